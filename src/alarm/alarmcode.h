@@ -1,0 +1,31 @@
+#pragma once
+
+#include "alarmworld.h"
+
+namespace dorvane {
+
+inline const QString kCrLf = QStringLiteral("\r\n");
+
+int DaysInMonth(int month, int year);
+bool ValidDay(int year, int month, int day);
+// True when the given minute is now or earlier (seconds are not looked at).
+bool TimeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute);
+// Marks every past, unexpired alarm triggered; returns how many qualify.
+int MarkOverdue(AlarmWorld& world);
+// Removes alarm index; true when the table was saved afterwards.
+bool DeleteAlarm(AlarmWorld& world, int index, bool noconfirm);
+
+// Sets the tray picture and the count tooltip for the present state.
+void RefreshTrayIcon(AlarmWorld& world, bool active);
+
+enum class TrayPicture { Normal, Active, Suspend, Pending, Waiting };
+TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active);
+QString TrayPictureFile(TrayPicture picture);
+QString CountTooltip(int alarmcount);
+inline const QString kAddTooltip =
+    QStringLiteral("LEFT mouse button to view pending alarms, or RIGHT for a menu...");
+
+// The alarm whose key is "alarm_<index>" in the list window; 0 for other keys.
+int AlarmIndexFromNodeId(const QString& nodeId);
+
+}  // namespace dorvane

@@ -1,0 +1,239 @@
+#include "alarmstore.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "alarmcode.h"
+
+namespace dorvane {
+
+namespace {
+
+const QString kCountKey = u"Alarm count"_qs;
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+struct StoredTime {
+    int year, month, day, hour, minute;
+};
+
+StoredTime parseStoredTime(const QString& text) {
+    return {leadingNumber(text.mid(0)), leadingNumber(text.mid(5)), leadingNumber(text.mid(8)),
+            leadingNumber(text.mid(11)), leadingNumber(text.mid(14))};
+}
+
+bool flagAt(const QString& options, int position) {
+    return options.size() > position && options[position] == QLatin1Char('T');
+}
+
+QString fault(const QString& phrase, int index, int value) {
+    return phrase + QString::number(index) + u" is invalid (it is "_qs + QString::number(value) +
+           u")"_qs;
+}
+
+// The first failing field of one time, in the order year, month, hour, minute.
+QString timeFault(const QString& prefix, int index, const StoredTime& t) {
+    if (t.year < 1900 || t.year > 2100) {
+        return fault(u"The "_qs + prefix + u"year specified in alarm "_qs, index, t.year);
+    }
+    if (t.month < 1 || t.month > 12) {
+        return fault(u"The "_qs + prefix + u"month specified in alarm "_qs, index, t.month);
+    }
+    if (t.hour < 0 || t.hour > 23) {
+        return fault(u"The "_qs + prefix + u"hour specified in alarm "_qs, index, t.hour);
+    }
+    if (t.minute < 0 || t.minute > 59) {
+        return fault(u"The "_qs + prefix + u"minute specified in alarm "_qs, index, t.minute);
+    }
+    return {};
+}
+
+QString storedTimeFault(int index, const StoredTime& trigger, const StoredTime& display) {
+    QString text = timeFault(QString(), index, trigger);
+    const QString displayFault = timeFault(u"display "_qs, index, display);
+    if (!displayFault.isEmpty()) {
+        text = displayFault;
+    }
+    if (text.isEmpty() && !ValidDay(trigger.year, trigger.month, trigger.day)) {
+        text = fault(u"The day specified in alarm "_qs, index, trigger.day);
+    }
+    if (text.isEmpty() && !ValidDay(display.year, display.month, display.day)) {
+        text = fault(u"The display day specified in alarm "_qs, index, display.day);
+    }
+    return text;
+}
+
+QString repairNotice(const QString& firstLine, const AlarmRecord& alarm) {
+    return QStringList{firstLine,
+                       u"Please edit this alarm to set the desired alarm time..."_qs,
+                       QString(),
+                       u"The message provided with this alarm is:"_qs,
+                       QString(),
+                       u"\t"_qs + alarm.trimmedMessage()}
+        .join(kCrLf);
+}
+
+// "Alarm count" read leniently: text that is not a number, or a negative
+// number, means no alarms; the count is a 16-bit value.
+int storedCount(const SettingsStore& settings) {
+    bool ok = false;
+    const int count = settings.get(kSettingsSection, kCountKey, u"0"_qs).trimmed().toInt(&ok);
+    return ok && count > 0 ? std::min(count, 32767) : 0;
+}
+
+bool anyKeyStored(const SettingsStore& settings, int index) {
+    const QString prefix = AlarmKeyPrefix(index);
+    for (const char* field : {"Time", "Disp", "Options", "Message"}) {
+        if (settings.contains(kAlarmsSection, prefix + QLatin1String(field))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A count above the alarms present loads up to the last alarm that has any key.
+int loadableCount(const SettingsStore& settings, int count) {
+    while (count > 0 && !anyKeyStored(settings, count)) {
+        --count;
+    }
+    return count;
+}
+
+AlarmRecord readAlarm(const SettingsStore& settings, int index) {
+    const QString prefix = AlarmKeyPrefix(index);
+    AlarmRecord alarm;
+    const StoredTime t = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Time"_qs));
+    const StoredTime d = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Disp"_qs));
+    alarm.year = t.year;
+    alarm.month = t.month;
+    alarm.day = t.day;
+    alarm.hour = t.hour;
+    alarm.minute = t.minute;
+    alarm.dispyear = d.year;
+    alarm.dispmonth = d.month;
+    alarm.dispday = d.day;
+    alarm.disphour = d.hour;
+    alarm.dispminute = d.minute;
+
+    const QString options = settings.get(kAlarmsSection, prefix + u"Options"_qs);
+    alarm.important = flagAt(options, 0);
+    alarm.triggered = flagAt(options, 1);
+    alarm.tweak = flagAt(options, 2);
+    alarm.repeat = leadingNumber(options.mid(6));
+    const qsizetype bang = options.indexOf(u'!', 6);
+    alarm.id = bang >= 0 ? leadingNumber(options.mid(bang + 1)) : 0;
+    alarm.expired = false;
+
+    alarm.message = settings.get(kAlarmsSection, prefix + u"Message"_qs).left(kMessageLimit);
+    if (alarm.message.trimmed().isEmpty()) {
+        alarm.message = u"<this alarm has no message>"_qs;
+    }
+    return alarm;
+}
+
+void checkAndRepair(AlarmWorld& world, int index) {
+    AlarmRecord& alarm = world.table.at(index);
+    const StoredTime trigger{alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute};
+    const StoredTime display{alarm.dispyear, alarm.dispmonth, alarm.dispday, alarm.disphour,
+                             alarm.dispminute};
+    const QString text = storedTimeFault(index, trigger, display);
+    if (!text.isEmpty()) {
+        world.messageBox(
+            {.text = repairNotice(
+                 text + u", so this alarm will be reset to go off at midnight tonight."_qs, alarm),
+             .icon = MessageIcon::Information});
+        ResetToMidnight(world, index);
+    }
+    if (alarm.repeat < RepeatNone || alarm.repeat > RepeatYearly) {
+        world.messageBox(
+            {.text = repairNotice(u"The repeat option specified in alarm "_qs +
+                                      QString::number(index) + u" is invalid (it is "_qs +
+                                      QString::number(alarm.repeat) +
+                                      u"), so the repeat will be disabled."_qs,
+                                  alarm)});
+        alarm.repeat = RepeatNone;
+    }
+}
+
+}  // namespace
+
+QString AlarmKeyPrefix(int index) {
+    const QString digits = index > 999 ? QString::number(index)
+                                       : QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'));
+    return u"Alarm "_qs + digits + u' ';
+}
+
+QString FormatStoredTime(int year, int month, int day, int hour, int minute) {
+    return QStringLiteral("%1/%2/%3-%4:%5")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(twoDigits(month), twoDigits(day), twoDigits(hour), twoDigits(minute));
+}
+
+QString FormatOptions(const AlarmRecord& alarm) {
+    const auto flag = [](bool value) { return value ? u"T"_qs : u"F"_qs; };
+    return flag(alarm.important) + flag(alarm.triggered) + flag(alarm.tweak) + u"XX!"_qs +
+           QString::number(alarm.repeat) + u'!' + QString::number(alarm.id);
+}
+
+bool SaveAlarms(AlarmWorld& world) {
+    SettingsBatch batch;
+    batch.set(kSettingsSection, kCountKey, QString::number(world.alarmcount()));
+    if (world.alarmcount() > 0) {
+        batch.removeSection(kAlarmsSection);
+        for (int i = 1; i <= world.alarmcount(); ++i) {
+            const AlarmRecord& a = world.table.at(i);
+            const QString prefix = AlarmKeyPrefix(i);
+            batch.set(kAlarmsSection, prefix + u"Time"_qs,
+                      FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute));
+            batch.set(kAlarmsSection, prefix + u"Disp"_qs,
+                      FormatStoredTime(a.dispyear, a.dispmonth, a.dispday, a.disphour,
+                                       a.dispminute));
+            batch.set(kAlarmsSection, prefix + u"Options"_qs, FormatOptions(a));
+            batch.set(kAlarmsSection, prefix + u"Message"_qs, a.trimmedMessage());
+        }
+    }
+    const QString error = world.platform.settings.commit(batch);
+    if (error.isEmpty()) {
+        return true;
+    }
+    world.messageBox({.text = QStringList{u"Error while saving alarm data: "_qs, u"\t"_qs + error,
+                                          QString(),
+                                          u"Please report this to "_qs + world.contactaddress}
+                                  .join(kCrLf)});
+    return false;
+}
+
+void LoadAlarms(AlarmWorld& world) {
+    const SettingsStore& settings = world.platform.settings;
+    const int count = loadableCount(settings, storedCount(settings));
+    world.table.clear();
+    for (int i = 1; i <= count; ++i) {
+        world.table.append(readAlarm(settings, i));
+        checkAndRepair(world, i);
+    }
+    RefreshTrayIcon(world, false);
+}
+
+void ResetToMidnight(AlarmWorld& world, int index) {
+    const LocalTime now = world.now();
+    int year = now.year;
+    int month = now.month;
+    int day = now.day + 1;
+    if (!ValidDay(year, month, day)) {
+        day = 1;
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    AlarmRecord& alarm = world.table.at(index);
+    alarm.year = year;
+    alarm.month = month;
+    alarm.day = day;
+    alarm.hour = 0;
+    alarm.minute = 0;
+    alarm.setDisplayFromTrigger();
+    alarm.tweak = false;
+}
+
+}  // namespace dorvane

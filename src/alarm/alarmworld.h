@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include "alarmrecord.h"
+#include "alarmviews.h"
+#include "clock.h"
+#include "dialogs.h"
+#include "settingsstore.h"
+#include "shutdown.h"
+#include "sound.h"
+#include "systemtray.h"
+
+namespace dorvane {
+
+inline const QString kSettingsSection = QStringLiteral("Settings");
+inline const QString kAlarmsSection = QStringLiteral("Alarms");
+
+// The platform services the alarm code reaches, injected at start-up.
+struct Platform {
+    Clock& clock;
+    SettingsStore& settings;
+    Dialogs& dialogs;
+    Shutdown& shutdown;
+    Sound& sound;
+    SystemTray& tray;
+};
+
+// The time-zone tweak as read from the settings.
+struct TimeZoneTweak {
+    bool tweakenabled = false;
+    int tweakhours = 0;
+    QString tweakcaption = QStringLiteral("<timezone>");
+};
+
+// The shared state of the alarm subsystems, one per run, owned by start-up
+// and passed by reference, so a test builds a fresh world in one line.
+class AlarmWorld {
+public:
+    explicit AlarmWorld(Platform platform) : platform(platform) {}
+
+    Platform platform;
+    AlarmViews* views = &noViews_;
+
+    AlarmTable table;
+    bool suspend = false;
+    bool inmsgbox = false;
+    int pendingcount = 0;
+    TimeZoneTweak tweak;
+    int lastcheckminute = 0;
+    int lastcheckhour = 0;
+
+    QString contactaddress;
+    QString iconFolder;  // where the five tray pictures are
+
+    int alarmcount() const { return table.count(); }
+    LocalTime now() const { return platform.clock.now(); }
+
+    // One of the program's own modal boxes: inmsgbox is set while it is open.
+    MessageAnswer messageBox(const MessageBox& box) {
+        inmsgbox = true;
+        const MessageAnswer answer = platform.dialogs.show(box);
+        inmsgbox = false;
+        return answer;
+    }
+
+private:
+    AlarmViews noViews_;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace dorvane {
+
+// The local wall-clock time split into the fields the alarm code compares.
+struct LocalTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int weekday = 1;  // 1 = Sunday ... 7 = Saturday
+
+    static LocalTime fromDateTime(const QDateTime& dateTime);
+    QDate date() const { return QDate(year, month, day); }
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalTime now() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    LocalTime now() const override;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace dorvane {
+
+enum class MessageIcon { None, Information, Question, Exclamation, Stop };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageBox {
+    QString text;  // lines separated by "\r\n"
+    QString title = QStringLiteral("Dorvane");
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageAnswer defaultButton = MessageAnswer::Ok;
+    bool setForeground = false;
+};
+
+// Modal message boxes. Implementations keep the event loop running while the
+// box is open, so timers go on ticking underneath.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MessageAnswer show(const MessageBox& box) = 0;
+};
+
+}  // namespace dorvane

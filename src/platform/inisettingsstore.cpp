@@ -1,0 +1,89 @@
+#include "inisettingsstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace dorvane {
+
+namespace {
+
+QString keyPath(const QString& section, const QString& key) { return section + u'/' + key; }
+
+// QSettings turns hand-edited values with commas into lists; the program
+// wants the text as it stands.
+QString asText(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(QStringLiteral(", "));
+    }
+    return value.toString();
+}
+
+QString describe(QSettings::Status status, const QString& path) {
+    const QFileInfo info(path);
+    QString reason;
+    switch (status) {
+        case QSettings::AccessError:
+            reason = QStringLiteral("cannot write %1 (permission denied or disk full)");
+            break;
+        case QSettings::FormatError:
+            reason = QStringLiteral("%1 is not a valid settings file");
+            break;
+        default:
+            reason = QStringLiteral("unknown error writing %1");
+            break;
+    }
+    return reason.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+}
+
+}  // namespace
+
+IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
+
+IniSettingsStore::~IniSettingsStore() = default;
+
+QString IniSettingsStore::defaultFilePath() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return config + QStringLiteral("/Dorvane/Dorvane.ini");
+}
+
+QSettings& IniSettingsStore::reader() const {
+    if (!reader_) {
+        reader_ = std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
+    } else {
+        reader_->sync();
+    }
+    return *reader_;
+}
+
+bool IniSettingsStore::contains(const QString& section, const QString& key) const {
+    return reader().contains(keyPath(section, key));
+}
+
+QString IniSettingsStore::get(const QString& section, const QString& key,
+                              const QString& defaultValue) const {
+    const QVariant value = reader().value(keyPath(section, key));
+    return value.isValid() ? asText(value) : defaultValue;
+}
+
+QString IniSettingsStore::commit(const SettingsBatch& batch) {
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    // A fresh instance per commit: status() remembers the first error it ever saw.
+    QSettings settings(filePath_, QSettings::IniFormat);
+    for (const SettingsBatch::Step& step : batch.steps()) {
+        if (const auto* set = std::get_if<SettingsBatch::Set>(&step)) {
+            settings.setValue(keyPath(set->section, set->key), set->value);
+        } else if (const auto* key = std::get_if<SettingsBatch::RemoveKey>(&step)) {
+            settings.remove(keyPath(key->section, key->key));
+        } else if (const auto* section = std::get_if<SettingsBatch::RemoveSection>(&step)) {
+            settings.remove(section->section);
+        }
+    }
+    settings.sync();
+    reader_.reset();
+    const QSettings::Status status = settings.status();
+    return status == QSettings::NoError ? QString() : describe(status, filePath_);
+}
+
+}  // namespace dorvane

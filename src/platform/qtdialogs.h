@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs.h"
+
+namespace dorvane {
+
+class QtDialogs final : public Dialogs {
+public:
+    MessageAnswer show(const MessageBox& box) override;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace dorvane {
+
+// The one way out of the program. The real implementation ends the process;
+// it returns only when a shutdown is already under way.
+class Shutdown {
+public:
+    virtual ~Shutdown() = default;
+    virtual void shutDown() = 0;
+};
+
+}  // namespace dorvane

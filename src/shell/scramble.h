@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace dorvane {
+
+// The contact and support addresses are kept scrambled in the binary so
+// they are not harvested as plain text; each character is XORed with a
+// constant (an involution: scrambling is the same operation).
+QString Unscramble(const QString& text);
+
+// The two addresses in their stored, scrambled form.
+QString ScrambledContactAddress();
+QString ScrambledSupportUrl();
+
+}  // namespace dorvane

@@ -1,0 +1,181 @@
+#pragma once
+
+// Small fakes of the platform services, so a test builds a whole alarm world
+// in one line and scripts the user's answers.
+
+#include <QMap>
+#include <QString>
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+#include "alarmworld.h"
+
+namespace dorvane::testing {
+
+class FakeClock final : public Clock {
+public:
+    LocalTime now() const override { return LocalTime::fromDateTime(current); }
+    void set(int year, int month, int day, int hour, int minute, int second = 0) {
+        current = QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+    }
+    void advanceSeconds(int seconds) { current = current.addSecs(seconds); }
+
+    QDateTime current{QDate(2024, 3, 5), QTime(8, 0)};
+};
+
+// An in-memory settings store; failNextCommits makes commits fail like a
+// read-only disk would.
+class FakeSettings final : public SettingsStore {
+public:
+    QString get(const QString& section, const QString& key,
+                const QString& defaultValue = QString()) const override {
+        const auto it = values.find(section + u'/' + key);
+        return it == values.end() ? defaultValue : it.value();
+    }
+    bool contains(const QString& section, const QString& key) const override {
+        return values.contains(section + u'/' + key);
+    }
+    QString commit(const SettingsBatch& batch) override {
+        ++commits;
+        if (failCommits) {
+            return u"cannot write /fake/Dorvane.ini (permission denied or disk full)"_qs;
+        }
+        for (const auto& step : batch.steps()) {
+            if (const auto* s = std::get_if<SettingsBatch::Set>(&step)) {
+                values[s->section + u'/' + s->key] = s->value;
+            } else if (const auto* k = std::get_if<SettingsBatch::RemoveKey>(&step)) {
+                values.remove(k->section + u'/' + k->key);
+            } else if (const auto* sec = std::get_if<SettingsBatch::RemoveSection>(&step)) {
+                const QString prefix = sec->section + u'/';
+                for (auto it = values.begin(); it != values.end();) {
+                    it = it.key().startsWith(prefix) ? values.erase(it) : std::next(it);
+                }
+            }
+        }
+        return {};
+    }
+    void put(const QString& section, const QString& key, const QString& value) {
+        values[section + u'/' + key] = value;
+    }
+
+    QMap<QString, QString> values;
+    bool failCommits = false;
+    int commits = 0;
+};
+
+// Records every box and answers from a queue (Ok, or No for a Yes/No box,
+// when the queue is empty). Each record also notes inmsgbox while it showed.
+class FakeDialogs final : public Dialogs {
+public:
+    struct Shown {
+        MessageBox box;
+        bool inmsgbox = false;
+    };
+
+    MessageAnswer show(const MessageBox& box) override {
+        shown.push_back({box, world != nullptr && world->inmsgbox});
+        if (onShow) {
+            onShow(box);
+        }
+        if (!answers.empty()) {
+            const MessageAnswer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return box.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+    QStringList texts() const {
+        QStringList list;
+        for (const Shown& s : shown) {
+            list << s.box.text;
+        }
+        return list;
+    }
+
+    std::vector<Shown> shown;
+    std::deque<MessageAnswer> answers;
+    std::function<void(const MessageBox&)> onShow;
+    const AlarmWorld* world = nullptr;
+};
+
+// The real shutdown never returns; this one throws so a test sees the call
+// and the code after it does not run.
+struct ShutdownCalled : std::runtime_error {
+    ShutdownCalled() : std::runtime_error("ShutDown called") {}
+};
+
+class FakeShutdown final : public Shutdown {
+public:
+    void shutDown() override {
+        ++calls;
+        throw ShutdownCalled();
+    }
+    int calls = 0;
+};
+
+class FakeSound final : public Sound {
+public:
+    void beepDefault() override { ++defaultBeeps; }
+    void beepExclamation() override { ++exclamationBeeps; }
+    int defaultBeeps = 0;
+    int exclamationBeeps = 0;
+};
+
+class FakeTray final : public SystemTray {
+public:
+    struct Call {
+        QString iconFile, text;
+        int action;
+    };
+    void setIconFile(const QString& path) override { iconFile = path; }
+    void setSystrayText(const QString& t) override { text = t; }
+    void setTrayAction(int action) override {
+        calls.push_back({iconFile, text, action});
+        if (action == Add) {
+            shown = true;
+        } else if (action == Delete) {
+            shown = false;
+        }
+    }
+    QString iconName() const { return iconFile.section(u'/', -1); }
+
+    QString iconFile, text;
+    bool shown = false;
+    std::vector<Call> calls;
+};
+
+// Every fake and a world wired to them.
+struct FakePlatform {
+    FakeClock clock;
+    FakeSettings settings;
+    FakeDialogs dialogs;
+    FakeShutdown shutdown;
+    FakeSound sound;
+    FakeTray tray;
+    AlarmWorld world{Platform{clock, settings, dialogs, shutdown, sound, tray}};
+
+    FakePlatform() {
+        dialogs.world = &world;
+        world.iconFolder = u"/icons"_qs;
+        world.contactaddress = u"support@dorvane.example"_qs;
+    }
+
+    // A plain one-off alarm with equal trigger and display times.
+    AlarmRecord& addAlarm(int year, int month, int day, int hour, int minute,
+                          const QString& message = u"Dentist"_qs, int repeat = RepeatNone) {
+        AlarmRecord alarm;
+        alarm.year = year;
+        alarm.month = month;
+        alarm.day = day;
+        alarm.hour = hour;
+        alarm.minute = minute;
+        alarm.setDisplayFromTrigger();
+        alarm.message = message;
+        alarm.repeat = repeat;
+        alarm.id = world.table.count() + 1;
+        return world.table.at(world.table.append(alarm));
+    }
+};
+
+}  // namespace dorvane::testing
