@@ -507,9 +507,15 @@ class Desktop:
         })
         self.env = env
 
+        # Orphans of our helpers (the accessibility bus, the registry) come
+        # back to us instead of lingering as zombies under a non-reaping init.
+        with contextlib.suppress(Exception):
+            PR_SET_CHILD_SUBREAPER = 36
+            ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
         self._start_xvfb()
         self._start_dbus()
         self._start_atspi()
+        self._listen_atspi()
         if self.want_tray:
             self.start_tray()
 
@@ -518,6 +524,7 @@ class Desktop:
         for p in reversed(self.procs):
             self._kill(p)
         self._sweep()
+        self._reap()
         self.procs.clear()
         self.apps.clear()
         if self._old_environ is not None:
@@ -591,6 +598,16 @@ class Desktop:
         for pid in self._tagged_pids():
             with contextlib.suppress(OSError):
                 os.waitpid(pid, os.WNOHANG)
+
+    @staticmethod
+    def _reap():
+        while True:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                return
+            if pid == 0:
+                return
 
     def _dump_logs(self):
         """On failure, show what the helpers and the program printed."""
@@ -681,6 +698,31 @@ class Desktop:
             os.environ[key] = self.env[key]
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         os.environ.pop("NO_AT_BRIDGE", None)
+
+    def _listen_atspi(self):
+        # Qt leaves popup menus out of an application's children, so an open
+        # menu is only seen through its "showing" event. Registering early
+        # also tells each program's bridge, at its start, to send events.
+        pyatspi = _atspi()
+        from gi.repository import GLib  # noqa: PLC0415 - pyatspi brings gi
+        self._glib_context = GLib.MainContext.default()
+        self._popups = []
+
+        def on_showing(event):
+            try:
+                if event.detail1 and _role(event.source) in ("popup menu", "menu"):
+                    self._popups.append(event.source)
+            except Exception:  # noqa: BLE001 - a vanished source is no popup
+                pass
+
+        self._on_showing = on_showing
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
+    def pump_events(self):
+        """Deliver pending AT-SPI events (polling loops call this)."""
+        ctx = getattr(self, "_glib_context", None)
+        while ctx is not None and ctx.iteration(False):
+            pass
 
     @staticmethod
     def _died(p):
@@ -851,6 +893,7 @@ class Desktop:
     def atspi_apps(self, pid=None):
         """Accessible applications named like the program (optionally by pid)."""
         pyatspi = _atspi()
+        self.pump_events()
         desktop = pyatspi.Registry.getDesktop(0)
         found = []
         for app in _children(desktop):
@@ -943,16 +986,28 @@ class Desktop:
     def popup_menu(self, timeout=DEFAULT_TIMEOUT, pid=None):
         """The program's open popup menu accessible."""
         def find():
-            for r, _, win in self.windows(pid):
-                if r in ("popup menu", "menu", "window") and _is_showing(win) and any(
-                        _role(c) == "menu item" for c in _children(win)):
-                    return win
+            self.pump_events()
+            # Newest first; forget menus that have closed since.
+            self._popups = [m for m in self._popups if _is_showing(m)]
+            for menu in reversed(self._popups):
+                if pid is not None:
+                    try:
+                        if menu.get_application().get_process_id() != pid:
+                            continue
+                    except Exception:  # noqa: BLE001
+                        continue
+                if any(_role(c) == "menu item" for c in _children(menu)):
+                    return menu
             return None
-        try:
-            return wait_for(find, timeout, "an open popup menu")
-        except HarnessError as e:
-            seen = [(r, n) for r, n, _ in self.windows(pid)]
-            raise HarnessError(f"{e}; windows seen: {seen}") from None
+        return wait_for(find, timeout, "an open popup menu")
+
+    def wait_menu_closed(self, timeout=DEFAULT_TIMEOUT):
+        """Wait until no popup menu is showing."""
+        def closed():
+            self.pump_events()
+            self._popups = [m for m in self._popups if _is_showing(m)]
+            return not self._popups
+        wait_for(closed, timeout, "the popup menu to close")
 
     def menu_items(self, timeout=DEFAULT_TIMEOUT, pid=None):
         """[(text, enabled)] of the open popup menu, separators left out,
