@@ -471,6 +471,7 @@ class Desktop:
     def __exit__(self, exc_type, exc, tb):
         if exc is not None:
             self._dump_logs()
+            self._failure_screenshot()
         self.close()
         return False
 
@@ -608,6 +609,20 @@ class Desktop:
                 return
             if pid == 0:
                 return
+
+    def _failure_screenshot(self):
+        """Keep a picture of the screen at the failure for the test log."""
+        folder = os.environ.get("DORVANE_E2E_ARTIFACTS")
+        if not folder or not self.display:
+            return
+        name = os.path.splitext(os.path.basename(sys.argv[0]))[0] or "e2e"
+        path = os.path.join(folder, f"{name}-failure.png")
+        try:
+            os.makedirs(folder, exist_ok=True)
+            self.screenshot(path)
+            print(f"screenshot at failure: {path}", file=sys.stderr)
+        except Exception as e:  # noqa: BLE001 - never hide the real failure
+            print(f"(no failure screenshot: {e})", file=sys.stderr)
 
     def _dump_logs(self):
         """On failure, show what the helpers and the program printed."""
