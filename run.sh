@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Build Dorvane and start it in the notification area of this desktop session.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/deps.sh
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  cat >&2 <<MSG
+
+Dorvane is built ($(pwd)/build/stage/bin/dorvane) but not started:
+it lives in the notification area of a desktop session, and this shell has
+none (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Run ./run.sh again from a terminal inside your desktop session, or start
+build/stage/bin/dorvane from there.
+MSG
+  exit 1
+fi
+
+exec build/stage/bin/dorvane "$@"

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configure, build and stage-install Dorvane into one build folder.
+#   scripts/build.sh BUILD_DIR [extra cmake -D options...]
+# The staged copy (BUILD_DIR/stage) is what run.sh starts and the e2e tests
+# drive: the program finds its read-only files relative to itself there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir="${1:?usage: scripts/build.sh BUILD_DIR [cmake options...]}"
+shift
+
+cmake -S . -B "$build_dir" "$@"
+cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --install "$build_dir" --prefix "$build_dir/stage"
