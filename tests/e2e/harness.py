@@ -71,14 +71,16 @@ def wait_for(predicate, timeout, what, interval=POLL):
         time.sleep(interval)
 
 
-def _pdeathsig():
-    """preexec_fn: have the kernel kill the child if the harness dies first."""
-    try:
-        libc = ctypes.CDLL(None, use_errno=True)
-        PR_SET_PDEATHSIG = 1
-        libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
-    except Exception:  # noqa: BLE001 - best effort only
-        pass
+def _pdeathsig(sig=signal.SIGKILL):
+    """A preexec_fn: have the kernel signal the child if the harness dies first."""
+    def arm():
+        try:
+            libc = ctypes.CDLL(None, use_errno=True)
+            PR_SET_PDEATHSIG = 1
+            libc.prctl(PR_SET_PDEATHSIG, sig, 0, 0, 0)
+        except Exception:  # noqa: BLE001 - best effort only
+            pass
+    return arm
 
 
 # --------------------------------------------------------------------------
@@ -538,12 +540,12 @@ class Desktop:
         if self.root and os.path.isdir(self.root) and not os.environ.get("DORVANE_E2E_KEEP"):
             shutil.rmtree(self.root, ignore_errors=True)
 
-    def _spawn(self, args, name, env=None, **kw):
+    def _spawn(self, args, name, env=None, death_signal=signal.SIGKILL, **kw):
         log = open(os.path.join(self.dirs["logs"], f"{name}-{len(self.procs)}.log"), "wb")
         kw.setdefault("stdout", log)
         kw.setdefault("stderr", subprocess.STDOUT)
         p = subprocess.Popen(args, env=env or self.env, stdin=subprocess.DEVNULL,
-                             start_new_session=True, preexec_fn=_pdeathsig, **kw)
+                             start_new_session=True, preexec_fn=_pdeathsig(death_signal), **kw)
         log.close()
         p.log_path = log.name
         p.label = name
@@ -694,7 +696,9 @@ class Desktop:
 
     def _start_atspi(self):
         self.atspi = self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately",
-                                  "--a11y=1"], "at-spi-bus-launcher")
+                                  "--a11y=1"], "at-spi-bus-launcher",
+                                 # SIGTERM lets it take its own bus daemon down too.
+                                 death_signal=signal.SIGTERM)
 
         def a11y_address():
             self._check_alive(self.atspi, "at-spi-bus-launcher")
