@@ -20,7 +20,8 @@ PACKAGES=(
 missing=()
 for pkg in "${PACKAGES[@]}"; do
   # One line per installed architecture; any "installed" one will do.
-  if ! dpkg-query -W -f='${db:Status-Status}\n' "$pkg" 2>/dev/null | grep -qx installed; then
+  status="$(dpkg-query -W -f='${db:Status-Status}\n' "$pkg" 2>/dev/null || true)"
+  if ! grep -qx installed <<<"$status"; then
     missing+=("$pkg")
   fi
 done
