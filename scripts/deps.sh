@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end tests: X server, tray host, input, clock, D-Bus, accessibility
   xvfb xauth trayer xdotool x11-utils faketime
-  dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+  dbus dbus-bin dbus-x11 at-spi2-core python3 python3-pyatspi
   # metric twin of Arial, so layouts measure the same everywhere
   fonts-liberation fontconfig
 )
