@@ -1,0 +1,157 @@
+#include "alarmtree.h"
+
+#include <QDate>
+#include <algorithm>
+#include <tuple>
+
+namespace dorvane {
+
+namespace {
+
+// The date and time one form of the tree groups an alarm by.
+struct TreeTime {
+    int year, month, day, hour, minute;
+};
+
+TreeTime timeOf(const AlarmRecord& r, TreeForm form) {
+    if (form == TreeForm::Actual) {
+        return {r.year, r.month, r.day, r.hour, r.minute};
+    }
+    return {r.dispyear, r.dispmonth, r.dispday, r.disphour, r.dispminute};
+}
+
+auto minuteKey(const TreeTime& t) {
+    return std::tie(t.year, t.month, t.day, t.hour, t.minute);
+}
+
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+QString fourDigits(int value) {
+    return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
+}
+
+QString yearKey(const TreeTime& t) {
+    return u"year_"_qs + fourDigits(t.year);
+}
+QString monthKey(const TreeTime& t) {
+    return u"month_"_qs + fourDigits(t.year) + twoDigits(t.month);
+}
+QString dayKey(const TreeTime& t) {
+    return u"day_"_qs + fourDigits(t.year) + twoDigits(t.month) + twoDigits(t.day);
+}
+
+QString alarmWord(int count) {
+    return count == 1 ? u" alarm"_qs : u" alarms"_qs;
+}
+
+QString monthText(const QLocale& locale, const TreeTime& t, int count, TreeForm form) {
+    const QString name = locale.standaloneMonthName(t.month, QLocale::LongFormat);
+    if (form == TreeForm::Actual) {
+        return name + u", "_qs + QString::number(count) + alarmWord(count);
+    }
+    return name + u"  ("_qs + QString::number(count) + alarmWord(count) + u')';
+}
+
+QString dayText(const QLocale& locale, const TreeTime& t, int count, TreeForm form) {
+    const QString weekday =
+        locale.dayName(QDate(t.year, t.month, t.day).dayOfWeek(), QLocale::LongFormat);
+    const QString day = QString::number(t.day);
+    if (form == TreeForm::Actual) {
+        return day + u" ("_qs + weekday + u") "_qs + QString::number(count) + alarmWord(count);
+    }
+    return day + u", "_qs + weekday + u"  ("_qs + QString::number(count) + alarmWord(count) + u')';
+}
+
+QString tweakMark(const AlarmWorld& world, const AlarmRecord& r) {
+    if (!world.tweak.tweakenabled) {
+        return u" "_qs;
+    }
+    return r.tweak ? u" (A) "_qs : u" (L) "_qs;
+}
+
+QString alarmText(const AlarmWorld& world, const AlarmRecord& r, TreeForm form) {
+    const TreeTime t = timeOf(r, form);
+    const QString expired =
+        (form == TreeForm::OnScreen && r.expired) ? u"(EXPIRED) "_qs : QString();
+    return expired + twoDigits(t.hour) + u':' + twoDigits(t.minute) + tweakMark(world, r) +
+           r.trimmedMessage();
+}
+
+// How many alarms of the sorted run starting at position share the key.
+template <typename SameGroup>
+int runLength(const std::vector<TreeTime>& times, size_t position, SameGroup same) {
+    size_t end = position;
+    while (end < times.size() && same(times[position], times[end])) {
+        ++end;
+    }
+    return static_cast<int>(end - position);
+}
+
+bool sameMonth(const TreeTime& a, const TreeTime& b) {
+    return a.year == b.year && a.month == b.month;
+}
+bool sameDay(const TreeTime& a, const TreeTime& b) {
+    return sameMonth(a, b) && a.day == b.day;
+}
+
+}  // namespace
+
+std::vector<int> SortedAlarmIndices(const AlarmTable& table, TreeForm form) {
+    std::vector<int> order(static_cast<size_t>(table.count()));
+    for (int i = 1; i <= table.count(); ++i) {
+        order[static_cast<size_t>(i - 1)] = i;
+    }
+    // One stable sort by the whole minute gives the same order as five stable
+    // passes from minute up to year.
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const TreeTime ta = timeOf(table.at(a), form);
+        const TreeTime tb = timeOf(table.at(b), form);
+        return minuteKey(ta) < minuteKey(tb);
+    });
+    return order;
+}
+
+AlarmTreeNodes BuildTreeNodes(const AlarmWorld& world, TreeForm form, const QLocale& locale) {
+    const std::vector<int> order = SortedAlarmIndices(world.table, form);
+    std::vector<TreeTime> times;
+    times.reserve(order.size());
+    for (int index : order) {
+        times.push_back(timeOf(world.table.at(index), form));
+    }
+
+    const LocalTime now = world.now();
+    AlarmTreeNodes tree;
+    tree.nodes.reserve(order.size() * 2);
+    int year = 0, month = 0, day = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const TreeTime& t = times[i];
+        if (t.year != year) {
+            year = t.year;
+            month = day = 0;
+            tree.nodes.push_back({NodeLevel::Year, yearKey(t), fourDigits(t.year), QString()});
+        }
+        if (t.month != month) {
+            month = t.month;
+            day = 0;
+            const int count = runLength(times, i, sameMonth);
+            tree.nodes.push_back(
+                {NodeLevel::Month, monthKey(t), monthText(locale, t, count, form), yearKey(t)});
+        }
+        if (t.day != day) {
+            day = t.day;
+            const int count = runLength(times, i, sameDay);
+            tree.nodes.push_back(
+                {NodeLevel::Day, dayKey(t), dayText(locale, t, count, form), monthKey(t)});
+            if (year == now.year && month == now.month && day == now.day) {
+                tree.todayKey = dayKey(t);
+            }
+        }
+        const AlarmRecord& r = world.table.at(order[i]);
+        tree.nodes.push_back({NodeLevel::Alarm, u"alarm_"_qs + QString::number(order[i]),
+                              alarmText(world, r, form), dayKey(t)});
+    }
+    return tree;
+}
+
+}  // namespace dorvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+#include "alarmworld.h"
+
+namespace dorvane {
+
+// The two ways the alarm list groups alarms: by the time the user sees
+// (on-screen) or by the local time at which they go off ("Actual time").
+enum class TreeForm { OnScreen, Actual };
+
+enum class NodeLevel { Year, Month, Day, Alarm };
+
+// One node of the alarm list, in the order it is added to the tree; a node's
+// parent always comes before it.
+struct TreeNode {
+    NodeLevel level = NodeLevel::Year;
+    QString key;
+    QString text;
+    QString parentKey;  // empty for a year node
+};
+
+struct AlarmTreeNodes {
+    std::vector<TreeNode> nodes;
+    QString todayKey;  // the day node of today's date, empty when none
+};
+
+// The indices 1..count ordered by year, month, day, hour and minute of the
+// chosen form; alarms at the same minute keep their table order.
+std::vector<int> SortedAlarmIndices(const AlarmTable& table, TreeForm form);
+
+// The whole tree for the table, with month and weekday names in locale.
+AlarmTreeNodes BuildTreeNodes(const AlarmWorld& world, TreeForm form, const QLocale& locale);
+
+}  // namespace dorvane

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "alarmtree.h"
+#include "fakes.h"
+
+namespace dorvane {
+namespace {
+
+using testing::FakePlatform;
+
+struct Node {
+    QString key, text, parent;
+    bool operator==(const Node&) const = default;
+};
+
+std::vector<Node> plain(const AlarmTreeNodes& tree) {
+    std::vector<Node> out;
+    for (const TreeNode& n : tree.nodes) {
+        out.push_back({n.key, n.text, n.parentKey});
+    }
+    return out;
+}
+
+void PrintTo(const Node& n, std::ostream* os) {
+    *os << n.key.toStdString() << " \"" << n.text.toStdString() << "\" <" << n.parent.toStdString()
+        << ">";
+}
+
+// Sunday 26 July 2009, with the tweak five hours behind local time: alarms
+// across two years, one expired, tweaked and not, two at the same minute.
+struct TwoYears : ::testing::Test {
+    FakePlatform p;
+    const QLocale english{QLocale::English, QLocale::UnitedKingdom};
+
+    void SetUp() override {
+        p.clock.set(2009, 7, 26, 8, 0);
+        p.world.tweak = {.tweakenabled = true, .tweakhours = -5, .tweakcaption = u"Halifax"_qs};
+        p.addAlarm(2010, 1, 3, 10, 0, u"New year call"_qs);
+        tweaked(p.addAlarm(2009, 7, 26, 14, 30, u"  Dentist  "_qs));
+        p.addAlarm(2009, 7, 26, 17, 5, u"Call home"_qs).expired = true;
+        tweaked(p.addAlarm(2010, 1, 1, 4, 30, u"Fireworks"_qs));
+        p.addAlarm(2009, 7, 26, 9, 30, u"Same minute"_qs);
+    }
+    static void tweaked(AlarmRecord& r) {
+        r.tweak = true;
+        const QDateTime shown =
+            QDateTime(QDate(r.year, r.month, r.day), QTime(r.hour, r.minute)).addSecs(-5 * 3600);
+        r.dispyear = shown.date().year();
+        r.dispmonth = shown.date().month();
+        r.dispday = shown.date().day();
+        r.disphour = shown.time().hour();
+        r.dispminute = shown.time().minute();
+    }
+};
+
+TEST_F(TwoYears, OnScreenFormGroupsByShownTimeAndKeepsTableOrderWithinAMinute) {
+    const AlarmTreeNodes tree = BuildTreeNodes(p.world, TreeForm::OnScreen, english);
+    const std::vector<Node> expected = {
+        {u"year_2009"_qs, u"2009"_qs, u""_qs},
+        {u"month_200907"_qs, u"July  (3 alarms)"_qs, u"year_2009"_qs},
+        {u"day_20090726"_qs, u"26, Sunday  (3 alarms)"_qs, u"month_200907"_qs},
+        {u"alarm_2"_qs, u"09:30 (A) Dentist"_qs, u"day_20090726"_qs},
+        {u"alarm_5"_qs, u"09:30 (L) Same minute"_qs, u"day_20090726"_qs},
+        {u"alarm_3"_qs, u"(EXPIRED) 17:05 (L) Call home"_qs, u"day_20090726"_qs},
+        {u"month_200912"_qs, u"December  (1 alarm)"_qs, u"year_2009"_qs},
+        {u"day_20091231"_qs, u"31, Thursday  (1 alarm)"_qs, u"month_200912"_qs},
+        {u"alarm_4"_qs, u"23:30 (A) Fireworks"_qs, u"day_20091231"_qs},
+        {u"year_2010"_qs, u"2010"_qs, u""_qs},
+        {u"month_201001"_qs, u"January  (1 alarm)"_qs, u"year_2010"_qs},
+        {u"day_20100103"_qs, u"3, Sunday  (1 alarm)"_qs, u"month_201001"_qs},
+        {u"alarm_1"_qs, u"10:00 (L) New year call"_qs, u"day_20100103"_qs},
+    };
+    EXPECT_EQ(plain(tree), expected);
+    EXPECT_EQ(tree.todayKey, u"day_20090726"_qs);
+}
+
+TEST_F(TwoYears, ActualFormGroupsByTriggerTimeAndDropsTheExpiredMark) {
+    const AlarmTreeNodes tree = BuildTreeNodes(p.world, TreeForm::Actual, english);
+    const std::vector<Node> expected = {
+        {u"year_2009"_qs, u"2009"_qs, u""_qs},
+        {u"month_200907"_qs, u"July, 3 alarms"_qs, u"year_2009"_qs},
+        {u"day_20090726"_qs, u"26 (Sunday) 3 alarms"_qs, u"month_200907"_qs},
+        {u"alarm_5"_qs, u"09:30 (L) Same minute"_qs, u"day_20090726"_qs},
+        {u"alarm_2"_qs, u"14:30 (A) Dentist"_qs, u"day_20090726"_qs},
+        {u"alarm_3"_qs, u"17:05 (L) Call home"_qs, u"day_20090726"_qs},
+        {u"year_2010"_qs, u"2010"_qs, u""_qs},
+        {u"month_201001"_qs, u"January, 2 alarms"_qs, u"year_2010"_qs},
+        {u"day_20100101"_qs, u"1 (Friday) 1 alarm"_qs, u"month_201001"_qs},
+        {u"alarm_4"_qs, u"04:30 (A) Fireworks"_qs, u"day_20100101"_qs},
+        {u"day_20100103"_qs, u"3 (Sunday) 1 alarm"_qs, u"month_201001"_qs},
+        {u"alarm_1"_qs, u"10:00 (L) New year call"_qs, u"day_20100103"_qs},
+    };
+    EXPECT_EQ(plain(tree), expected);
+    EXPECT_EQ(tree.todayKey, u"day_20090726"_qs);
+}
+
+TEST_F(TwoYears, WithoutTheTweakAlarmTextsHaveOneSpaceBeforeTheMessage) {
+    p.world.tweak = {};
+    const AlarmTreeNodes tree = BuildTreeNodes(p.world, TreeForm::OnScreen, english);
+    QStringList alarms;
+    for (const TreeNode& n : tree.nodes) {
+        if (n.level == NodeLevel::Alarm) {
+            alarms << n.text;
+        }
+    }
+    EXPECT_EQ(alarms, (QStringList{u"09:30 Dentist"_qs, u"09:30 Same minute"_qs,
+                                   u"(EXPIRED) 17:05 Call home"_qs, u"23:30 Fireworks"_qs,
+                                   u"10:00 New year call"_qs}));
+}
+
+TEST_F(TwoYears, NoTodayKeyWhenNoAlarmFallsOnToday) {
+    p.clock.set(2009, 7, 27, 8, 0);
+    EXPECT_EQ(BuildTreeNodes(p.world, TreeForm::OnScreen, english).todayKey, QString());
+}
+
+TEST_F(TwoYears, MonthAndWeekdayNamesFollowTheLocale) {
+    const AlarmTreeNodes tree =
+        BuildTreeNodes(p.world, TreeForm::OnScreen, QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(tree.nodes[6].text, u"Dezember  (1 alarm)"_qs);
+    EXPECT_EQ(tree.nodes[7].text, u"31, Donnerstag  (1 alarm)"_qs);
+}
+
+// Sorting by the whole minute must order exactly as the five stable passes
+// from minute up to year would: ties keep table order, fields never mix.
+TEST(SortedAlarmIndices, OrdersByYearMonthDayHourMinuteKeepingTiesInTableOrder) {
+    FakePlatform p;
+    p.addAlarm(2024, 5, 1, 0, 59);     // 1
+    p.addAlarm(2023, 12, 31, 23, 59);  // 2
+    p.addAlarm(2024, 5, 1, 1, 0);      // 3
+    p.addAlarm(2024, 5, 1, 0, 59);     // 4: same minute as 1
+    p.addAlarm(2024, 4, 30, 23, 0);    // 5
+    p.addAlarm(2024, 5, 1, 0, 59);     // 6: same minute as 1
+    EXPECT_EQ(SortedAlarmIndices(p.world.table, TreeForm::OnScreen),
+              (std::vector<int>{2, 5, 1, 4, 6, 3}));
+}
+
+TEST(BuildTreeNodes, ListsAFullTableOf999AlarmsQuickly) {
+    FakePlatform p;
+    for (int i = 0; i < 999; ++i) {
+        p.addAlarm(2025 + i % 7, 1 + i % 12, 1 + i % 28, i % 24, (i * 7) % 60);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const AlarmTreeNodes tree = BuildTreeNodes(p.world, TreeForm::OnScreen, QLocale::c());
+    EXPECT_LT(timer.elapsed(), 250);
+    int alarms = 0;
+    for (const TreeNode& n : tree.nodes) {
+        alarms += n.level == NodeLevel::Alarm ? 1 : 0;
+    }
+    EXPECT_EQ(alarms, 999);
+}
+
+}  // namespace
+}  // namespace dorvane
