@@ -29,7 +29,9 @@ int DaysInMonth(int month, int year) {
     }
 }
 
-bool ValidDay(int year, int month, int day) { return day >= 1 && day <= DaysInMonth(month, year); }
+bool ValidDay(int year, int month, int day) {
+    return day >= 1 && day <= DaysInMonth(month, year);
+}
 
 bool TimeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute) {
     const LocalTime now = world.now();
@@ -51,16 +53,18 @@ int MarkOverdue(AlarmWorld& world) {
 
 bool DeleteAlarm(AlarmWorld& world, int index, bool noconfirm) {
     if (world.alarmcount() == 0) {
-        world.messageBox({.text = QStringList{
-                              u"Internal error: We were called to delete an alarm, but no alarms "
-                              u"have been set as yet!"_qs,
-                              QString(),
-                              u"This error is NOT critical."_qs,
-                              u"However, I'd appreciate it (a lot) if you could let me know how you "
-                              u"got this message to appear; please email me at:"_qs,
-                              u"\t"_qs + world.contactaddress,
-                          }
-                                      .join(kCrLf)});
+        world.messageBox(
+            {.text =
+                 QStringList{
+                     u"Internal error: We were called to delete an alarm, but no alarms "
+                     u"have been set as yet!"_qs,
+                     QString(),
+                     u"This error is NOT critical."_qs,
+                     u"However, I'd appreciate it (a lot) if you could let me know how you "
+                     u"got this message to appear; please email me at:"_qs,
+                     u"\t"_qs + world.contactaddress,
+                 }
+                     .join(kCrLf)});
         return false;
     }
     world.suspend = true;
@@ -101,14 +105,15 @@ TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active) {
 }
 
 QString TrayPictureFile(TrayPicture picture) {
-    static const std::array<QString, 5> files = {
-        u"alarm.ico"_qs, u"alarm_active.ico"_qs, u"alarm_suspend.ico"_qs,
-        u"alarm_pending.ico"_qs, u"alarm_waiting.ico"_qs};
+    static const std::array<QString, 5> files = {u"alarm.ico"_qs, u"alarm_active.ico"_qs,
+                                                 u"alarm_suspend.ico"_qs, u"alarm_pending.ico"_qs,
+                                                 u"alarm_waiting.ico"_qs};
     return files.at(static_cast<size_t>(picture));
 }
 
 QString CountTooltip(int alarmcount) {
-    return QString::number(alarmcount) + u" alarms. LEFT button for alarm list, or RIGHT for menu..."_qs;
+    return QString::number(alarmcount) +
+           u" alarms. LEFT button for alarm list, or RIGHT for menu..."_qs;
 }
 
 void RefreshTrayIcon(AlarmWorld& world, bool active) {

@@ -11,7 +11,9 @@ namespace {
 
 const QString kCountKey = u"Alarm count"_qs;
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
 
 struct StoredTime {
     int year, month, day, hour, minute;
@@ -64,12 +66,9 @@ QString storedTimeFault(int index, const StoredTime& trigger, const StoredTime& 
 }
 
 QString repairNotice(const QString& firstLine, const AlarmRecord& alarm) {
-    return QStringList{firstLine,
-                       u"Please edit this alarm to set the desired alarm time..."_qs,
-                       QString(),
-                       u"The message provided with this alarm is:"_qs,
-                       QString(),
-                       u"\t"_qs + alarm.trimmedMessage()}
+    return QStringList{firstLine, u"Please edit this alarm to set the desired alarm time..."_qs,
+                       QString(), u"The message provided with this alarm is:"_qs,
+                       QString(), u"\t"_qs + alarm.trimmedMessage()}
         .join(kCrLf);
 }
 
@@ -145,12 +144,11 @@ void checkAndRepair(AlarmWorld& world, int index) {
         ResetToMidnight(world, index);
     }
     if (alarm.repeat < RepeatNone || alarm.repeat > RepeatYearly) {
-        world.messageBox(
-            {.text = repairNotice(u"The repeat option specified in alarm "_qs +
-                                      QString::number(index) + u" is invalid (it is "_qs +
-                                      QString::number(alarm.repeat) +
-                                      u"), so the repeat will be disabled."_qs,
-                                  alarm)});
+        world.messageBox({.text = repairNotice(
+                              u"The repeat option specified in alarm "_qs + QString::number(index) +
+                                  u" is invalid (it is "_qs + QString::number(alarm.repeat) +
+                                  u"), so the repeat will be disabled."_qs,
+                              alarm)});
         alarm.repeat = RepeatNone;
     }
 }
@@ -185,9 +183,9 @@ bool SaveAlarms(AlarmWorld& world) {
             const QString prefix = AlarmKeyPrefix(i);
             batch.set(kAlarmsSection, prefix + u"Time"_qs,
                       FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute));
-            batch.set(kAlarmsSection, prefix + u"Disp"_qs,
-                      FormatStoredTime(a.dispyear, a.dispmonth, a.dispday, a.disphour,
-                                       a.dispminute));
+            batch.set(
+                kAlarmsSection, prefix + u"Disp"_qs,
+                FormatStoredTime(a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute));
             batch.set(kAlarmsSection, prefix + u"Options"_qs, FormatOptions(a));
             batch.set(kAlarmsSection, prefix + u"Message"_qs, a.trimmedMessage());
         }
@@ -196,10 +194,10 @@ bool SaveAlarms(AlarmWorld& world) {
     if (error.isEmpty()) {
         return true;
     }
-    world.messageBox({.text = QStringList{u"Error while saving alarm data: "_qs, u"\t"_qs + error,
-                                          QString(),
-                                          u"Please report this to "_qs + world.contactaddress}
-                                  .join(kCrLf)});
+    world.messageBox(
+        {.text = QStringList{u"Error while saving alarm data: "_qs, u"\t"_qs + error, QString(),
+                             u"Please report this to "_qs + world.contactaddress}
+                     .join(kCrLf)});
     return false;
 }
 

@@ -10,6 +10,8 @@ LocalTime LocalTime::fromDateTime(const QDateTime& dateTime) {
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), weekday};
 }
 
-LocalTime SystemClock::now() const { return LocalTime::fromDateTime(QDateTime::currentDateTime()); }
+LocalTime SystemClock::now() const {
+    return LocalTime::fromDateTime(QDateTime::currentDateTime());
+}
 
 }  // namespace dorvane

@@ -9,7 +9,9 @@ namespace dorvane {
 
 namespace {
 
-QString keyPath(const QString& section, const QString& key) { return section + u'/' + key; }
+QString keyPath(const QString& section, const QString& key) {
+    return section + u'/' + key;
+}
 
 // QSettings turns hand-edited values with commas into lists; the program
 // wants the text as it stands.

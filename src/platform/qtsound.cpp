@@ -19,8 +19,12 @@ void playThemeSound(const QString& eventId) {
 
 }  // namespace
 
-void QtSound::beepDefault() { playThemeSound(QStringLiteral("bell")); }
+void QtSound::beepDefault() {
+    playThemeSound(QStringLiteral("bell"));
+}
 
-void QtSound::beepExclamation() { playThemeSound(QStringLiteral("dialog-warning")); }
+void QtSound::beepExclamation() {
+    playThemeSound(QStringLiteral("dialog-warning"));
+}
 
 }  // namespace dorvane

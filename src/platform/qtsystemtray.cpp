@@ -8,9 +8,13 @@ QtSystemTray::QtSystemTray(QObject* parent) : QObject(parent) {
     connect(&icon_, &QSystemTrayIcon::activated, this, &QtSystemTray::onActivated);
 }
 
-void QtSystemTray::setIconFile(const QString& path) { iconFile_ = path; }
+void QtSystemTray::setIconFile(const QString& path) {
+    iconFile_ = path;
+}
 
-void QtSystemTray::setSystrayText(const QString& text) { text_ = text; }
+void QtSystemTray::setSystrayText(const QString& text) {
+    text_ = text;
+}
 
 void QtSystemTray::setTrayAction(int action) {
     switch (action) {
