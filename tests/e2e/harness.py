@@ -879,7 +879,10 @@ class Desktop:
     def launch(self, args=(), faketime=None, env=None, binary=None):
         """Start the program; returns its Popen (``.log_path`` holds its output).
 
-        faketime='2024-03-05 08:59:50' starts its clock there and lets it run.
+        faketime='2024-03-05 08:59:50' starts its clock there and lets it run
+        (``faketime -f '@...'``). libfaketime is preloaded directly rather than
+        through the faketime wrapper, which would fork: the Popen's pid stays
+        the program's own, so pid= lookups through AT-SPI keep working.
         """
         exe = binary or self.binary
         if not exe:
@@ -887,9 +890,15 @@ class Desktop:
         if not os.access(exe, os.X_OK):
             raise HarnessError(f"program not found or not executable: {exe}")
         cmd = [exe, *args]
-        if faketime:
-            cmd = ["faketime", "-f", f"@{faketime}", *cmd]
         run_env = dict(self.env)
+        if faketime:
+            lib = _libfaketime()
+            if lib:
+                preload = run_env.get("LD_PRELOAD", "")
+                run_env["LD_PRELOAD"] = f"{lib} {preload}".strip()
+                run_env["FAKETIME"] = f"@{faketime}"
+            else:
+                cmd = ["faketime", "-f", f"@{faketime}", *cmd]
         if env:
             run_env.update(env)
         p = self._spawn(cmd, "app", env=run_env)
@@ -1081,6 +1090,17 @@ def _extents(acc):
 
 # --------------------------------------------------------------------------
 # process helpers
+
+def _libfaketime():
+    """Path of libfaketime's thread-safe variant (Qt runs helper threads)."""
+    import glob  # noqa: PLC0415
+    for pattern in ("/usr/lib/*/faketime/libfaketimeMT.so.1",
+                    "/usr/lib/faketime/libfaketimeMT.so.1"):
+        found = sorted(glob.glob(pattern))
+        if found:
+            return found[0]
+    return None
+
 
 def wait_exit(proc, timeout=DEFAULT_TIMEOUT):
     """Wait for ``proc`` to exit; return its exit code or fail on timeout."""
