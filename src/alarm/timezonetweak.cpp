@@ -1,19 +1,106 @@
 #include "timezonetweak.h"
 
+#include <QStringList>
+
+#include "alarmcode.h"
+
 namespace dorvane {
 
-void ReadTimeZoneTweak(AlarmWorld& world) {
+namespace {
+
+const QString kTweakKey = u"TimeZoneTweak"_qs;
+
+QString refusalText(const QString& setting, int hours) {
+    return QStringList{
+        u"The time-zone tweak setting \"TimeZoneTweak\" reads \""_qs + setting + u"\"."_qs,
+        QString(),
+        u"Its difference of "_qs + QString::number(hours) +
+            u" hours is outside the range -23 to 23 hours, so it is ignored and no "
+            u"time-zone tweak is applied."_qs,
+        u"Please correct the setting and restart Dorvane."_qs,
+    }
+        .join(kCrLf);
+}
+
+}  // namespace
+
+void ReadTimeZoneTweak(AlarmWorld& world, bool atStartUp) {
     world.tweak = TimeZoneTweak{};
     world.views->setActualTimeVisible(false);
-    const QString setting = world.platform.settings.get(kSettingsSection, u"TimeZoneTweak"_qs);
+    const QString setting = world.platform.settings.get(kSettingsSection, kTweakKey);
     if (setting.isEmpty()) {
         return;
     }
-    world.tweak.tweakhours = leadingNumber(setting);
+    const int hours = leadingNumber(setting);
+    if (hours < -kMaxTweakHours || hours > kMaxTweakHours) {
+        if (atStartUp) {
+            world.messageBox(
+                {.text = refusalText(setting, hours), .icon = MessageIcon::Exclamation});
+        }
+        return;
+    }
+    world.tweak.tweakhours = hours;
     const qsizetype bang = setting.indexOf(u'!');
     world.tweak.tweakcaption = bang >= 0 ? setting.mid(bang + 1) : setting;
     world.tweak.tweakenabled = true;
     world.views->setActualTimeVisible(true);
+}
+
+TimeFields ShiftByHours(TimeFields t, int hours) {
+    t.hour += hours;
+    if (t.hour < 0) {
+        t.hour += 24;
+        t.day -= 1;
+        if (t.day < 1) {
+            t.month -= 1;
+            if (t.month < 1) {
+                t.month = 12;
+                t.year -= 1;
+            }
+            t.day = DaysInMonth(t.month, t.year);
+        }
+    }
+    if (t.hour > 23) {
+        t.hour -= 24;
+        t.day += 1;
+        const int length = DaysInMonth(t.month, t.year);
+        if (t.day > length) {
+            t.day -= length;
+            t.month += 1;
+            if (t.month > 12) {
+                t.month = 1;
+                t.year += 1;
+            }
+        }
+    }
+    return t;
+}
+
+bool TweakApplies(const AlarmWorld& world, const AlarmRecord& alarm) {
+    return world.tweak.tweakenabled && alarm.tweak;
+}
+
+void ApplyTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
+    const TimeFields trigger{alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute};
+    const TimeFields shown =
+        TweakApplies(world, alarm) ? ShiftByHours(trigger, world.tweak.tweakhours) : trigger;
+    alarm.dispyear = shown.year;
+    alarm.dispmonth = shown.month;
+    alarm.dispday = shown.day;
+    alarm.disphour = shown.hour;
+    alarm.dispminute = shown.minute;
+}
+
+void ApplyInverseTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
+    const TimeFields shown{alarm.dispyear, alarm.dispmonth, alarm.dispday, alarm.disphour,
+                           alarm.dispminute};
+    const TimeFields trigger =
+        TweakApplies(world, alarm) ? ShiftByHours(shown, -world.tweak.tweakhours) : shown;
+    alarm.year = trigger.year;
+    alarm.month = trigger.month;
+    alarm.day = trigger.day;
+    alarm.hour = trigger.hour;
+    alarm.minute = trigger.minute;
 }
 
 }  // namespace dorvane

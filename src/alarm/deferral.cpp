@@ -1,0 +1,216 @@
+#include "deferral.h"
+
+#include <QStringList>
+
+#include "alarmcode.h"
+#include "alarmstore.h"
+#include "timezonetweak.h"
+
+namespace dorvane {
+
+namespace {
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+// Shows a fatal "MustAbort" box and ends the program. The real ShutDown does
+// not return; when it does (a shutdown is already under way) the caller
+// returns without storing anything.
+void mustAbort(AlarmWorld& world, const MessageBox& box) {
+    world.messageBox(box);
+    world.platform.shutdown.shutDown();
+}
+
+void mustAbortWithReport(AlarmWorld& world, const QString& firstLine) {
+    mustAbort(world,
+              {.text = QStringList{firstLine, QString(),
+                                   u"If you see this message, please email me and tell me what "
+                                   u"you did..."_qs,
+                                   u"\t"_qs + world.contactaddress}
+                           .join(kCrLf),
+               .icon = MessageIcon::Stop});
+}
+
+// DeferAlarm steps 1 to 4: changes one or two trigger fields, unsettled.
+void moveTrigger(const AlarmWorld& world, AlarmRecord& a, int minutes, int days) {
+    if (days < 0) {
+        const LocalTime now = world.now();
+        a.day = now.day;
+        a.month = now.month;
+        a.year = now.year;
+        // Sunday 1 ... Saturday 7, as the clock counts.
+        const int target = (-days) % 7 + 1;
+        int ahead = ((target - now.weekday) % 7 + 7) % 7;
+        if (ahead == 0) {
+            ahead = 7;
+        }
+        a.day += ahead;
+    } else if (minutes != 0) {
+        if (minutes < 60) {
+            a.minute += minutes;
+        } else {
+            a.hour += minutes / 60;
+        }
+    } else if (days <= 14) {
+        a.day += days;
+    } else {
+        switch (days) {
+            case 28:
+                a.month += 1;
+                break;
+            case 84:
+                a.month += 3;
+                break;
+            case 168:
+                a.month += 6;
+                break;
+            case 365:
+                a.year += 1;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// SettleAlarmTime steps 1 to 3 on a record: one carry each, then the limits.
+// False after a MustAbort.
+bool settleTrigger(AlarmWorld& world, AlarmRecord& a) {
+    if (a.minute > 59) {
+        a.hour += 1;
+        a.minute -= 60;
+    }
+    if (a.hour > 23) {
+        a.day += 1;
+        a.hour -= 24;
+    }
+    if (a.month > 12) {
+        a.year += 1;
+        a.month -= 12;
+    }
+    if (const int length = DaysInMonth(a.month, a.year); a.day > length) {
+        a.day -= length;
+        a.month += 1;
+    }
+    if (a.month > 12) {
+        a.year += 1;
+        a.month -= 12;
+    }
+
+    const char* fault = nullptr;
+    if (a.year > 2100) {
+        fault = "MustAbort: Alarm date is later than 2100, can't do it!";
+    } else if (a.minute > 59) {
+        fault = "MustAbort: Defer minute value is out of range...";
+    } else if (a.hour > 23) {
+        fault = "MustAbort: Defer hour value is out of range...";
+    } else if (a.day > DaysInMonth(a.month, a.year)) {
+        fault = "MustAbort: Defer day value is out of range...";
+    } else if (a.month > 12) {
+        fault = "MustAbort: Defer month value is out of range...";
+    }
+    if (fault != nullptr) {
+        mustAbortWithReport(world, QString::fromLatin1(fault));
+        return false;
+    }
+    return true;
+}
+
+void rebuildListIfVisible(AlarmWorld& world) {
+    if (world.views->listVisible()) {
+        world.views->buildAlarmTree();
+    }
+}
+
+// SettleAlarmTime steps 2 to 7 for a moved copy of alarm index.
+void settleAndStore(AlarmWorld& world, int index, AlarmRecord moved, bool notify) {
+    if (!settleTrigger(world, moved)) {
+        return;
+    }
+    ApplyTweakShift(world, moved);
+    AlarmRecord& alarm = world.table.at(index);
+    alarm = moved;
+    SaveAlarms(world);
+    rebuildListIfVisible(world);
+    if (notify) {
+        world.views->showNotice(DeferralNotice(world, alarm));
+    }
+}
+
+}  // namespace
+
+QString DeferralNotice(const AlarmWorld& world, const AlarmRecord& a) {
+    QString text = u"Alarm deferred until "_qs + QString::number(a.year) + u'/' +
+                   twoDigits(a.month) + u'/' + twoDigits(a.day) + u',' + kCrLf + u"at "_qs +
+                   twoDigits(a.hour) + u':' + twoDigits(a.minute);
+    if (TweakApplies(world, a)) {
+        text += u" (local time)..."_qs;
+    }
+    return text;
+}
+
+void DeferAlarm(AlarmWorld& world, int index, int minutes, int days, bool notify) {
+    AlarmRecord moved = world.table.at(index);
+    moveTrigger(world, moved, minutes, days);
+    settleAndStore(world, index, moved, notify);
+}
+
+void SettleAlarmTime(AlarmWorld& world, int index, bool notify) {
+    settleAndStore(world, index, world.table.at(index), notify);
+}
+
+void AutoDefer(AlarmWorld& world, int index) {
+    // The passes work on a copy: the store and the list are touched once, at
+    // the end, however many repeats are skipped; a MustAbort in any pass
+    // leaves the alarm as it was.
+    AlarmRecord a = world.table.at(index);
+    do {
+        if (a.repeat == RepeatNone) {
+            mustAbortWithReport(world,
+                                u"MustAbort: Autodefer called for alarm without a repeat option"_qs);
+            return;
+        }
+        int minutes = 0;
+        int days = 0;
+        switch (a.repeat) {
+            case RepeatHourly:
+                minutes = 60;
+                break;
+            case RepeatDaily:
+                days = 1;
+                break;
+            case RepeatWeekly:
+                days = 7;
+                break;
+            case RepeatFortnightly:
+                days = 14;
+                break;
+            case RepeatMonthly:
+                days = 28;
+                break;
+            case RepeatQuarterly:
+                days = 84;
+                break;
+            case RepeatYearly:
+                days = 365;
+                break;
+            default:
+                mustAbort(world, {.text = u"MustAbort: Auto-defer option unknown, is '"_qs +
+                                          QString::number(a.repeat) + u"'."_qs});
+                return;
+        }
+        moveTrigger(world, a, minutes, days);
+        if (!settleTrigger(world, a)) {
+            return;
+        }
+    } while (TimeReached(world, a.year, a.month, a.day, a.hour, a.minute));
+
+    ApplyTweakShift(world, a);
+    a.triggered = false;
+    AlarmRecord& alarm = world.table.at(index);
+    alarm = a;
+    SaveAlarms(world);
+    rebuildListIfVisible(world);
+    world.views->showNotice(DeferralNotice(world, alarm));
+}
+
+}  // namespace dorvane

@@ -1,0 +1,96 @@
+#include "missedalarms.h"
+
+#include <QStringList>
+#include <vector>
+
+#include "alarmcode.h"
+#include "deferral.h"
+
+namespace dorvane {
+
+namespace {
+
+constexpr int kShownMessageLength = 32;
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+QString reviewQuestion(int n) {
+    if (n == 1) {
+        return QStringList{u"You have 1 missed alarm."_qs, QString(),
+                           u"Would you like to review it now?"_qs}
+            .join(kCrLf);
+    }
+    return QStringList{u"You have "_qs + QString::number(n) + u" missed alarms."_qs, QString(),
+                       u"Would you like to review them now?"_qs}
+        .join(kCrLf);
+}
+
+}  // namespace
+
+QString MissedAlarmDescription(const AlarmRecord& a) {
+    QString begins = a.message.left(kShownMessageLength).trimmed();
+    if (a.trimmedMessage().size() > kShownMessageLength) {
+        begins += u"[...]"_qs;
+    }
+    return QStringList{u"Alarm set for "_qs + QStringLiteral("%1").arg(a.year, 4, 10, QLatin1Char('0')) +
+                           u'/' + twoDigits(a.month) + u'/' + twoDigits(a.day) + u", at "_qs +
+                           twoDigits(a.hour) + u':' + twoDigits(a.minute) + u'.',
+                       QString(), u"The message begins:"_qs, u"\t"_qs + begins}
+        .join(kCrLf);
+}
+
+void ReviewMissed(AlarmWorld& world, int n) {
+    std::vector<bool> marked(static_cast<size_t>(world.alarmcount()) + 1, false);
+    world.pendingcount = n;
+    RefreshTrayIcon(world, false);
+
+    const MessageAnswer review = world.messageBox({.text = reviewQuestion(n),
+                                                   .icon = MessageIcon::Question,
+                                                   .buttons = MessageButtons::YesNo,
+                                                   .defaultButton = MessageAnswer::Yes,
+                                                   .setForeground = true});
+    if (review != MessageAnswer::Yes) {
+        for (AlarmRecord& alarm : world.table) {
+            alarm.expired = alarm.triggered;
+        }
+        world.pendingcount = 0;
+        RefreshTrayIcon(world, false);
+        return;
+    }
+
+    for (int i = 1; i <= world.alarmcount(); ++i) {
+        const AlarmRecord& alarm = world.table.at(i);
+        if (!alarm.triggered) {
+            continue;
+        }
+        const QString description = MissedAlarmDescription(alarm);
+        if (alarm.repeat != RepeatNone) {
+            world.messageBox(
+                {.text = description + kCrLf + kCrLf + u"Setting next repeat time."_qs});
+            AutoDefer(world, i);
+        } else {
+            const MessageAnswer remove = world.messageBox(
+                {.text = description + kCrLf + kCrLf +
+                         u"Would you like to delete this expired alarm?"_qs,
+                 .icon = MessageIcon::Question,
+                 .buttons = MessageButtons::YesNo,
+                 .defaultButton = MessageAnswer::No});
+            if (remove == MessageAnswer::Yes) {
+                marked[static_cast<size_t>(i)] = true;
+            }
+        }
+    }
+
+    world.pendingcount = 0;
+    RefreshTrayIcon(world, false);
+    for (int i = static_cast<int>(marked.size()) - 1; i >= 1; --i) {
+        if (marked[static_cast<size_t>(i)]) {
+            DeleteAlarm(world, i, true);
+        }
+    }
+    if (world.views->listVisible()) {
+        world.views->buildAlarmTree();
+    }
+}
+
+}  // namespace dorvane

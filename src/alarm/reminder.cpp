@@ -1,0 +1,124 @@
+#include "reminder.h"
+
+#include "alarmcode.h"
+#include "deferral.h"
+#include "ticker.h"
+
+namespace dorvane {
+
+namespace {
+
+const QString kOldStyleKey = u"OldStyleReport"_qs;
+
+// The lowest index whose reminder is waiting; 0 when none is.
+int firstTriggered(const AlarmWorld& world) {
+    for (int i = 1; i <= world.alarmcount(); ++i) {
+        if (world.table.at(i).triggered) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString ReminderCaption(bool important) {
+    return important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_qs : u"Meep! Meep! Meep!"_qs;
+}
+
+QString ReminderText(const AlarmWorld& world, const AlarmRecord& alarm) {
+    const LocalTime now = world.now();
+    if (now.hour == alarm.hour && now.minute == alarm.minute) {
+        return alarm.trimmedMessage();
+    }
+    return u"Alarm originally set for "_qs + QString::number(alarm.hour) + u':' +
+           QStringLiteral("%1").arg(alarm.minute, 2, 10, QLatin1Char('0')) + u':' + kCrLf +
+           kCrLf + alarm.trimmedMessage();
+}
+
+QString AutoRepeatNote(int repeat) {
+    switch (repeat) {
+        case RepeatHourly:
+            return u"(alarm will autorepeat in an hour)"_qs;
+        case RepeatDaily:
+            return u"(alarm will autorepeat in a day)"_qs;
+        case RepeatWeekly:
+            return u"(alarm will autorepeat in a week)"_qs;
+        case RepeatFortnightly:
+            return u"(alarm will autorepeat in 2 weeks)"_qs;
+        case RepeatMonthly:
+            return u"(alarm will autorepeat in a month)"_qs;
+        case RepeatQuarterly:
+            return u"(alarm will autorepeat in 3 months)"_qs;
+        case RepeatYearly:
+            return u"(alarm will autorepeat in a year)"_qs;
+        default:
+            return {};
+    }
+}
+
+void ShowReminder(AlarmWorld& world) {
+    if (world.suspend || world.inmsgbox) {
+        return;
+    }
+    const bool oldStyle = world.platform.settings.getBool(kSettingsSection, kOldStyleKey);
+    const int index = firstTriggered(world);
+    if (index != 0) {
+        RefreshTrayIcon(world, true);
+        // A copy: the table may be touched by the events that run while the
+        // reminder waits.
+        const AlarmRecord alarm = world.table.at(index);
+        const QString text = ReminderText(world, alarm);
+        const QString caption = ReminderCaption(alarm.important);
+        if (oldStyle) {
+            world.views->showListInFront();
+        } else {
+            world.views->hideList();
+        }
+
+        ReminderAnswer answer;
+        world.inmsgbox = true;
+        if (oldStyle) {
+            world.platform.dialogs.show(
+                {.text = text,
+                 .title = caption,
+                 .icon = alarm.important ? MessageIcon::Exclamation : MessageIcon::None,
+                 .setForeground = true});
+        } else {
+            if (alarm.important) {
+                world.platform.sound.beepExclamation();
+            } else {
+                world.platform.sound.beepDefault();
+            }
+            answer = world.views->showReminderWindow(
+                {.caption = caption, .text = text, .important = alarm.important,
+                 .repeat = alarm.repeat});
+        }
+        world.inmsgbox = false;
+
+        // Nothing may have removed the alarm meanwhile (the list is hidden or
+        // behind a modal box, and tray clicks only beep while inmsgbox is set),
+        // but an index past the end is never acted on.
+        if (index <= world.alarmcount()) {
+            if (answer.snooze) {
+                DeferAlarm(world, index, 5, 0, true);
+                world.table.at(index).triggered = false;
+            } else if (world.table.at(index).repeat != RepeatNone && !answer.remove) {
+                AutoDefer(world, index);
+            } else {
+                DeleteAlarm(world, index, true);
+                if (world.views->listVisible()) {
+                    if (world.alarmcount() > 0) {
+                        world.views->buildAlarmTree();
+                    } else {
+                        world.views->hideList();
+                    }
+                }
+            }
+        }
+    }
+    world.pendingcount = MarkOverdue(world);
+    RefreshTrayIcon(world, false);
+}
+
+}  // namespace dorvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "alarmworld.h"
+
+namespace dorvane {
+
+// ShowReminder itself is declared in ticker.h; these are its pieces, shared
+// with the reminder window.
+
+// "Meep! Meep! Meep!", or "Meep! Meep! Meep! [IMPORTANT alarm]".
+QString ReminderCaption(bool important);
+// The trimmed message, preceded by "Alarm originally set for 9:05:" and an
+// empty line when the clock's hour or minute is not the alarm's.
+QString ReminderText(const AlarmWorld& world, const AlarmRecord& alarm);
+// "(alarm will autorepeat in an hour)" ... "(alarm will autorepeat in a
+// year)" for repeat codes 1 to 7; empty for any other code.
+QString AutoRepeatNote(int repeat);
+
+}  // namespace dorvane

@@ -1,0 +1,354 @@
+// Part 1.3: calendar arithmetic and deferral.
+
+#include <gtest/gtest.h>
+
+#include "alarmcode.h"
+#include "alarmstore.h"
+#include "deferral.h"
+#include "engine_views.h"
+#include "fakes.h"
+#include "timezonetweak.h"
+
+namespace dorvane::testing {
+namespace {
+
+struct When {
+    int year, month, day, hour, minute;
+};
+
+QString stored(const When& w) { return FormatStoredTime(w.year, w.month, w.day, w.hour, w.minute); }
+
+QString triggerOf(const AlarmRecord& a) {
+    return FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute);
+}
+QString displayOf(const AlarmRecord& a) {
+    return FormatStoredTime(a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute);
+}
+
+class Deferral : public ::testing::Test {
+protected:
+    Deferral() { p.world.views = &views; }
+    AlarmRecord& add(const When& w, int repeat = RepeatNone) {
+        return p.addAlarm(w.year, w.month, w.day, w.hour, w.minute, u"Dentist"_qs, repeat);
+    }
+    QString storedTime(int index = 1) const {
+        return p.settings.get(kAlarmsSection, AlarmKeyPrefix(index) + u"Time"_qs);
+    }
+    FakePlatform p;
+    RecordingViews views;
+};
+
+struct DeferCase {
+    const char* name;
+    When from;
+    int minutes;
+    int days;
+    When to;
+};
+
+class DeferralTable : public Deferral, public ::testing::WithParamInterface<DeferCase> {};
+
+TEST_P(DeferralTable, MovesTheTriggerTimeAndSavesIt) {
+    const DeferCase& c = GetParam();
+    add(c.from);
+    DeferAlarm(p.world, 1, c.minutes, c.days, true);
+    const AlarmRecord& a = p.world.table.at(1);
+    EXPECT_EQ(triggerOf(a), stored(c.to));
+    EXPECT_EQ(displayOf(a), stored(c.to));
+    EXPECT_EQ(storedTime(), stored(c.to));
+    EXPECT_EQ(p.settings.commits, 1);
+    ASSERT_EQ(views.notices.size(), 1);
+    EXPECT_EQ(views.notices[0], DeferralNotice(p.world, a));
+    EXPECT_EQ(p.shutdown.calls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Part13, DeferralTable,
+    ::testing::Values(
+        DeferCase{"FiveMinutesPastMidnight", {2024, 3, 5, 23, 58}, 5, 0, {2024, 3, 6, 0, 3}},
+        DeferCase{"HourPastNewYear", {2023, 12, 31, 23, 30}, 60, 0, {2024, 1, 1, 0, 30}},
+        DeferCase{"FifteenMinutes", {2024, 3, 5, 10, 50}, 15, 0, {2024, 3, 5, 11, 5}},
+        DeferCase{"HalfAnHour", {2024, 3, 5, 10, 45}, 30, 0, {2024, 3, 5, 11, 15}},
+        DeferCase{"TwoHoursPastMidnight", {2024, 3, 5, 22, 30}, 120, 0, {2024, 3, 6, 0, 30}},
+        DeferCase{"SixHoursKeepsMinute", {2024, 3, 5, 10, 20}, 360, 0, {2024, 3, 5, 16, 20}},
+        DeferCase{"DayPastMonthEnd", {2024, 4, 30, 7, 0}, 0, 1, {2024, 5, 1, 7, 0}},
+        DeferCase{"TwoDays", {2024, 3, 5, 7, 0}, 0, 2, {2024, 3, 7, 7, 0}},
+        DeferCase{"WeekPastLeapDay", {2024, 2, 25, 7, 0}, 0, 7, {2024, 3, 3, 7, 0}},
+        DeferCase{"FortnightPastNewYear", {2024, 12, 30, 7, 0}, 0, 14, {2025, 1, 13, 7, 0}},
+        DeferCase{"MonthFrom31January", {2023, 1, 31, 7, 0}, 0, 28, {2023, 3, 3, 7, 0}},
+        DeferCase{"MonthFrom31JanuaryLeap", {2024, 1, 31, 7, 0}, 0, 28, {2024, 3, 2, 7, 0}},
+        DeferCase{"MonthFromDecember", {2024, 12, 15, 7, 0}, 0, 28, {2025, 1, 15, 7, 0}},
+        DeferCase{"ThreeMonthsFrom31August", {2024, 8, 31, 7, 0}, 0, 84, {2024, 12, 1, 7, 0}},
+        DeferCase{"SixMonthsFrom31August", {2024, 8, 31, 7, 0}, 0, 168, {2025, 3, 3, 7, 0}},
+        DeferCase{"YearFromLeapDay", {2024, 2, 29, 7, 0}, 0, 365, {2025, 3, 1, 7, 0}},
+        DeferCase{"YearInto2100", {2099, 6, 15, 7, 0}, 0, 365, {2100, 6, 15, 7, 0}},
+        DeferCase{"OtherDayCountChangesNothing", {2024, 3, 5, 7, 0}, 0, 20, {2024, 3, 5, 7, 0}}),
+    [](const ::testing::TestParamInfo<DeferCase>& info) { return std::string(info.param.name); });
+
+struct WeekdayCase {
+    const char* name;
+    When today;  // the clock
+    int days;
+    When to;
+};
+
+class WeekdayTable : public Deferral, public ::testing::WithParamInterface<WeekdayCase> {};
+
+TEST_P(WeekdayTable, MovesToTheNextWeekdayKeepingHourAndMinute) {
+    const WeekdayCase& c = GetParam();
+    p.clock.set(c.today.year, c.today.month, c.today.day, c.today.hour, c.today.minute);
+    add({2019, 7, 15, 6, 45});  // its former date does not matter
+    DeferAlarm(p.world, 1, 0, c.days, true);
+    EXPECT_EQ(triggerOf(p.world.table.at(1)), stored(c.to));
+    EXPECT_EQ(storedTime(), stored(c.to));
+}
+
+// 4 March 2024 is a Monday; 29 February 2024 a Thursday; 28 December 2024 a Saturday.
+INSTANTIATE_TEST_SUITE_P(
+    Part13, WeekdayTable,
+    ::testing::Values(
+        WeekdayCase{"MondayOnMondayIsAWeekAhead", {2024, 3, 4, 10, 0}, -1, {2024, 3, 11, 6, 45}},
+        WeekdayCase{"TuesdayOnMondayIsTomorrow", {2024, 3, 4, 10, 0}, -2, {2024, 3, 5, 6, 45}},
+        WeekdayCase{"WednesdayOnMonday", {2024, 3, 4, 10, 0}, -3, {2024, 3, 6, 6, 45}},
+        WeekdayCase{"ThursdayOnMonday", {2024, 3, 4, 10, 0}, -4, {2024, 3, 7, 6, 45}},
+        WeekdayCase{"FridayOnMonday", {2024, 3, 4, 10, 0}, -5, {2024, 3, 8, 6, 45}},
+        WeekdayCase{"SaturdayOnMonday", {2024, 3, 4, 10, 0}, -6, {2024, 3, 9, 6, 45}},
+        WeekdayCase{"SundayOnMonday", {2024, 3, 4, 10, 0}, -7, {2024, 3, 10, 6, 45}},
+        WeekdayCase{"SundayOnSundayIsAWeekAhead", {2024, 3, 10, 1, 0}, -7, {2024, 3, 17, 6, 45}},
+        WeekdayCase{"MondayFromLeapDay", {2024, 2, 29, 10, 0}, -1, {2024, 3, 4, 6, 45}},
+        WeekdayCase{"ThursdayFromLeapDayIsAWeekAhead", {2024, 2, 29, 10, 0}, -4,
+                    {2024, 3, 7, 6, 45}},
+        WeekdayCase{"MondayAcrossNewYear", {2024, 12, 28, 10, 0}, -1, {2024, 12, 30, 6, 45}},
+        WeekdayCase{"FridayAcrossNewYear", {2024, 12, 28, 10, 0}, -5, {2025, 1, 3, 6, 45}}),
+    [](const ::testing::TestParamInfo<WeekdayCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Deferral, EveryMenuCommandDefersTheSelectedAlarmWithNotice) {
+    p.clock.set(2024, 3, 4, 10, 0);  // a Monday
+    const std::vector<When> expected = {
+        {2024, 3, 5, 8, 5},  {2024, 3, 5, 8, 15}, {2024, 3, 5, 8, 30}, {2024, 3, 5, 9, 0},
+        {2024, 3, 5, 10, 0}, {2024, 3, 5, 14, 0}, {2024, 3, 6, 8, 0},  {2024, 3, 7, 8, 0},
+        {2024, 3, 12, 8, 0}, {2024, 3, 19, 8, 0}, {2024, 4, 5, 8, 0},  {2024, 6, 5, 8, 0},
+        {2024, 9, 5, 8, 0},  {2025, 3, 5, 8, 0},  {2024, 3, 11, 8, 0}, {2024, 3, 5, 8, 0},
+        {2024, 3, 6, 8, 0},  {2024, 3, 7, 8, 0},  {2024, 3, 8, 8, 0},  {2024, 3, 9, 8, 0},
+        {2024, 3, 10, 8, 0}};
+    ASSERT_EQ(expected.size(), kDeferralCommands.size());
+    for (size_t i = 0; i < kDeferralCommands.size(); ++i) {
+        const DeferralCommand& command = kDeferralCommands[i];
+        p.world.table.clear();
+        views.notices.clear();
+        AlarmRecord& a = add({2024, 3, 5, 8, 0});
+        a.triggered = true;
+        a.important = true;
+        DeferAlarm(p.world, AlarmIndexFromNodeId(u"alarm_1"_qs), command.minutes, command.days,
+                   true);
+        const AlarmRecord& after = p.world.table.at(1);
+        EXPECT_EQ(triggerOf(after), stored(expected[i])) << command.name;
+        EXPECT_EQ(views.notices.size(), 1) << command.name;
+        // A deferral from the menu touches no flag.
+        EXPECT_TRUE(after.triggered) << command.name;
+        EXPECT_TRUE(after.important) << command.name;
+        EXPECT_FALSE(after.expired) << command.name;
+    }
+}
+
+TEST_F(Deferral, NoticeGivesTheTriggerTimeOnTwoLines) {
+    add({2024, 3, 5, 9, 0});
+    DeferAlarm(p.world, 1, 5, 0, true);
+    ASSERT_EQ(views.notices.size(), 1);
+    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:05"_qs);
+}
+
+TEST_F(Deferral, WithoutNotifyNoNoticeButStillSaved) {
+    add({2024, 3, 5, 9, 0});
+    DeferAlarm(p.world, 1, 5, 0, false);
+    EXPECT_TRUE(views.notices.isEmpty());
+    EXPECT_EQ(storedTime(), u"2024/03/05-09:05"_qs);
+}
+
+TEST_F(Deferral, RebuildsTheListOnlyWhenItIsVisible) {
+    add({2024, 3, 5, 9, 0});
+    DeferAlarm(p.world, 1, 5, 0, true);
+    EXPECT_EQ(views.treeBuilds, 0);
+    views.listShown = true;
+    DeferAlarm(p.world, 1, 5, 0, true);
+    EXPECT_EQ(views.treeBuilds, 1);
+}
+
+TEST_F(Deferral, TweakedAlarmGetsShiftedDisplayAndLocalTimeNotice) {
+    p.settings.put(kSettingsSection, u"TimeZoneTweak"_qs, u"-5!New York"_qs);
+    ReadTimeZoneTweak(p.world);
+    AlarmRecord& a = add({2023, 3, 1, 1, 30});
+    a.tweak = true;
+    DeferAlarm(p.world, 1, 60, 0, true);
+    EXPECT_EQ(triggerOf(a), u"2023/03/01-02:30"_qs);
+    EXPECT_EQ(displayOf(a), u"2023/02/28-21:30"_qs);
+    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 001 Disp"_qs), u"2023/02/28-21:30"_qs);
+    ASSERT_EQ(views.notices.size(), 1);
+    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30 (local time)..."_qs);
+}
+
+TEST_F(Deferral, TweakFlagWithoutSettingLeavesDisplayEqual) {
+    AlarmRecord& a = add({2023, 3, 1, 1, 30});
+    a.tweak = true;
+    DeferAlarm(p.world, 1, 60, 0, true);
+    EXPECT_EQ(displayOf(a), u"2023/03/01-02:30"_qs);
+    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30"_qs);
+}
+
+TEST_F(Deferral, PastYear2100MustAbortAndKeepsTheStoredTime) {
+    add({2100, 6, 15, 7, 0});
+    ASSERT_TRUE(SaveAlarms(p.world));
+    const int commits = p.settings.commits;
+    EXPECT_THROW(DeferAlarm(p.world, 1, 0, 365, true), ShutdownCalled);
+    EXPECT_EQ(p.shutdown.calls, 1);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    const FakeDialogs::Shown& box = p.dialogs.shown[0];
+    EXPECT_EQ(box.box.text,
+              u"MustAbort: Alarm date is later than 2100, can't do it!\r\n\r\n"
+              u"If you see this message, please email me and tell me what you did...\r\n"
+              u"\tsupport@dorvane.example"_qs);
+    EXPECT_EQ(box.box.icon, MessageIcon::Stop);
+    EXPECT_TRUE(box.inmsgbox);
+    EXPECT_EQ(p.settings.commits, commits);
+    EXPECT_EQ(storedTime(), u"2100/06/15-07:00"_qs);
+    EXPECT_EQ(triggerOf(p.world.table.at(1)), u"2100/06/15-07:00"_qs);
+    EXPECT_TRUE(views.notices.isEmpty());
+}
+
+TEST_F(Deferral, ShutdownThatReturnsStillStoresNothing) {
+    // A shutdown already under way returns; the deferral must then stop.
+    struct ReturningShutdown final : Shutdown {
+        void shutDown() override { ++calls; }
+        int calls = 0;
+    } returning;
+    AlarmWorld world(Platform{p.clock, p.settings, p.dialogs, returning, p.sound, p.tray});
+    world.views = &views;
+    world.table = p.world.table;
+    AlarmRecord a;
+    a.year = 2100;
+    a.month = 12;
+    a.day = 31;
+    a.hour = 23;
+    a.minute = 58;
+    a.setDisplayFromTrigger();
+    world.table.append(a);
+    DeferAlarm(world, 1, 5, 0, true);
+    EXPECT_EQ(returning.calls, 1);
+    EXPECT_EQ(p.settings.commits, 0);
+    EXPECT_EQ(triggerOf(world.table.at(1)), u"2100/12/31-23:58"_qs);
+    EXPECT_TRUE(views.notices.isEmpty());
+}
+
+TEST_F(Deferral, SettleCarriesWhatIsInTheTable) {
+    AlarmRecord& a = add({2024, 3, 31, 23, 75});
+    SettleAlarmTime(p.world, 1, false);
+    EXPECT_EQ(triggerOf(a), u"2024/04/01-00:15"_qs);
+    EXPECT_EQ(storedTime(), u"2024/04/01-00:15"_qs);
+}
+
+// AutoDefer
+
+TEST_F(Deferral, HourlyRemindedInItsMinuteAdvancesOnce) {
+    p.clock.set(2024, 3, 5, 10, 0, 30);
+    AlarmRecord& a = add({2024, 3, 5, 10, 0}, RepeatHourly);
+    a.triggered = true;
+    AutoDefer(p.world, 1);
+    EXPECT_EQ(triggerOf(a), u"2024/03/05-11:00"_qs);
+    EXPECT_FALSE(a.triggered);
+    EXPECT_EQ(storedTime(), u"2024/03/05-11:00"_qs);
+    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 001 Options"_qs), u"FFFXX!1!1"_qs);
+    ASSERT_EQ(views.notices.size(), 1);
+    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 11:00"_qs);
+}
+
+TEST_F(Deferral, HourlyDealtWithLateAdvancesPastThePresent) {
+    p.clock.set(2024, 3, 5, 12, 30);
+    AlarmRecord& a = add({2024, 3, 5, 10, 0}, RepeatHourly);
+    AutoDefer(p.world, 1);
+    EXPECT_EQ(triggerOf(a), u"2024/03/05-13:00"_qs);
+    EXPECT_EQ(p.settings.commits, 1);
+    EXPECT_EQ(views.notices.size(), 1);
+}
+
+TEST_F(Deferral, HourlyMissedForAYearIsSavedOnceWithOneNotice) {
+    p.clock.set(2024, 3, 5, 8, 30);
+    AlarmRecord& a = add({2023, 3, 5, 8, 0}, RepeatHourly);
+    a.triggered = true;
+    views.listShown = true;
+    AutoDefer(p.world, 1);
+    EXPECT_EQ(triggerOf(a), u"2024/03/05-09:00"_qs);
+    EXPECT_EQ(displayOf(a), u"2024/03/05-09:00"_qs);
+    EXPECT_FALSE(a.triggered);
+    EXPECT_EQ(p.settings.commits, 1);
+    EXPECT_EQ(storedTime(), u"2024/03/05-09:00"_qs);
+    EXPECT_EQ(views.treeBuilds, 1);
+    ASSERT_EQ(views.notices.size(), 1);
+    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:00"_qs);
+}
+
+struct RepeatCase {
+    const char* name;
+    int repeat;
+    When from;
+    When to;
+};
+
+class AutoDeferTable : public Deferral, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(AutoDeferTable, AdvancesByTheRepeatUntilTheFuture) {
+    const RepeatCase& c = GetParam();
+    p.clock.set(2024, 3, 5, 9, 0);
+    add(c.from, c.repeat);
+    AutoDefer(p.world, 1);
+    EXPECT_EQ(triggerOf(p.world.table.at(1)), stored(c.to));
+    EXPECT_EQ(p.settings.commits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Part13, AutoDeferTable,
+    ::testing::Values(RepeatCase{"Hourly", 1, {2024, 3, 5, 9, 0}, {2024, 3, 5, 10, 0}},
+                      RepeatCase{"DailyMissedThreeDays", 2, {2024, 3, 2, 7, 0}, {2024, 3, 6, 7, 0}},
+                      RepeatCase{"Weekly", 3, {2024, 2, 27, 9, 0}, {2024, 3, 12, 9, 0}},
+                      RepeatCase{"Fortnightly", 4, {2024, 2, 20, 8, 0}, {2024, 3, 19, 8, 0}},
+                      RepeatCase{"Monthly", 5, {2024, 1, 31, 7, 0}, {2024, 4, 2, 7, 0}},
+                      RepeatCase{"Quarterly", 6, {2023, 11, 30, 7, 0}, {2024, 6, 1, 7, 0}},
+                      RepeatCase{"Yearly", 7, {2023, 3, 5, 9, 0}, {2025, 3, 5, 9, 0}}),
+    [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Deferral, YearlyIn2100MustAbortAndKeepsTheStoredTime) {
+    p.clock.set(2100, 6, 15, 9, 0);
+    add({2100, 6, 15, 9, 0}, RepeatYearly);
+    ASSERT_TRUE(SaveAlarms(p.world));
+    EXPECT_THROW(AutoDefer(p.world, 1), ShutdownCalled);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(
+        u"MustAbort: Alarm date is later than 2100, can't do it!\r\n"_qs));
+    EXPECT_EQ(storedTime(), u"2100/06/15-09:00"_qs);
+    EXPECT_EQ(triggerOf(p.world.table.at(1)), u"2100/06/15-09:00"_qs);
+    EXPECT_EQ(p.settings.commits, 1);  // only the save above
+}
+
+TEST_F(Deferral, AutoDeferWithoutRepeatMustAbort) {
+    add({2024, 3, 5, 8, 0});
+    EXPECT_THROW(AutoDefer(p.world, 1), ShutdownCalled);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].box.text,
+              u"MustAbort: Autodefer called for alarm without a repeat option\r\n\r\n"
+              u"If you see this message, please email me and tell me what you did...\r\n"
+              u"\tsupport@dorvane.example"_qs);
+    EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Stop);
+    EXPECT_EQ(p.settings.commits, 0);
+}
+
+TEST_F(Deferral, AutoDeferWithUnknownRepeatMustAbort) {
+    add({2024, 3, 5, 8, 0}, 9);
+    EXPECT_THROW(AutoDefer(p.world, 1), ShutdownCalled);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].box.text, u"MustAbort: Auto-defer option unknown, is '9'."_qs);
+    EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::None);
+    EXPECT_EQ(p.dialogs.shown[0].box.buttons, MessageButtons::Ok);
+    EXPECT_EQ(p.settings.commits, 0);
+}
+
+}  // namespace
+}  // namespace dorvane::testing

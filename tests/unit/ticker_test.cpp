@@ -1,0 +1,215 @@
+// Part 1.4: the heartbeat over simulated seconds and minutes.
+
+#include <gtest/gtest.h>
+
+#include "alarmcode.h"
+#include "alarmstore.h"
+#include "engine_views.h"
+#include "fakes.h"
+#include "ticker.h"
+
+namespace dorvane::testing {
+namespace {
+
+class Ticker : public ::testing::Test {
+protected:
+    Ticker() {
+        p.world.views = &views;
+        hooks.sampleBattery = [this] { calls << u"sample"_qs; };
+        hooks.regenerateIconStep = [this] { calls << u"regenerate"_qs; };
+        hooks.gammaCountdownStep = [this] { calls << u"gamma"_qs; };
+        views.onReminder = [this](const ReminderRequest& request) {
+            reminderTimes << p.clock.current.time().toString(u"HH:mm:ss"_qs);
+            reminderTexts << request.text;
+            inmsgboxDuringReminder = p.world.inmsgbox;
+        };
+    }
+    void tick() { AlarmTick(p.world, hooks); }
+    // Ticks once a second, the clock moving on before each tick.
+    void runUntil(int hour, int minute, int second) {
+        const QTime end(hour, minute, second);
+        while (p.clock.current.time() < end) {
+            p.clock.advanceSeconds(1);
+            tick();
+        }
+    }
+
+    FakePlatform p;
+    RecordingViews views;
+    TickerHooks hooks;
+    QStringList calls;
+    QStringList reminderTimes;
+    QStringList reminderTexts;
+    bool inmsgboxDuringReminder = false;
+};
+
+TEST_F(Ticker, DueCheckAtSecondZeroMarksTheAlarmsOfThisMinute) {
+    p.addAlarm(2024, 3, 5, 9, 0, u"Now"_qs);
+    p.addAlarm(2024, 3, 5, 9, 1, u"Next minute"_qs);
+    p.addAlarm(2024, 3, 6, 9, 0, u"Tomorrow"_qs);
+    p.clock.set(2024, 3, 5, 9, 0, 0);
+    EXPECT_EQ(CheckDue(p.world, hooks), 1);
+    EXPECT_TRUE(p.world.table.at(1).triggered);
+    EXPECT_FALSE(p.world.table.at(2).triggered);
+    EXPECT_FALSE(p.world.table.at(3).triggered);
+    EXPECT_EQ(p.world.lastcheckminute, 0);
+    EXPECT_EQ(p.world.lastcheckhour, 9);
+    EXPECT_EQ(calls, QStringList{u"sample"_qs});
+}
+
+TEST_F(Ticker, DueCheckCountsAlarmsAlreadyTriggered) {
+    p.addAlarm(2024, 3, 5, 8, 0).triggered = true;
+    p.addAlarm(2024, 3, 5, 9, 0);
+    p.clock.set(2024, 3, 5, 9, 0, 0);
+    EXPECT_EQ(CheckDue(p.world, hooks), 2);
+}
+
+TEST_F(Ticker, EachTickRunsTheCountdownsAfterTheDueCheck) {
+    p.clock.set(2024, 3, 5, 9, 0, 0);
+    tick();
+    EXPECT_EQ(calls, (QStringList{u"sample"_qs, u"regenerate"_qs, u"gamma"_qs}));
+    calls.clear();
+    p.clock.set(2024, 3, 5, 9, 0, 5);
+    tick();
+    EXPECT_EQ(calls, (QStringList{u"regenerate"_qs, u"gamma"_qs}));
+}
+
+TEST_F(Ticker, AlarmIsMarkedAtSecondZeroAndRemindedOnTheNextTick) {
+    p.addAlarm(2024, 3, 5, 9, 0, u"Stand-up meeting"_qs);
+    p.clock.set(2024, 3, 5, 8, 59, 50);
+    p.world.lastcheckhour = 8;
+    p.world.lastcheckminute = 59;
+    runUntil(8, 59, 59);
+    EXPECT_EQ(p.world.pendingcount, 0);
+    EXPECT_FALSE(p.world.table.at(1).triggered);
+    runUntil(9, 0, 0);
+    EXPECT_TRUE(p.world.table.at(1).triggered);
+    EXPECT_EQ(p.world.pendingcount, 1);
+    EXPECT_TRUE(views.reminders.empty());
+    runUntil(9, 0, 1);
+    ASSERT_EQ(reminderTimes, QStringList{u"09:00:01"_qs});
+    EXPECT_EQ(reminderTexts, QStringList{u"Stand-up meeting"_qs});
+    EXPECT_TRUE(inmsgboxDuringReminder);
+    // Accepted: the one-off alarm is gone.
+    EXPECT_EQ(p.world.alarmcount(), 0);
+    EXPECT_EQ(p.world.pendingcount, 0);
+    runUntil(9, 2, 0);
+    EXPECT_EQ(views.reminders.size(), 1u);
+}
+
+TEST_F(Ticker, MissedSecondZeroIsCaughtUpPastSecondTen) {
+    p.addAlarm(2024, 3, 5, 10, 0, u"Coffee"_qs);
+    p.clock.set(2024, 3, 5, 9, 59, 0);
+    tick();  // the due check of 09:59
+    // Busy through second 0 of 10:00: the next ticks come at 10:00:08 on.
+    p.clock.set(2024, 3, 5, 10, 0, 8);
+    tick();
+    p.clock.set(2024, 3, 5, 10, 0, 10);
+    tick();
+    EXPECT_FALSE(p.world.table.at(1).triggered);
+    p.clock.set(2024, 3, 5, 10, 0, 15);
+    tick();
+    EXPECT_TRUE(p.world.table.at(1).triggered);
+    EXPECT_EQ(p.world.pendingcount, 1);
+    p.clock.set(2024, 3, 5, 10, 0, 16);
+    tick();
+    EXPECT_EQ(reminderTexts, QStringList{u"Coffee"_qs});
+}
+
+TEST_F(Ticker, NoCatchUpAfterTheDueCheckOfThisMinute) {
+    p.clock.set(2024, 3, 5, 10, 0, 0);
+    tick();
+    p.addAlarm(2024, 3, 5, 9, 0).expired = false;  // an overdue alarm added afterwards
+    for (int s = 11; s <= 59; ++s) {
+        p.clock.set(2024, 3, 5, 10, 0, s);
+        tick();
+    }
+    EXPECT_FALSE(p.world.table.at(1).triggered);
+    EXPECT_EQ(p.world.pendingcount, 0);
+}
+
+TEST_F(Ticker, CatchUpRunsSoonAfterStartUp) {
+    // A one-off alarm kept at the review is marked again on the first tick
+    // past second 10, and reminded on the tick after.
+    p.addAlarm(2024, 3, 5, 7, 0, u"Kept"_qs);
+    p.clock.set(2024, 3, 5, 9, 30, 3);
+    runUntil(9, 30, 10);
+    EXPECT_FALSE(p.world.table.at(1).triggered);
+    runUntil(9, 30, 11);
+    EXPECT_TRUE(p.world.table.at(1).triggered);
+    EXPECT_EQ(p.world.pendingcount, 1);
+    runUntil(9, 30, 12);
+    EXPECT_EQ(reminderTimes, QStringList{u"09:30:12"_qs});
+    EXPECT_EQ(reminderTexts, QStringList{u"Alarm originally set for 7:00:\r\n\r\nKept"_qs});
+}
+
+TEST_F(Ticker, TwoAlarmsInOneMinuteAreRemindedOneTickApartInIndexOrder) {
+    p.addAlarm(2024, 3, 5, 9, 0, u"First"_qs);
+    p.addAlarm(2024, 3, 5, 12, 0, u"Later"_qs);
+    p.addAlarm(2024, 3, 5, 9, 0, u"Second"_qs);
+    p.clock.set(2024, 3, 5, 8, 59, 58);
+    p.world.lastcheckhour = 8;
+    p.world.lastcheckminute = 59;
+    runUntil(9, 0, 5);
+    EXPECT_EQ(reminderTexts, (QStringList{u"First"_qs, u"Second"_qs}));
+    EXPECT_EQ(reminderTimes, (QStringList{u"09:00:01"_qs, u"09:00:02"_qs}));
+    ASSERT_EQ(p.world.alarmcount(), 1);
+    EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Later"_qs);
+}
+
+TEST_F(Ticker, RemindersAreHeldWhileSuspendIsSet) {
+    p.addAlarm(2024, 3, 5, 9, 0, u"Held"_qs);
+    p.clock.set(2024, 3, 5, 8, 59, 59);
+    p.world.suspend = true;  // the alarm editor is open
+    runUntil(9, 3, 0);
+    EXPECT_TRUE(views.reminders.empty());
+    EXPECT_TRUE(p.world.table.at(1).triggered);
+    EXPECT_EQ(p.world.pendingcount, 1);
+    p.world.suspend = false;
+    runUntil(9, 3, 1);
+    ASSERT_EQ(reminderTimes, QStringList{u"09:03:01"_qs});
+    EXPECT_EQ(reminderTexts, QStringList{u"Alarm originally set for 9:00:\r\n\r\nHeld"_qs});
+}
+
+TEST_F(Ticker, RemindersAreHeldWhileAMessageBoxIsOpen) {
+    p.addAlarm(2024, 3, 5, 9, 0, u"Held"_qs);
+    p.clock.set(2024, 3, 5, 8, 59, 59);
+    p.world.inmsgbox = true;
+    runUntil(9, 0, 30);
+    EXPECT_TRUE(views.reminders.empty());
+    EXPECT_TRUE(p.world.table.at(1).triggered);
+    p.world.inmsgbox = false;
+    runUntil(9, 0, 31);
+    EXPECT_EQ(reminderTexts, QStringList{u"Held"_qs});
+}
+
+TEST_F(Ticker, TicksUnderAnOpenReminderStillCheckButNeverNest) {
+    p.addAlarm(2024, 3, 5, 9, 0, u"Open for two minutes"_qs);
+    p.addAlarm(2024, 3, 5, 9, 1, u"Next"_qs);
+    p.clock.set(2024, 3, 5, 9, 0, 0);
+    tick();
+    int nested = 0;
+    views.onReminder = [&](const ReminderRequest& request) {
+        reminderTexts << request.text;
+        if (nested++ > 0) {
+            return;
+        }
+        // The event loop runs while the window waits: ticks go on.
+        for (int i = 0; i < 120; ++i) {
+            p.clock.advanceSeconds(1);
+            tick();
+        }
+    };
+    p.clock.set(2024, 3, 5, 9, 0, 1);
+    tick();
+    EXPECT_EQ(nested, 1);
+    EXPECT_TRUE(p.world.table.at(1).triggered);  // 09:01 was marked underneath
+    EXPECT_EQ(p.world.pendingcount, 1);
+    p.clock.advanceSeconds(1);
+    tick();
+    EXPECT_EQ(nested, 2);
+    EXPECT_EQ(reminderTexts.last(), u"Alarm originally set for 9:01:\r\n\r\nNext"_qs);
+}
+
+}  // namespace
+}  // namespace dorvane::testing

@@ -1,0 +1,205 @@
+// Part 1.6: the time-zone tweak.
+
+#include <gtest/gtest.h>
+
+#include "alarmstore.h"
+#include "engine_views.h"
+#include "fakes.h"
+#include "timezonetweak.h"
+
+namespace dorvane::testing {
+namespace {
+
+class Tweak : public ::testing::Test {
+protected:
+    Tweak() { p.world.views = &views; }
+    void setting(const QString& value) {
+        p.settings.put(kSettingsSection, u"TimeZoneTweak"_qs, value);
+    }
+    FakePlatform p;
+    RecordingViews views;
+};
+
+TEST_F(Tweak, NoSettingMeansNoTweak) {
+    views.actualTimeVisible = true;
+    ReadTimeZoneTweak(p.world, true);
+    EXPECT_FALSE(p.world.tweak.tweakenabled);
+    EXPECT_EQ(p.world.tweak.tweakhours, 0);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"<timezone>"_qs);
+    EXPECT_FALSE(views.actualTimeVisible);
+    EXPECT_TRUE(p.dialogs.shown.empty());
+}
+
+TEST_F(Tweak, EmptySettingMeansNoTweak) {
+    setting(QString());
+    ReadTimeZoneTweak(p.world);
+    EXPECT_FALSE(p.world.tweak.tweakenabled);
+}
+
+TEST_F(Tweak, HoursAndPlaceName) {
+    setting(u"-5!New York"_qs);
+    ReadTimeZoneTweak(p.world, true);
+    EXPECT_TRUE(p.world.tweak.tweakenabled);
+    EXPECT_EQ(p.world.tweak.tweakhours, -5);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"New York"_qs);
+    EXPECT_TRUE(views.actualTimeVisible);
+    EXPECT_TRUE(p.dialogs.shown.empty());
+}
+
+TEST_F(Tweak, WithoutBangTheCaptionIsTheWholeText) {
+    setting(u"3"_qs);
+    ReadTimeZoneTweak(p.world);
+    EXPECT_EQ(p.world.tweak.tweakhours, 3);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"3"_qs);
+    EXPECT_TRUE(p.world.tweak.tweakenabled);
+}
+
+TEST_F(Tweak, TextWithoutNumberIsZeroHours) {
+    setting(u"Paris"_qs);
+    ReadTimeZoneTweak(p.world);
+    EXPECT_TRUE(p.world.tweak.tweakenabled);
+    EXPECT_EQ(p.world.tweak.tweakhours, 0);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"Paris"_qs);
+}
+
+TEST_F(Tweak, FractionalHoursAreRounded) {
+    setting(u"5.6!Kathmandu"_qs);
+    ReadTimeZoneTweak(p.world);
+    EXPECT_EQ(p.world.tweak.tweakhours, 6);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"Kathmandu"_qs);
+}
+
+TEST_F(Tweak, LimitsAreAccepted) {
+    for (const QString& text : {u"23!Far east"_qs, u"-23!Far west"_qs}) {
+        setting(text);
+        ReadTimeZoneTweak(p.world, true);
+        EXPECT_TRUE(p.world.tweak.tweakenabled) << text.toStdString();
+    }
+    EXPECT_TRUE(p.dialogs.shown.empty());
+}
+
+class TweakRefusal : public Tweak, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TweakRefusal, OutOfRangeIsNotConfiguredAndSaidOnceAtStartUp) {
+    setting(QString::fromUtf8(GetParam()));
+    ReadTimeZoneTweak(p.world, true);
+    EXPECT_FALSE(p.world.tweak.tweakenabled);
+    EXPECT_EQ(p.world.tweak.tweakhours, 0);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"<timezone>"_qs);
+    EXPECT_FALSE(views.actualTimeVisible);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    const FakeDialogs::Shown& box = p.dialogs.shown[0];
+    EXPECT_TRUE(box.inmsgbox);
+    EXPECT_EQ(box.box.title, u"Dorvane"_qs);
+    EXPECT_TRUE(box.box.text.contains(u"TimeZoneTweak"_qs));
+    EXPECT_TRUE(box.box.text.contains(QString::fromUtf8(GetParam())));
+    EXPECT_TRUE(box.box.text.contains(u"-23 to 23 hours"_qs));
+    EXPECT_FALSE(p.world.inmsgbox);
+
+    // The editor's re-reads refuse it silently.
+    ReadTimeZoneTweak(p.world);
+    ReadTimeZoneTweak(p.world, false);
+    EXPECT_FALSE(p.world.tweak.tweakenabled);
+    EXPECT_EQ(p.dialogs.shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Part16, TweakRefusal,
+                         ::testing::Values("24!Nowhere", "-24!Nowhere", "25", "-100!Far",
+                                           "23.5!Rounded up", "1000!Far"));
+
+// The shift
+
+struct ShiftCase {
+    const char* name;
+    int hours;
+    TimeFields trigger;
+    TimeFields shown;
+};
+
+class ShiftTable : public Tweak, public ::testing::WithParamInterface<ShiftCase> {};
+
+TEST_P(ShiftTable, ShiftsTheDisplayAndBack) {
+    const ShiftCase& c = GetParam();
+    setting(QString::number(c.hours) + u"!Elsewhere"_qs);
+    ReadTimeZoneTweak(p.world);
+    AlarmRecord a;
+    a.year = c.trigger.year;
+    a.month = c.trigger.month;
+    a.day = c.trigger.day;
+    a.hour = c.trigger.hour;
+    a.minute = c.trigger.minute;
+    a.tweak = true;
+    ApplyTweakShift(p.world, a);
+    EXPECT_EQ((TimeFields{a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute}), c.shown);
+
+    AlarmRecord entered;
+    entered.tweak = true;
+    entered.dispyear = c.shown.year;
+    entered.dispmonth = c.shown.month;
+    entered.dispday = c.shown.day;
+    entered.disphour = c.shown.hour;
+    entered.dispminute = c.shown.minute;
+    ApplyInverseTweakShift(p.world, entered);
+    EXPECT_EQ((TimeFields{entered.year, entered.month, entered.day, entered.hour, entered.minute}),
+              c.trigger);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Part16, ShiftTable,
+    ::testing::Values(
+        ShiftCase{"NewYorkBackIntoFebruary", -5, {2023, 3, 1, 2, 30}, {2023, 2, 28, 21, 30}},
+        ShiftCase{"LeapFebruary", -5, {2024, 3, 1, 2, 30}, {2024, 2, 29, 21, 30}},
+        ShiftCase{"ForwardIntoNewYear", 2, {2024, 12, 31, 23, 15}, {2025, 1, 1, 1, 15}},
+        ShiftCase{"BackIntoOldYear", -1, {2025, 1, 1, 0, 45}, {2024, 12, 31, 23, 45}},
+        ShiftCase{"ForwardSameDay", 3, {2024, 6, 10, 9, 5}, {2024, 6, 10, 12, 5}},
+        ShiftCase{"ForwardPastMonthEnd", 10, {2024, 4, 30, 20, 0}, {2024, 5, 1, 6, 0}},
+        ShiftCase{"MostWest", -23, {2024, 3, 1, 22, 59}, {2024, 2, 29, 23, 59}},
+        ShiftCase{"MostEast", 23, {2024, 2, 29, 1, 0}, {2024, 3, 1, 0, 0}},
+        ShiftCase{"Zero", 0, {2024, 2, 29, 1, 0}, {2024, 2, 29, 1, 0}}),
+    [](const ::testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Tweak, NoShiftWithoutTheAlarmsFlag) {
+    setting(u"-5!New York"_qs);
+    ReadTimeZoneTweak(p.world);
+    AlarmRecord a;
+    a.year = 2023;
+    a.month = 3;
+    a.day = 1;
+    a.hour = 2;
+    a.minute = 30;
+    a.tweak = false;
+    ApplyTweakShift(p.world, a);
+    EXPECT_EQ(a.disphour, 2);
+    EXPECT_EQ(a.dispday, 1);
+}
+
+TEST_F(Tweak, NoShiftWithoutTheSettingWhateverTheFlag) {
+    ReadTimeZoneTweak(p.world);
+    AlarmRecord a;
+    a.year = 2023;
+    a.month = 3;
+    a.day = 1;
+    a.hour = 2;
+    a.minute = 30;
+    a.tweak = true;
+    ApplyTweakShift(p.world, a);
+    EXPECT_EQ((TimeFields{a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute}),
+              (TimeFields{2023, 3, 1, 2, 30}));
+}
+
+TEST_F(Tweak, RefusedSettingShiftsNothing) {
+    setting(u"30!Mars"_qs);
+    ReadTimeZoneTweak(p.world, true);
+    AlarmRecord a;
+    a.year = 2023;
+    a.month = 3;
+    a.day = 1;
+    a.hour = 2;
+    a.minute = 30;
+    a.tweak = true;
+    ApplyTweakShift(p.world, a);
+    EXPECT_EQ(a.disphour, 2);
+}
+
+}  // namespace
+}  // namespace dorvane::testing
