@@ -10,9 +10,11 @@
 
 #include "alarmcode.h"
 #include "alarmstore.h"
+#include "missedalarms.h"
 #include "mysystray.h"
 #include "paths.h"
 #include "scramble.h"
+#include "ticker.h"
 #include "timezonetweak.h"
 
 namespace dorvane {
@@ -44,9 +46,11 @@ bool Program::Main() {
 
     createMainWindow();
 
-    ReadTimeZoneTweak(world_);
+    ReadTimeZoneTweak(world_, /*atStartUp=*/true);
     LoadAlarms(world_);
-    MarkOverdue(world_);
+    if (const int missed = MarkOverdue(world_); missed > 0) {
+        ReviewMissed(world_, missed);
+    }
     for (AlarmRecord& alarm : world_.table) {
         alarm.triggered = false;
     }
@@ -92,8 +96,9 @@ void Program::addTrayIcon() {
 }
 
 void Program::tick() {
-    regenerateIconStep();
-    gammaCountdownStep();
+    AlarmTick(world_, {.sampleBattery = [this] { sampleBattery(); },
+                       .regenerateIconStep = [this] { regenerateIconStep(); },
+                       .gammaCountdownStep = [this] { gammaCountdownStep(); }});
 }
 
 void Program::regenerateIconStep() {
