@@ -1,5 +1,7 @@
 #include "mysystray.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QDateTime>
 
 namespace dorvane {
@@ -10,13 +12,133 @@ namespace {
 // milliseconds of the previous second.
 constexpr int kPastBoundaryMs = 5;
 
+// Positions in the deferral submenu after which a separator goes: the
+// minutes-and-hours amounts end at the sixth, the days at the fourteenth.
+constexpr std::size_t kEndOfHours = 6;
+constexpr std::size_t kEndOfDays = 14;
+
 }  // namespace
 
-MySysTray::MySysTray(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Quorbyn !Dorvane"));
+MySysTray::MySysTray(AlarmWorld& world, QWidget* parent) : QWidget(parent), world_(world) {
+    setWindowTitle(u"Quorbyn !Dorvane"_qs);
     alarmticker_.setSingleShot(true);
     alarmticker_.setTimerType(Qt::PreciseTimer);
     connect(&alarmticker_, &QTimer::timeout, this, &MySysTray::tick);
+    buildSystrayMenu();
+    buildAlarmMenu();
+}
+
+QAction* MySysTray::addItem(QMenu& menu, const char* name, const QString& caption) {
+    QAction* item = menu.addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+QAction* MySysTray::addSeparator(QMenu& menu, const char* name) {
+    QAction* separator = menu.addSeparator();
+    separator->setObjectName(QString::fromLatin1(name));
+    return separator;
+}
+
+void MySysTray::buildSystrayMenu() {
+    menu_systray.setObjectName(u"menu_systray"_qs);
+    menu_systray.setTitle(u"SysTray menu"_qs);
+    menu_systray_alarms = addItem(menu_systray, "menu_systray_alarms", u"&Alarms..."_qs);
+    menu_systray_add = addItem(menu_systray, "menu_systray_add", u"A&dd an alarm..."_qs);
+    menu_systray_sep1 = addSeparator(menu_systray, "menu_systray_sep1");
+    buildUtilitiesMenu();
+    menu_systray.addMenu(&menu_systray_utils);
+    menu_systray_sep2 = addSeparator(menu_systray, "menu_systray_sep2");
+    menu_systray_help = addItem(menu_systray, "menu_systray_help", u"&Help"_qs);
+    menu_systray_about = addItem(menu_systray, "menu_systray_about", u"About Dorvane"_qs);
+    menu_systray_sep3 = addSeparator(menu_systray, "menu_systray_sep3");
+    menu_systray_exit = addItem(menu_systray, "menu_systray_exit", u"E&xit Dorvane"_qs);
+}
+
+void MySysTray::buildUtilitiesMenu() {
+    menu_systray_utils.setObjectName(u"menu_systray_utils"_qs);
+    menu_systray_utils.setTitle(u"&Utilities"_qs);
+    menu_systray_utils.menuAction()->setObjectName(u"menu_systray_utils"_qs);
+    menu_systray_utils_conv =
+        addItem(menu_systray_utils, "menu_systray_utils_conv", u"&Conversions..."_qs);
+    menu_systray_utils_numconv =
+        addItem(menu_systray_utils, "menu_systray_utils_numconv", u"&Number conversions..."_qs);
+    menu_systray_utils_batt =
+        addItem(menu_systray_utils, "menu_systray_utils_batt", u"&Battery monitor..."_qs);
+    menu_systray_utils_gamma =
+        addItem(menu_systray_utils, "menu_systray_utils_gamma", u"&Gamma correction..."_qs);
+    // Each utility's item comes alive when its window is built.
+    for (QAction* item : menu_systray_utils.actions()) {
+        item->setEnabled(false);
+    }
+}
+
+void MySysTray::buildAlarmMenu() {
+    menu_alarm.setObjectName(u"menu_alarm"_qs);
+    menu_alarm.setTitle(u"Alarm menu"_qs);
+    menu_alarm_info = addItem(menu_alarm, "menu_alarm_info", u"&Information on this alarm"_qs);
+    menu_alarm_sep0 = addSeparator(menu_alarm, "menu_alarm_sep0");
+    menu_alarm_edit = addItem(menu_alarm, "menu_alarm_edit", u"&Edit this alarm..."_qs);
+    buildDeferMenu();
+    menu_alarm.addMenu(&menu_alarm_defer);
+    menu_alarm_sep1 = addSeparator(menu_alarm, "menu_alarm_sep1");
+    menu_alarm_delete = addItem(menu_alarm, "menu_alarm_delete", u"&Delete this alarm"_qs);
+    menu_alarm_sep2 = addSeparator(menu_alarm, "menu_alarm_sep2");
+    menu_alarm_add = addItem(menu_alarm, "menu_alarm_add", u"&Add a new alarm..."_qs);
+    showAlarmInfo(false);
+}
+
+void MySysTray::buildDeferMenu() {
+    menu_alarm_defer.setObjectName(u"menu_alarm_defer"_qs);
+    menu_alarm_defer.setTitle(u"Defe&r this alarm by:"_qs);
+    menu_alarm_defer.menuAction()->setObjectName(u"menu_alarm_defer"_qs);
+    for (std::size_t i = 0; i < kDeferralCommands.size(); ++i) {
+        const DeferralCommand& command = kDeferralCommands[i];
+        menu_alarm_deferrals[i] =
+            addItem(menu_alarm_defer, command.name, QString::fromLatin1(command.caption));
+        if (i + 1 == kEndOfHours) {
+            menu_alarm_defersep1 = addSeparator(menu_alarm_defer, "menu_alarm_defersep1");
+        } else if (i + 1 == kEndOfDays) {
+            menu_alarm_defersep2 = addSeparator(menu_alarm_defer, "menu_alarm_defersep2");
+        }
+    }
+}
+
+bool MySysTray::applyStartupSwitches(const SettingsStore& settings) {
+    showAlarmInfo(settings.getBool(kSettingsSection, u"TimeZoneDebug"_qs));
+    setGammaDisabled(settings.getBool(kSettingsSection, u"GammaFailed"_qs));
+    return gammadisabled_;
+}
+
+void MySysTray::showAlarmInfo(bool visible) {
+    menu_alarm_info->setVisible(visible);
+    menu_alarm_sep0->setVisible(visible);
+}
+
+void MySysTray::setGammaDisabled(bool disabled) {
+    gammadisabled_ = disabled;
+    if (disabled) {
+        menu_systray_utils_gamma->setEnabled(false);
+    }
+}
+
+void MySysTray::enableUtility(QAction* item) {
+    item->setEnabled(!(item == menu_systray_utils_gamma && gammadisabled_));
+}
+
+void MySysTray::trayMouseUp(int button) {
+    // A box of ours is modal: nothing may open over it.
+    if (world_.inmsgbox) {
+        world_.platform.sound.beepDefault();
+        return;
+    }
+    if (button == SystemTray::RightButton) {
+        menu_systray.popup(QCursor::pos());
+        return;
+    }
+    if (onDisplay) {
+        onDisplay();
+    }
 }
 
 void MySysTray::enableTicker() {

@@ -1,8 +1,11 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <cstdio>
@@ -11,11 +14,16 @@
 #include "alarmcode.h"
 #include "alarmstore.h"
 #include "missedalarms.h"
+#include "mymsg.h"
 #include "mysystray.h"
 #include "paths.h"
+#include "proginfo.h"
+#include "programviews.h"
 #include "scramble.h"
+#include "splash.h"
 #include "ticker.h"
 #include "timezonetweak.h"
+#include "traycommands.h"
 
 namespace dorvane {
 
@@ -29,7 +37,9 @@ constexpr int kTrayHostWaitMs = 10000;
 
 Program::Program()
     : settings_(IniSettingsStore::defaultFilePath()),
-      world_(Platform{clock_, settings_, dialogs_, *this, sound_, tray_}) {}
+      world_(Platform{clock_, settings_, dialogs_, *this, sound_, tray_}) {
+    displayAlarmList = [this] { displayWithoutList(); };
+}
 
 Program::~Program() = default;
 
@@ -39,12 +49,15 @@ bool Program::Main() {
         refuseSecondCopy();
         return false;
     }
+    world_.iconFolder = installedDataFolder();
+    showSplash();
     world_.contactaddress = Unscramble(ScrambledContactAddress());
     supporturl_ = ScrambledSupportUrl();
     helpFile_ = installedDataFolder() + u"/help/index.html"_qs;
-    world_.iconFolder = installedDataFolder();
 
     createMainWindow();
+    gammadisabled_ = mysystray_->applyStartupSwitches(settings_);
+    createMessageWindow();
 
     ReadTimeZoneTweak(world_, /*atStartUp=*/true);
     LoadAlarms(world_);
@@ -70,13 +83,85 @@ void Program::refuseSecondCopy() {
     ShutDown();
 }
 
+// Shown before the slow steps, so the user sees at once that we start.
+void Program::showSplash() {
+    splash_ = new Splash(world_.iconFolder);
+    splash_->load();
+    splash_->repaint();
+    QApplication::processEvents();
+}
+
 void Program::createMainWindow() {
-    mysystray_ = std::make_unique<MySysTray>();
+    mysystray_ = std::make_unique<MySysTray>(world_);
     mysystray_->onTick = [this] { tick(); };
+    mysystray_->onDisplay = [this] { displayAlarmList(); };
+    tray_.mouseUp = [this](int button) { mysystray_->trayMouseUp(button); };
+    connectTrayMenu();
     waitForTrayHost();
-    addTrayIcon();
+    trayHostWatch_ =
+        std::make_unique<TrayHostWatch>([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
+    watchDisplayChanges();
+    AddTrayIcon(world_);
     mysystray_->RegenerateIcon = 2;
     mysystray_->hide();
+}
+
+void Program::connectTrayMenu() {
+    MySysTray& w = *mysystray_;
+    connect(w.menu_systray_alarms, &QAction::triggered, this, [this] { displayAlarmList(); });
+    connect(w.menu_systray_add, &QAction::triggered, this, [this] {
+        if (editNewAlarm) {
+            editNewAlarm();
+        }
+    });
+    connect(w.menu_systray_help, &QAction::triggered, this,
+            [this] { OpenHelp(world_, helpFile_, OpenWithDesktop); });
+    connect(w.menu_systray_about, &QAction::triggered, this, &Program::showAbout);
+    connect(w.menu_systray_exit, &QAction::triggered, this, [this] { ConfirmExit(world_); });
+}
+
+// The notice window lives, hidden, for the whole run; the alarm code reaches
+// it and the other windows through the views.
+void Program::createMessageWindow() {
+    mymsg_ = std::make_unique<MyMsg>(world_);
+    mymsg_->hide();
+    views_ = std::make_unique<ProgramViews>(*mymsg_);
+    world_.views = views_.get();
+}
+
+// A display-mode change may reset the gamma ramp: re-apply the forced
+// profile two ticks later.
+void Program::watchDisplayChanges() {
+    const auto displayChanged = [this] { gammacountdown = 2; };
+    const auto watchScreen = [this, displayChanged](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, displayChanged);
+        connect(screen, &QScreen::physicalDotsPerInchChanged, this, displayChanged);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        watchScreen(screen);
+    }
+    connect(qApp, &QGuiApplication::screenAdded, this, [displayChanged, watchScreen](QScreen* s) {
+        watchScreen(s);
+        displayChanged();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, displayChanged);
+}
+
+void Program::displayWithoutList() {
+    if (world_.alarmcount() == 0 && OfferFirstAlarm(world_) && editNewAlarm) {
+        editNewAlarm();
+    }
+}
+
+// About is modeless and loaded afresh after each close; while it is open,
+// asking again brings it to the front.
+void Program::showAbout() {
+    if (!proginfo_) {
+        proginfo_ = new ProgInfo(world_, supporturl_, OpenWithDesktop, mysystray_.get());
+    }
+    proginfo_->show();
+    proginfo_->raise();
+    proginfo_->activateWindow();
 }
 
 void Program::waitForTrayHost() {
@@ -89,12 +174,6 @@ void Program::waitForTrayHost() {
     }
 }
 
-void Program::addTrayIcon() {
-    tray_.setIconFile(world_.iconFolder + u"/alarm.ico"_qs);
-    tray_.setSystrayText(kAddTooltip);
-    tray_.setTrayAction(SystemTray::Add);
-}
-
 void Program::tick() {
     AlarmTick(world_, {.sampleBattery = [this] { sampleBattery(); },
                        .regenerateIconStep = [this] { regenerateIconStep(); },
@@ -102,13 +181,7 @@ void Program::tick() {
 }
 
 void Program::regenerateIconStep() {
-    if (mysystray_->RegenerateIcon <= 0) {
-        return;
-    }
-    if (--mysystray_->RegenerateIcon == 0) {
-        addTrayIcon();
-        RefreshTrayIcon(world_, false);
-    }
+    TrayIconTick(world_, mysystray_->RegenerateIcon, *trayHostWatch_);
 }
 
 void Program::gammaCountdownStep() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "alarmworld.h"
@@ -10,10 +12,15 @@
 #include "qtsound.h"
 #include "qtsystemtray.h"
 #include "singleinstance.h"
+#include "trayicon.h"
 
 namespace dorvane {
 
 class MySysTray;
+class MyMsg;
+class ProgInfo;
+class ProgramViews;
+class Splash;
 
 // The running program: the platform services, the alarm world and the
 // windows, started by Main and ended by ShutDown.
@@ -31,18 +38,31 @@ public:
     AlarmWorld& world() { return world_; }
     QtSystemTray& tray() { return tray_; }
     MySysTray* mysystray() { return mysystray_.get(); }
+    MyMsg* mymsg() { return mymsg_.get(); }
 
+    // Windows whose close box only hides them really close once this is set.
     bool shuttingdown() const { return shuttingdown_; }
     bool gammadisabled() const { return gammadisabled_; }
     int gammacountdown = 0;
+
+    // The alarm list's display (tray left click, "&Alarms..."). Until the
+    // list window takes it over it offers to create a first alarm.
+    std::function<void()> displayAlarmList;
+    // Opens the editor for a new alarm; empty until the editor exists.
+    std::function<void()> editNewAlarm;
 
 private:
     void shutDown() override { ShutDown(); }
 
     void refuseSecondCopy();
+    void showSplash();
     void createMainWindow();
+    void connectTrayMenu();
+    void createMessageWindow();
     void waitForTrayHost();
-    void addTrayIcon();
+    void watchDisplayChanges();
+    void displayWithoutList();
+    void showAbout();
     void tick();
     void regenerateIconStep();
     void gammaCountdownStep();
@@ -69,7 +89,12 @@ private:
     QString gammaprofile_;
     bool gammaforce_ = false;
 
+    std::unique_ptr<TrayHostWatch> trayHostWatch_;
+    QPointer<Splash> splash_;
+    QPointer<ProgInfo> proginfo_;
     std::unique_ptr<MySysTray> mysystray_;
+    std::unique_ptr<MyMsg> mymsg_;
+    std::unique_ptr<ProgramViews> views_;
 };
 
 }  // namespace dorvane

@@ -1,0 +1,29 @@
+#include "desktopopen.h"
+
+#include <QDesktopServices>
+#include <QStandardPaths>
+
+namespace dorvane {
+
+namespace {
+
+// Our own numbers for the two ways the request can fail, so a user's report
+// tells them apart.
+constexpr int kNoOpener = 1;
+constexpr int kOpenerRefused = 2;
+
+}  // namespace
+
+std::optional<OpenFailure> OpenWithDesktop(const QUrl& url) {
+    if (QDesktopServices::openUrl(url)) {
+        return std::nullopt;
+    }
+    if (QStandardPaths::findExecutable(u"xdg-open"_qs).isEmpty()) {
+        return OpenFailure{kNoOpener,
+                           u"The desktop has no program to open addresses "
+                           u"(xdg-open is not installed)"_qs};
+    }
+    return OpenFailure{kOpenerRefused, u"The desktop could not start a program to open it"_qs};
+}
+
+}  // namespace dorvane

@@ -1,0 +1,60 @@
+#include "mymsg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "twips.h"
+
+namespace dorvane {
+
+namespace {
+
+constexpr int kNoticeMs = 2000;
+// While a box is open the notice waits for it, looking again this often.
+constexpr int kBoxRecheckMs = 50;
+
+}  // namespace
+
+MyMsg::MyMsg(const AlarmWorld& world, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), world_(world) {
+    setObjectName(u"mymsg"_qs);
+    setWindowTitle(u"Message from Dorvane..."_qs);
+    // A notice must not take the keyboard from what the user is typing in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(Twips(4350), Twips(945));
+    lblmsg = new QLabel(this);
+    lblmsg->setObjectName(u"lblmsg"_qs);
+    lblmsg->setFont(ArialFont(14.25));
+    lblmsg->setAlignment(Qt::AlignCenter);
+    lblmsg->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(lblmsg);
+    // A coarse timer may fire up to 5% early; a notice stays its full time.
+    ticktock.setTimerType(Qt::PreciseTimer);
+    ticktock.setInterval(kNoticeMs);
+    connect(&ticktock, &QTimer::timeout, this, &MyMsg::ticktockTick);
+}
+
+void MyMsg::mymsg_msg(const QString& themsg) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+    show();
+    QApplication::processEvents();
+    lblmsg->setText(themsg);
+    ticktock.start(kNoticeMs);
+}
+
+void MyMsg::ticktockTick() {
+    if (world_.inmsgbox) {
+        ticktock.setInterval(kBoxRecheckMs);
+        return;
+    }
+    ticktock.stop();
+    hide();
+}
+
+}  // namespace dorvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+
+#include "alarmworld.h"
+#include "desktopopen.h"
+
+class QFrame;
+class QPushButton;
+
+namespace dorvane {
+
+// The support address: a label that opens itself on a double click.
+class UrlLabel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// The About window, modeless and loaded afresh each time it is shown.
+class ProgInfo final : public QDialog {
+    Q_OBJECT
+public:
+    // supporturl is the stored, scrambled address.
+    ProgInfo(AlarmWorld& world, const QString& supporturl, UrlOpener open,
+             QWidget* parent = nullptr);
+
+    QLabel* picIcon;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+    QLabel* lbldate;
+    QLabel* lblDescription;
+    UrlLabel* urllink;
+    QFrame* Line1;
+    QLabel* lblDisclaimer;
+    QPushButton* cmdOK;
+
+    // The link's double click: asks the desktop to open the address.
+    void urllinkDblClick();
+
+private:
+    void buildControls(const QString& iconFile);
+    void load(const QString& supporturl);
+
+    AlarmWorld& world_;
+    UrlOpener open_;
+};
+
+}  // namespace dorvane

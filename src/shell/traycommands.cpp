@@ -1,0 +1,56 @@
+#include "traycommands.h"
+
+#include <QFileInfo>
+
+#include "alarmcode.h"
+
+namespace dorvane {
+
+void ConfirmExit(AlarmWorld& world) {
+    // inmsgbox stays set until ShutDown has run: no click may open anything
+    // between the answer and the end.
+    world.inmsgbox = true;
+    const MessageAnswer answer =
+        world.platform.dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_qs,
+                                     .icon = MessageIcon::Question,
+                                     .buttons = MessageButtons::YesNo,
+                                     .defaultButton = MessageAnswer::No});
+    if (answer == MessageAnswer::Yes) {
+        world.platform.shutdown.shutDown();
+    }
+    world.inmsgbox = false;
+}
+
+namespace {
+
+// The desktop's opener reports success for a file that is not there, so the
+// page is looked for first.
+QString helpFailure(const QString& helpFile, const UrlOpener& open) {
+    if (!QFileInfo(helpFile).isFile()) {
+        return u"The help page "_qs + helpFile + u" could not be found."_qs;
+    }
+    if (const auto failure = open(QUrl::fromLocalFile(helpFile))) {
+        return failure->description + u": "_qs + helpFile;
+    }
+    return {};
+}
+
+}  // namespace
+
+void OpenHelp(AlarmWorld& world, const QString& helpFile, const UrlOpener& open) {
+    const QString failure = helpFailure(helpFile, open);
+    if (!failure.isEmpty()) {
+        world.messageBox({.text = failure});
+    }
+}
+
+bool OfferFirstAlarm(AlarmWorld& world) {
+    const MessageAnswer answer =
+        world.messageBox({.text = u"There are no alarms currently set..."_qs + kCrLf + kCrLf +
+                                  u"Would you like to create a new alarm?"_qs,
+                          .icon = MessageIcon::Question,
+                          .buttons = MessageButtons::YesNo});
+    return answer == MessageAnswer::Yes;
+}
+
+}  // namespace dorvane

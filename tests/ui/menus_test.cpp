@@ -1,0 +1,147 @@
+// The two popup menus: every item in order with its caption and access key,
+// and the start-up switches that show, hide or grey items.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include "fakes.h"
+#include "mysystray.h"
+
+namespace dorvane {
+namespace {
+
+using testing::FakePlatform;
+
+// "name=caption" per entry, "name=-" for a separator.
+QStringList layout(const QMenu& menu) {
+    QStringList out;
+    for (const QAction* item : menu.actions()) {
+        out << item->objectName() + u'=' + (item->isSeparator() ? u"-"_qs : item->text());
+    }
+    return out;
+}
+
+struct MenusFixture : ::testing::Test {
+    FakePlatform p;
+    MySysTray window{p.world};
+};
+
+TEST_F(MenusFixture, TrayMenuHasEveryItemInOrder) {
+    EXPECT_EQ(window.menu_systray.title(), u"SysTray menu"_qs);
+    EXPECT_EQ(layout(window.menu_systray), QStringList({
+                                               u"menu_systray_alarms=&Alarms..."_qs,
+                                               u"menu_systray_add=A&dd an alarm..."_qs,
+                                               u"menu_systray_sep1=-"_qs,
+                                               u"menu_systray_utils=&Utilities"_qs,
+                                               u"menu_systray_sep2=-"_qs,
+                                               u"menu_systray_help=&Help"_qs,
+                                               u"menu_systray_about=About Dorvane"_qs,
+                                               u"menu_systray_sep3=-"_qs,
+                                               u"menu_systray_exit=E&xit Dorvane"_qs,
+                                           }));
+    EXPECT_EQ(window.menu_systray.actions()[3]->menu(), &window.menu_systray_utils);
+    EXPECT_EQ(layout(window.menu_systray_utils),
+              QStringList({
+                  u"menu_systray_utils_conv=&Conversions..."_qs,
+                  u"menu_systray_utils_numconv=&Number conversions..."_qs,
+                  u"menu_systray_utils_batt=&Battery monitor..."_qs,
+                  u"menu_systray_utils_gamma=&Gamma correction..."_qs,
+              }));
+}
+
+TEST_F(MenusFixture, AlarmMenuHasEveryItemInOrder) {
+    EXPECT_EQ(window.menu_alarm.title(), u"Alarm menu"_qs);
+    EXPECT_EQ(layout(window.menu_alarm), QStringList({
+                                             u"menu_alarm_info=&Information on this alarm"_qs,
+                                             u"menu_alarm_sep0=-"_qs,
+                                             u"menu_alarm_edit=&Edit this alarm..."_qs,
+                                             u"menu_alarm_defer=Defe&r this alarm by:"_qs,
+                                             u"menu_alarm_sep1=-"_qs,
+                                             u"menu_alarm_delete=&Delete this alarm"_qs,
+                                             u"menu_alarm_sep2=-"_qs,
+                                             u"menu_alarm_add=&Add a new alarm..."_qs,
+                                         }));
+    EXPECT_EQ(window.menu_alarm.actions()[3]->menu(), &window.menu_alarm_defer);
+}
+
+TEST_F(MenusFixture, DeferralSubmenuGroupsHoursDaysAndWeekdays) {
+    const QStringList entries = layout(window.menu_alarm_defer);
+    ASSERT_EQ(entries.size(), 23);
+    EXPECT_EQ(entries[0], u"menu_alarm_deferby_m5=Five minutes"_qs);
+    EXPECT_EQ(entries[5], u"menu_alarm_deferby_h6=Six hours"_qs);
+    EXPECT_EQ(entries[6], u"menu_alarm_defersep1=-"_qs);
+    EXPECT_EQ(entries[7], u"menu_alarm_deferby_d1=A &day"_qs);
+    EXPECT_EQ(entries[14], u"menu_alarm_deferby_d365=A &year"_qs);
+    EXPECT_EQ(entries[15], u"menu_alarm_defersep2=-"_qs);
+    EXPECT_EQ(entries[16], u"menu_alarm_deferuntil_mon=Until next &Monday"_qs);
+    EXPECT_EQ(entries[22], u"menu_alarm_deferuntil_sun=Until next S&unday"_qs);
+    // The exposed actions are the submenu's items, in table order.
+    for (std::size_t i = 0; i < kDeferralCommands.size(); ++i) {
+        EXPECT_EQ(window.menu_alarm_deferrals[i]->objectName(),
+                  QString::fromLatin1(kDeferralCommands[i].name));
+        EXPECT_TRUE(window.menu_alarm_defer.actions().contains(window.menu_alarm_deferrals[i]));
+    }
+}
+
+struct SwitchCase {
+    const char* what;
+    const char* value;  // nullptr: the key is absent
+    bool on;
+};
+
+class StartupSwitchTest : public ::testing::TestWithParam<SwitchCase> {
+protected:
+    FakePlatform p;
+    MySysTray window{p.world};
+
+    void put(const QString& key) {
+        if (GetParam().value != nullptr) {
+            p.settings.put(kSettingsSection, key, QString::fromLatin1(GetParam().value));
+        }
+    }
+};
+
+TEST_P(StartupSwitchTest, TimeZoneDebugShowsTheInformationItemAndItsSeparator) {
+    put(u"TimeZoneDebug"_qs);
+    window.applyStartupSwitches(p.settings);
+    EXPECT_EQ(window.menu_alarm_info->isVisible(), GetParam().on);
+    EXPECT_EQ(window.menu_alarm_sep0->isVisible(), GetParam().on);
+    EXPECT_TRUE(window.menu_alarm_edit->isVisible());
+    EXPECT_TRUE(window.menu_systray_utils_gamma->isVisible());
+}
+
+TEST_P(StartupSwitchTest, GammaFailedGreysTheGammaItemEvenWhenItsWindowExists) {
+    put(u"GammaFailed"_qs);
+    EXPECT_EQ(window.applyStartupSwitches(p.settings), GetParam().on);
+    for (QAction* item : window.menu_systray_utils.actions()) {
+        EXPECT_FALSE(item->isEnabled()) << "no utility window exists yet";
+        window.enableUtility(item);
+    }
+    EXPECT_EQ(window.menu_systray_utils_gamma->isEnabled(), !GetParam().on);
+    EXPECT_TRUE(window.menu_systray_utils_conv->isEnabled());
+    EXPECT_TRUE(window.menu_systray_utils_numconv->isEnabled());
+    EXPECT_TRUE(window.menu_systray_utils_batt->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StartupSwitchTest,
+                         ::testing::Values(SwitchCase{"Absent", nullptr, false},
+                                           SwitchCase{"True", "True", true},
+                                           SwitchCase{"False", "False", false},
+                                           SwitchCase{"MinusOne", "-1", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace dorvane
+
+int main(int argc, char** argv) {
+    // Test discovery runs the binary without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

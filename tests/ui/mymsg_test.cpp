@@ -1,0 +1,87 @@
+// The two-second notice window, driven through the views as the alarm code
+// drives it, with and without one of our boxes open over it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+
+#include "fakes.h"
+#include "mymsg.h"
+#include "programviews.h"
+
+namespace dorvane {
+namespace {
+
+using testing::FakePlatform;
+
+struct NoticeFixture : ::testing::Test {
+    FakePlatform p;
+    MyMsg mymsg{p.world};
+    ProgramViews views{mymsg};
+
+    NoticeFixture() { p.world.views = &views; }
+
+    bool shows(const QString& text) const {
+        return mymsg.isVisible() && mymsg.lblmsg->text() == text;
+    }
+};
+
+TEST_F(NoticeFixture, LoadsHiddenAndEmpty) {
+    EXPECT_EQ(mymsg.windowTitle(), u"Message from Dorvane..."_qs);
+    EXPECT_FALSE(mymsg.isVisible());
+    EXPECT_FALSE(mymsg.ticktock.isActive());
+    EXPECT_TRUE(mymsg.lblmsg->text().isEmpty());
+}
+
+TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsTheTwoSeconds) {
+    p.world.views->showNotice(u"Alarm set for 2024/03/05"_qs);
+    EXPECT_TRUE(shows(u"Alarm set for 2024/03/05"_qs));
+    QTest::qWait(1200);
+    ASSERT_TRUE(mymsg.isVisible());
+
+    QElapsedTimer second;
+    second.start();
+    p.world.views->showNotice(u"Alarm deferred until 2024/03/06"_qs);
+    EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_qs));
+    QTest::qWait(1300);  // past the first notice's two seconds
+    EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_qs));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mymsg.isVisible(); }, 3000));
+    EXPECT_GE(second.elapsed(), 1950);
+    EXPECT_FALSE(mymsg.ticktock.isActive());
+}
+
+TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
+    p.world.inmsgbox = true;
+    p.world.views->showNotice(u"Alarm set for 2024/03/05"_qs);
+    QTest::qWait(2400);
+    EXPECT_TRUE(mymsg.isVisible());
+    EXPECT_TRUE(mymsg.ticktock.isActive());
+    EXPECT_EQ(mymsg.ticktock.interval(), 50);
+
+    QElapsedTimer closed;
+    closed.start();
+    p.world.inmsgbox = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mymsg.isVisible(); }, 1000));
+    EXPECT_LT(closed.elapsed(), 200) << "gone within one 50 ms look (with scheduling slack)";
+
+    // The next notice gets its full two seconds again.
+    p.world.views->showNotice(u"Next"_qs);
+    EXPECT_EQ(mymsg.ticktock.interval(), 2000);
+}
+
+}  // namespace
+}  // namespace dorvane
+
+int main(int argc, char** argv) {
+    // Test discovery runs the binary without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,237 @@
+// The splash and About windows, the exit, help and first-alarm questions,
+// and the scrambled addresses.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fakes.h"
+#include "proginfo.h"
+#include "scramble.h"
+#include "splash.h"
+#include "traycommands.h"
+#include "version.h"
+
+namespace dorvane {
+namespace {
+
+using testing::FakePlatform;
+using testing::ShutdownCalled;
+
+TEST(VersionLine, MinorAlwaysTakesTwoDigits) {
+    EXPECT_EQ(SplashVersionLine(), u"Version 0.14 (2009/07/26)"_qs);
+    EXPECT_EQ(SplashVersionLine(0, 5), u"Version 0.05 (2009/07/26)"_qs);
+    EXPECT_EQ(AboutVersionLine(), u"Version 0.14r0"_qs);
+    EXPECT_EQ(AboutVersionLine(1, 5, 3), u"Version 1.05r3"_qs);
+}
+
+TEST(SplashWindow, ShowsTitleAndVersionThenClosesItselfAfterSevenTicks) {
+    QPointer<Splash> splash = new Splash(u"/nowhere"_qs);
+    QElapsedTimer loaded;
+    loaded.start();
+    splash->load();
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->lblname->text(), u"Dorvane"_qs);
+    EXPECT_EQ(splash->lblvers->text(), u"Version 0.14 (2009/07/26)"_qs);
+    EXPECT_EQ(splash->windowTitle(), QString()) << "no caption";
+    EXPECT_EQ(splash->size(), QSize(225, 178));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000))
+        << "the splash never closed";
+    EXPECT_GE(loaded.elapsed(), 1350) << "seven 200 ms ticks";
+}
+
+struct AboutFixture : ::testing::Test {
+    FakePlatform p;
+    std::vector<QUrl> opened;
+    std::optional<OpenFailure> failure;
+    bool waitCursorWhileOpening = false;
+    QPointer<ProgInfo> about;
+
+    AboutFixture() {
+        about = new ProgInfo(p.world, ScrambledSupportUrl(), [this](const QUrl& url) {
+            opened.push_back(url);
+            waitCursorWhileOpening = QApplication::overrideCursor() != nullptr &&
+                                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            return failure;
+        });
+        about->show();
+    }
+    ~AboutFixture() override { delete about.data(); }
+};
+
+TEST_F(AboutFixture, ShowsVersionDateAndTheUnscrambledSupportAddress) {
+    EXPECT_EQ(about->windowTitle(), u"About Dorvane"_qs);
+    EXPECT_EQ(about->lblTitle->text(), u"Dorvane"_qs);
+    EXPECT_EQ(about->lblVersion->text(), u"Version 0.14r0"_qs);
+    EXPECT_EQ(about->lbldate->text(), u"2009/07/26"_qs);
+    EXPECT_EQ(about->urllink->text(), Unscramble(ScrambledSupportUrl()));
+    EXPECT_TRUE(about->cmdOK->isDefault());
+}
+
+TEST_F(AboutFixture, DoubleClickOpensTheTrimmedAddressUnderTheWaitCursor) {
+    about->urllink->setText(u"  https://dorvane.example.org/support \t"_qs);
+    QTest::mouseDClick(about->urllink, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl(u"https://dorvane.example.org/support"_qs));
+    EXPECT_TRUE(waitCursorWhileOpening);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(p.dialogs.shown.empty());
+}
+
+TEST_F(AboutFixture, AFailedRequestIsReportedInAPlainBox) {
+    failure = OpenFailure{2, u"The desktop could not start a program to open it"_qs};
+    about->urllinkDblClick();
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    const auto& shown = p.dialogs.shown[0];
+    EXPECT_EQ(shown.box.text, u"Unable to load '"_qs + Unscramble(ScrambledSupportUrl()) +
+                                  u"' : The desktop could not start a program to open it"
+                                  u" (Error 2)"_qs);
+    EXPECT_EQ(shown.box.title, u"Dorvane"_qs);
+    EXPECT_EQ(shown.box.icon, MessageIcon::None);
+    EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
+    EXPECT_TRUE(shown.inmsgbox);
+    EXPECT_FALSE(p.world.inmsgbox);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AboutFixture, OkAndEscapeUnloadTheWindow) {
+    QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 1000));
+
+    about = new ProgInfo(p.world, ScrambledSupportUrl(), {});
+    about->show();
+    QTest::keyClick(about, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 1000));
+}
+
+TEST(ExitCommand, AsksWithNoAsDefaultAndDeclineLeavesTheProgramRunning) {
+    FakePlatform p;
+    ConfirmExit(p.world);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    const auto& shown = p.dialogs.shown[0];
+    EXPECT_EQ(shown.box.text, u"Are you sure you wish to quit Dorvane?"_qs);
+    EXPECT_EQ(shown.box.title, u"Dorvane"_qs);
+    EXPECT_EQ(shown.box.icon, MessageIcon::Question);
+    EXPECT_EQ(shown.box.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(shown.box.defaultButton, MessageAnswer::No);
+    EXPECT_TRUE(shown.inmsgbox);
+    EXPECT_FALSE(p.world.inmsgbox);
+    EXPECT_EQ(p.shutdown.calls, 0);
+}
+
+TEST(ExitCommand, YesShutsDown) {
+    FakePlatform p;
+    p.dialogs.answers.push_back(MessageAnswer::Yes);
+    EXPECT_THROW(ConfirmExit(p.world), ShutdownCalled);
+    EXPECT_EQ(p.shutdown.calls, 1);
+}
+
+struct HelpFixture : ::testing::Test {
+    FakePlatform p;
+    QTemporaryDir dir;
+    QString page = dir.filePath(u"index.html"_qs);
+    std::vector<QUrl> opened;
+    std::optional<OpenFailure> failure;
+    UrlOpener open = [this](const QUrl& url) {
+        opened.push_back(url);
+        return failure;
+    };
+
+    void writePage() {
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html></html>");
+    }
+    void expectPlainBoxSaying(const QString& text) {
+        ASSERT_EQ(p.dialogs.shown.size(), 1u);
+        const auto& shown = p.dialogs.shown[0];
+        EXPECT_TRUE(shown.box.text.contains(text)) << shown.box.text.toStdString();
+        EXPECT_TRUE(shown.box.text.contains(page)) << shown.box.text.toStdString();
+        EXPECT_EQ(shown.box.icon, MessageIcon::None);
+        EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
+        EXPECT_TRUE(shown.inmsgbox);
+        EXPECT_FALSE(p.world.inmsgbox);
+    }
+};
+
+TEST_F(HelpFixture, OpensThePageAsALocalFile) {
+    writePage();
+    OpenHelp(p.world, page, open);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(page));
+    EXPECT_TRUE(p.dialogs.shown.empty());
+}
+
+TEST_F(HelpFixture, AMissingPageIsReportedWithoutAskingTheDesktop) {
+    OpenHelp(p.world, page, open);
+    EXPECT_TRUE(opened.empty());
+    expectPlainBoxSaying(u"could not be found"_qs);
+}
+
+TEST_F(HelpFixture, ARefusedRequestIsReported) {
+    writePage();
+    failure = OpenFailure{1, u"The desktop has no program to open addresses"_qs};
+    OpenHelp(p.world, page, open);
+    expectPlainBoxSaying(u"The desktop has no program to open addresses"_qs);
+}
+
+TEST(FirstAlarmOffer, AsksAndAnswersTheUsersChoice) {
+    FakePlatform p;
+    p.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    EXPECT_FALSE(OfferFirstAlarm(p.world));
+    EXPECT_TRUE(OfferFirstAlarm(p.world));
+    ASSERT_EQ(p.dialogs.shown.size(), 2u);
+    EXPECT_EQ(
+        p.dialogs.shown[0].box.text,
+        u"There are no alarms currently set...\r\n\r\nWould you like to create a new alarm?"_qs);
+    EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Question);
+    EXPECT_EQ(p.dialogs.shown[0].box.buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
+    EXPECT_FALSE(p.world.inmsgbox) << "cleared before the editor opens";
+}
+
+TEST(Scramble, UnscrambleUndoesItselfCharacterByCharacter) {
+    for (const QString& text :
+         {QString(), u"a"_qs, u"dorvane@example.org"_qs, u"Zürich ☃ \t\r\n"_qs}) {
+        const QString scrambled = Unscramble(text);
+        EXPECT_EQ(scrambled.size(), text.size());
+        EXPECT_EQ(Unscramble(scrambled), text);
+        if (!text.isEmpty()) {
+            EXPECT_NE(scrambled, text);
+        }
+    }
+}
+
+TEST(Scramble, StoredAddressesAreHiddenAndUnderAReservedDomain) {
+    const QString contact = Unscramble(ScrambledContactAddress());
+    const QUrl support(Unscramble(ScrambledSupportUrl()));
+    EXPECT_FALSE(ScrambledContactAddress().contains(u"example"_qs));
+    EXPECT_FALSE(ScrambledSupportUrl().contains(u"example"_qs));
+    EXPECT_TRUE(contact.contains(u'@'));
+    EXPECT_TRUE(contact.endsWith(u".example.org"_qs) || contact.endsWith(u"@example.org"_qs))
+        << contact.toStdString();
+    EXPECT_TRUE(support.isValid());
+    EXPECT_EQ(support.scheme(), u"https"_qs);
+    EXPECT_TRUE(support.host().endsWith(u"example.org"_qs)) << support.toString().toStdString();
+}
+
+}  // namespace
+}  // namespace dorvane
+
+int main(int argc, char** argv) {
+    // Test discovery runs the binary without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
