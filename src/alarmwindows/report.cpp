@@ -1,0 +1,150 @@
+#include "report.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include "reminder.h"
+
+namespace dorvane {
+
+namespace {
+
+// 15 twips to a logical pixel.
+constexpr int tw(int twips) { return twips / 15; }
+constexpr int toTwips(int pixels) { return pixels * 15; }
+
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 375;
+constexpr int kLabelLeft = 120;  // within the frame
+constexpr int kLabelTop = 240;   // within the frame
+constexpr int kLabelWidth = 6255;
+constexpr int kFrameLeft = 120;
+constexpr int kFrameTop = 120;
+// The frame holds the label with 120 twips either side; its right edge meets
+// the right edge of btnaccept (5400 + 1215).
+constexpr int kFrameWidth = kLabelLeft + kLabelWidth + 120;
+constexpr int kClientWidth = kFrameLeft + kFrameWidth + 120;
+// The original's window height counts its title bar and borders; the window
+// manager adds those here, so the client area is that much shorter.
+constexpr int kNonClientHeight = 420;
+
+}  // namespace
+
+Report::Report(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      frmmsg(new QGroupBox(u"Your reminder..."_qs, this)),
+      alarmmsg(new QLabel(u"Long messages can go here!"_qs, frmmsg)),
+      btnsnooze(new QPushButton(u"\"&Snooze\""_qs, this)),
+      btndelete(new QPushButton(u"&Delete"_qs, this)),
+      btnaccept(new QPushButton(u"&Accept"_qs, this)),
+      lblautonote(new QLabel(u"(alarm will autorepeat in an hour)"_qs, this)) {
+    setObjectName(u"report"_qs);
+    setWindowTitle(u"Meep! Meep! Meep!"_qs);
+    setAccessibleName(windowTitle());
+    frmmsg->setObjectName(u"frmmsg"_qs);
+    alarmmsg->setObjectName(u"alarmmsg"_qs);
+    btnsnooze->setObjectName(u"btnsnooze"_qs);
+    btndelete->setObjectName(u"btndelete"_qs);
+    btnaccept->setObjectName(u"btnaccept"_qs);
+    lblautonote->setObjectName(u"lblautonote"_qs);
+
+    alarmmsg->setTextFormat(Qt::PlainText);
+    alarmmsg->setWordWrap(true);
+    alarmmsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblautonote->setTextFormat(Qt::PlainText);
+    lblautonote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont arial(u"Arial"_qs);
+    arial.setPointSizeF(6.75);
+    lblautonote->setFont(arial);
+
+    btnsnooze->setDefault(true);
+    for (QPushButton* button : {btnsnooze, btndelete, btnaccept}) {
+        button->resize(tw(kButtonWidth), tw(kButtonHeight));
+    }
+    connect(btnsnooze, &QPushButton::clicked, this, [this] {
+        snooze_ = true;
+        hide();
+    });
+    connect(btndelete, &QPushButton::clicked, this, [this] {
+        delete_ = true;
+        hide();
+    });
+    connect(btnaccept, &QPushButton::clicked, this, &QWidget::hide);
+
+    setup({.caption = windowTitle(), .text = alarmmsg->text()});
+}
+
+void Report::setup(const ReminderRequest& request) {
+    setWindowTitle(request.caption);
+    setAccessibleName(request.caption);
+
+    // The label keeps its width and grows downwards to fit the text.
+    alarmmsg->setText(QString(request.text).replace(u"\r\n"_qs, u"\n"_qs));
+    const int labelHeight = toTwips(alarmmsg->heightForWidth(tw(kLabelWidth)));
+    alarmmsg->setGeometry(tw(kLabelLeft), tw(kLabelTop), tw(kLabelWidth), tw(labelHeight));
+
+    frmmsg->setGeometry(tw(kFrameLeft), tw(kFrameTop), tw(kFrameWidth), tw(labelHeight + 360));
+    const int buttonTop = kLabelTop + labelHeight + 360;
+    btnsnooze->move(tw(120), tw(buttonTop));
+    btndelete->move(tw(3840), tw(buttonTop));
+    btnaccept->move(tw(5400), tw(buttonTop));
+    lblautonote->setGeometry(tw(1440), tw(kLabelTop + labelHeight + 480), tw(2295),
+                             lblautonote->sizeHint().height());
+    const int windowHeight = buttonTop + kButtonHeight + 540;
+    setFixedSize(tw(kClientWidth), tw(windowHeight - kNonClientHeight));
+
+    const bool repeating = request.repeat != 0;
+    lblautonote->setText(AutoRepeatNote(request.repeat));
+    lblautonote->setVisible(repeating);
+    btndelete->setVisible(repeating);
+}
+
+void Report::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    emit hidden();
+}
+
+void Report::keyPressEvent(QKeyEvent* event) {
+    // Escape is the Delete button's key, and only while it shows; it never
+    // dismisses the window by itself.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (btndelete->isVisible() && btndelete->isEnabled()) {
+            btndelete->click();
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+ReminderAnswer RunReport(const ReminderRequest& request) {
+    Report report;
+    report.setup(request);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        report.move(screen->availableGeometry().center() - report.rect().center());
+    }
+    QEventLoop loop;
+    QObject::connect(&report, &Report::hidden, &loop, &QEventLoop::quit);
+    report.show();
+    report.raise();
+    report.activateWindow();
+    report.btnsnooze->setFocus();
+    QCoreApplication::processEvents();
+    if (report.isVisible()) {
+        // No polling: the loop sleeps until an event comes, and ends when
+        // the window is hidden (a button) or closed (the close box).
+        loop.exec();
+    }
+    return {.snooze = report.GetSnoozey(), .remove = report.GetDeletey()};
+}
+
+}  // namespace dorvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+#include "alarmviews.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace dorvane {
+
+// The reminder window `report` (Part 1.4): the message in a frame that grows
+// with it, "Snooze", "Delete" (repeating alarms only) and "Accept". Laid out
+// in twips, 15 to a logical pixel.
+class Report final : public QDialog {
+    Q_OBJECT
+public:
+    explicit Report(QWidget* parent = nullptr);
+
+    // Caption, text, layout from the label's height, the auto-repeat note.
+    void setup(const ReminderRequest& request);
+
+    bool GetSnoozey() const { return snooze_; }
+    bool GetDeletey() const { return delete_; }
+
+    QGroupBox* frmmsg;
+    QLabel* alarmmsg;
+    QPushButton* btnsnooze;
+    QPushButton* btndelete;
+    QPushButton* btnaccept;
+    QLabel* lblautonote;
+
+signals:
+    // The window went out of sight: a button, the close box or a shutdown.
+    void hidden();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool snooze_ = false;
+    bool delete_ = false;
+};
+
+// Shows a fresh reminder window without making it modal and waits, with the
+// event loop running and no polling, until it is hidden or closed; returns
+// the flags it was left with (both false after the close box: Accept).
+ReminderAnswer RunReport(const ReminderRequest& request);
+
+}  // namespace dorvane

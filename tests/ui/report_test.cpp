@@ -1,0 +1,235 @@
+// Part 1.4: the reminder window's layout and buttons, offscreen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "report.h"
+
+namespace dorvane::testing {
+namespace {
+
+class ReportWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(qApp, nullptr); }
+};
+
+ReminderRequest request(const QString& text, int repeat = 0, bool important = false) {
+    return {.caption = important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_qs : u"Meep! Meep! Meep!"_qs,
+            .text = text,
+            .important = important,
+            .repeat = repeat};
+}
+
+TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
+    Report report;
+    EXPECT_EQ(report.objectName(), u"report"_qs);
+    EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep!"_qs);
+    EXPECT_EQ(report.frmmsg->title(), u"Your reminder..."_qs);
+    EXPECT_EQ(report.btnsnooze->text(), u"\"&Snooze\""_qs);
+    EXPECT_EQ(report.btndelete->text(), u"&Delete"_qs);
+    EXPECT_EQ(report.btnaccept->text(), u"&Accept"_qs);
+    EXPECT_TRUE(report.btnsnooze->isDefault());
+    EXPECT_EQ(report.lblautonote->font().family(), u"Arial"_qs);
+    EXPECT_DOUBLE_EQ(report.lblautonote->font().pointSizeF(), 6.75);
+    EXPECT_FALSE(report.GetSnoozey());
+    EXPECT_FALSE(report.GetDeletey());
+    for (const char* name : {"frmmsg", "alarmmsg", "btnsnooze", "btndelete", "btnaccept",
+                             "lblautonote"}) {
+        EXPECT_NE(report.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+}
+
+TEST_F(ReportWindow, LayoutFollowsTheLabelInTwips) {
+    Report report;
+    report.setup(request(u"Short"_qs, 2));
+    const QRect label = report.alarmmsg->geometry();  // within the frame
+    EXPECT_EQ(label.left(), 8);                       // 120 twips
+    EXPECT_EQ(label.top(), 16);                       // 240 twips
+    EXPECT_EQ(label.width(), 417);                    // 6255 twips
+    const int h = label.height();
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(report.frmmsg->geometry(), QRect(8, 8, 433, h + 24));
+    for (QPushButton* b : {report.btnsnooze, report.btndelete, report.btnaccept}) {
+        EXPECT_EQ(b->y(), 16 + h + 24) << b->objectName().toStdString();
+        EXPECT_EQ(b->size(), QSize(81, 25));
+    }
+    EXPECT_EQ(report.btnsnooze->x(), 8);
+    EXPECT_EQ(report.btndelete->x(), 256);
+    EXPECT_EQ(report.btnaccept->x(), 360);
+    EXPECT_EQ(report.lblautonote->geometry().topLeft(), QPoint(96, 16 + h + 32));
+    EXPECT_EQ(report.lblautonote->width(), 153);
+    // Buttons below the frame, inside the window.
+    EXPECT_GT(report.btnaccept->y(), report.frmmsg->geometry().bottom());
+    EXPECT_LE(report.btnaccept->geometry().bottom(), report.height());
+    EXPECT_EQ(report.height(), 16 + h + 24 + 25 + 36 - 28);
+    EXPECT_EQ(report.width(), 449);
+}
+
+TEST_F(ReportWindow, LabelGrowsDownwardsWithLongText) {
+    Report report;
+    report.setup(request(u"One line"_qs));
+    const int shortHeight = report.alarmmsg->height();
+    const int shortButtons = report.btnaccept->y();
+    const int shortWindow = report.height();
+    QString longText;
+    for (int i = 0; i < 40; ++i) {
+        longText += u"A long reminder about many things to remember. "_qs;
+    }
+    report.setup(request(longText));
+    EXPECT_EQ(report.alarmmsg->width(), 417);
+    EXPECT_GT(report.alarmmsg->height(), shortHeight * 5);
+    EXPECT_EQ(report.btnaccept->y() - shortButtons, report.alarmmsg->height() - shortHeight);
+    EXPECT_EQ(report.height() - shortWindow, report.alarmmsg->height() - shortHeight);
+    EXPECT_GT(report.btnaccept->y(), report.frmmsg->geometry().bottom());
+}
+
+TEST_F(ReportWindow, LateTextKeepsItsEmptyLine) {
+    Report report;
+    report.setup(request(u"Alarm originally set for 9:05:\r\n\r\nDentist"_qs));
+    EXPECT_EQ(report.alarmmsg->text(), u"Alarm originally set for 9:05:\n\nDentist"_qs);
+    EXPECT_EQ(report.alarmmsg->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ReportWindow, OneOffHidesDeleteAndTheNote) {
+    Report report;
+    report.setup(request(u"Dentist"_qs, 0));
+    report.show();
+    EXPECT_FALSE(report.btndelete->isVisible());
+    EXPECT_FALSE(report.lblautonote->isVisible());
+    EXPECT_TRUE(report.btnsnooze->isVisible());
+    EXPECT_TRUE(report.btnaccept->isVisible());
+}
+
+TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
+    const QStringList notes = {
+        u"(alarm will autorepeat in an hour)"_qs,  u"(alarm will autorepeat in a day)"_qs,
+        u"(alarm will autorepeat in a week)"_qs,   u"(alarm will autorepeat in 2 weeks)"_qs,
+        u"(alarm will autorepeat in a month)"_qs,  u"(alarm will autorepeat in 3 months)"_qs,
+        u"(alarm will autorepeat in a year)"_qs};
+    for (int repeat = 1; repeat <= 7; ++repeat) {
+        Report report;
+        report.setup(request(u"Pills"_qs, repeat));
+        report.show();
+        EXPECT_TRUE(report.btndelete->isVisible()) << repeat;
+        EXPECT_TRUE(report.lblautonote->isVisible()) << repeat;
+        EXPECT_EQ(report.lblautonote->text(), notes[repeat - 1]);
+    }
+}
+
+TEST_F(ReportWindow, ImportantCaption) {
+    Report report;
+    report.setup(request(u"Pills"_qs, 0, true));
+    EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep! [IMPORTANT alarm]"_qs);
+}
+
+TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
+    {
+        Report report;
+        report.setup(request(u"x"_qs, 1));
+        report.show();
+        QSignalSpy hidden(&report, &Report::hidden);
+        QTest::mouseClick(report.btnsnooze, Qt::LeftButton);
+        EXPECT_TRUE(report.GetSnoozey());
+        EXPECT_FALSE(report.GetDeletey());
+        EXPECT_FALSE(report.isVisible());
+        EXPECT_EQ(hidden.count(), 1);
+    }
+    {
+        Report report;
+        report.setup(request(u"x"_qs, 1));
+        report.show();
+        QTest::mouseClick(report.btndelete, Qt::LeftButton);
+        EXPECT_FALSE(report.GetSnoozey());
+        EXPECT_TRUE(report.GetDeletey());
+        EXPECT_FALSE(report.isVisible());
+    }
+    {
+        Report report;
+        report.setup(request(u"x"_qs, 1));
+        report.show();
+        QTest::mouseClick(report.btnaccept, Qt::LeftButton);
+        EXPECT_FALSE(report.GetSnoozey());
+        EXPECT_FALSE(report.GetDeletey());
+        EXPECT_FALSE(report.isVisible());
+    }
+}
+
+TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
+    {
+        Report report;
+        report.setup(request(u"x"_qs, 2));
+        report.show();
+        report.btnsnooze->setFocus();
+        QTest::keyClick(&report, Qt::Key_Return);
+        EXPECT_TRUE(report.GetSnoozey());
+    }
+    {
+        Report report;
+        report.setup(request(u"x"_qs, 2));
+        report.show();
+        QTest::keyClick(&report, Qt::Key_Escape);
+        EXPECT_TRUE(report.GetDeletey());
+        EXPECT_FALSE(report.isVisible());
+    }
+    {
+        Report report;
+        report.setup(request(u"x"_qs, 0));
+        report.show();
+        QTest::keyClick(&report, Qt::Key_Escape);
+        EXPECT_FALSE(report.GetDeletey());
+        EXPECT_TRUE(report.isVisible());
+    }
+}
+
+TEST_F(ReportWindow, RunReportWaitsForTheAnswer) {
+    QTimer::singleShot(50, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* report = qobject_cast<Report*>(w); report && report->isVisible()) {
+                EXPECT_EQ(report->windowTitle(), u"Meep! Meep! Meep!"_qs);
+                report->btnsnooze->click();
+            }
+        }
+    });
+    const ReminderAnswer answer = RunReport(request(u"Snooze me"_qs, 3));
+    EXPECT_TRUE(answer.snooze);
+    EXPECT_FALSE(answer.remove);
+}
+
+TEST_F(ReportWindow, ClosingRunReportCountsAsAccept) {
+    int ticks = 0;
+    QTimer ticker;  // the heartbeat goes on while the reminder waits
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    QTimer::singleShot(200, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* report = qobject_cast<Report*>(w); report && report->isVisible()) {
+                report->close();
+            }
+        }
+    });
+    const ReminderAnswer answer = RunReport(request(u"Close me"_qs, 3));
+    EXPECT_FALSE(answer.snooze);
+    EXPECT_FALSE(answer.remove);
+    EXPECT_GE(ticks, 5);
+}
+
+}  // namespace
+}  // namespace dorvane::testing
+
+// The application lives on main's stack so it goes before Qt's own statics.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Test discovery runs the binary outside ctest's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
