@@ -1,6 +1,7 @@
 #include "inisettingsstore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -39,6 +40,18 @@ QString describe(QSettings::Status status, const QString& path) {
     return reason.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
 }
 
+// QSettings guards each write with "<file>.lock". A writer killed between
+// creating that file and writing its owner into it leaves it empty, and
+// QSettings then waits half a minute before it calls the lock stale, with the
+// program frozen. Only one copy of Dorvane runs (the previous-instance lock),
+// so an empty lock can only be such a leftover.
+void removeEmptyLock(const QString& filePath) {
+    const QFileInfo lock(filePath + u".lock"_qs);
+    if (lock.exists() && lock.size() == 0) {
+        QFile::remove(lock.filePath());
+    }
+}
+
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
@@ -71,6 +84,7 @@ QString IniSettingsStore::get(const QString& section, const QString& key,
 
 QString IniSettingsStore::commit(const SettingsBatch& batch) {
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    removeEmptyLock(filePath_);
     // A fresh instance per commit: status() remembers the first error it ever saw.
     QSettings settings(filePath_, QSettings::IniFormat);
     for (const SettingsBatch::Step& step : batch.steps()) {
