@@ -6,13 +6,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "alarmcode.h"
 #include "fakes.h"
+#include "paths.h"
 #include "proginfo.h"
 #include "scramble.h"
 #include "splash.h"
@@ -196,6 +201,40 @@ TEST(FirstAlarmOffer, AsksAndAnswersTheUsersChoice) {
     EXPECT_EQ(p.dialogs.shown[0].box.buttons, MessageButtons::YesNo);
     EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
     EXPECT_FALSE(p.world.inmsgbox) << "cleared before the editor opens";
+}
+
+// The build tree mirrors the installed data folder, so this checks the very
+// files that ship.
+TEST(ShippedFiles, EveryTrayPictureLoadsAtEachSizeAndTheStatesDifferAt16Pixels) {
+    const TrayPicture states[] = {TrayPicture::Normal, TrayPicture::Active, TrayPicture::Suspend,
+                                  TrayPicture::Pending, TrayPicture::Waiting};
+    std::vector<QImage> small;
+    for (TrayPicture state : states) {
+        const QString file = installedDataFolder() + u'/' + TrayPictureFile(state);
+        QImageReader reader(file);
+        QList<int> sizes;
+        do {
+            const QImage image = reader.read();
+            ASSERT_FALSE(image.isNull())
+                << file.toStdString() << ": " << reader.errorString().toStdString();
+            sizes << image.width();
+            if (image.width() == 16) {
+                small.push_back(image.convertToFormat(QImage::Format_ARGB32));
+            }
+        } while (reader.jumpToNextImage());
+        std::sort(sizes.begin(), sizes.end());
+        EXPECT_EQ(sizes, QList<int>({16, 24, 32, 48})) << file.toStdString();
+    }
+    ASSERT_EQ(small.size(), 5u);
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        for (std::size_t j = i + 1; j < small.size(); ++j) {
+            EXPECT_NE(small[i], small[j]) << "states " << i << " and " << j << " look alike";
+        }
+    }
+}
+
+TEST(ShippedFiles, HelpPageIsBesideTheIcons) {
+    EXPECT_TRUE(QFileInfo(installedDataFolder() + u"/help/index.html"_qs).isFile());
 }
 
 TEST(Scramble, UnscrambleUndoesItselfCharacterByCharacter) {
