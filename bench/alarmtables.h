@@ -1,0 +1,82 @@
+#pragma once
+
+// Full alarm tables for the benchmarks and the crash-safety driver, and an
+// alarm world that keeps them in a real INI file.
+
+#include <QString>
+
+#include "alarmrecord.h"
+#include "fakes.h"
+#include "inisettingsstore.h"
+
+namespace dorvane::bench {
+
+// The most alarms the stored key names tell apart.
+inline constexpr int kFullTable = 999;
+
+// Messages that make QSettings quote and escape: commas, semicolons, quotes,
+// a leading "@", non-ASCII text and line breaks all occur in real use.
+inline QString sampleMessage(int index, char variant) {
+    static const char16_t* const kPhrases[] = {
+        u"Dentist, bring the forms; ask about the \"deep clean\"",
+        u"@home: water the plants",
+        u"Réunion équipe — salle 3",
+        u"Line one\r\nLine two",
+        u"Pay rent = 950.00; transfer before noon",
+        u"Call Mum",
+    };
+    const QString phrase = QString::fromUtf16(kPhrases[index % 6]);
+    // Lengths spread up to a few hundred characters, as typed messages are.
+    const QString padding(index % 7 * 40, QLatin1Char(variant == 'A' ? 'a' : 'b'));
+    return QStringLiteral("%1 #%2 %3 %4")
+        .arg(phrase)
+        .arg(index)
+        .arg(QLatin1Char(variant))
+        .arg(padding)
+        .trimmed();
+}
+
+// Table A and table B differ in every alarm (time, flags and message), so a
+// file that mixes them can never pass for either.
+inline AlarmTable makeTable(char variant, int count = kFullTable) {
+    const int shift = variant == 'A' ? 0 : 1;
+    AlarmTable table;
+    for (int i = 1; i <= count; ++i) {
+        AlarmRecord a;
+        a.year = 2030 + (i * 7 + shift) % 70;
+        a.month = 1 + (i + shift) % 12;
+        a.day = 1 + (i * 3 + shift) % 28;
+        a.hour = (i * 5 + shift) % 24;
+        a.minute = (i * 11 + shift) % 60;
+        a.setDisplayFromTrigger();
+        a.tweak = (i + shift) % 5 == 0;
+        if (a.tweak) {
+            a.disphour = (a.hour + 3) % 24;
+        }
+        a.important = (i + shift) % 3 == 0;
+        a.triggered = (i + shift) % 11 == 0;
+        a.repeat = (i + shift) % 8;
+        a.id = i;
+        a.message = sampleMessage(i, variant);
+        table.append(a);
+    }
+    return table;
+}
+
+// The fakes of the platform with the real INI settings store underneath.
+struct IniWorld {
+    explicit IniWorld(const QString& iniPath) : settings(iniPath) {
+        dialogs.world = &world;
+        world.contactaddress = u"support@dorvane.example"_qs;
+    }
+
+    testing::FakeClock clock;
+    IniSettingsStore settings;
+    testing::FakeDialogs dialogs;
+    testing::FakeShutdown shutdown;
+    testing::FakeSound sound;
+    testing::FakeTray tray;
+    AlarmWorld world{Platform{clock, settings, dialogs, shutdown, sound, tray}};
+};
+
+}  // namespace dorvane::bench

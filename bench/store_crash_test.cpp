@@ -1,0 +1,279 @@
+// Crash safety of the alarm store: a saver process writes two different
+// full tables in turn, forever, and is killed with SIGKILL at random moments.
+// After every kill the file must load as one of the two tables in full (no
+// mixture, no empty table, no repair box), and the next save must not be
+// blocked by a lock the dead saver left behind.
+//
+//   store_crash_test [--kills N] [--seed S]
+//   store_crash_test --save-loop INI_PATH FD FIRST   (the saver; run by the test)
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "alarmstore.h"
+#include "alarmtables.h"
+
+namespace dorvane::bench {
+namespace {
+
+constexpr int kDefaultKills = 300;
+constexpr int kReadyTimeoutMs = 20000;
+constexpr unsigned kStuckSaveSeconds = 10;
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "FAIL: %s\n", what.c_str());
+    std::exit(1);
+}
+
+void writeByte(int fd, char byte) {
+    while (::write(fd, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
+// The saver: tells the test it is about to start, then saves the table
+// first, the other one, first again, ... and reports each completed save.
+int saveLoop(const QString& iniPath, int fd, char first) {
+    const char second = first == 'A' ? 'B' : 'A';
+    const AlarmTable tables[] = {makeTable(first), makeTable(second)};
+    IniWorld w(iniPath);
+    writeByte(fd, 'r');
+    for (unsigned n = 0;; ++n) {
+        w.world.table = tables[n % 2];
+        if (!SaveAlarms(w.world)) {
+            writeByte(fd, 'x');
+            return 1;
+        }
+        writeByte(fd, 's');
+    }
+}
+
+// Which of the two tables the loaded one is: 'A', 'B', or 0 for neither.
+char whichTable(const AlarmTable& loaded, const AlarmTable& a, const AlarmTable& b) {
+    const auto equal = [](const AlarmTable& x, const AlarmTable& y) {
+        return x.count() == y.count() && std::equal(x.begin(), x.end(), y.begin());
+    };
+    return equal(loaded, a) ? 'A' : equal(loaded, b) ? 'B' : 0;
+}
+
+std::string describeMismatch(const AlarmTable& loaded, const AlarmTable& a, const AlarmTable& b) {
+    std::string text = "the file holds " + std::to_string(loaded.count()) + " alarms";
+    for (int i = 1; i <= std::min(loaded.count(), a.count()); ++i) {
+        if (loaded.at(i) != a.at(i) && loaded.at(i) != b.at(i)) {
+            text += "; alarm " + std::to_string(i) + " is in neither table (message \"" +
+                    loaded.at(i).message.left(40).toStdString() + "\")";
+            break;
+        }
+    }
+    return text;
+}
+
+// What the dead saver left as the lock, for the report of a stuck save.
+char lockReport[512];
+
+void describeLock(const QString& iniPath) {
+    QFile lock(iniPath + u".lock"_qs);
+    QByteArray text = "no lock file";
+    if (lock.open(QIODevice::ReadOnly)) {
+        const QByteArray content = lock.read(200).replace('\n', ' ');
+        text = "lock file of " + QByteArray::number(lock.size()) + " bytes: \"" + content + '"';
+    }
+    std::snprintf(lockReport, sizeof lockReport,
+                  "FAIL: a save after the kill did not finish within %u s (%s)\n",
+                  kStuckSaveSeconds, text.constData());
+}
+
+void onStuckSave(int) {
+    [[maybe_unused]] auto n = ::write(2, lockReport, std::strlen(lockReport));
+    std::_Exit(1);
+}
+
+// What a fresh start of the program sees, then its next save.
+char loadAndResave(const QString& iniPath, const AlarmTable& a, const AlarmTable& b) {
+    IniWorld w(iniPath);
+    LoadAlarms(w.world);
+    if (!w.dialogs.shown.empty()) {
+        fail("loading after a kill showed a box: " +
+             w.dialogs.shown.front().box.text.left(200).toStdString());
+    }
+    const char found = whichTable(w.world.table, a, b);
+    if (found == 0) {
+        fail(describeMismatch(w.world.table, a, b));
+    }
+    describeLock(iniPath);
+    ::alarm(kStuckSaveSeconds);
+    const bool saved = SaveAlarms(w.world);
+    ::alarm(0);
+    if (!saved) {
+        fail("the save after a kill failed: " + w.dialogs.texts().join(u' ').toStdString());
+    }
+    return found;
+}
+
+struct Saver {
+    pid_t pid = -1;
+    int fd = -1;
+};
+
+Saver startSaver(const QString& iniPath, char first) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        fail("pipe");
+    }
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const std::string path = iniPath.toStdString();
+    const char firstArg[] = {first, '\0'};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 3);  // dup2 clears close-on-exec on the copy
+        ::execl(self.c_str(), self.c_str(), "--save-loop", path.c_str(), "3", firstArg, nullptr);
+        std::_Exit(127);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        fail("fork");
+    }
+    return {pid, fds[0]};
+}
+
+void waitReady(const Saver& saver) {
+    pollfd p{saver.fd, POLLIN, 0};
+    char byte = 0;
+    if (::poll(&p, 1, kReadyTimeoutMs) != 1 || ::read(saver.fd, &byte, 1) != 1 || byte != 'r') {
+        fail("the saver did not start");
+    }
+}
+
+// Kills the saver and returns how many saves it completed.
+int killSaver(Saver& saver) {
+    ::kill(saver.pid, SIGKILL);
+    int status = 0;
+    ::waitpid(saver.pid, &status, 0);
+    int completed = 0;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(saver.fd, buffer, sizeof buffer)) > 0;) {
+        if (std::memchr(buffer, 'x', static_cast<size_t>(n)) != nullptr) {
+            fail("the saver reported a failed save");
+        }
+        completed += static_cast<int>(n);
+    }
+    ::close(saver.fd);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        fail("the saver ended before it was killed (status " + std::to_string(status) + ")");
+    }
+    return completed;
+}
+
+// One save's duration sets the kill window, so kills land before, inside
+// and between saves on a fast machine and a loaded one alike. The fastest
+// of three leaves out the first save's cold start.
+std::chrono::microseconds seedAndTimeSave(const QString& iniPath, const AlarmTable& a) {
+    IniWorld w(iniPath);
+    w.world.table = a;
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!SaveAlarms(w.world)) {
+            fail("saving table A failed");
+        }
+        fastest = std::min(fastest, timer.nsecsElapsed());
+    }
+    return std::chrono::microseconds(fastest / 1000);
+}
+
+struct Options {
+    int kills = kDefaultKills;
+    unsigned seed = std::random_device{}();
+};
+
+Options parseOptions(const QStringList& args) {
+    Options options;
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == u"--kills") {
+            options.kills = args[i + 1].toInt();
+        } else if (args[i] == u"--seed") {
+            options.seed = args[i + 1].toUInt();
+        }
+    }
+    return options;
+}
+
+int runTest(const Options& options) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        fail("no temporary folder");
+    }
+    const QString iniPath = dir.filePath(u"Dorvane/Dorvane.ini"_qs);
+    const AlarmTable a = makeTable('A');
+    const AlarmTable b = makeTable('B');
+    const auto saveTime = seedAndTimeSave(iniPath, a);
+    // Past one and a half saves: the first save is cut at every stage, and
+    // some kills fall in the second one.
+    const auto window = std::max(std::chrono::microseconds(30000), saveTime * 3 / 2);
+    std::printf("seed %u, one save %lld us, kills at random 0-%lld us after the saver starts\n",
+                options.seed, static_cast<long long>(saveTime.count()),
+                static_cast<long long>(window.count()));
+    std::fflush(stdout);
+    ::signal(SIGALRM, onStuckSave);
+
+    std::mt19937 random(options.seed);
+    std::uniform_int_distribution<long long> delay(0, window.count());
+    int found[2] = {0, 0};
+    int killsAfterASave = 0;
+    char onDisk = 'A';
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int kill = 0; kill < options.kills; ++kill) {
+        // The saver's first save always changes the file, so a kill inside
+        // it is a real interrupted change.
+        Saver saver = startSaver(iniPath, onDisk == 'A' ? 'B' : 'A');
+        waitReady(saver);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        killsAfterASave += killSaver(saver) > 0 ? 1 : 0;
+        onDisk = loadAndResave(iniPath, a, b);
+        ++found[onDisk - 'A'];
+    }
+    std::printf(
+        "%d kills in %.1f s: table A found %d times, table B %d times; %d kills came "
+        "after a completed save\n",
+        options.kills, static_cast<double>(elapsed.elapsed()) / 1000.0, found[0], found[1],
+        killsAfterASave);
+    // Without both outcomes the kills never fell between saves, and the
+    // test would have proved nothing about a save being interrupted.
+    if (options.kills >= 50 && (found[0] == 0 || found[1] == 0 || killsAfterASave == 0)) {
+        fail("the kills never landed between two saves; nothing was tested");
+    }
+    std::printf("PASS\n");
+    return 0;
+}
+
+}  // namespace
+}  // namespace dorvane::bench
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 5 && args[1] == u"--save-loop" && (args[4] == u"A" || args[4] == u"B")) {
+        return dorvane::bench::saveLoop(args[2], args[3].toInt(), args[4][0].toLatin1());
+    }
+    return dorvane::bench::runTest(dorvane::bench::parseOptions(args));
+}
