@@ -1,73 +1,157 @@
-// The alarm core at a full table of 999 alarms, with the real INI file and
-// with the in-memory store (the difference is what QSettings and the disk
-// cost).
+// The alarm core at a full table of 999 alarms. Each case that touches the
+// store runs over the real INI file ("ini") and over the in-memory store
+// ("memory"); the difference is what QSettings and the disk cost.
 
 #include <benchmark/benchmark.h>
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "alarmstore.h"
 #include "alarmtables.h"
+#include "alarmtree.h"
+#include "deferral.h"
 
 namespace dorvane::bench {
 namespace {
 
-// A world over either store; the INI file lives in a folder of its own.
-class BenchWorld {
+// Forwards to the real store and counts the commits, so a case can show how
+// many saves one operation costs.
+class CountingStore final : public SettingsStore {
 public:
-    explicit BenchWorld(bool onDisk) {
-        if (onDisk) {
-            ini_ = std::make_unique<IniWorld>(dir_.filePath(u"Dorvane/Dorvane.ini"_qs));
-        } else {
-            memory_ = std::make_unique<testing::FakePlatform>();
-        }
+    explicit CountingStore(SettingsStore& inner) : inner_(inner) {}
+    QString get(const QString& section, const QString& key,
+                const QString& defaultValue) const override {
+        return inner_.get(section, key, defaultValue);
     }
-    AlarmWorld& world() { return ini_ ? ini_->world : memory_->world; }
-    testing::FakeDialogs& dialogs() { return ini_ ? ini_->dialogs : memory_->dialogs; }
+    bool contains(const QString& section, const QString& key) const override {
+        return inner_.contains(section, key);
+    }
+    QString commit(const SettingsBatch& batch) override {
+        ++commits;
+        return inner_.commit(batch);
+    }
+    long long commits = 0;
 
 private:
-    QTemporaryDir dir_;
-    std::unique_ptr<IniWorld> ini_;
-    std::unique_ptr<testing::FakePlatform> memory_;
+    SettingsStore& inner_;
 };
 
-void setStoreLabel(benchmark::State& state) {
-    state.SetLabel(state.range(0) ? "ini" : "memory");
+enum Store { Memory = 0, Ini = 1 };
+
+std::unique_ptr<SettingsStore> makeStore(const benchmark::State& state, const QTemporaryDir& dir) {
+    if (state.range(0) == Ini) {
+        return std::make_unique<IniSettingsStore>(dir.filePath(u"Dorvane/Dorvane.ini"_qs));
+    }
+    return std::make_unique<testing::FakeSettings>();
 }
 
-void failOnBox(benchmark::State& state, const testing::FakeDialogs& dialogs) {
-    if (!dialogs.shown.empty()) {
-        state.SkipWithError("a message box was shown");
+// A world over a full table A, its INI file in a folder of its own.
+class BenchWorld {
+public:
+    explicit BenchWorld(benchmark::State& state) : state_(state) {
+        dialogs.world = &world;
+        world.table = makeTable('A');
+        SaveAlarms(world);
+        counting_.commits = 0;
+        state.SetLabel(state.range(0) == Ini ? "ini" : "memory");
     }
-}
+    ~BenchWorld() {
+        if (!dialogs.shown.empty()) {
+            state_.SkipWithError("a message box was shown");
+        }
+    }
+    // Saves per iteration of the benchmark loop.
+    void reportSaves() {
+        state_.counters["saves"] = benchmark::Counter(static_cast<double>(counting_.commits),
+                                                      benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& state_;
+    QTemporaryDir dir_;
+    std::unique_ptr<SettingsStore> store_ = makeStore(state_, dir_);
+    CountingStore counting_{*store_};
+
+public:
+    testing::FakeClock clock;
+    testing::FakeDialogs dialogs;
+    testing::FakeShutdown shutdown;
+    testing::FakeSound sound;
+    testing::FakeTray tray;
+    AlarmWorld world{Platform{clock, counting_, dialogs, shutdown, sound, tray}};
+};
 
 void BM_SaveAlarms(benchmark::State& state) {
-    BenchWorld bench(state.range(0) != 0);
-    bench.world().table = makeTable('A');
+    BenchWorld bench(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SaveAlarms(bench.world()));
+        benchmark::DoNotOptimize(SaveAlarms(bench.world));
     }
-    failOnBox(state, bench.dialogs());
-    setStoreLabel(state);
 }
-BENCHMARK(BM_SaveAlarms)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAlarms)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAlarms(benchmark::State& state) {
-    BenchWorld bench(state.range(0) != 0);
-    bench.world().table = makeTable('A');
-    SaveAlarms(bench.world());
+    BenchWorld bench(state);
     for (auto _ : state) {
-        LoadAlarms(bench.world());
-        benchmark::DoNotOptimize(bench.world().table.count());
+        LoadAlarms(bench.world);
+        benchmark::DoNotOptimize(bench.world.table.count());
     }
-    if (bench.world().table.count() != kFullTable) {
+    if (bench.world.table.count() != kFullTable) {
         state.SkipWithError("the table did not load in full");
     }
-    failOnBox(state, bench.dialogs());
-    setStoreLabel(state);
 }
-BENCHMARK(BM_LoadAlarms)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAlarms)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+
+// The alarm list's whole tree, in both forms; no store involved.
+void BM_BuildTreeNodes(benchmark::State& state) {
+    BenchWorld bench(state);
+    const auto form = state.range(1) == 0 ? TreeForm::OnScreen : TreeForm::Actual;
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BuildTreeNodes(bench.world, form, locale));
+    }
+    state.SetLabel(form == TreeForm::OnScreen ? "on-screen" : "actual time");
+}
+BENCHMARK(BM_BuildTreeNodes)->Args({Memory, 0})->Args({Memory, 1})->Unit(benchmark::kMillisecond);
+
+// "Five minutes" from the alarm menu on the middle alarm: the move, the
+// settling and the save of the whole table it costs.
+void BM_DeferAlarm(benchmark::State& state) {
+    BenchWorld bench(state);
+    for (auto _ : state) {
+        DeferAlarm(bench.world, kFullTable / 2, 5, 0, false);
+    }
+    bench.reportSaves();
+}
+BENCHMARK(BM_DeferAlarm)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+
+// An hourly alarm missed for a whole year: AutoDefer walks it forward 8761
+// hours to the first one still to come.
+void BM_AutoDeferHourlyMissedYear(benchmark::State& state) {
+    BenchWorld bench(state);
+    bench.clock.set(2025, 3, 5, 10, 30);
+    const int index = kFullTable / 2;
+    AlarmRecord missed = bench.world.table.at(index);
+    missed.year = 2024;
+    missed.month = 3;
+    missed.day = 5;
+    missed.hour = 10;
+    missed.minute = 0;
+    missed.setDisplayFromTrigger();
+    missed.tweak = false;
+    missed.repeat = RepeatHourly;
+    for (auto _ : state) {
+        bench.world.table.at(index) = missed;
+        AutoDefer(bench.world, index);
+    }
+    const AlarmRecord& advanced = bench.world.table.at(index);
+    if (advanced.year != 2025 || advanced.month != 3 || advanced.day != 5 || advanced.hour != 11) {
+        state.SkipWithError("the alarm did not land on the next hour to come");
+    }
+    bench.reportSaves();
+}
+BENCHMARK(BM_AutoDeferHourlyMissedYear)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dorvane::bench
