@@ -14,6 +14,7 @@
 #include "alarmcode.h"
 #include "alarmstore.h"
 #include "missedalarms.h"
+#include "modalclicks.h"
 #include "mymsg.h"
 #include "mysystray.h"
 #include "paths.h"
@@ -96,6 +97,10 @@ void Program::createMainWindow() {
     mysystray_->onTick = [this] { tick(); };
     mysystray_->onDisplay = [this] { displayAlarmList(); };
     tray_.mouseUp = [this](int button) { mysystray_->trayMouseUp(button); };
+    modalTrayClicks_ = std::make_unique<ModalTrayClicks>(
+        IsQtTrayIconWindow, [this] { return world_.inmsgbox; },
+        [this](int button) { mysystray_->trayMouseUp(button); });
+    qApp->installNativeEventFilter(modalTrayClicks_.get());
     connectTrayMenu();
     waitForTrayHost();
     trayHostWatch_ =

@@ -17,6 +17,7 @@
 namespace dorvane {
 
 class MySysTray;
+class ModalTrayClicks;
 class MyMsg;
 class ProgInfo;
 class ProgramViews;
@@ -90,6 +91,7 @@ private:
     bool gammaforce_ = false;
 
     std::unique_ptr<TrayHostWatch> trayHostWatch_;
+    std::unique_ptr<ModalTrayClicks> modalTrayClicks_;
     QPointer<Splash> splash_;
     QPointer<ProgInfo> proginfo_;
     std::unique_ptr<MySysTray> mysystray_;

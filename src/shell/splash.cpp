@@ -57,7 +57,9 @@ void Splash::buildControls(const QString& iconFolder) {
     lblauthor->setFont(ArialFont(8.25));
 
     auto* grid = new QGridLayout(frmsplash);
-    grid->setContentsMargins(8, 8, 8, 6);
+    // The title at 32 points needs nearly all the width beside the icons.
+    grid->setContentsMargins(5, 6, 2, 6);
+    grid->setHorizontalSpacing(4);
     QLabel* icons[] = {iconormal, icowaiting, icopending, icotrigger};
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(icons[row], row, 0);

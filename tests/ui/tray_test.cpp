@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
+#include <cstring>
 
 #include "alarmcode.h"
 #include "fakes.h"
+#include "modalclicks.h"
 #include "mysystray.h"
 #include "trayicon.h"
 
@@ -151,6 +155,59 @@ TEST_F(MouseFixture, RightButtonPopsUpTheTrayMenuOtherButtonsDisplayTheList) {
     EXPECT_EQ(displays, 2);
     EXPECT_FALSE(window.menu_systray.isVisible());
     EXPECT_EQ(p.sound.defaultBeeps, 0);
+}
+
+// Clicks on the X11 tray icon while one of our boxes is open: Qt drops them
+// (the box is application-modal), so the filter must hand them to MouseUp.
+struct ModalClicksFixture : ::testing::Test {
+    static constexpr quint32 kTrayWindow = 0x600018;
+    bool blocked = true;
+    std::vector<int> mouseUps;
+    ModalTrayClicks filter{[](quint32 w) { return w == kTrayWindow; }, [this] { return blocked; },
+                           [this](int button) { mouseUps.push_back(button); }};
+
+    bool feed(void* event) {
+        return filter.nativeEventFilter("xcb_generic_event_t", event, nullptr);
+    }
+    bool core(uint8_t kind, quint32 window, uint8_t button, quint32 time) {
+        xcb_button_press_event_t e{};
+        e.response_type = kind;
+        e.event = window;
+        e.detail = button;
+        e.time = time;
+        return feed(&e);
+    }
+    // An XInput2 device event as the server sends it (32 bytes and more).
+    bool xi2(uint16_t type, quint32 window, quint32 button, quint32 time) {
+        std::array<uint8_t, 80> e{};
+        e[0] = XCB_GE_GENERIC;
+        std::memcpy(&e[8], &type, 2);
+        std::memcpy(&e[12], &time, 4);
+        std::memcpy(&e[16], &button, 4);
+        std::memcpy(&e[24], &window, 4);
+        return feed(e.data());
+    }
+};
+
+TEST_F(ModalClicksFixture, ClicksOnTheIconBecomeMouseUpsWhileABoxIsOpen) {
+    EXPECT_TRUE(xi2(5, kTrayWindow, 1, 50)) << "the release of the click that opened the box";
+    EXPECT_TRUE(core(XCB_BUTTON_PRESS, kTrayWindow, 3, 100));
+    EXPECT_TRUE(core(XCB_BUTTON_RELEASE, kTrayWindow, 3, 110));
+    EXPECT_TRUE(xi2(4, kTrayWindow, 1, 200));  // XI_ButtonPress, master pointer
+    EXPECT_TRUE(xi2(4, kTrayWindow, 1, 200));  // and from the slave device
+    EXPECT_TRUE(xi2(5, kTrayWindow, 1, 210));  // XI_ButtonRelease, master pointer
+    EXPECT_TRUE(xi2(5, kTrayWindow, 1, 210));  // the same click from the slave device
+    EXPECT_EQ(mouseUps, std::vector<int>({SystemTray::RightButton, SystemTray::LeftButton}));
+}
+
+TEST_F(ModalClicksFixture, LeavesEverythingElseToQt) {
+    EXPECT_FALSE(core(XCB_BUTTON_RELEASE, kTrayWindow + 1, 1, 100)) << "another window";
+    EXPECT_FALSE(xi2(6, kTrayWindow, 0, 100)) << "XI_Motion";
+    EXPECT_FALSE(core(XCB_KEY_RELEASE, kTrayWindow, 9, 100));
+    blocked = false;
+    EXPECT_FALSE(core(XCB_BUTTON_RELEASE, kTrayWindow, 1, 300)) << "no box open: Qt's own path";
+    EXPECT_FALSE(filter.nativeEventFilter("windows_generic_MSG", nullptr, nullptr));
+    EXPECT_TRUE(mouseUps.empty());
 }
 
 }  // namespace

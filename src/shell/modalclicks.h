@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <functional>
+
+namespace dorvane {
+
+// An application-modal box makes Qt drop every click on our other windows,
+// the XEmbed tray icon among them, so the icon's MouseUp would never come
+// while a box of ours is open. This filter sees those clicks first and
+// hands them on, so the icon can answer them (with a beep).
+class ModalTrayClicks final : public QAbstractNativeEventFilter {
+public:
+    // isTrayWindow: whether an X window is the docked tray icon;
+    // blocked: whether one of our boxes is open; mouseUp: the icon's handler.
+    ModalTrayClicks(std::function<bool(quint32 window)> isTrayWindow, std::function<bool()> blocked,
+                    std::function<void(int button)> mouseUp);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    std::function<bool(quint32)> isTrayWindow_;
+    std::function<bool()> blocked_;
+    std::function<void(int)> mouseUp_;
+    quint32 pressedButton_ = 0;  // pressed on the icon and not yet released
+};
+
+// Whether window is the X window of the docked QSystemTrayIcon.
+bool IsQtTrayIconWindow(quint32 window);
+
+}  // namespace dorvane

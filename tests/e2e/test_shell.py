@@ -1,0 +1,213 @@
+"""The tray shell in a real session: the splash shows and closes itself, the
+icon's menu has its items, a click while one of our boxes is open opens
+nothing, Help and the About link reach the desktop's opener, the icon comes
+back after the tray host restarts, and Exit asks and then ends the program."""
+import os
+import re
+import stat
+import time
+
+from harness import (Desktop, HarnessError, _extents, _is_showing, assert_alive, run_test,
+                     wait_exit, wait_for, window_tree)
+
+SPLASH_SIZE = (225, 178)
+TRAY_MENU = ["Alarms...", "Add an alarm...", "Utilities", "Help", "About Dorvane",
+             "Exit Dorvane"]
+NO_ALARMS = "There are no alarms currently set..."
+QUIT = "Are you sure you wish to quit Dorvane?"
+
+
+def fake_desktop_tools(d):
+    """An xdg-open and a sound player that write down what they were asked;
+    returns (folder for PATH, opened log, sounds log)."""
+    folder = os.path.join(d.root, "fakebin")
+    os.mkdir(folder)
+    opened_log = os.path.join(d.root, "opened.txt")
+    sounds_log = os.path.join(d.root, "sounds.txt")
+    for name, log, arg in (("xdg-open", opened_log, "$1"),
+                           ("canberra-gtk-play", sounds_log, "$2")):
+        script = os.path.join(folder, name)
+        with open(script, "w") as f:
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "{arg}" >> "{log}"\n')
+        os.chmod(script, stat.S_IRWXU)
+    return folder, opened_log, sounds_log
+
+
+def logged(log):
+    try:
+        with open(log) as f:
+            return f.read().split()
+    except FileNotFoundError:
+        return []
+
+
+def splash_windows(d):
+    return [w for w in window_tree(d.display).walk()
+            if "dorvane" in (c.lower() for c in w.wm_class) and (w.w, w.h) == SPLASH_SIZE]
+
+
+def check_splash(d):
+    """The splash appears at once with the version line, then closes itself."""
+    wait_for(lambda: splash_windows(d), 10, "the splash window")
+    shown = time.monotonic()
+
+    def version_text():
+        for _, _, win in d.windows():
+            texts = d.texts(win)
+            if "Dorvane" in texts:
+                return texts
+        return None
+    texts = wait_for(version_text, 5, "the splash's texts")
+    assert "Version 0.14 (2009/07/26)" in texts, f"splash texts: {texts}"
+    wait_for(lambda: not splash_windows(d), 10, "the splash to close by itself")
+    assert time.monotonic() - shown >= 1.0, "the splash closed before its seven ticks"
+
+
+def box_saying(d, pid, text, timeout=10):
+    def find():
+        for _, _, win in d.windows(pid):
+            if any(text in t for t in d.texts(win)):
+                return win
+        return None
+    return wait_for(find, timeout, f"a box saying {text!r}")
+
+
+def no_box_saying(d, pid, text):
+    return not any(_is_showing(win) and any(text in t for t in d.texts(win))
+                   for _, _, win in d.windows(pid))
+
+
+def no_popup_menu(d, pid):
+    try:
+        d.popup_menu(timeout=0.5, pid=pid)
+    except HarnessError:
+        return True
+    return False
+
+
+def click_icon(d, button):
+    """Click the docked icon. The pointer is moved off it first: xdotool's
+    synchronous move waits forever when the pointer is already there."""
+    d.xdotool("mousemove", "0", "500")
+    d.click_tray(button)
+
+
+def wait_icon_settled(d, quiet=2.0, timeout=20):
+    """Wait until one icon has stayed docked in the same window for ``quiet``
+    seconds. Two ticks after start-up, and after the tray host returns, the
+    icon is deleted and added again, which docks a new window; a click in
+    that moment would hit the old one."""
+    state = {"wids": None, "since": time.monotonic()}
+
+    def settled():
+        wids = [w.wid for w in d.tray_icons()]
+        if wids != state["wids"]:
+            state["wids"], state["since"] = wids, time.monotonic()
+            return False
+        return len(wids) == 1 and time.monotonic() - state["since"] >= quiet
+    wait_for(settled, timeout, "the icon to settle in the tray")
+
+
+def check_menu(d, pid):
+    click_icon(d, 3)
+    items = d.menu_items(pid=pid)
+    assert [name for name, _ in items] == TRAY_MENU, f"tray menu: {items}"
+    enabled = dict(items)
+    for name in ("Alarms...", "Utilities", "Help", "About Dorvane", "Exit Dorvane"):
+        assert enabled[name], f"{name} is greyed: {items}"
+    d.key("Escape")
+    d.wait_menu_closed()
+    # A right click within a moment of closing a menu with Escape is lost
+    # under Xvfb; a person never clicks that fast.
+    time.sleep(1.0)
+
+
+def check_left_click_offers_first_alarm(d, pid):
+    click_icon(d, 1)
+    box = box_saying(d, pid, NO_ALARMS)
+    d.press(box, "No")
+    d.wait_gone(box.name, pid=pid)
+
+
+def check_click_under_a_box_only_beeps(d, app, sounds):
+    click_icon(d, 3)
+    d.click_menu("Exit Dorvane", pid=app.pid)
+    question = box_saying(d, app.pid, QUIT)
+    assert d.buttons(question) == ["Yes", "No"], d.buttons(question)
+    for button in (1, 3):
+        click_icon(d, button)
+    try:
+        wait_for(lambda: len(logged(sounds)) >= 2, 5, "a beep for each click")
+    finally:
+        print("sounds:", logged(sounds))
+    assert logged(sounds) == ["bell", "bell"], f"sounds played: {logged(sounds)}"
+    time.sleep(1.0)
+    assert no_box_saying(d, app.pid, NO_ALARMS), "a left click opened the alarms offer"
+    assert no_popup_menu(d, app.pid), "a right click opened the menu over the question"
+    d.press(question, "No")
+    time.sleep(0.5)
+    assert_alive(app, "the program after declining to quit")
+    # With the box gone the icon answers again.
+    check_left_click_offers_first_alarm(d, app.pid)
+
+
+def check_help_and_about_link(d, app, log):
+    click_icon(d, 3)
+    d.click_menu("Help", pid=app.pid)
+    wait_for(lambda: any(u.endswith("/share/dorvane/help/index.html") for u in logged(log)),
+             10, "Help to hand the help page to the desktop's opener")
+
+    click_icon(d, 3)
+    d.click_menu("About Dorvane", pid=app.pid)
+    about = d.find_window("About Dorvane", pid=app.pid)
+    texts = d.texts(about)
+    assert "Version 0.14r0" in texts and "2009/07/26" in texts, f"About texts: {texts}"
+    link = d.find_widget(about, "https://dorvane.example.org/support", ("label",))
+    x, y, w, h = _extents(link)
+    d.xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+    d.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+    wait_for(lambda: "https://dorvane.example.org/support" in logged(log), 10,
+             "the About link to reach the desktop's opener")
+    d.press(about, "OK")
+    d.wait_gone("About Dorvane", pid=app.pid)
+
+
+def check_tray_host_restart(d, app):
+    before = d.tray_icons()
+    assert len(before) == 1, f"docked icons: {before}"
+    d.stop_tray()
+    time.sleep(1.0)
+    d.start_tray()
+    d.wait_tray_icon(timeout=15)
+    wait_icon_settled(d)
+    assert_alive(app, "the program after the tray host restarted")
+    check_menu(d, app.pid)
+
+
+def check_exit(d, app):
+    click_icon(d, 3)
+    d.click_menu("Exit Dorvane", pid=app.pid)
+    question = box_saying(d, app.pid, QUIT)
+    d.press(question, "Yes")
+    code = wait_exit(app, timeout=15)
+    assert code == 0, f"exit code {code}:\n{d.output(app)}"
+    d.wait_tray_icon_gone()
+
+
+def test_tray_shell():
+    with Desktop() as d:
+        fakebin, opened, sounds = fake_desktop_tools(d)
+        app = d.launch(env={"PATH": fakebin + os.pathsep + d.env["PATH"]})
+        check_splash(d)
+        d.wait_tray_icon(timeout=30)
+        wait_icon_settled(d)
+        check_menu(d, app.pid)
+        check_left_click_offers_first_alarm(d, app.pid)
+        check_click_under_a_box_only_beeps(d, app, sounds)
+        check_help_and_about_link(d, app, opened)
+        check_tray_host_restart(d, app)
+        check_exit(d, app)
+
+
+if __name__ == "__main__":
+    run_test(test_tray_shell)
