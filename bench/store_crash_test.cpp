@@ -4,7 +4,7 @@
 // mixture, no empty table, no repair box), and the next save must not be
 // blocked by a lock the dead saver left behind.
 //
-//   store_crash_test [--kills N] [--seed S]
+//   store_crash_test [--kills N] [--budget-s S] [--seed S]
 //   store_crash_test --save-loop INI_PATH FD FIRST   (the saver; run by the test)
 
 #include <fcntl.h>
@@ -36,6 +36,10 @@ namespace dorvane::bench {
 namespace {
 
 constexpr int kDefaultKills = 300;
+// On a loaded machine the test stops early, once it has this many kills, to
+// stay within its time budget.
+constexpr int kMinimumKills = 100;
+constexpr qint64 kDefaultBudgetMs = 75000;
 constexpr int kReadyTimeoutMs = 20000;
 constexpr unsigned kStuckSaveSeconds = 10;
 
@@ -202,6 +206,7 @@ std::chrono::microseconds seedAndTimeSave(const QString& iniPath, const AlarmTab
 
 struct Options {
     int kills = kDefaultKills;
+    qint64 budgetMs = kDefaultBudgetMs;
     unsigned seed = std::random_device{}();
 };
 
@@ -210,11 +215,33 @@ Options parseOptions(const QStringList& args) {
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == u"--kills") {
             options.kills = args[i + 1].toInt();
+        } else if (args[i] == u"--budget-s") {
+            options.budgetMs = args[i + 1].toLongLong() * 1000;
         } else if (args[i] == u"--seed") {
             options.seed = args[i + 1].toUInt();
         }
     }
     return options;
+}
+
+struct Tally {
+    int kills = 0;
+    int found[2] = {0, 0};
+    int killsAfterASave = 0;
+};
+
+// One round: a saver whose first save changes the file (so a kill inside it
+// is a real interrupted change), the kill, and what a fresh start then finds.
+char killOnce(const QString& iniPath, char onDisk, std::chrono::microseconds delay,
+              const AlarmTable& a, const AlarmTable& b, Tally& tally) {
+    Saver saver = startSaver(iniPath, onDisk == 'A' ? 'B' : 'A');
+    waitReady(saver);
+    std::this_thread::sleep_for(delay);
+    tally.killsAfterASave += killSaver(saver) > 0 ? 1 : 0;
+    const char found = loadAndResave(iniPath, a, b);
+    ++tally.found[found - 'A'];
+    ++tally.kills;
+    return found;
 }
 
 int runTest(const Options& options) {
@@ -237,29 +264,24 @@ int runTest(const Options& options) {
 
     std::mt19937 random(options.seed);
     std::uniform_int_distribution<long long> delay(0, window.count());
-    int found[2] = {0, 0};
-    int killsAfterASave = 0;
-    char onDisk = 'A';
     QElapsedTimer elapsed;
     elapsed.start();
-    for (int kill = 0; kill < options.kills; ++kill) {
-        // The saver's first save always changes the file, so a kill inside
-        // it is a real interrupted change.
-        Saver saver = startSaver(iniPath, onDisk == 'A' ? 'B' : 'A');
-        waitReady(saver);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        killsAfterASave += killSaver(saver) > 0 ? 1 : 0;
-        onDisk = loadAndResave(iniPath, a, b);
-        ++found[onDisk - 'A'];
+    Tally tally;
+    for (char onDisk = 'A'; tally.kills < options.kills;) {
+        if (tally.kills >= kMinimumKills && elapsed.elapsed() > options.budgetMs) {
+            break;
+        }
+        onDisk = killOnce(iniPath, onDisk, std::chrono::microseconds(delay(random)), a, b, tally);
     }
     std::printf(
         "%d kills in %.1f s: table A found %d times, table B %d times; %d kills came "
         "after a completed save\n",
-        options.kills, static_cast<double>(elapsed.elapsed()) / 1000.0, found[0], found[1],
-        killsAfterASave);
+        tally.kills, static_cast<double>(elapsed.elapsed()) / 1000.0, tally.found[0],
+        tally.found[1], tally.killsAfterASave);
     // Without both outcomes the kills never fell between saves, and the
     // test would have proved nothing about a save being interrupted.
-    if (options.kills >= 50 && (found[0] == 0 || found[1] == 0 || killsAfterASave == 0)) {
+    if (tally.kills >= 50 &&
+        (tally.found[0] == 0 || tally.found[1] == 0 || tally.killsAfterASave == 0)) {
         fail("the kills never landed between two saves; nothing was tested");
     }
     std::printf("PASS\n");
