@@ -1,0 +1,131 @@
+#include "alarmeditor.h"
+
+#include "alarmcode.h"
+#include "settingsstore.h"
+
+namespace dorvane {
+
+namespace {
+
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString checkHourAndMinute(const EditorFields& fields, int hour, int minute) {
+    if (fields.hourText.trimmed().isEmpty()) {
+        return u"No hour value was specified."_qs;
+    }
+    if (fields.minuteText.trimmed().isEmpty()) {
+        return u"No minutes value was specified."_qs;
+    }
+    if (hour < 0 || hour > 23) {
+        return u"The hour value must be in the range 0 to 23..."_qs;
+    }
+    if (minute < 0 || minute > 59) {
+        return u"The minute value must be in the range 0 to 59..."_qs;
+    }
+    return {};
+}
+
+int repeatCode(const EditorFields& fields) {
+    if (!fields.repeat || fields.repeatOption < 0 || fields.repeatOption > 6) {
+        return RepeatNone;
+    }
+    return fields.repeatOption + 1;
+}
+
+}  // namespace
+
+EditorVerdict JudgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
+    EditorVerdict verdict;
+    int hour = leadingNumber(fields.hourText);
+    const int minute = leadingNumber(fields.minuteText);
+    verdict.fieldRefusal = checkHourAndMinute(fields, hour, minute);
+    if (!verdict.fieldRefusal.isEmpty()) {
+        return verdict;
+    }
+    if (fields.pm && hour > 12) {
+        verdict.pmNotice = true;
+    } else if (fields.pm && hour < 12) {
+        hour += 12;
+    }
+    AlarmRecord& r = verdict.alarm;
+    r.dispyear = fields.date.year();
+    r.dispmonth = fields.date.month();
+    r.dispday = fields.date.day();
+    r.disphour = hour;
+    r.dispminute = minute;
+
+    // The user enters the time of the tweak's place; the alarm goes off at
+    // the matching local time, which may fall on the day before or after.
+    const bool tweaked = world.tweak.tweakenabled && fields.tweak;
+    QDate trigger = fields.date;
+    if (tweaked) {
+        hour -= world.tweak.tweakhours;
+        if (hour < 0) {
+            hour += 24;
+            trigger = trigger.addDays(-1);
+        } else if (hour > 23) {
+            hour -= 24;
+            trigger = trigger.addDays(1);
+        }
+    }
+    r.year = trigger.year();
+    r.month = trigger.month();
+    r.day = trigger.day();
+    r.hour = hour;
+    r.minute = minute;
+    r.tweak = tweaked;
+    r.important = fields.important;
+    r.repeat = repeatCode(fields);
+    r.message = fields.message.trimmed();
+
+    if (TimeReached(world, r.year, r.month, r.day, r.hour, r.minute)) {
+        verdict.refusal = u"You are setting an alarm in the past!"_qs;
+    } else if (r.message.isEmpty()) {
+        verdict.refusal =
+            u"You cannot set an alarm without a message, how will you know what the alarm is "
+            u"for? :-)"_qs;
+    }
+    return verdict;
+}
+
+int StoreEditedAlarm(AlarmWorld& world, int editindex, const AlarmRecord& alarm) {
+    AlarmRecord stored = alarm;
+    stored.triggered = false;
+    stored.expired = false;
+    int index = editindex;
+    if (index < 1 || index > world.alarmcount()) {
+        index = world.table.append(AlarmRecord{});
+    } else if (!world.tweak.tweakenabled) {
+        stored.tweak = world.table.at(index).tweak;
+    }
+    stored.id = index;
+    world.table.at(index) = stored;
+    return index;
+}
+
+QString AlarmSetNotice(const AlarmWorld& world, const AlarmRecord& r) {
+    QString notice = u"Alarm set for "_qs + QString::number(r.year) + u'/' + twoDigits(r.month) +
+                     u'/' + twoDigits(r.day) + u',' + kCrLf + u"at "_qs + twoDigits(r.hour) + u':' +
+                     twoDigits(r.minute);
+    if (world.tweak.tweakenabled && r.tweak) {
+        notice += u" (local time)..."_qs;
+    }
+    return notice;
+}
+
+ProposedTime ProposeNewAlarmTime(const LocalTime& now) {
+    ProposedTime proposal{now.date(), now.hour, now.minute + 5};
+    if (proposal.minute > 59) {
+        proposal.minute -= 60;
+        proposal.hour += 1;
+        if (proposal.hour > 23) {
+            proposal.hour = 0;
+            proposal.date = proposal.date.addDays(1);
+        }
+    }
+    return proposal;
+}
+
+}  // namespace dorvane

@@ -1,0 +1,72 @@
+#include "alarminfo.h"
+
+#include <array>
+
+#include "alarmcode.h"
+
+namespace dorvane {
+
+namespace {
+
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// "9:05 on 2009/07/26": the hour plain, everything else zero-padded.
+QString timeAndDate(int hour, int minute, int year, int month, int day) {
+    return QString::number(hour) + u':' + twoDigits(minute) + u" on "_qs +
+           QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + u'/' + twoDigits(month) +
+           u'/' + twoDigits(day);
+}
+
+QString repeatSentence(int repeat) {
+    static const std::array<QString, 7> names = {
+        u"hourly."_qs,  u"daily."_qs,     u"weekly."_qs, u"fortnightly."_qs,
+        u"monthly."_qs, u"quarterly."_qs, u"yearly."_qs};
+    if (repeat == RepeatNone) {
+        return u"This alarm does not repeat."_qs;
+    }
+    if (repeat >= RepeatHourly && repeat <= RepeatYearly) {
+        return u"This alarm repeats "_qs + names.at(static_cast<size_t>(repeat - 1));
+    }
+    return u"This alarm repeats <invalid - "_qs + QString::number(repeat) + u'>';
+}
+
+}  // namespace
+
+QString AlarmInformationText(const AlarmRecord& r, int index) {
+    const QString paragraph = kCrLf + kCrLf;
+    QString text = u"Information on alarm "_qs + QString::number(index) + u" (ID #"_qs +
+                   QString::number(r.id) + u"):"_qs + paragraph;
+    text += u"This alarm is set to trigger at "_qs + kCrLf + u'\t' +
+            timeAndDate(r.hour, r.minute, r.year, r.month, r.day) + paragraph;
+    if (r.expired) {
+        text += u"THIS ALARM HAS EXPIRED!"_qs + paragraph;
+    }
+    if (r.tweak) {
+        text += u"This alarm has timezone tweak set, so the on-screen time is: "_qs + kCrLf +
+                u'\t' + timeAndDate(r.disphour, r.dispminute, r.dispyear, r.dispmonth, r.dispday) +
+                paragraph;
+    }
+    if (r.important) {
+        text += u"This alarm is 'important'."_qs + paragraph;
+    }
+    text += repeatSentence(r.repeat);
+    text += paragraph + u"The alarm message is:"_qs + kCrLf + r.trimmedMessage();
+    return text;
+}
+
+QString AlarmInformationTitle(const AlarmWorld& world) {
+    return u"Dorvane debug [suspend="_qs + (world.suspend ? u"True"_qs : u"False"_qs) + u']';
+}
+
+void ShowAlarmInformation(AlarmWorld& world, int index) {
+    if (index < 1 || index > world.alarmcount()) {
+        return;
+    }
+    world.messageBox({.text = AlarmInformationText(world.table.at(index), index),
+                      .title = AlarmInformationTitle(world),
+                      .icon = MessageIcon::Information});
+}
+
+}  // namespace dorvane

@@ -1,0 +1,336 @@
+#include "alarmlist.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <cmath>
+
+#include "alarmcode.h"
+#include "alarminfo.h"
+#include "deferral.h"
+
+namespace dorvane {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+int px(int twips) {
+    return static_cast<int>(std::lround(twips / double(kTwipsPerPixel)));
+}
+
+// The layout rules work on the outer window size; the frame adds this much
+// (in twips) to the inner area on the desktop the layout was drawn for.
+constexpr int kFrameWidth = 135;
+constexpr int kFrameHeight = 470;
+constexpr int kMinWidth = 4545;  // outer size
+constexpr int kMinHeight = 2380;
+constexpr int kMargin = 120;  // the tree's left edge
+constexpr int kTreeIndent = 486;
+
+struct Rect {
+    int left, top, width, height;
+};
+constexpr Rect kTree{120, 120, 4935, 4335};
+constexpr Rect kEdit{120, 4560, 1335, 375};
+constexpr Rect kDelete{1560, 4560, 1335, 375};
+constexpr Rect kNew{120, 5040, 1335, 375};
+constexpr Rect kClose{3720, 5040, 1335, 375};
+constexpr Rect kActual{3720, 4650, 1215, 255};
+constexpr int kInnerWidth = 5160;
+constexpr int kInnerHeight = 5520;
+
+void place(QWidget* w, const Rect& r) {
+    w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+}
+
+QString noAlarmsError(const QString& contact) {
+    return QStringList{
+        u"Internal error: We were called to regenerate the alarm list, but no alarms have been "
+        u"set!"_qs,
+        QString(),
+        u"This error is NOT critical, simply add an alarm and try again!"_qs,
+        QString(),
+        u"However, I'd appreciate it (a lot) if you could let me know how you got this message "
+        u"to appear; please email me at:"_qs,
+        u"\t"_qs + contact,
+    }
+        .join(kCrLf);
+}
+
+QString keyOf(const QTreeWidgetItem* item) {
+    return item ? item->data(0, AlarmList::kKeyRole).toString() : QString();
+}
+
+}  // namespace
+
+AlarmList::AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
+    : QWidget(parent, Qt::Window), world_(world), shuttingDown_(std::move(shuttingDown)) {
+    setObjectName(u"alarmlist"_qs);
+    setWindowTitle(u"Alarms"_qs);
+    alist = new QTreeWidget(this);
+    alist->setObjectName(u"alist"_qs);
+    alist->setAccessibleName(u"alist"_qs);
+    alist->setHeaderHidden(true);
+    alist->setColumnCount(1);
+    btnedit = makeButton("btnedit", u"&Edit selected"_qs);
+    btndelete = makeButton("btndelete", u"&Delete selected"_qs);
+    btnnew = makeButton("btnnew", u"Create &new"_qs);
+    btnclose = makeButton("btnclose", u"&Close"_qs);
+    tickactual = new QCheckBox(u"Actual time"_qs, this);
+    tickactual->setObjectName(u"tickactual"_qs);
+    tickactual->setVisible(world_.tweak.tweakenabled);
+
+    place(alist, kTree);
+    place(btnedit, kEdit);
+    place(btndelete, kDelete);
+    place(btnnew, kNew);
+    place(btnclose, kClose);
+    place(tickactual, kActual);
+    setMinimumSize(px(kMinWidth - kFrameWidth), px(kMinHeight - kFrameHeight) + 1);
+    resize(px(kInnerWidth), px(kInnerHeight));
+    btnedit->setEnabled(false);
+    btndelete->setEnabled(false);
+
+    connect(btnedit, &QPushButton::clicked, this, &AlarmList::editSelected);
+    connect(btndelete, &QPushButton::clicked, this, &AlarmList::deleteSelected);
+    connect(btnnew, &QPushButton::clicked, this, [this] {
+        if (editNewAlarm) {
+            editNewAlarm();
+        }
+    });
+    connect(btnclose, &QPushButton::clicked, this, &QWidget::hide);
+    connect(tickactual, &QCheckBox::clicked, this, &AlarmList::BuildAlarmTree);
+    connect(alist, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        // Keyboard moves count as node clicks, so the buttons follow them.
+        if (current) {
+            NodeID = keyOf(current);
+            btnedit->setEnabled(NodeID.startsWith(u"alarm_"_qs));
+            btndelete->setEnabled(btnedit->isEnabled());
+        }
+    });
+    connect(alist, &QTreeWidget::itemDoubleClicked, this, &AlarmList::onDoubleClick);
+    alist->viewport()->installEventFilter(this);
+    btnclose->installEventFilter(this);
+}
+
+QPushButton* AlarmList::makeButton(const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+void AlarmList::display() {
+    if (world_.alarmcount() > 0) {
+        show();
+        raise();
+        activateWindow();
+        BuildAlarmTree();
+        return;
+    }
+    const MessageAnswer answer =
+        world_.messageBox({.text = u"There are no alarms currently set..."_qs + kCrLf + kCrLf +
+                                   u"Would you like to create a new alarm?"_qs,
+                           .icon = MessageIcon::Question,
+                           .buttons = MessageButtons::YesNo});
+    if (answer == MessageAnswer::Yes && editNewAlarm) {
+        editNewAlarm();
+    }
+}
+
+void AlarmList::BuildAlarmTree() {
+    if (world_.alarmcount() == 0) {
+        world_.messageBox({.text = noAlarmsError(world_.contactaddress)});
+        hide();
+        return;
+    }
+    // "Actual time" only counts while the tweak is configured, as only then
+    // can the user see and untick it.
+    const bool actual = tickactual->isChecked() && world_.tweak.tweakenabled;
+    buildTree(actual ? TreeForm::Actual : TreeForm::OnScreen);
+}
+
+void AlarmList::buildTree(TreeForm form) {
+    const AlarmTreeNodes tree = BuildTreeNodes(world_, form, locale);
+    fillTree(tree);
+    if (!isVisible()) {
+        show();
+    }
+    revealMonthsAndToday(tree.todayKey);
+    if (form == TreeForm::OnScreen) {
+        alist->setIndentation(px(kTreeIndent));
+        alist->setFocus();
+    }
+    NodeID.clear();
+    NodeBtn = 0;
+    clickHandling();
+}
+
+void AlarmList::fillTree(const AlarmTreeNodes& tree) {
+    alist->clear();
+    nodes_.clear();
+    nodes_.reserve(static_cast<qsizetype>(tree.nodes.size()));
+    QList<QTreeWidgetItem*> years;
+    for (const TreeNode& node : tree.nodes) {
+        QTreeWidgetItem* parent = node.parentKey.isEmpty() ? nullptr : nodes_.value(node.parentKey);
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem();
+        if (!parent) {
+            years.append(item);
+        }
+        item->setText(0, node.text);
+        item->setData(0, kKeyRole, node.key);
+        nodes_.insert(node.key, item);
+    }
+    alist->addTopLevelItems(years);
+}
+
+void AlarmList::revealMonthsAndToday(const QString& todayKey) {
+    for (int i = 0; i < alist->topLevelItemCount(); ++i) {
+        alist->topLevelItem(i)->setExpanded(true);
+    }
+    QTreeWidgetItem* today = nodes_.value(todayKey);
+    if (!today) {
+        return;
+    }
+    today->parent()->setExpanded(true);
+    today->setExpanded(true);
+    alist->setCurrentItem(today);
+    alist->scrollToItem(today);
+}
+
+int AlarmList::selectedIndex() const {
+    const int index = AlarmIndexFromNodeId(NodeID);
+    return index <= world_.alarmcount() ? index : 0;
+}
+
+void AlarmList::clickHandling() {
+    const bool alarmSelected = NodeID.startsWith(u"alarm_"_qs);
+    btnedit->setEnabled(alarmSelected);
+    btndelete->setEnabled(alarmSelected);
+    if (alarmSelected && NodeBtn == 2 && popupAlarmMenu) {
+        popupAlarmMenu(QCursor::pos());
+    }
+}
+
+void AlarmList::onDoubleClick() {
+    if (NodeID.startsWith(u"alarm_"_qs)) {
+        editSelected();
+    }
+}
+
+void AlarmList::editSelected() {
+    const int index = selectedIndex();
+    if (index > 0 && editAlarm) {
+        editAlarm(index);
+    }
+}
+
+void AlarmList::deleteSelected() {
+    const int index = selectedIndex();
+    if (index <= 0) {
+        return;
+    }
+    const int before = world_.alarmcount();
+    DeleteAlarm(world_, index, false);
+    // A failed save still removes the alarm from memory, so the tree must
+    // follow whenever the table shrank, or its keys would name the wrong alarms.
+    if (world_.alarmcount() == before) {
+        return;
+    }
+    if (alarmRemoved) {
+        alarmRemoved(index);
+    }
+    if (world_.alarmcount() > 0) {
+        BuildAlarmTree();
+    } else {
+        hide();
+    }
+}
+
+void AlarmList::deferSelected(int minutes, int days) {
+    const int index = selectedIndex();
+    if (index > 0) {
+        DeferAlarm(world_, index, minutes, days, true);
+    }
+}
+
+void AlarmList::informSelected() {
+    const int index = selectedIndex();
+    if (index > 0) {
+        ShowAlarmInformation(world_, index);
+    }
+}
+
+bool AlarmList::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if (watched == btnclose && release) {
+        onCloseMouseUp(*static_cast<QMouseEvent*>(event));
+    } else if (watched == alist->viewport() && (press || release)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (press) {
+            NodeBtn = mouse->button() == Qt::RightButton ? 2 : 1;
+        } else if (QTreeWidgetItem* item = alist->itemAt(mouse->position().toPoint())) {
+            alist->setCurrentItem(item);
+            NodeID = keyOf(item);
+            clickHandling();
+        } else {
+            clickHandling();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AlarmList::onCloseMouseUp(const QMouseEvent& event) {
+    // A hidden way out: Alt and the right button on "Close" end the program.
+    if (event.button() == Qt::RightButton && event.modifiers().testFlag(Qt::AltModifier)) {
+        world_.platform.shutdown.shutDown();
+    }
+}
+
+void AlarmList::closeEvent(QCloseEvent* event) {
+    if (shuttingDown_ && shuttingDown_()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    hide();
+}
+
+void AlarmList::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (centred_) {
+        return;
+    }
+    centred_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void AlarmList::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void AlarmList::layOut() {
+    if (isMinimized()) {
+        return;
+    }
+    const int outerWidth = std::max(QWidget::width() * kTwipsPerPixel + kFrameWidth, kMinWidth);
+    const int outerHeight = std::max(QWidget::height() * kTwipsPerPixel + kFrameHeight, kMinHeight);
+    const int closeLeft = outerWidth - kClose.width - 2 * kMargin;
+    const int closeTop = outerHeight - 2 * kClose.height - kMargin - 80;
+    const int editTop = closeTop - kEdit.height - 100;
+    place(btnclose, {closeLeft, closeTop, kClose.width, kClose.height});
+    place(tickactual, {closeLeft, closeTop - kActual.height - 160, kActual.width, kActual.height});
+    place(btnnew, {kNew.left, closeTop, kNew.width, kNew.height});
+    place(btnedit, {kEdit.left, editTop, kEdit.width, kEdit.height});
+    place(btndelete, {kDelete.left, editTop, kDelete.width, kDelete.height});
+    place(alist, {kTree.left, kTree.top, outerWidth - 3 * kMargin, editTop - 100 - kTree.top});
+}
+
+}  // namespace dorvane

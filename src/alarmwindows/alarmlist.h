@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QHash>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QWidget>
+#include <functional>
+
+#include "alarmtree.h"
+#include "alarmworld.h"
+
+namespace dorvane {
+
+// The alarm list window "Alarms": every alarm in a tree by year, month and
+// day. Created hidden at start-up and kept for the whole run; its close box
+// only hides it.
+class AlarmList final : public QWidget {
+    Q_OBJECT
+public:
+    // Tree nodes carry their key ("year_2009", "alarm_3", ...) in this role.
+    static constexpr int kKeyRole = Qt::UserRole;
+
+    AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent = nullptr);
+
+    // Key of the node last clicked; empty after every rebuild.
+    QString NodeID;
+    // Button of the last mouse press on the tree: 1 left, 2 right, 0 after a rebuild.
+    int NodeBtn = 0;
+
+    // Shows the list, or offers to create the first alarm when there is none.
+    void display();
+    // Rebuilds the tree in the form "Actual time" chooses; shows the window.
+    void BuildAlarmTree();
+    void setActualTimeVisible(bool visible) { tickactual->setVisible(visible); }
+
+    // The alarm the selected node stands for; 0 when no alarm node is selected.
+    int selectedIndex() const;
+
+    // Commands on the selected alarm, for the buttons and the alarm menu.
+    void editSelected();
+    void deleteSelected();
+    void deferSelected(int minutes, int days);
+    void informSelected();
+
+    // Set by the program: the editor, the alarm menu and the deferral.
+    std::function<void()> editNewAlarm;
+    std::function<void(int index)> editAlarm;
+    std::function<void(const QPoint& globalPos)> popupAlarmMenu;
+    // Told after an alarm left the table, so an open editor can follow.
+    std::function<void(int index)> alarmRemoved;
+
+    QLocale locale;  // month and weekday names
+
+    QTreeWidget* alist;
+    QPushButton* btnedit;
+    QPushButton* btndelete;
+    QPushButton* btnnew;
+    QPushButton* btnclose;
+    QCheckBox* tickactual;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* makeButton(const char* name, const QString& caption);
+    void buildTree(TreeForm form);
+    void fillTree(const AlarmTreeNodes& tree);
+    void revealMonthsAndToday(const QString& todayKey);
+    void clickHandling();
+    void onDoubleClick();
+    void onCloseMouseUp(const QMouseEvent& event);
+    void layOut();
+
+    AlarmWorld& world_;
+    std::function<bool()> shuttingDown_;
+    QHash<QString, QTreeWidgetItem*> nodes_;
+    bool centred_ = false;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <functional>
+
+#include "alarmeditor.h"
+#include "alarmworld.h"
+
+namespace dorvane {
+
+// The alarm editor "setalarm": the one window in which alarms are created
+// and changed. Created once and hidden between uses; every open fills all
+// fields again. While it is open reminders wait (suspend).
+class SetAlarm final : public QDialog {
+    Q_OBJECT
+public:
+    SetAlarm(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent = nullptr);
+
+    // The alarm open in the editor; -1 while it holds a new alarm.
+    int editindex = -1;
+
+    void EditNewAlarm();
+    void EditAlarm(int index);
+    // Checks the fields and stores the alarm; true when it was stored and saved.
+    bool AcceptAlarm();
+
+    // An alarm left the table while the editor may be open: follow the
+    // alarm being edited to its new index, or, when it was that alarm, keep
+    // the user's work as a new alarm rather than overwrite another one.
+    void alarmRemoved(int index);
+
+    QGroupBox* frame_date;
+    QCalendarWidget* almdate;
+    QCheckBox* almimportant;
+    QCheckBox* almrepeat;
+    std::array<QRadioButton*, 7> optrepeat{};
+    QLabel* lblsettime;
+    QLineEdit* almhour;
+    QLabel* lblhour;
+    QLineEdit* almmin;
+    QCheckBox* almpm;
+    QCheckBox* almtweak;
+    QGroupBox* framemessage;
+    QPlainTextEdit* almmessage;
+    QPushButton* btnaccept;
+    QPushButton* btncancel;
+
+    void reject() override;  // "&Cancel" and the Escape key
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    QLayout* buildDateFrame();
+    QLayout* buildTimeRow();
+    void cancel();
+    void showTweakBox(bool ticked);
+    void setRepeat(int repeat);
+    void enableRepeatOptions();
+    void selectRepeatOption(int option);
+    void limitMessage();
+    void openEditor();
+    EditorFields fields() const;
+    void refuse(const QString& text);
+    void setCaption();
+
+    AlarmWorld& world_;
+    std::function<bool()> shuttingDown_;
+    QButtonGroup* repeatGroup_;
+};
+
+}  // namespace dorvane

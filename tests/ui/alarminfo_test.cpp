@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "alarminfo.h"
+#include "alarmwindows_app.h"
+#include "fakes.h"
+#include "setalarm.h"
+
+namespace dorvane {
+namespace {
+
+using testing::FakePlatform;
+
+TEST(AlarmInformation, ImportantDailyAlarmWithoutTweak) {
+    FakePlatform p;
+    p.addAlarm(2024, 1, 2, 8, 0);
+    p.addAlarm(2024, 1, 2, 8, 0);
+    AlarmRecord& r = p.addAlarm(2009, 7, 26, 9, 30, u"  Dentist "_qs, RepeatDaily);
+    r.important = true;
+    ShowAlarmInformation(p.world, 3);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    const auto& shown = p.dialogs.shown[0];
+    EXPECT_EQ(
+        shown.box.text.split(u"\r\n"_qs),
+        (QStringList{u"Information on alarm 3 (ID #3):"_qs, u""_qs,
+                     u"This alarm is set to trigger at "_qs, u"\t9:30 on 2009/07/26"_qs, u""_qs,
+                     u"This alarm is 'important'."_qs, u""_qs, u"This alarm repeats daily."_qs,
+                     u""_qs, u"The alarm message is:"_qs, u"Dentist"_qs}));
+    EXPECT_EQ(shown.box.title, u"Dorvane debug [suspend=False]"_qs);
+    EXPECT_EQ(shown.box.icon, MessageIcon::Information);
+    EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
+    EXPECT_TRUE(shown.inmsgbox);
+    EXPECT_FALSE(p.world.inmsgbox);
+}
+
+TEST(AlarmInformation, ExpiryOnScreenTimeAndImportanceComeInThatOrder) {
+    AlarmRecord r;
+    r.year = 2024, r.month = 3, r.day = 1, r.hour = 2, r.minute = 5;
+    r.dispyear = 2024, r.dispmonth = 2, r.dispday = 29, r.disphour = 21, r.dispminute = 5;
+    r.expired = r.tweak = r.important = true;
+    r.id = 7;
+    r.message = u"Call"_qs;
+    EXPECT_EQ(AlarmInformationText(r, 7),
+              u"Information on alarm 7 (ID #7):\r\n\r\n"
+              u"This alarm is set to trigger at \r\n\t2:05 on 2024/03/01\r\n\r\n"
+              u"THIS ALARM HAS EXPIRED!\r\n\r\n"
+              u"This alarm has timezone tweak set, so the on-screen time is: \r\n"
+              u"\t21:05 on 2024/02/29\r\n\r\n"
+              u"This alarm is 'important'.\r\n\r\n"
+              u"This alarm does not repeat.\r\n\r\n"
+              u"The alarm message is:\r\nCall"_qs);
+}
+
+TEST(AlarmInformation, RepeatLineForEveryCode) {
+    const QStringList lines = {
+        u"This alarm does not repeat."_qs,      u"This alarm repeats hourly."_qs,
+        u"This alarm repeats daily."_qs,        u"This alarm repeats weekly."_qs,
+        u"This alarm repeats fortnightly."_qs,  u"This alarm repeats monthly."_qs,
+        u"This alarm repeats quarterly."_qs,    u"This alarm repeats yearly."_qs,
+        u"This alarm repeats <invalid - 9>"_qs,
+    };
+    for (int code = 0; code <= 8; ++code) {
+        AlarmRecord r;
+        r.repeat = code == 8 ? 9 : code;
+        EXPECT_TRUE(AlarmInformationText(r, 1).contains(u"\r\n\r\n"_qs + lines[code] + u"\r\n"_qs))
+            << code;
+    }
+}
+
+TEST(AlarmInformation, TitleSaysSuspendIsSetWhileTheEditorIsOpen) {
+    testing::qtApp();
+    FakePlatform p;
+    p.addAlarm(2024, 6, 1, 9, 0);
+    SetAlarm editor(p.world, [] { return false; });
+    editor.EditAlarm(1);
+    ShowAlarmInformation(p.world, 1);
+    editor.btncancel->click();
+    ShowAlarmInformation(p.world, 1);
+    ASSERT_EQ(p.dialogs.shown.size(), 2u);
+    EXPECT_EQ(p.dialogs.shown[0].box.title, u"Dorvane debug [suspend=True]"_qs);
+    EXPECT_EQ(p.dialogs.shown[1].box.title, u"Dorvane debug [suspend=False]"_qs);
+}
+
+}  // namespace
+}  // namespace dorvane

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "alarmlist.h"
+#include "alarmwindows_app.h"
+#include "fakes.h"
+
+namespace dorvane {
+namespace {
+
+using testing::FakePlatform;
+
+struct RecordingShutdown final : Shutdown {
+    void shutDown() override { ++calls; }
+    int calls = 0;
+};
+
+// Sunday 26 July 2009 with the tweak five hours behind: alarms across two
+// years, one expired, one tweaked across a month end.
+struct AlarmListTest : ::testing::Test {
+    FakePlatform p;
+    RecordingShutdown shutdown;
+    AlarmWorld world{Platform{p.clock, p.settings, p.dialogs, shutdown, p.sound, p.tray}};
+    bool shuttingDown = false;
+    std::unique_ptr<AlarmList> list;
+
+    void SetUp() override {
+        testing::qtApp();
+        p.dialogs.world = &world;
+        world.contactaddress = u"support@dorvane.example"_qs;
+        p.clock.set(2009, 7, 26, 8, 0);
+        world.tweak = {.tweakenabled = true, .tweakhours = -5, .tweakcaption = u"Halifax"_qs};
+        add(2009, 7, 26, 9, 30, u"Dentist"_qs);
+        add(2009, 7, 26, 17, 5, u"Call home"_qs).expired = true;
+        AlarmRecord& late = add(2010, 1, 31, 23, 30, u"Night shift"_qs);
+        late.tweak = true;
+        late.day = 1, late.month = 2, late.hour = 4;  // trigger 04:30 on 1 February
+        add(2010, 3, 2, 12, 0, u"Taxes"_qs);
+        list = std::make_unique<AlarmList>(world, [this] { return shuttingDown; });
+        list->locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+        list->setActualTimeVisible(true);
+    }
+
+    AlarmRecord& add(int y, int mo, int d, int h, int mi, const QString& message) {
+        AlarmRecord r;
+        r.year = y, r.month = mo, r.day = d, r.hour = h, r.minute = mi;
+        r.setDisplayFromTrigger();
+        r.message = message;
+        r.id = world.table.count() + 1;
+        return world.table.at(world.table.append(r));
+    }
+
+    QTreeWidgetItem* node(const QString& key) const {
+        for (QTreeWidgetItemIterator it(list->alist); *it; ++it) {
+            if ((*it)->data(0, AlarmList::kKeyRole).toString() == key) {
+                return *it;
+            }
+        }
+        return nullptr;
+    }
+    QStringList childTexts(const QString& key) const {
+        QStringList texts;
+        QTreeWidgetItem* item = node(key);
+        for (int i = 0; item && i < item->childCount(); ++i) {
+            texts << item->child(i)->text(0);
+        }
+        return texts;
+    }
+    QPoint centreOf(const QString& key) const {
+        list->alist->scrollToItem(node(key));  // opens its day when closed
+        return list->alist->visualItemRect(node(key)).center();
+    }
+    void click(const QString& key, Qt::MouseButton button) {
+        QTest::mouseClick(list->alist->viewport(), button, {}, centreOf(key));
+    }
+};
+
+TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
+    list->BuildAlarmTree();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->alist->topLevelItemCount(), 2);
+    EXPECT_EQ(list->alist->topLevelItem(0)->text(0), u"2009"_qs);
+    EXPECT_EQ(childTexts(u"year_2010"_qs),
+              (QStringList{u"January  (1 alarm)"_qs, u"March  (1 alarm)"_qs}));
+    EXPECT_EQ(childTexts(u"day_20090726"_qs),
+              (QStringList{u"09:30 (L) Dentist"_qs, u"(EXPIRED) 17:05 (L) Call home"_qs}));
+    EXPECT_EQ(childTexts(u"month_201001"_qs), QStringList{u"31, Sunday  (1 alarm)"_qs});
+    EXPECT_EQ(childTexts(u"day_20100131"_qs), QStringList{u"23:30 (A) Night shift"_qs});
+
+    // Every month in view, only today's day opened and selected.
+    EXPECT_TRUE(node(u"year_2009"_qs)->isExpanded());
+    EXPECT_TRUE(node(u"year_2010"_qs)->isExpanded());
+    EXPECT_TRUE(node(u"day_20090726"_qs)->isExpanded());
+    EXPECT_TRUE(node(u"day_20090726"_qs)->isSelected());
+    EXPECT_FALSE(node(u"day_20100131"_qs)->isExpanded());
+    EXPECT_FALSE(node(u"month_201001"_qs)->isExpanded());
+    EXPECT_EQ(list->NodeID, QString());
+    EXPECT_EQ(list->NodeBtn, 0);
+    EXPECT_FALSE(list->btnedit->isEnabled());
+    EXPECT_FALSE(list->btndelete->isEnabled());
+}
+
+TEST_F(AlarmListTest, ActualTimeRegroupsTweakedAlarmsByTriggerDate) {
+    list->BuildAlarmTree();
+    list->tickactual->click();
+    EXPECT_EQ(childTexts(u"year_2010"_qs),
+              (QStringList{u"February, 1 alarm"_qs, u"March, 1 alarm"_qs}));
+    EXPECT_EQ(childTexts(u"day_20100201"_qs), QStringList{u"04:30 (A) Night shift"_qs});
+    EXPECT_EQ(childTexts(u"day_20090726"_qs),
+              (QStringList{u"09:30 (L) Dentist"_qs, u"17:05 (L) Call home"_qs}));
+    EXPECT_EQ(node(u"month_201001"_qs), nullptr);
+
+    list->tickactual->click();
+    EXPECT_NE(node(u"month_201001"_qs), nullptr);
+}
+
+TEST_F(AlarmListTest, NoTodayMeansNothingSelected) {
+    p.clock.set(2009, 7, 27, 8, 0);
+    list->BuildAlarmTree();
+    EXPECT_TRUE(list->alist->selectedItems().isEmpty());
+    EXPECT_FALSE(node(u"day_20090726"_qs)->isExpanded());
+    EXPECT_FALSE(list->btnedit->isEnabled());
+}
+
+TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
+    int popups = 0;
+    list->popupAlarmMenu = [&](const QPoint&) { ++popups; };
+    list->BuildAlarmTree();
+
+    click(u"alarm_2"_qs, Qt::LeftButton);
+    EXPECT_EQ(list->NodeID, u"alarm_2"_qs);
+    EXPECT_EQ(list->NodeBtn, 1);
+    EXPECT_TRUE(list->btnedit->isEnabled());
+    EXPECT_EQ(popups, 0);
+
+    click(u"alarm_1"_qs, Qt::RightButton);
+    EXPECT_EQ(list->NodeID, u"alarm_1"_qs);
+    EXPECT_EQ(list->NodeBtn, 2);
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_EQ(popups, 1);
+
+    click(u"day_20090726"_qs, Qt::RightButton);
+    EXPECT_EQ(popups, 1);
+    EXPECT_FALSE(list->btndelete->isEnabled());
+}
+
+TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
+    std::vector<int> edited;
+    list->editAlarm = [&](int index) { edited.push_back(index); };
+    list->BuildAlarmTree();
+    const QPoint at = centreOf(u"alarm_2"_qs);
+    QTest::mouseClick(list->alist->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->alist->viewport(), Qt::LeftButton, {}, at);
+    list->btnedit->click();
+    EXPECT_EQ(edited, (std::vector<int>{2, 2}));
+}
+
+TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
+    std::vector<int> removed;
+    list->alarmRemoved = [&](int index) { removed.push_back(index); };
+    list->BuildAlarmTree();
+    click(u"alarm_2"_qs, Qt::LeftButton);
+    p.dialogs.answers = {MessageAnswer::No};
+    list->btndelete->click();
+    EXPECT_EQ(world.alarmcount(), 4);
+    EXPECT_NE(node(u"alarm_4"_qs), nullptr);
+
+    p.dialogs.answers = {MessageAnswer::Yes};
+    list->btndelete->click();
+    EXPECT_EQ(world.alarmcount(), 3);
+    EXPECT_EQ(childTexts(u"day_20090726"_qs), QStringList{u"09:30 (L) Dentist"_qs});
+    EXPECT_EQ(node(u"alarm_4"_qs), nullptr);
+    EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_qs), u"3"_qs);
+
+    for (int left = 3; left > 0; --left) {
+        click(u"alarm_1"_qs, Qt::LeftButton);
+        p.dialogs.answers = {MessageAnswer::Yes};
+        list->btndelete->click();
+    }
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(removed, (std::vector<int>{2, 1, 1, 1}));
+    // Hidden quietly: the only boxes were the five delete questions.
+    EXPECT_EQ(p.dialogs.shown.size(), 5u);
+}
+
+// The alarm leaves memory even when the save fails; the tree must not keep
+// keys that now name other alarms.
+TEST_F(AlarmListTest, DeleteWithAFailedSaveStillRebuildsTheTree) {
+    list->BuildAlarmTree();
+    click(u"alarm_1"_qs, Qt::LeftButton);
+    p.settings.failCommits = true;
+    p.dialogs.answers = {MessageAnswer::Yes};
+    list->btndelete->click();
+    EXPECT_EQ(world.alarmcount(), 3);
+    EXPECT_EQ(childTexts(u"day_20090726"_qs), QStringList{u"(EXPIRED) 17:05 (L) Call home"_qs});
+    EXPECT_EQ(node(u"alarm_4"_qs), nullptr);
+}
+
+TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
+    world.table.clear();
+    int newAlarms = 0;
+    list->editNewAlarm = [&] { ++newAlarms; };
+    p.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    list->display();
+    list->display();
+    EXPECT_EQ(newAlarms, 1);
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_EQ(p.dialogs.shown.size(), 2u);
+    const MessageBox& box = p.dialogs.shown[0].box;
+    EXPECT_EQ(
+        box.text,
+        u"There are no alarms currently set...\r\n\r\nWould you like to create a new alarm?"_qs);
+    EXPECT_EQ(box.icon, MessageIcon::Question);
+    EXPECT_EQ(box.buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
+    EXPECT_FALSE(world.inmsgbox);
+}
+
+TEST_F(AlarmListTest, RebuildWithAnEmptyTableReportsAndHides) {
+    list->display();
+    world.table.clear();
+    list->BuildAlarmTree();
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(
+        u"Internal error: We were called to regenerate the alarm list, but no alarms have been "
+        u"set!\r\n\r\nThis error is NOT critical, simply add an alarm and try again!\r\n\r\n"_qs));
+    EXPECT_TRUE(p.dialogs.shown[0].box.text.endsWith(u":\r\n\tsupport@dorvane.example"_qs));
+}
+
+TEST_F(AlarmListTest, CloseBoxHidesUnlessShuttingDownAndAltRightClickOnCloseShutsDown) {
+    list->display();
+    EXPECT_FALSE(list->close());
+    EXPECT_FALSE(list->isVisible());
+
+    QTest::mouseClick(list->btnclose, Qt::RightButton);
+    EXPECT_EQ(shutdown.calls, 0);
+    QTest::mouseClick(list->btnclose, Qt::RightButton, Qt::AltModifier);
+    EXPECT_EQ(shutdown.calls, 1);
+
+    list->display();
+    shuttingDown = true;
+    EXPECT_TRUE(list->close());
+}
+
+TEST_F(AlarmListTest, ResizingKeepsTheMinimumAndAnchorsTheButtonsBottomRight) {
+    list->display();
+    list->resize(10, 10);
+    EXPECT_GE(list->width() * 15 + 135, 4545);
+    EXPECT_GE(list->height() * 15 + 470, 2380);
+    EXPECT_LT(list->width() * 15 + 135, 4545 + 15);
+
+    list->resize(600, 500);
+    const QRect close = list->btnclose->geometry();
+    // Outer width 600 * 15 + 135 twips: Close keeps two margins (240) from the
+    // outer edge, the tree spans all but three.
+    EXPECT_NEAR(list->width() - close.right(), 8, 1);
+    EXPECT_EQ(list->btnnew->y(), close.y());
+    EXPECT_EQ(list->btnnew->x(), 8);
+    EXPECT_LT(list->btnedit->geometry().bottom(), close.top());
+    EXPECT_LT(list->alist->geometry().bottom(), list->btnedit->y());
+    EXPECT_EQ(list->alist->width(), (600 * 15 + 135 - 360) / 15);
+}
+
+TEST_F(AlarmListTest, ATableOf999AlarmsListsWellUnderASecond) {
+    world.table.clear();
+    for (int i = 0; i < 999; ++i) {
+        add(2025 + i % 5, 1 + i % 12, 1 + i % 28, i % 24, i % 60, u"Alarm"_qs);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    list->BuildAlarmTree();
+    EXPECT_LT(timer.elapsed(), 500);
+    int alarms = 0;
+    for (QTreeWidgetItemIterator it(list->alist); *it; ++it) {
+        alarms += (*it)->data(0, AlarmList::kKeyRole).toString().startsWith(u"alarm_"_qs);
+    }
+    EXPECT_EQ(alarms, 999);
+}
+
+}  // namespace
+}  // namespace dorvane

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "alarmwindows_app.h"
+#include "fakes.h"
+#include "setalarm.h"
+
+namespace dorvane {
+namespace {
+
+using testing::FakePlatform;
+
+struct RecordingViews final : AlarmViews {
+    bool listVisible() const override { return visible; }
+    void buildAlarmTree() override { ++builds; }
+    void showNotice(const QString& text) override { notices << text; }
+    bool visible = false;
+    int builds = 0;
+    QStringList notices;
+};
+
+// Tuesday 5 March 2024, 08:00, with one alarm already set.
+struct SetAlarmTest : ::testing::Test {
+    FakePlatform p;
+    RecordingViews views;
+    bool shuttingDown = false;
+    std::unique_ptr<SetAlarm> editor;
+
+    void SetUp() override {
+        testing::qtApp();
+        p.world.views = &views;
+        p.addAlarm(2024, 6, 1, 7, 45, u"Existing"_qs);
+        editor = std::make_unique<SetAlarm>(p.world, [this] { return shuttingDown; });
+    }
+    void tweak(const QString& setting) {
+        p.settings.put(kSettingsSection, u"TimeZoneTweak"_qs, setting);
+    }
+    void enter(QDate date, const QString& hour, const QString& minute, const QString& message,
+               bool pm = false) {
+        editor->almdate->setSelectedDate(date);
+        editor->almhour->setText(hour);
+        editor->almmin->setText(minute);
+        editor->almpm->setChecked(pm);
+        editor->almmessage->setPlainText(message);
+    }
+    QStringList boxTexts() const { return p.dialogs.texts(); }
+};
+
+const QDate kToday(2024, 3, 5);
+const QDate kTomorrow(2024, 3, 6);
+
+TEST_F(SetAlarmTest, NewAlarmProposesFiveMinutesAheadAndHoldsRemindersBack) {
+    struct Case {
+        QDateTime now;
+        QDate date;
+        QString hour, minute;
+    };
+    const Case cases[] = {
+        {QDateTime(kToday, QTime(8, 0)), kToday, u"8"_qs, u"05"_qs},
+        {QDateTime(kToday, QTime(8, 55)), kToday, u"9"_qs, u"00"_qs},
+        {QDateTime(QDate(2024, 12, 31), QTime(23, 58)), QDate(2025, 1, 1), u"0"_qs, u"03"_qs},
+    };
+    for (const Case& c : cases) {
+        p.clock.current = c.now;
+        editor->EditNewAlarm();
+        EXPECT_EQ(editor->almdate->selectedDate(), c.date) << c.now.toString().toStdString();
+        EXPECT_EQ(editor->almhour->text(), c.hour);
+        EXPECT_EQ(editor->almmin->text(), c.minute);
+        editor->btncancel->click();
+    }
+    editor->EditNewAlarm();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), u"Set an alarm"_qs);
+    EXPECT_EQ(editor->editindex, -1);
+    EXPECT_FALSE(editor->almrepeat->isChecked());
+    EXPECT_TRUE(editor->optrepeat[1]->isChecked());
+    EXPECT_FALSE(editor->optrepeat[1]->isEnabled());
+    EXPECT_TRUE(editor->almtweak->isHidden());
+    EXPECT_TRUE(p.world.suspend);
+    EXPECT_EQ(p.tray.iconName(), u"alarm_suspend.ico"_qs);
+}
+
+TEST_F(SetAlarmTest, RefusalsComeInTheirOrderAndKeepTheEditorOpen) {
+    struct Case {
+        QString hour, minute, message, refusal;
+    };
+    const QString past = u"You are setting an alarm in the past!"_qs;
+    const Case cases[] = {
+        {u""_qs, u""_qs, u"x"_qs, u"No hour value was specified."_qs},
+        {u" "_qs, u"30"_qs, u"x"_qs, u"No hour value was specified."_qs},
+        {u"24"_qs, u" "_qs, u"x"_qs, u"No minutes value was specified."_qs},
+        {u"24"_qs, u"60"_qs, u"x"_qs, u"The hour value must be in the range 0 to 23..."_qs},
+        {u"-1"_qs, u"30"_qs, u"x"_qs, u"The hour value must be in the range 0 to 23..."_qs},
+        {u"9"_qs, u"60"_qs, u""_qs, u"The minute value must be in the range 0 to 59..."_qs},
+        {u"7"_qs, u"59"_qs, u""_qs, past},
+        {u"8"_qs, u"00"_qs, u"x"_qs, past},  // the present minute is past already
+        {u"8"_qs, u"01"_qs, u"  \n "_qs,
+         u"You cannot set an alarm without a message, how will you know what the alarm is for? "
+         u":-)"_qs},
+    };
+    editor->EditNewAlarm();
+    for (const Case& c : cases) {
+        p.dialogs.shown.clear();
+        enter(kToday, c.hour, c.minute, c.message);
+        EXPECT_FALSE(editor->AcceptAlarm()) << c.refusal.toStdString();
+        ASSERT_EQ(p.dialogs.shown.size(), 1u) << c.refusal.toStdString();
+        const auto& shown = p.dialogs.shown[0];
+        EXPECT_EQ(shown.box.text, c.refusal);
+        EXPECT_EQ(shown.box.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(shown.box.title, u"Dorvane"_qs);
+        EXPECT_TRUE(shown.inmsgbox);
+        EXPECT_EQ(editor->almhour->text(), c.hour);
+    }
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(p.world.suspend);
+    EXPECT_EQ(p.world.alarmcount(), 1);
+    EXPECT_EQ(p.settings.commits, 0);
+}
+
+TEST_F(SetAlarmTest, PmAddsTwelveHoursBelowNoonAndOnlyWarnsOnA24HourTime) {
+    struct Case {
+        QString hour;
+        bool pm;
+        int stored;
+        bool notice;
+    };
+    const Case cases[] = {{u"1"_qs, true, 13, false},  {u"11"_qs, true, 23, false},
+                          {u"12"_qs, true, 12, false}, {u"0"_qs, true, 12, false},
+                          {u"13"_qs, true, 13, true},  {u"11"_qs, false, 11, false}};
+    for (const Case& c : cases) {
+        p.dialogs.shown.clear();
+        editor->EditNewAlarm();
+        enter(kTomorrow, c.hour, u"15"_qs, u"Pills"_qs, c.pm);
+        ASSERT_TRUE(editor->AcceptAlarm()) << c.hour.toStdString();
+        const AlarmRecord& r = p.world.table.at(p.world.alarmcount());
+        EXPECT_EQ(r.hour, c.stored) << c.hour.toStdString();
+        EXPECT_EQ(r.disphour, c.stored);
+        EXPECT_EQ(p.dialogs.shown.size(), c.notice ? 1u : 0u) << c.hour.toStdString();
+        editor->hide();
+    }
+    EXPECT_EQ(p.dialogs.shown.size(), 0u);
+}
+
+TEST_F(SetAlarmTest, PmNoticeComesBeforeThePastRefusal) {
+    p.clock.set(2024, 3, 5, 14, 0);
+    editor->EditNewAlarm();
+    enter(kToday, u"13"_qs, u"30"_qs, u"Lunch"_qs, true);
+    EXPECT_FALSE(editor->AcceptAlarm());
+    ASSERT_EQ(p.dialogs.shown.size(), 2u);
+    EXPECT_EQ(p.dialogs.shown[0].box.text,
+              u"The 'PM' option does not need to be ticked if you are entering the time in 24 "
+              u"hour mode."_qs);
+    EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Information);
+    EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
+    EXPECT_EQ(p.dialogs.shown[1].box.text, u"You are setting an alarm in the past!"_qs);
+}
+
+TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
+    views.visible = true;
+    editor->EditNewAlarm();
+    enter(kTomorrow, u"9"_qs, u"30"_qs, u"  Dentist  "_qs);
+    editor->almimportant->setChecked(true);
+    editor->almrepeat->click();
+    editor->optrepeat[4]->click();  // monthly
+    editor->btnaccept->click();
+
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(p.world.alarmcount(), 2);
+    const AlarmRecord& r = p.world.table.at(2);
+    EXPECT_EQ(std::tie(r.year, r.month, r.day, r.hour, r.minute),
+              std::make_tuple(2024, 3, 6, 9, 30));
+    EXPECT_EQ(std::tie(r.dispyear, r.dispmonth, r.dispday, r.disphour, r.dispminute),
+              std::make_tuple(2024, 3, 6, 9, 30));
+    EXPECT_EQ(r.id, 2);
+    EXPECT_EQ(r.repeat, RepeatMonthly);
+    EXPECT_TRUE(r.important);
+    EXPECT_EQ(r.trimmedMessage(), u"Dentist"_qs);
+    EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_qs), u"2"_qs);
+    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Time"_qs), u"2024/03/06-09:30"_qs);
+    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Options"_qs), u"TFFXX!5!2"_qs);
+    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Message"_qs), u"Dentist"_qs);
+    EXPECT_FALSE(p.world.suspend);
+    EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_qs);
+    EXPECT_EQ(views.builds, 1);
+    EXPECT_EQ(views.notices, QStringList{u"Alarm set for 2024/03/06,\r\nat 09:30"_qs});
+}
+
+TEST_F(SetAlarmTest, TypedFieldsAreTakenAsTheUserLeftThem) {
+    editor->EditNewAlarm();
+    editor->almdate->setSelectedDate(kTomorrow);
+    editor->almhour->selectAll();
+    QTest::keyClicks(editor->almhour, u"175"_qs);  // two characters at most
+    editor->almmin->selectAll();
+    QTest::keyClicks(editor->almmin, u"5"_qs);
+    QTest::keyClicks(editor->almmessage, QString(900, u'x'));
+    EXPECT_EQ(editor->almhour->text(), u"17"_qs);
+    EXPECT_EQ(editor->almmessage->toPlainText().size(), 888);
+    ASSERT_TRUE(editor->AcceptAlarm());
+    EXPECT_EQ(p.world.table.at(2).minute, 5);
+    EXPECT_EQ(p.world.table.at(2).hour, 17);
+}
+
+TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
+    struct Case {
+        QString setting;
+        QDate shown;
+        QString hour;
+        QDate trigger;
+        int triggerHour;
+        QString notice;
+    };
+    const Case cases[] = {
+        {u"-5!New York"_qs, QDate(2025, 2, 28), u"21"_qs, QDate(2025, 3, 1), 2,
+         u"Alarm set for 2025/03/01,\r\nat 02:30 (local time)..."_qs},
+        {u"2!Helsinki"_qs, QDate(2025, 1, 1), u"1"_qs, QDate(2024, 12, 31), 23,
+         u"Alarm set for 2024/12/31,\r\nat 23:30 (local time)..."_qs},
+    };
+    for (const Case& c : cases) {
+        tweak(c.setting);
+        views.notices.clear();
+        editor->EditNewAlarm();
+        EXPECT_FALSE(editor->almtweak->isHidden());
+        EXPECT_EQ(editor->almtweak->text(), c.setting.section(u'!', 1));
+        enter(c.shown, c.hour, u"30"_qs, u"Call"_qs);
+        editor->almtweak->setChecked(true);
+        ASSERT_TRUE(editor->AcceptAlarm()) << c.setting.toStdString();
+        const AlarmRecord& r = p.world.table.at(p.world.alarmcount());
+        EXPECT_EQ(QDate(r.year, r.month, r.day), c.trigger);
+        EXPECT_EQ(r.hour, c.triggerHour);
+        EXPECT_EQ(QDate(r.dispyear, r.dispmonth, r.dispday), c.shown);
+        EXPECT_EQ(r.disphour, c.hour.toInt());
+        EXPECT_TRUE(r.tweak);
+        EXPECT_EQ(views.notices, QStringList{c.notice});
+        editor->hide();
+    }
+}
+
+// The date the user picked must survive a refused Accept: moving the
+// calendar to the trigger date would shift the alarm a day on the next try.
+TEST_F(SetAlarmTest, RefusedTweakedAlarmLeavesTheCalendarOnTheEnteredDate) {
+    tweak(u"-5!New York"_qs);
+    p.clock.set(2025, 3, 1, 3, 0);
+    editor->EditNewAlarm();
+    enter(QDate(2025, 2, 28), u"21"_qs, u"30"_qs, u"Call"_qs);
+    editor->almtweak->setChecked(true);
+    EXPECT_FALSE(editor->AcceptAlarm());
+    EXPECT_EQ(p.dialogs.texts(), QStringList{u"You are setting an alarm in the past!"_qs});
+    EXPECT_EQ(editor->almdate->selectedDate(), QDate(2025, 2, 28));
+
+    editor->almhour->setText(u"23"_qs);
+    ASSERT_TRUE(editor->AcceptAlarm());
+    const AlarmRecord& r = p.world.table.at(2);
+    EXPECT_EQ(QDate(r.dispyear, r.dispmonth, r.dispday), QDate(2025, 2, 28));
+    EXPECT_EQ(QDate(r.year, r.month, r.day), QDate(2025, 3, 1));
+    EXPECT_EQ(r.hour, 4);
+}
+
+TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
+    AlarmRecord& r = p.addAlarm(2024, 7, 26, 14, 5, u" Call home "_qs, RepeatWeekly);
+    r.tweak = true;  // kept though no tweak is configured
+    r.triggered = true;
+    editor->EditAlarm(2);
+    EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_qs);
+    EXPECT_EQ(editor->almdate->selectedDate(), QDate(2024, 7, 26));
+    EXPECT_EQ(editor->almhour->text(), u"14"_qs);
+    EXPECT_EQ(editor->almmin->text(), u"05"_qs);
+    EXPECT_EQ(editor->almmessage->toPlainText(), u"Call home"_qs);
+    EXPECT_TRUE(editor->almrepeat->isChecked());
+    EXPECT_TRUE(editor->optrepeat[2]->isChecked());
+    EXPECT_TRUE(editor->optrepeat[2]->isEnabled());
+
+    editor->almrepeat->click();  // disables the options, keeps the selection
+    EXPECT_FALSE(editor->optrepeat[2]->isEnabled());
+    EXPECT_TRUE(editor->optrepeat[2]->isChecked());
+    editor->almmin->setText(u"45"_qs);
+    ASSERT_TRUE(editor->AcceptAlarm());
+    ASSERT_EQ(p.world.alarmcount(), 2);
+    EXPECT_EQ(r.minute, 45);
+    EXPECT_EQ(r.repeat, RepeatNone);
+    EXPECT_TRUE(r.tweak);
+    EXPECT_FALSE(r.triggered);
+}
+
+TEST_F(SetAlarmTest, AnOpenEditorIsNeverResetAndSaysWhenItHoldsAnotherAlarm) {
+    p.addAlarm(2024, 8, 1, 10, 0, u"Second"_qs);
+    editor->EditNewAlarm();
+    editor->almmessage->setPlainText(u"typing"_qs);
+    editor->EditNewAlarm();
+    editor->EditAlarm(1);
+    EXPECT_EQ(boxTexts(), QStringList{u"You are already using the alarm editor, please finish what "
+                                      u"you are doing before editing an alarm..."_qs});
+    EXPECT_EQ(editor->almmessage->toPlainText(), u"typing"_qs);
+    editor->btncancel->click();
+
+    p.dialogs.shown.clear();
+    editor->EditAlarm(2);
+    editor->EditAlarm(2);
+    editor->EditNewAlarm();
+    editor->EditAlarm(1);
+    EXPECT_EQ(boxTexts(), (QStringList{u"You are already using the alarm editor, please finish "
+                                       u"what you are doing before adding an alarm..."_qs,
+                                       u"You are already using the alarm editor, please finish "
+                                       u"what you are doing before editing an alarm..."_qs}));
+    EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
+    EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_qs);
+    EXPECT_EQ(editor->almmessage->toPlainText(), u"Second"_qs);
+}
+
+TEST_F(SetAlarmTest, FailedSaveKeepsTheEditorOpenAndARetryDoesNotAddTwice) {
+    editor->EditNewAlarm();
+    enter(kTomorrow, u"9"_qs, u"00"_qs, u"Report"_qs);
+    p.settings.failCommits = true;
+    editor->btnaccept->click();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(p.world.suspend);
+    EXPECT_TRUE(views.notices.isEmpty());
+    p.settings.failCommits = false;
+    editor->btnaccept->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(p.world.alarmcount(), 2);
+    EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_qs), u"2"_qs);
+}
+
+TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
+    const std::function<void()> leave[] = {
+        [&] { editor->btncancel->click(); },
+        [&] { QTest::keyClick(editor.get(), Qt::Key_Escape); },
+        [&] { EXPECT_FALSE(editor->close()); },
+    };
+    for (const auto& how : leave) {
+        editor->EditNewAlarm();
+        enter(kTomorrow, u"9"_qs, u"00"_qs, u"Never"_qs);
+        how();
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_FALSE(p.world.suspend);
+        EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_qs);
+    }
+    EXPECT_EQ(p.world.alarmcount(), 1);
+    EXPECT_EQ(p.settings.commits, 0);
+
+    editor->EditNewAlarm();
+    shuttingDown = true;
+    EXPECT_TRUE(editor->close());
+}
+
+// Deleting alarms from the list while the editor is open must not make
+// Accept write over another alarm, or past the end of the table.
+TEST_F(SetAlarmTest, EditorFollowsItsAlarmWhenAlarmsAreDeleted) {
+    p.addAlarm(2024, 8, 1, 10, 0, u"Second"_qs);
+    p.addAlarm(2024, 9, 1, 10, 0, u"Third"_qs);
+    editor->EditAlarm(3);
+    p.world.table.remove(1);
+    editor->alarmRemoved(1);
+    EXPECT_EQ(editor->editindex, 2);
+    EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_qs);
+
+    p.world.table.remove(2);
+    editor->alarmRemoved(2);
+    EXPECT_EQ(editor->editindex, -1);
+    ASSERT_TRUE(editor->AcceptAlarm());
+    ASSERT_EQ(p.world.alarmcount(), 2);
+    EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Second"_qs);
+    EXPECT_EQ(p.world.table.at(2).trimmedMessage(), u"Third"_qs);
+}
+
+}  // namespace
+}  // namespace dorvane
