@@ -215,6 +215,14 @@ def verdict(ok):
     return "ok" if ok else "MISS"
 
 
+def run_ratios(results, key):
+    """Dorvane/baseline within each run: both were measured moments apart (the
+    idle CPU in the very same window), so the load of a shared machine mostly
+    cancels out."""
+    pairs = zip(results["Dorvane"][key], results["baseline"][key])
+    return [dv / bv if bv else float("inf") for dv, bv in pairs]
+
+
 def report(results, delays, runs, idle_s):
     d, b = results["Dorvane"], results["baseline"]
     rows = [
@@ -224,13 +232,14 @@ def report(results, delays, runs, idle_s):
         ("  same, from /proc/stat (ms)", "cpu_ticks", 1e-6, None),
     ]
     print()
-    print(f"Dorvane ({ALARM_COUNT} alarms) vs the baseline tray program: medians of {runs} runs")
-    print(f"{'':34}{'Dorvane':>10}{'baseline':>10}{'ratio':>8}{'target':>9}")
+    print(f"Dorvane ({ALARM_COUNT} alarms) vs the baseline tray program: medians of {runs} runs;")
+    print("ratio = median of the runs' Dorvane/baseline ratios")
+    print(f"{'':34}{'Dorvane':>10}{'baseline':>10}{'ratio':>8}  target")
     for title, key, scale, target in rows:
         dv, bv = statistics.median(d[key]) * scale, statistics.median(b[key]) * scale
-        ratio = dv / bv if bv else float("inf")
+        ratio = statistics.median(run_ratios(results, key))
         goal = f"<= {target:.2f} {verdict(ratio <= target)}" if target else ""
-        print(f"{title:34}{dv:10.1f}{bv:10.1f}{ratio:8.2f}  {goal}")
+        print(f"{title:34}{dv:10.1f}{bv:10.1f}{ratio:8.3f}  {goal}")
     if delays:
         ms = statistics.median(delays) * 1000
         print(f"{'reminder after its minute (ms)':34}{ms:10.0f}{'':10}{'':8}  "
