@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "alarmcode.h"
+#include "alarmlist.h"
 #include "alarmstore.h"
 #include "missedalarms.h"
 #include "modalclicks.h"
@@ -21,6 +22,7 @@
 #include "proginfo.h"
 #include "programviews.h"
 #include "scramble.h"
+#include "setalarm.h"
 #include "splash.h"
 #include "ticker.h"
 #include "timezonetweak.h"
@@ -59,6 +61,7 @@ bool Program::Main() {
     createMainWindow();
     gammadisabled_ = mysystray_->applyStartupSwitches(settings_);
     createMessageWindow();
+    createAlarmList();
 
     ReadTimeZoneTweak(world_, /*atStartUp=*/true);
     LoadAlarms(world_);
@@ -132,6 +135,47 @@ void Program::createMessageWindow() {
     mymsg_->hide();
     views_ = std::make_unique<ProgramViews>(*mymsg_);
     world_.views = views_.get();
+}
+
+// The alarm list lives, hidden, for the whole run; the editor is created
+// when first asked for. Both hide on their close boxes until shutdown.
+void Program::createAlarmList() {
+    alarmlist_ = std::make_unique<AlarmList>(world_, [this] { return shuttingdown_; });
+    alarmlist_->hide();
+    alarmlist_->editNewAlarm = [this] { setalarm().EditNewAlarm(); };
+    alarmlist_->editAlarm = [this](int index) { setalarm().EditAlarm(index); };
+    alarmlist_->popupAlarmMenu = [this](const QPoint& at) { mysystray_->menu_alarm.popup(at); };
+    alarmlist_->alarmRemoved = [this](int index) {
+        if (setalarm_) {
+            setalarm_->alarmRemoved(index);
+        }
+    };
+    views_->setAlarmList(alarmlist_.get());
+    displayAlarmList = [this] { alarmlist_->display(); };
+    editNewAlarm = [this] { setalarm().EditNewAlarm(); };
+    connectAlarmMenu();
+}
+
+SetAlarm& Program::setalarm() {
+    if (!setalarm_) {
+        setalarm_ = std::make_unique<SetAlarm>(world_, [this] { return shuttingdown_; });
+    }
+    return *setalarm_;
+}
+
+// Every command of the alarm menu acts on the alarm selected in the list.
+void Program::connectAlarmMenu() {
+    MySysTray& w = *mysystray_;
+    AlarmList* list = alarmlist_.get();
+    connect(w.menu_alarm_info, &QAction::triggered, list, &AlarmList::informSelected);
+    connect(w.menu_alarm_edit, &QAction::triggered, list, &AlarmList::editSelected);
+    connect(w.menu_alarm_delete, &QAction::triggered, list, &AlarmList::deleteSelected);
+    connect(w.menu_alarm_add, &QAction::triggered, this, [this] { editNewAlarm(); });
+    for (size_t i = 0; i < kDeferralCommands.size(); ++i) {
+        const DeferralCommand& command = kDeferralCommands.at(i);
+        connect(w.menu_alarm_deferrals.at(i), &QAction::triggered, list,
+                [list, command] { list->deferSelected(command.minutes, command.days); });
+    }
 }
 
 // A display-mode change may reset the gamma ramp: re-apply the forced

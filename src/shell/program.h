@@ -16,11 +16,13 @@
 
 namespace dorvane {
 
+class AlarmList;
 class MySysTray;
 class ModalTrayClicks;
 class MyMsg;
 class ProgInfo;
 class ProgramViews;
+class SetAlarm;
 class Splash;
 
 // The running program: the platform services, the alarm world and the
@@ -40,6 +42,9 @@ public:
     QtSystemTray& tray() { return tray_; }
     MySysTray* mysystray() { return mysystray_.get(); }
     MyMsg* mymsg() { return mymsg_.get(); }
+    AlarmList* alarmlist() { return alarmlist_.get(); }
+    // The alarm editor, created on first use and kept.
+    SetAlarm& setalarm();
 
     // Windows whose close box only hides them really close once this is set.
     bool shuttingdown() const { return shuttingdown_; }
@@ -60,6 +65,8 @@ private:
     void createMainWindow();
     void connectTrayMenu();
     void createMessageWindow();
+    void createAlarmList();
+    void connectAlarmMenu();
     void waitForTrayHost();
     void watchDisplayChanges();
     void displayWithoutList();
@@ -97,6 +104,8 @@ private:
     std::unique_ptr<MySysTray> mysystray_;
     std::unique_ptr<MyMsg> mymsg_;
     std::unique_ptr<ProgramViews> views_;
+    std::unique_ptr<AlarmList> alarmlist_;
+    std::unique_ptr<SetAlarm> setalarm_;
 };
 
 }  // namespace dorvane

@@ -1,11 +1,42 @@
 #include "programviews.h"
 
+#include "alarmlist.h"
 #include "mymsg.h"
 #include "report.h"
 
 namespace dorvane {
 
 ProgramViews::ProgramViews(MyMsg& mymsg) : mymsg_(mymsg) {}
+
+bool ProgramViews::listVisible() const {
+    return alarmlist_ && alarmlist_->isVisible();
+}
+
+void ProgramViews::buildAlarmTree() {
+    if (alarmlist_) {
+        alarmlist_->BuildAlarmTree();
+    }
+}
+
+void ProgramViews::hideList() {
+    if (alarmlist_) {
+        alarmlist_->hide();
+    }
+}
+
+void ProgramViews::showListInFront() {
+    if (alarmlist_) {
+        alarmlist_->show();
+        alarmlist_->raise();
+        alarmlist_->activateWindow();
+    }
+}
+
+void ProgramViews::setActualTimeVisible(bool visible) {
+    if (alarmlist_) {
+        alarmlist_->setActualTimeVisible(visible);
+    }
+}
 
 // A notice replaces the one on screen: stop its clock and hide it first.
 void ProgramViews::showNotice(const QString& text) {

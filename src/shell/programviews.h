@@ -4,6 +4,7 @@
 
 namespace dorvane {
 
+class AlarmList;
 class MyMsg;
 
 // What the alarm code asks of the windows, answered by the program's windows.
@@ -11,12 +12,21 @@ class ProgramViews final : public AlarmViews {
 public:
     explicit ProgramViews(MyMsg& mymsg);
 
+    // The alarm list window, once start-up has created it.
+    void setAlarmList(AlarmList* list) { alarmlist_ = list; }
+    bool listVisible() const override;
+    void buildAlarmTree() override;
+    void hideList() override;
+    void showListInFront() override;
+    void setActualTimeVisible(bool visible) override;
+
     void showNotice(const QString& text) override;
     // The reminder window (src/alarmwindows/report.h), run until answered.
     ReminderAnswer showReminderWindow(const ReminderRequest& request) override;
 
 private:
     MyMsg& mymsg_;
+    AlarmList* alarmlist_ = nullptr;
 };
 
 }  // namespace dorvane
