@@ -10,7 +10,9 @@ namespace dorvane {
 
 namespace {
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
 
 // Shows a fatal "MustAbort" box and ends the program. The real ShutDown does
 // not return; when it does (a shutdown is already under way) the caller
@@ -165,8 +167,8 @@ void AutoDefer(AlarmWorld& world, int index) {
     AlarmRecord a = world.table.at(index);
     do {
         if (a.repeat == RepeatNone) {
-            mustAbortWithReport(world,
-                                u"MustAbort: Autodefer called for alarm without a repeat option"_qs);
+            mustAbortWithReport(
+                world, u"MustAbort: Autodefer called for alarm without a repeat option"_qs);
             return;
         }
         int minutes = 0;

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kShownMessageLength = 32;
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
 
 QString reviewQuestion(int n) {
     if (n == 1) {
@@ -32,8 +34,9 @@ QString MissedAlarmDescription(const AlarmRecord& a) {
     if (a.trimmedMessage().size() > kShownMessageLength) {
         begins += u"[...]"_qs;
     }
-    return QStringList{u"Alarm set for "_qs + QStringLiteral("%1").arg(a.year, 4, 10, QLatin1Char('0')) +
-                           u'/' + twoDigits(a.month) + u'/' + twoDigits(a.day) + u", at "_qs +
+    return QStringList{u"Alarm set for "_qs +
+                           QStringLiteral("%1").arg(a.year, 4, 10, QLatin1Char('0')) + u'/' +
+                           twoDigits(a.month) + u'/' + twoDigits(a.day) + u", at "_qs +
                            twoDigits(a.hour) + u':' + twoDigits(a.minute) + u'.',
                        QString(), u"The message begins:"_qs, u"\t"_qs + begins}
         .join(kCrLf);
@@ -69,12 +72,12 @@ void ReviewMissed(AlarmWorld& world, int n) {
                 {.text = description + kCrLf + kCrLf + u"Setting next repeat time."_qs});
             AutoDefer(world, i);
         } else {
-            const MessageAnswer remove = world.messageBox(
-                {.text = description + kCrLf + kCrLf +
-                         u"Would you like to delete this expired alarm?"_qs,
-                 .icon = MessageIcon::Question,
-                 .buttons = MessageButtons::YesNo,
-                 .defaultButton = MessageAnswer::No});
+            const MessageAnswer remove =
+                world.messageBox({.text = description + kCrLf + kCrLf +
+                                          u"Would you like to delete this expired alarm?"_qs,
+                                  .icon = MessageIcon::Question,
+                                  .buttons = MessageButtons::YesNo,
+                                  .defaultButton = MessageAnswer::No});
             if (remove == MessageAnswer::Yes) {
                 marked[static_cast<size_t>(i)] = true;
             }

@@ -32,8 +32,8 @@ QString ReminderText(const AlarmWorld& world, const AlarmRecord& alarm) {
         return alarm.trimmedMessage();
     }
     return u"Alarm originally set for "_qs + QString::number(alarm.hour) + u':' +
-           QStringLiteral("%1").arg(alarm.minute, 2, 10, QLatin1Char('0')) + u':' + kCrLf +
-           kCrLf + alarm.trimmedMessage();
+           QStringLiteral("%1").arg(alarm.minute, 2, 10, QLatin1Char('0')) + u':' + kCrLf + kCrLf +
+           alarm.trimmedMessage();
 }
 
 QString AutoRepeatNote(int repeat) {
@@ -90,9 +90,10 @@ void ShowReminder(AlarmWorld& world) {
             } else {
                 world.platform.sound.beepDefault();
             }
-            answer = world.views->showReminderWindow(
-                {.caption = caption, .text = text, .important = alarm.important,
-                 .repeat = alarm.repeat});
+            answer = world.views->showReminderWindow({.caption = caption,
+                                                      .text = text,
+                                                      .important = alarm.important,
+                                                      .repeat = alarm.repeat});
         }
         world.inmsgbox = false;
 

@@ -17,8 +17,12 @@ namespace dorvane {
 namespace {
 
 // 15 twips to a logical pixel.
-constexpr int tw(int twips) { return twips / 15; }
-constexpr int toTwips(int pixels) { return pixels * 15; }
+constexpr int tw(int twips) {
+    return twips / 15;
+}
+constexpr int toTwips(int pixels) {
+    return pixels * 15;
+}
 
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
@@ -38,9 +42,8 @@ constexpr int kNonClientHeight = 420;
 }  // namespace
 
 Report::Report(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       frmmsg(new QGroupBox(u"Your reminder..."_qs, this)),
       alarmmsg(new QLabel(u"Long messages can go here!"_qs, frmmsg)),
       btnsnooze(new QPushButton(u"\"&Snooze\""_qs, this)),

@@ -21,10 +21,11 @@ protected:
 };
 
 ReminderRequest request(const QString& text, int repeat = 0, bool important = false) {
-    return {.caption = important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_qs : u"Meep! Meep! Meep!"_qs,
-            .text = text,
-            .important = important,
-            .repeat = repeat};
+    return {
+        .caption = important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_qs : u"Meep! Meep! Meep!"_qs,
+        .text = text,
+        .important = important,
+        .repeat = repeat};
 }
 
 TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
@@ -40,8 +41,8 @@ TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
     EXPECT_DOUBLE_EQ(report.lblautonote->font().pointSizeF(), 6.75);
     EXPECT_FALSE(report.GetSnoozey());
     EXPECT_FALSE(report.GetDeletey());
-    for (const char* name : {"frmmsg", "alarmmsg", "btnsnooze", "btndelete", "btnaccept",
-                             "lblautonote"}) {
+    for (const char* name :
+         {"frmmsg", "alarmmsg", "btnsnooze", "btndelete", "btnaccept", "lblautonote"}) {
         EXPECT_NE(report.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     }
 }
@@ -109,9 +110,9 @@ TEST_F(ReportWindow, OneOffHidesDeleteAndTheNote) {
 
 TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
     const QStringList notes = {
-        u"(alarm will autorepeat in an hour)"_qs,  u"(alarm will autorepeat in a day)"_qs,
-        u"(alarm will autorepeat in a week)"_qs,   u"(alarm will autorepeat in 2 weeks)"_qs,
-        u"(alarm will autorepeat in a month)"_qs,  u"(alarm will autorepeat in 3 months)"_qs,
+        u"(alarm will autorepeat in an hour)"_qs, u"(alarm will autorepeat in a day)"_qs,
+        u"(alarm will autorepeat in a week)"_qs,  u"(alarm will autorepeat in 2 weeks)"_qs,
+        u"(alarm will autorepeat in a month)"_qs, u"(alarm will autorepeat in 3 months)"_qs,
         u"(alarm will autorepeat in a year)"_qs};
     for (int repeat = 1; repeat <= 7; ++repeat) {
         Report report;

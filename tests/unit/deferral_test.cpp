@@ -16,7 +16,9 @@ struct When {
     int year, month, day, hour, minute;
 };
 
-QString stored(const When& w) { return FormatStoredTime(w.year, w.month, w.day, w.hour, w.minute); }
+QString stored(const When& w) {
+    return FormatStoredTime(w.year, w.month, w.day, w.hour, w.minute);
+}
 
 QString triggerOf(const AlarmRecord& a) {
     return FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute);
@@ -116,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         WeekdayCase{"SundayOnMonday", {2024, 3, 4, 10, 0}, -7, {2024, 3, 10, 6, 45}},
         WeekdayCase{"SundayOnSundayIsAWeekAhead", {2024, 3, 10, 1, 0}, -7, {2024, 3, 17, 6, 45}},
         WeekdayCase{"MondayFromLeapDay", {2024, 2, 29, 10, 0}, -1, {2024, 3, 4, 6, 45}},
-        WeekdayCase{"ThursdayFromLeapDayIsAWeekAhead", {2024, 2, 29, 10, 0}, -4,
-                    {2024, 3, 7, 6, 45}},
+        WeekdayCase{
+            "ThursdayFromLeapDayIsAWeekAhead", {2024, 2, 29, 10, 0}, -4, {2024, 3, 7, 6, 45}},
         WeekdayCase{"MondayAcrossNewYear", {2024, 12, 28, 10, 0}, -1, {2024, 12, 30, 6, 45}},
         WeekdayCase{"FridayAcrossNewYear", {2024, 12, 28, 10, 0}, -5, {2025, 1, 3, 6, 45}}),
     [](const ::testing::TestParamInfo<WeekdayCase>& info) { return std::string(info.param.name); });

@@ -65,9 +65,10 @@ TEST_F(Missed, LongMessageIsCutAt32CharactersWithMark) {
     startUp();
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
     const MessageBox& box = p.dialogs.shown[1].box;
-    EXPECT_EQ(box.text, u"Alarm set for 2024/03/04, at 08:00.\r\n\r\nThe message begins:\r\n"
-                        u"\tDentist at the clinic on the hig[...]\r\n\r\n"
-                        u"Would you like to delete this expired alarm?"_qs);
+    EXPECT_EQ(box.text,
+              u"Alarm set for 2024/03/04, at 08:00.\r\n\r\nThe message begins:\r\n"
+              u"\tDentist at the clinic on the hig[...]\r\n\r\n"
+              u"Would you like to delete this expired alarm?"_qs);
     EXPECT_EQ(box.icon, MessageIcon::Question);
     EXPECT_EQ(box.buttons, MessageButtons::YesNo);
     EXPECT_EQ(box.defaultButton, MessageAnswer::No);
@@ -158,8 +159,9 @@ TEST_F(Missed, DailyMissedThreeDaysIsAdvancedToTomorrowWithOneNotice) {
     startUp();
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
     const MessageBox& box = p.dialogs.shown[1].box;
-    EXPECT_EQ(box.text, u"Alarm set for 2024/03/02, at 07:00.\r\n\r\nThe message begins:\r\n"
-                        u"\tWalk the dog\r\n\r\nSetting next repeat time."_qs);
+    EXPECT_EQ(box.text,
+              u"Alarm set for 2024/03/02, at 07:00.\r\n\r\nThe message begins:\r\n"
+              u"\tWalk the dog\r\n\r\nSetting next repeat time."_qs);
     EXPECT_EQ(box.icon, MessageIcon::None);
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_EQ(storedTime(), u"2024/03/06-07:00"_qs);
