@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace dorvane {
 
-// The reminder window `report` (Part 1.4): the message in a frame that grows
+// The reminder window `report`: the message in a frame that grows
 // with it, "Snooze", "Delete" (repeating alarms only) and "Accept". Laid out
 // in twips, 15 to a logical pixel.
 class Report final : public QDialog {

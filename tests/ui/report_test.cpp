@@ -1,4 +1,4 @@
-// Part 1.4: the reminder window's layout and buttons, offscreen.
+// The reminder window's layout and buttons, offscreen.
 
 #include <gtest/gtest.h>
 

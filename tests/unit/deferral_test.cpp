@@ -1,4 +1,4 @@
-// Part 1.3: calendar arithmetic and deferral.
+// Calendar arithmetic and deferral.
 
 #include <gtest/gtest.h>
 

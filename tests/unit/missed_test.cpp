@@ -1,4 +1,4 @@
-// Part 1.5: missed alarms at start-up.
+// Missed alarms at start-up.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Part 1.4: the reminder and its outcomes.
+// The reminder and its outcomes.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Part 1.4: the heartbeat over simulated seconds and minutes.
+// The heartbeat over simulated seconds and minutes.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Part 1.6: the time-zone tweak.
+// The time-zone tweak.
 
 #include <gtest/gtest.h>
 
