@@ -224,9 +224,21 @@ void Program::waitForTrayHost() {
 }
 
 void Program::tick() {
+    const int pendingBefore = world_.pendingcount;
     AlarmTick(world_, {.sampleBattery = [this] { sampleBattery(); },
                        .regenerateIconStep = [this] { regenerateIconStep(); },
                        .gammaCountdownStep = [this] { gammaCountdownStep(); }});
+    // The due check at second 0 leaves the reminder to the next tick, a whole
+    // second late. Bring that first step forward to just after this tick, so
+    // the reminder is on screen within milliseconds of its minute; the next
+    // tick then finds it open and carries on as usual.
+    if (pendingBefore == 0 && world_.pendingcount > 0) {
+        QTimer::singleShot(0, this, [this] {
+            if (world_.pendingcount > 0) {
+                ShowReminder(world_);
+            }
+        });
+    }
 }
 
 void Program::regenerateIconStep() {

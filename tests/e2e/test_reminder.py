@@ -17,9 +17,9 @@ TITLE = "Meep! Meep! Meep!"
 MESSAGE = "Stand-up meeting in room 4"
 START = "2024-03-05 08:59:50"
 SECONDS_TO_ALARM = 10.0
-# The reminder must be up within a second of 09:00:00; AT-SPI needs a moment
-# to tell us, so allow some latency on top when judging from outside.
-OBSERVE_SLACK = 1.0
+# The reminder must be up within a second of 09:00:00, as seen from outside
+# (the program's start-up and AT-SPI's own latency included).
+LATEST_SECONDS = 1.0
 
 
 def alarm_settings(time_text, message):
@@ -66,7 +66,7 @@ def reminder_and_snooze(d):
     late = seen_after - SECONDS_TO_ALARM
     print(f"reminder seen {late:+.2f}s after 09:00:00 (fake clock, as observed through AT-SPI)")
     assert late > -0.5, f"reminder came up {-late:.2f}s before 09:00:00"
-    assert late <= 1.0 + OBSERVE_SLACK, f"reminder came up {late:.2f}s after 09:00:00"
+    assert late <= LATEST_SECONDS, f"reminder came up {late:.2f}s after 09:00:00"
 
     texts = d.texts(win)
     assert MESSAGE in texts, f"reminder texts: {texts}"
