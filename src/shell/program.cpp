@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -140,7 +141,7 @@ void Program::createMessageWindow() {
 // The alarm list lives, hidden, for the whole run; the editor is created
 // when first asked for. Both hide on their close boxes until shutdown.
 void Program::createAlarmList() {
-    alarmlist_ = std::make_unique<AlarmList>(world_, [this] { return shuttingdown_; });
+    alarmlist_ = std::make_unique<AlarmList>(world_, [this] { return shuttingdown(); });
     alarmlist_->hide();
     alarmlist_->editNewAlarm = [this] { setalarm().EditNewAlarm(); };
     alarmlist_->editAlarm = [this](int index) { setalarm().EditAlarm(index); };
@@ -158,7 +159,7 @@ void Program::createAlarmList() {
 
 SetAlarm& Program::setalarm() {
     if (!setalarm_) {
-        setalarm_ = std::make_unique<SetAlarm>(world_, [this] { return shuttingdown_; });
+        setalarm_ = std::make_unique<SetAlarm>(world_, [this] { return shuttingdown(); });
     }
     return *setalarm_;
 }
@@ -252,39 +253,41 @@ void Program::gammaCountdownStep() {
 }
 
 void Program::ShutDown() {
-    if (shuttingdown_) {
-        return;
-    }
-    shuttingdown_ = true;
-    // Every step runs even when an earlier one failed.
-    try {
-        tray_.setTrayAction(SystemTray::Delete);
-    } catch (...) {
-    }
+    shutdown_.run({
+        .removeTrayIcon = [this] { tray_.setTrayAction(SystemTray::Delete); },
+        .closeWindows = [this] { closeEveryWindow(); },
+        .anyWindowLeft =
+            [] {
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                return std::any_of(windows.begin(), windows.end(),
+                                   [](const QWidget* w) { return w->isVisible(); });
+            },
+        .reportIncomplete =
+            [this] {
+                dialogs_.show({.text = u"Incomplete shutdown of Dorvane, please use a task "
+                                       u"monitor to verify complete application termination."_qs,
+                               .title = u"Sorry..."_qs,
+                               .icon = MessageIcon::Exclamation});
+            },
+        .terminate =
+            [] {
+                std::fflush(nullptr);
+                // Every save has already been synced to disk; end at once,
+                // from wherever we were called, without unwinding nested
+                // event loops.
+                std::_Exit(0);
+            },
+    });
+}
+
+void Program::closeEveryWindow() {
     if (mysystray_) {
         mysystray_->stopTicker();
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        try {
-            (*it)->close();
-        } catch (...) {
-        }
+        (*it)->close();
     }
-    bool survivor = false;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        survivor = survivor || window->isVisible();
-    }
-    if (survivor) {
-        dialogs_.show({.text = u"Incomplete shutdown of Dorvane, please use a task monitor to "
-                               u"verify complete application termination."_qs,
-                       .title = u"Sorry..."_qs,
-                       .icon = MessageIcon::Exclamation});
-    }
-    std::fflush(nullptr);
-    // Every save has already been synced to disk; end at once, from wherever
-    // we were called, without unwinding nested event loops.
-    std::_Exit(0);
 }
 
 }  // namespace dorvane

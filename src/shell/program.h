@@ -11,6 +11,7 @@
 #include "qtdialogs.h"
 #include "qtsound.h"
 #include "qtsystemtray.h"
+#include "shutdownsequence.h"
 #include "singleinstance.h"
 #include "trayicon.h"
 
@@ -47,7 +48,7 @@ public:
     SetAlarm& setalarm();
 
     // Windows whose close box only hides them really close once this is set.
-    bool shuttingdown() const { return shuttingdown_; }
+    bool shuttingdown() const { return shutdown_.started(); }
     bool gammadisabled() const { return gammadisabled_; }
     int gammacountdown = 0;
 
@@ -61,6 +62,7 @@ private:
     void shutDown() override { ShutDown(); }
 
     void refuseSecondCopy();
+    void closeEveryWindow();
     void showSplash();
     void createMainWindow();
     void connectTrayMenu();
@@ -90,7 +92,7 @@ private:
     AlarmWorld world_;
     SingleInstance instance_;
 
-    bool shuttingdown_ = false;
+    ShutdownSequence shutdown_;
     QString supporturl_;
     QString helpFile_;
     bool gammadisabled_ = false;
