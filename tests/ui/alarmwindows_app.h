@@ -4,14 +4,9 @@
 
 namespace dorvane::testing {
 
-// One QApplication for the whole test binary, created on first use and
-// never destroyed: QTest's input devices are statics that must not outlive it.
+// The test binary's QApplication, made by its main().
 inline QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "dorvane_ui_test";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 }  // namespace dorvane::testing

@@ -225,12 +225,3 @@ TEST_F(ReportWindow, ClosingRunReportCountsAsAccept) {
 }  // namespace dorvane::testing
 
 // The application lives on main's stack so it goes before Qt's own statics.
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    // Test discovery runs the binary outside ctest's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
