@@ -819,6 +819,21 @@ class Desktop:
         wait_for(lambda: self.tray_icon_geometry() is None, timeout,
                  f"{self.app_name}'s icon to leave the tray")
 
+    def wait_icon_settled(self, quiet=2.0, timeout=20):
+        """Wait until one icon has stayed docked in the same window for
+        ``quiet`` seconds. Two ticks after start-up, and after the tray host
+        returns, the icon is deleted and added again, which docks a new
+        window; a click in that moment would hit the old one."""
+        state = {"wids": None, "since": time.monotonic()}
+
+        def settled():
+            wids = [w.wid for w in self.tray_icons()]
+            if wids != state["wids"]:
+                state["wids"], state["since"] = wids, time.monotonic()
+                return False
+            return len(wids) == 1 and time.monotonic() - state["since"] >= quiet
+        wait_for(settled, timeout, "the icon to settle in the tray")
+
     def click_tray(self, button=1, timeout=DEFAULT_TIMEOUT):
         """Click the docked icon's centre with mouse ``button`` (1 left, 3 right)."""
         x, y, w, h = self.wait_tray_icon(timeout)

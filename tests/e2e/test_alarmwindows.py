@@ -4,7 +4,6 @@ finds it in the alarm list; right-clicks it there and defers it by a day;
 deletes it through the alarm menu after confirming; the list hides with its
 last alarm. The settings file is checked after every step.
 """
-import time
 
 from harness import (Desktop, _extents, _name, _role, assert_alive, run_test, strip_amp,
                      wait_for, walk)
@@ -17,19 +16,6 @@ def click_icon(d, button):
     # xdotool's synchronous move never returns when the pointer is there already.
     d.xdotool("mousemove", "0", "500")
     d.click_tray(button)
-
-
-def wait_icon_settled(d, quiet=2.0, timeout=20):
-    """The icon is docked again two ticks after start-up; click only after."""
-    state = {"wids": None, "since": time.monotonic()}
-
-    def settled():
-        wids = [w.wid for w in d.tray_icons()]
-        if wids != state["wids"]:
-            state["wids"], state["since"] = wids, time.monotonic()
-            return False
-        return len(wids) == 1 and time.monotonic() - state["since"] >= quiet
-    wait_for(settled, timeout, "the icon to settle in the tray")
 
 
 def centre(acc):
@@ -152,7 +138,7 @@ def test_alarm_windows():
     with Desktop() as d:
         app = d.launch(faketime=START)
         d.wait_tray_icon(timeout=30)
-        wait_icon_settled(d)
+        d.wait_icon_settled()
         add_alarm_from_the_tray_menu(d, app.pid)
         window = open_list(d, app.pid)
         defer_by_a_day(d, window, app.pid)

@@ -92,22 +92,6 @@ def click_icon(d, button):
     d.click_tray(button)
 
 
-def wait_icon_settled(d, quiet=2.0, timeout=20):
-    """Wait until one icon has stayed docked in the same window for ``quiet``
-    seconds. Two ticks after start-up, and after the tray host returns, the
-    icon is deleted and added again, which docks a new window; a click in
-    that moment would hit the old one."""
-    state = {"wids": None, "since": time.monotonic()}
-
-    def settled():
-        wids = [w.wid for w in d.tray_icons()]
-        if wids != state["wids"]:
-            state["wids"], state["since"] = wids, time.monotonic()
-            return False
-        return len(wids) == 1 and time.monotonic() - state["since"] >= quiet
-    wait_for(settled, timeout, "the icon to settle in the tray")
-
-
 def check_menu(d, pid):
     click_icon(d, 3)
     items = d.menu_items(pid=pid)
@@ -179,7 +163,7 @@ def check_tray_host_restart(d, app):
     time.sleep(1.0)
     d.start_tray()
     d.wait_tray_icon(timeout=15)
-    wait_icon_settled(d)
+    d.wait_icon_settled()
     assert_alive(app, "the program after the tray host restarted")
     check_menu(d, app.pid)
 
@@ -200,7 +184,7 @@ def test_tray_shell():
         app = d.launch(env={"PATH": fakebin + os.pathsep + d.env["PATH"]})
         check_splash(d)
         d.wait_tray_icon(timeout=30)
-        wait_icon_settled(d)
+        d.wait_icon_settled()
         check_menu(d, app.pid)
         check_left_click_offers_first_alarm(d, app.pid)
         check_click_under_a_box_only_beeps(d, app, sounds)
