@@ -7,10 +7,6 @@ namespace dorvane {
 
 namespace {
 
-QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 QString checkHourAndMinute(const EditorFields& fields, int hour, int minute) {
     if (fields.hourText.trimmed().isEmpty()) {
         return u"No hour value was specified."_qs;
@@ -106,13 +102,7 @@ int StoreEditedAlarm(AlarmWorld& world, int editindex, const AlarmRecord& alarm)
 }
 
 QString AlarmSetNotice(const AlarmWorld& world, const AlarmRecord& r) {
-    QString notice = u"Alarm set for "_qs + QString::number(r.year) + u'/' + twoDigits(r.month) +
-                     u'/' + twoDigits(r.day) + u',' + kCrLf + u"at "_qs + twoDigits(r.hour) + u':' +
-                     twoDigits(r.minute);
-    if (world.tweak.tweakenabled && r.tweak) {
-        notice += u" (local time)..."_qs;
-    }
-    return notice;
+    return TriggerTimeNotice(world, r, u"Alarm set for "_qs);
 }
 
 ProposedTime ProposeNewAlarmTime(const LocalTime& now) {

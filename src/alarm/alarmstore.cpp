@@ -11,10 +11,6 @@ namespace {
 
 const QString kCountKey = u"Alarm count"_qs;
 
-QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 struct StoredTime {
     int year, month, day, hour, minute;
 };
@@ -164,7 +160,7 @@ QString AlarmKeyPrefix(int index) {
 QString FormatStoredTime(int year, int month, int day, int hour, int minute) {
     return QStringLiteral("%1/%2/%3-%4:%5")
         .arg(year, 4, 10, QLatin1Char('0'))
-        .arg(twoDigits(month), twoDigits(day), twoDigits(hour), twoDigits(minute));
+        .arg(TwoDigits(month), TwoDigits(day), TwoDigits(hour), TwoDigits(minute));
 }
 
 QString FormatOptions(const AlarmRecord& alarm) {

@@ -1,5 +1,7 @@
 #include "alarmtree.h"
 
+#include "alarmcode.h"
+
 #include <QDate>
 #include <algorithm>
 #include <tuple>
@@ -24,21 +26,14 @@ auto minuteKey(const TreeTime& t) {
     return std::tie(t.year, t.month, t.day, t.hour, t.minute);
 }
 
-QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-QString fourDigits(int value) {
-    return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
-}
-
 QString yearKey(const TreeTime& t) {
-    return u"year_"_qs + fourDigits(t.year);
+    return u"year_"_qs + FourDigits(t.year);
 }
 QString monthKey(const TreeTime& t) {
-    return u"month_"_qs + fourDigits(t.year) + twoDigits(t.month);
+    return u"month_"_qs + FourDigits(t.year) + TwoDigits(t.month);
 }
 QString dayKey(const TreeTime& t) {
-    return u"day_"_qs + fourDigits(t.year) + twoDigits(t.month) + twoDigits(t.day);
+    return u"day_"_qs + FourDigits(t.year) + TwoDigits(t.month) + TwoDigits(t.day);
 }
 
 QString alarmWord(int count) {
@@ -74,7 +69,7 @@ QString alarmText(const AlarmWorld& world, const AlarmRecord& r, TreeForm form) 
     const TreeTime t = timeOf(r, form);
     const QString expired =
         (form == TreeForm::OnScreen && r.expired) ? u"(EXPIRED) "_qs : QString();
-    return expired + twoDigits(t.hour) + u':' + twoDigits(t.minute) + tweakMark(world, r) +
+    return expired + TwoDigits(t.hour) + u':' + TwoDigits(t.minute) + tweakMark(world, r) +
            r.trimmedMessage();
 }
 
@@ -129,7 +124,7 @@ AlarmTreeNodes BuildTreeNodes(const AlarmWorld& world, TreeForm form, const QLoc
         if (t.year != year) {
             year = t.year;
             month = day = 0;
-            tree.nodes.push_back({NodeLevel::Year, yearKey(t), fourDigits(t.year), QString()});
+            tree.nodes.push_back({NodeLevel::Year, yearKey(t), FourDigits(t.year), QString()});
         }
         if (t.month != month) {
             month = t.month;

@@ -10,10 +10,6 @@ namespace dorvane {
 
 namespace {
 
-QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 // Shows a fatal "MustAbort" box and ends the program. The real ShutDown does
 // not return; when it does (a shutdown is already under way) the caller
 // returns without storing anything.
@@ -141,13 +137,7 @@ void settleAndStore(AlarmWorld& world, int index, AlarmRecord moved, bool notify
 }  // namespace
 
 QString DeferralNotice(const AlarmWorld& world, const AlarmRecord& a) {
-    QString text = u"Alarm deferred until "_qs + QString::number(a.year) + u'/' +
-                   twoDigits(a.month) + u'/' + twoDigits(a.day) + u',' + kCrLf + u"at "_qs +
-                   twoDigits(a.hour) + u':' + twoDigits(a.minute);
-    if (TweakApplies(world, a)) {
-        text += u" (local time)..."_qs;
-    }
-    return text;
+    return TriggerTimeNotice(world, a, u"Alarm deferred until "_qs);
 }
 
 void DeferAlarm(AlarmWorld& world, int index, int minutes, int days, bool notify) {

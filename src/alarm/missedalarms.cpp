@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kShownMessageLength = 32;
 
-QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 QString reviewQuestion(int n) {
     if (n == 1) {
         return QStringList{u"You have 1 missed alarm."_qs, QString(),
@@ -36,8 +32,8 @@ QString MissedAlarmDescription(const AlarmRecord& a) {
     }
     return QStringList{u"Alarm set for "_qs +
                            QStringLiteral("%1").arg(a.year, 4, 10, QLatin1Char('0')) + u'/' +
-                           twoDigits(a.month) + u'/' + twoDigits(a.day) + u", at "_qs +
-                           twoDigits(a.hour) + u':' + twoDigits(a.minute) + u'.',
+                           TwoDigits(a.month) + u'/' + TwoDigits(a.day) + u", at "_qs +
+                           TwoDigits(a.hour) + u':' + TwoDigits(a.minute) + u'.',
                        QString(), u"The message begins:"_qs, u"\t"_qs + begins}
         .join(kCrLf);
 }

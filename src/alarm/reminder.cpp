@@ -32,8 +32,7 @@ QString ReminderText(const AlarmWorld& world, const AlarmRecord& alarm) {
         return alarm.trimmedMessage();
     }
     return u"Alarm originally set for "_qs + QString::number(alarm.hour) + u':' +
-           QStringLiteral("%1").arg(alarm.minute, 2, 10, QLatin1Char('0')) + u':' + kCrLf + kCrLf +
-           alarm.trimmedMessage();
+           TwoDigits(alarm.minute) + u':' + kCrLf + kCrLf + alarm.trimmedMessage();
 }
 
 QString AutoRepeatNote(int repeat) {
