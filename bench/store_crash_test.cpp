@@ -14,11 +14,11 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +27,6 @@
 #include <random>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "alarmstore.h"
 #include "alarmtables.h"
@@ -253,9 +252,9 @@ int runTest(const Options& options) {
     const AlarmTable a = makeTable('A');
     const AlarmTable b = makeTable('B');
     const auto saveTime = seedAndTimeSave(iniPath, a);
-    // Past one and a half saves: the first save is cut at every stage, and
-    // some kills fall in the second one.
-    const auto window = std::max(std::chrono::microseconds(30000), saveTime * 3 / 2);
+    // Up to two saves: the first save is cut at every stage, and some kills
+    // fall in the second one even when the saver's saves run slower than ours.
+    const auto window = std::max(std::chrono::microseconds(30000), saveTime * 2);
     std::printf("seed %u, one save %lld us, kills at random 0-%lld us after the saver starts\n",
                 options.seed, static_cast<long long>(saveTime.count()),
                 static_cast<long long>(window.count()));
