@@ -52,16 +52,22 @@ bool ValidDay(int year, int month, int day) {
 }
 
 bool TimeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute) {
-    const LocalTime now = world.now();
+    return MinuteReached(world.now(), year, month, day, hour, minute);
+}
+
+bool MinuteReached(const LocalTime& now, int year, int month, int day, int hour, int minute) {
     return std::tie(year, month, day, hour, minute) <=
            std::tie(now.year, now.month, now.day, now.hour, now.minute);
 }
 
 int MarkOverdue(AlarmWorld& world) {
+    // One clock read for the whole table: the catch-up runs this every second
+    // for a while, and a local-time read costs a system call.
+    const LocalTime now = world.now();
     int count = 0;
     for (AlarmRecord& alarm : world.table) {
         if (!alarm.expired &&
-            TimeReached(world, alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute)) {
+            MinuteReached(now, alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute)) {
             alarm.triggered = true;
             ++count;
         }

@@ -18,6 +18,8 @@ int DaysInMonth(int month, int year);
 bool ValidDay(int year, int month, int day);
 // True when the given minute is now or earlier (seconds are not looked at).
 bool TimeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute);
+// The same against a clock reading taken once.
+bool MinuteReached(const LocalTime& now, int year, int month, int day, int hour, int minute);
 // Marks every past, unexpired alarm triggered; returns how many qualify.
 int MarkOverdue(AlarmWorld& world);
 // Removes alarm index; true when the table was saved afterwards.

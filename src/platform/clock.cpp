@@ -11,7 +11,14 @@ LocalTime LocalTime::fromDateTime(const QDateTime& dateTime) {
 }
 
 LocalTime SystemClock::now() const {
-    return LocalTime::fromDateTime(QDateTime::currentDateTime());
+    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 minute = utcMs / 60000;
+    if (minute != offsetMinute_) {
+        offsetSeconds_ = QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc();
+        offsetMinute_ = minute;
+    }
+    return LocalTime::fromDateTime(
+        QDateTime::fromMSecsSinceEpoch(utcMs + qint64{offsetSeconds_} * 1000, Qt::UTC));
 }
 
 }  // namespace dorvane
