@@ -52,6 +52,10 @@ void removeEmptyLock(const QString& filePath) {
     }
 }
 
+// Reads closer together than this belong to one burst (a load) and share
+// one look at the file.
+constexpr qint64 kResyncAfterMs = 200;
+
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
@@ -66,8 +70,10 @@ QString IniSettingsStore::defaultFilePath() {
 QSettings& IniSettingsStore::reader() const {
     if (!reader_) {
         reader_ = std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
-    } else {
+        sinceSync_.start();
+    } else if (sinceSync_.elapsed() >= kResyncAfterMs) {
         reader_->sync();
+        sinceSync_.start();
     }
     return *reader_;
 }

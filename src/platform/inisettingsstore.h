@@ -2,6 +2,7 @@
 
 #include "settingsstore.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 #include <memory>
 
@@ -30,8 +31,10 @@ private:
 
     QString filePath_;
     // Kept open so a load of thousands of keys parses the file once; re-synced
-    // on every read so values placed in the file from outside are seen.
+    // when a read comes after a pause, so values placed in the file from
+    // outside are seen without a file check on every key of a load.
     mutable std::unique_ptr<QSettings> reader_;
+    mutable QElapsedTimer sinceSync_;
 };
 
 }  // namespace dorvane
