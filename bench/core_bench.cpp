@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "alarmcode.h"
 #include "alarmstore.h"
 #include "alarmtables.h"
 #include "alarmtree.h"
@@ -114,6 +115,16 @@ void BM_BuildTreeNodes(benchmark::State& state) {
     state.SetLabel(form == TreeForm::OnScreen ? "on-screen" : "actual time");
 }
 BENCHMARK(BM_BuildTreeNodes)->Args({Memory, 0})->Args({Memory, 1})->Unit(benchmark::kMillisecond);
+
+// The heartbeat's catch-up check, which runs every second for the rest of a
+// minute whose due check was missed (the first minute after start-up).
+void BM_MarkOverdue(benchmark::State& state) {
+    BenchWorld bench(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MarkOverdue(bench.world));
+    }
+}
+BENCHMARK(BM_MarkOverdue)->Arg(Memory)->Unit(benchmark::kMicrosecond);
 
 // "Five minutes" from the alarm menu on the middle alarm: the move, the
 // settling and the save of the whole table it costs.

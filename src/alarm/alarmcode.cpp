@@ -55,11 +55,6 @@ bool TimeReached(const AlarmWorld& world, int year, int month, int day, int hour
     return MinuteReached(world.now(), year, month, day, hour, minute);
 }
 
-bool MinuteReached(const LocalTime& now, int year, int month, int day, int hour, int minute) {
-    return std::tie(year, month, day, hour, minute) <=
-           std::tie(now.year, now.month, now.day, now.hour, now.minute);
-}
-
 int MarkOverdue(AlarmWorld& world) {
     // One clock read for the whole table: the catch-up runs this every second
     // for a while, and a local-time read costs a system call.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "alarmworld.h"
 
 namespace dorvane {
@@ -18,8 +20,13 @@ int DaysInMonth(int month, int year);
 bool ValidDay(int year, int month, int day);
 // True when the given minute is now or earlier (seconds are not looked at).
 bool TimeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute);
-// The same against a clock reading taken once.
-bool MinuteReached(const LocalTime& now, int year, int month, int day, int hour, int minute);
+// The same against a clock reading taken once; inline, as the catch-up check
+// runs it for every alarm every second for a while.
+inline bool MinuteReached(const LocalTime& now, int year, int month, int day, int hour,
+                          int minute) {
+    return std::tie(year, month, day, hour, minute) <=
+           std::tie(now.year, now.month, now.day, now.hour, now.minute);
+}
 // Marks every past, unexpired alarm triggered; returns how many qualify.
 int MarkOverdue(AlarmWorld& world);
 // Removes alarm index; true when the table was saved afterwards.
