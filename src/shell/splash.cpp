@@ -34,6 +34,9 @@ Splash::Splash(const QString& iconFolder, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips(3375), Twips(2670));
     buildControls(iconFolder);
+    // A coarse timer may fire each tick a little early; the splash is meant
+    // to stay up for its seven full ticks.
+    splashtimer.setTimerType(Qt::PreciseTimer);
     connect(&splashtimer, &QTimer::timeout, this, &Splash::splashtimerTick);
 }
 

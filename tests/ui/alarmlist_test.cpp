@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -265,15 +264,13 @@ TEST_F(AlarmListTest, ResizingKeepsTheMinimumAndAnchorsTheButtonsBottomRight) {
     EXPECT_EQ(list->alist->width(), (600 * 15 + 135 - 360) / 15);
 }
 
-TEST_F(AlarmListTest, ATableOf999AlarmsListsWellUnderASecond) {
+// How fast this goes is measured in bench/window_bench.cpp, not here.
+TEST_F(AlarmListTest, ATableOf999AlarmsListsEveryAlarm) {
     world.table.clear();
     for (int i = 0; i < 999; ++i) {
         add(2025 + i % 5, 1 + i % 12, 1 + i % 28, i % 24, i % 60, u"Alarm"_qs);
     }
-    QElapsedTimer timer;
-    timer.start();
     list->BuildAlarmTree();
-    EXPECT_LT(timer.elapsed(), 500);
     int alarms = 0;
     for (QTreeWidgetItemIterator it(list->alist); *it; ++it) {
         alarms += (*it)->data(0, AlarmList::kKeyRole).toString().startsWith(u"alarm_"_qs);

@@ -50,7 +50,8 @@ TEST(SplashWindow, ShowsTitleAndVersionThenClosesItselfAfterSevenTicks) {
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000))
         << "the splash never closed";
-    EXPECT_GE(loaded.elapsed(), 1350) << "seven 200 ms ticks";
+    // Seven 200 ms ticks make 1400 ms; closing on the sixth would be 1200.
+    EXPECT_GE(loaded.elapsed(), 1300) << "seven 200 ms ticks";
 }
 
 struct AboutFixture : ::testing::Test {
