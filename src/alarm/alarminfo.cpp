@@ -10,9 +10,8 @@ namespace {
 
 // "9:05 on 2009/07/26": the hour plain, everything else zero-padded.
 QString timeAndDate(int hour, int minute, int year, int month, int day) {
-    return QString::number(hour) + u':' + TwoDigits(minute) + u" on "_qs +
-           QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + u'/' + TwoDigits(month) +
-           u'/' + TwoDigits(day);
+    return QString::number(hour) + u':' + TwoDigits(minute) + u" on "_qs + FourDigits(year) + u'/' +
+           TwoDigits(month) + u'/' + TwoDigits(day);
 }
 
 QString repeatSentence(int repeat) {

@@ -158,9 +158,8 @@ QString AlarmKeyPrefix(int index) {
 }
 
 QString FormatStoredTime(int year, int month, int day, int hour, int minute) {
-    return QStringLiteral("%1/%2/%3-%4:%5")
-        .arg(year, 4, 10, QLatin1Char('0'))
-        .arg(TwoDigits(month), TwoDigits(day), TwoDigits(hour), TwoDigits(minute));
+    return FourDigits(year) + u'/' + TwoDigits(month) + u'/' + TwoDigits(day) + u'-' +
+           TwoDigits(hour) + u':' + TwoDigits(minute);
 }
 
 QString FormatOptions(const AlarmRecord& alarm) {

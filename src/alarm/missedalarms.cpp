@@ -30,10 +30,9 @@ QString MissedAlarmDescription(const AlarmRecord& a) {
     if (a.trimmedMessage().size() > kShownMessageLength) {
         begins += u"[...]"_qs;
     }
-    return QStringList{u"Alarm set for "_qs +
-                           QStringLiteral("%1").arg(a.year, 4, 10, QLatin1Char('0')) + u'/' +
-                           TwoDigits(a.month) + u'/' + TwoDigits(a.day) + u", at "_qs +
-                           TwoDigits(a.hour) + u':' + TwoDigits(a.minute) + u'.',
+    return QStringList{u"Alarm set for "_qs + FourDigits(a.year) + u'/' + TwoDigits(a.month) +
+                           u'/' + TwoDigits(a.day) + u", at "_qs + TwoDigits(a.hour) + u':' +
+                           TwoDigits(a.minute) + u'.',
                        QString(), u"The message begins:"_qs, u"\t"_qs + begins}
         .join(kCrLf);
 }

@@ -25,10 +25,6 @@ W* named(W* widget, const QString& name) {
     return widget;
 }
 
-QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 SetAlarm::SetAlarm(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
@@ -140,7 +136,7 @@ void SetAlarm::EditNewAlarm() {
         almimportant->setChecked(false);
         setRepeat(RepeatNone);
         almhour->setText(QString::number(proposal.hour));
-        almmin->setText(twoDigits(proposal.minute));
+        almmin->setText(TwoDigits(proposal.minute));
         almpm->setChecked(false);
         editindex = -1;
         almmessage->clear();
@@ -176,7 +172,7 @@ void SetAlarm::EditAlarm(int index) {
     almimportant->setChecked(r.important);
     setRepeat(r.repeat);
     almhour->setText(QString::number(r.disphour));
-    almmin->setText(twoDigits(r.dispminute));
+    almmin->setText(TwoDigits(r.dispminute));
     almpm->setChecked(false);
     almmessage->setPlainText(r.trimmedMessage().left(kEditorMessageLimit));
     setCaption();
