@@ -10,6 +10,19 @@
 namespace dorvane::testing {
 namespace {
 
+// An alarm with only its trigger time set: the display fields keep their
+// defaults, so a test sees what the shift derived.
+AlarmRecord alarmTriggeringAt(const TimeFields& t, bool tweak) {
+    AlarmRecord a;
+    a.year = t.year;
+    a.month = t.month;
+    a.day = t.day;
+    a.hour = t.hour;
+    a.minute = t.minute;
+    a.tweak = tweak;
+    return a;
+}
+
 class Tweak : public ::testing::Test {
 protected:
     Tweak() { p.world.views = &views; }
@@ -122,13 +135,7 @@ TEST_P(ShiftTable, ShiftsTheDisplayAndBack) {
     const ShiftCase& c = GetParam();
     setting(QString::number(c.hours) + u"!Elsewhere"_qs);
     ReadTimeZoneTweak(p.world);
-    AlarmRecord a;
-    a.year = c.trigger.year;
-    a.month = c.trigger.month;
-    a.day = c.trigger.day;
-    a.hour = c.trigger.hour;
-    a.minute = c.trigger.minute;
-    a.tweak = true;
+    AlarmRecord a = alarmTriggeringAt(c.trigger, /*tweak=*/true);
     ApplyTweakShift(p.world, a);
     EXPECT_EQ((TimeFields{a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute}), c.shown);
 
@@ -161,13 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Tweak, NoShiftWithoutTheAlarmsFlag) {
     setting(u"-5!New York"_qs);
     ReadTimeZoneTweak(p.world);
-    AlarmRecord a;
-    a.year = 2023;
-    a.month = 3;
-    a.day = 1;
-    a.hour = 2;
-    a.minute = 30;
-    a.tweak = false;
+    AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/false);
     ApplyTweakShift(p.world, a);
     EXPECT_EQ(a.disphour, 2);
     EXPECT_EQ(a.dispday, 1);
@@ -175,13 +176,7 @@ TEST_F(Tweak, NoShiftWithoutTheAlarmsFlag) {
 
 TEST_F(Tweak, NoShiftWithoutTheSettingWhateverTheFlag) {
     ReadTimeZoneTweak(p.world);
-    AlarmRecord a;
-    a.year = 2023;
-    a.month = 3;
-    a.day = 1;
-    a.hour = 2;
-    a.minute = 30;
-    a.tweak = true;
+    AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
     ApplyTweakShift(p.world, a);
     EXPECT_EQ((TimeFields{a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute}),
               (TimeFields{2023, 3, 1, 2, 30}));
@@ -190,13 +185,7 @@ TEST_F(Tweak, NoShiftWithoutTheSettingWhateverTheFlag) {
 TEST_F(Tweak, RefusedSettingShiftsNothing) {
     setting(u"30!Mars"_qs);
     ReadTimeZoneTweak(p.world, true);
-    AlarmRecord a;
-    a.year = 2023;
-    a.month = 3;
-    a.day = 1;
-    a.hour = 2;
-    a.minute = 30;
-    a.tweak = true;
+    AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
     ApplyTweakShift(p.world, a);
     EXPECT_EQ(a.disphour, 2);
 }
