@@ -16,6 +16,7 @@ void call(const std::function<void()>& hook) {
 
 void AlarmTick(AlarmWorld& world, const TickerHooks& hooks) {
     if (world.pendingcount > 0) {
+        call(hooks.beforeReminder);
         ShowReminder(world);
     }
     // Read after the reminder: it may have waited minutes for the user.

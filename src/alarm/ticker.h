@@ -9,6 +9,9 @@ namespace dorvane {
 // The countdowns and the sampler that ride on the heartbeat but belong to
 // other parts of the program.
 struct TickerHooks {
+    // Just before a tick opens a reminder, whose window waits in a nested
+    // event loop: the heartbeat must go on ticking underneath.
+    std::function<void()> beforeReminder;
     std::function<void()> sampleBattery;       // at each due check
     std::function<void()> regenerateIconStep;  // counts RegenerateIcon down
     std::function<void()> gammaCountdownStep;  // counts gammacountdown down

@@ -15,6 +15,9 @@ struct LocalTime {
     int weekday = 1;  // 1 = Sunday ... 7 = Saturday
 
     static LocalTime fromDateTime(const QDateTime& dateTime);
+    // Milliseconds since 1970-01-01 00:00 of the local calendar (UTC plus
+    // the zone's offset), split without Qt's date classes.
+    static LocalTime fromLocalMSecs(qint64 localMSecs);
     QDate date() const { return QDate(year, month, day); }
 };
 

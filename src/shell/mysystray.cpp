@@ -8,9 +8,13 @@ namespace dorvane {
 
 namespace {
 
+constexpr int kTickMs = 1000;
 // Aim a little past the boundary so the tick never lands in the last
 // milliseconds of the previous second.
 constexpr int kPastBoundaryMs = 5;
+// A tick later than this into its second has lost the boundary (the wall
+// clock was set, or the machine slept) and is aligned again.
+constexpr qint64 kDriftLimitMs = 50;
 
 // Positions in the deferral submenu after which a separator goes: the
 // minutes-and-hours amounts end at the sixth, the days at the fourteenth.
@@ -21,7 +25,6 @@ constexpr std::size_t kEndOfDays = 14;
 
 MySysTray::MySysTray(AlarmWorld& world, QWidget* parent) : QWidget(parent), world_(world) {
     setWindowTitle(u"Quorbyn !Dorvane"_qs);
-    alarmticker_.setSingleShot(true);
     alarmticker_.setTimerType(Qt::PreciseTimer);
     connect(&alarmticker_, &QTimer::timeout, this, &MySysTray::tick);
     buildSystrayMenu();
@@ -143,7 +146,7 @@ void MySysTray::trayMouseUp(int button) {
 
 void MySysTray::enableTicker() {
     tickerEnabled_ = true;
-    armTicker();
+    alignTicker();
 }
 
 void MySysTray::stopTicker() {
@@ -151,10 +154,17 @@ void MySysTray::stopTicker() {
     alarmticker_.stop();
 }
 
-// A free-running 1000 ms timer drifts against the wall clock and can fire
-// almost a second into a minute; re-arming on each second boundary keeps the
-// due check within a few milliseconds of second 0.
-void MySysTray::armTicker() {
+void MySysTray::keepTickingUnderneath() {
+    if (tickerEnabled_) {
+        alignTicker();
+    }
+}
+
+// A free-running timer started at an arbitrary moment could tick almost a
+// second into each minute. The first tick is aimed at the next second
+// boundary; from there a repeating precise timer keeps the phase, since Qt
+// schedules each of its ticks from the previous one's due time.
+void MySysTray::alignTicker() {
     const qint64 ms = QDateTime::currentMSecsSinceEpoch() % 1000;
     alarmticker_.start(static_cast<int>(1000 - ms) + kPastBoundaryMs);
 }
@@ -163,9 +173,12 @@ void MySysTray::tick() {
     if (!tickerEnabled_) {
         return;
     }
-    // Re-arm first: a reminder opened from this tick runs a nested event
-    // loop, and the ticks must go on underneath it.
-    armTicker();
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch() % 1000;
+    if (ms > kDriftLimitMs) {
+        alignTicker();
+    } else if (alarmticker_.interval() != kTickMs) {
+        alarmticker_.start(kTickMs);  // the aligning tick: one second apart from here
+    }
     if (onTick) {
         onTick();
     }

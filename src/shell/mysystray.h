@@ -30,6 +30,10 @@ public:
 
     void enableTicker();
     void stopTicker();
+    // Called by a tick about to wait in a nested event loop (a reminder):
+    // Qt never re-enters the slot of a timer that is still running, so the
+    // heartbeat is started afresh and goes on ticking underneath.
+    void keepTickingUnderneath();
     bool tickerEnabled() const { return tickerEnabled_; }
 
     // MouseUp of the tray icon control.
@@ -80,7 +84,7 @@ private:
     void buildDeferMenu();
     QAction* addItem(QMenu& menu, const char* name, const QString& caption);
     QAction* addSeparator(QMenu& menu, const char* name);
-    void armTicker();
+    void alignTicker();
     void tick();
 
     AlarmWorld& world_;

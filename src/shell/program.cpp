@@ -99,6 +99,10 @@ void Program::showSplash() {
 void Program::createMainWindow() {
     mysystray_ = std::make_unique<MySysTray>(world_);
     mysystray_->onTick = [this] { tick(); };
+    tickerHooks_ = {.beforeReminder = [this] { mysystray_->keepTickingUnderneath(); },
+                    .sampleBattery = [this] { sampleBattery(); },
+                    .regenerateIconStep = [this] { regenerateIconStep(); },
+                    .gammaCountdownStep = [this] { gammaCountdownStep(); }};
     mysystray_->onDisplay = [this] { displayAlarmList(); };
     tray_.mouseUp = [this](int button) { mysystray_->trayMouseUp(button); };
     modalTrayClicks_ = std::make_unique<ModalTrayClicks>(
@@ -226,9 +230,7 @@ void Program::waitForTrayHost() {
 
 void Program::tick() {
     const int pendingBefore = world_.pendingcount;
-    AlarmTick(world_, {.sampleBattery = [this] { sampleBattery(); },
-                       .regenerateIconStep = [this] { regenerateIconStep(); },
-                       .gammaCountdownStep = [this] { gammaCountdownStep(); }});
+    AlarmTick(world_, tickerHooks_);
     // The due check at second 0 leaves the reminder to the next tick, a whole
     // second late. Bring that first step forward to just after this tick, so
     // the reminder is on screen within milliseconds of its minute; the next

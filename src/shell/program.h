@@ -13,6 +13,7 @@
 #include "qtsystemtray.h"
 #include "shutdownsequence.h"
 #include "singleinstance.h"
+#include "ticker.h"
 #include "trayicon.h"
 
 namespace dorvane {
@@ -100,6 +101,7 @@ private:
     bool gammaforce_ = false;
 
     std::unique_ptr<TrayHostWatch> trayHostWatch_;
+    TickerHooks tickerHooks_;
     std::unique_ptr<ModalTrayClicks> modalTrayClicks_;
     QPointer<Splash> splash_;
     QPointer<ProgInfo> proginfo_;

@@ -6,6 +6,9 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
 #include <cstring>
 
 #include "alarmcode.h"
@@ -121,6 +124,35 @@ TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLat
 
     tick();
     EXPECT_EQ(p.tray.calls.size(), 4u) << "one return, one regeneration";
+}
+
+// The real one-second heartbeat: a reminder opened from a tick waits in a
+// nested event loop, and Qt never re-enters the slot of a running timer.
+TEST(Heartbeat, GoesOnTickingUnderAReminderOpenedFromATick) {
+    FakePlatform p;
+    MySysTray window{p.world};
+    int ticks = 0;
+    int underneath = 0;
+    bool waiting = false;
+    window.onTick = [&] {
+        ++ticks;
+        if (waiting) {
+            ++underneath;
+            return;
+        }
+        if (ticks == 1) {
+            window.keepTickingUnderneath();
+            waiting = true;
+            QEventLoop reminderWait;
+            QTimer::singleShot(3500, &reminderWait, &QEventLoop::quit);
+            reminderWait.exec();
+            waiting = false;
+        }
+    };
+    window.enableTicker();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 6; }, 9000)) << ticks << " ticks";
+    EXPECT_GE(underneath, 2);
+    window.stopTicker();
 }
 
 struct MouseFixture : ::testing::Test {

@@ -30,6 +30,30 @@ TEST(SystemClock, ReadsTheLocalTimeInEveryZone) {
     tzset();
 }
 
+// The system clock splits the local milliseconds itself; every field must
+// agree with Qt's calendar across the years the alarms may use, before 1970
+// included, over leap days and century years.
+TEST(LocalTime, SplitsLocalMillisecondsAsQtDoes) {
+    const qint64 first = QDateTime(QDate(1899, 12, 25), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    const qint64 last = QDateTime(QDate(2101, 1, 5), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    // A step of 13 h 17 min 43.5 s visits every hour, minute and second.
+    constexpr qint64 kStep = ((13 * 60 + 17) * 60 + 43) * 1000 + 500;
+    int checked = 0;
+    for (qint64 ms = first; ms <= last; ms += kStep, ++checked) {
+        const LocalTime expected =
+            LocalTime::fromDateTime(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+        const LocalTime split = LocalTime::fromLocalMSecs(ms);
+        ASSERT_EQ(std::tie(split.year, split.month, split.day, split.hour, split.minute,
+                           split.second, split.weekday),
+                  std::tie(expected.year, expected.month, expected.day, expected.hour,
+                           expected.minute, expected.second, expected.weekday))
+            << QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)
+                   .toString(Qt::ISODateWithMs)
+                   .toStdString();
+    }
+    EXPECT_GT(checked, 130'000);
+}
+
 TEST(LocalTime, CountsSundayAsOneAndSaturdayAsSeven) {
     EXPECT_EQ(LocalTime::fromDateTime(QDateTime(QDate(2024, 3, 3), QTime(9, 0))).weekday, 1);
     EXPECT_EQ(LocalTime::fromDateTime(QDateTime(QDate(2024, 3, 4), QTime(9, 0))).weekday, 2);

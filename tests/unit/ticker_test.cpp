@@ -189,7 +189,10 @@ TEST_F(Ticker, TicksUnderAnOpenReminderStillCheckButNeverNest) {
     p.clock.set(2024, 3, 5, 9, 0, 0);
     tick();
     int nested = 0;
+    hooks.beforeReminder = [this] { calls << u"before reminder"_qs; };
     views.onReminder = [&](const ReminderRequest& request) {
+        // The heartbeat was told first, so its ticks go on underneath.
+        EXPECT_EQ(calls.value(calls.size() - 1), u"before reminder"_qs) << nested;
         reminderTexts << request.text;
         if (nested++ > 0) {
             return;
