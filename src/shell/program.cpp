@@ -90,6 +90,9 @@ void Program::refuseSecondCopy() {
 
 // Shown before the slow steps, so the user sees at once that we start.
 void Program::showSplash() {
+    if (fontsReady) {
+        fontsReady();
+    }
     splash_ = new Splash(world_.iconFolder);
     splash_->load();
     splash_->repaint();

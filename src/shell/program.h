@@ -37,6 +37,9 @@ public:
 
     // Runs start-up; false when this copy must not go on (another one runs).
     bool Main();
+    // Waits, if set, for what the splash's text needs that is being
+    // prepared off the start-up path.
+    std::function<void()> fontsReady;
     // Ends the process; returns only when a shutdown is already under way.
     void ShutDown();
 
