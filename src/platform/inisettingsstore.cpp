@@ -1,10 +1,15 @@
 #include "inisettingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace dorvane {
 
@@ -54,11 +59,22 @@ void removeEmptyLock(const QString& filePath) {
 
 // Reads closer together than this belong to one burst (a load) and share
 // one look at the file.
-constexpr qint64 kResyncAfterMs = 200;
+constexpr int kBurstGapMs = 200;
+
+// The parsed file was freed in many small pieces between the ones the
+// program keeps; hand the whole free pages back to the system.
+void returnFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
-IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
+IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {
+    idleRelease_.setSingleShot(true);
+    idleRelease_.callOnTimeout([this] { releaseIdleReader(); });
+}
 
 IniSettingsStore::~IniSettingsStore() = default;
 
@@ -68,14 +84,27 @@ QString IniSettingsStore::defaultFilePath() {
 }
 
 QSettings& IniSettingsStore::reader() const {
-    if (!reader_) {
+    if (!reader_ || sinceRead_.elapsed() >= kBurstGapMs) {
         reader_ = std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
-        sinceSync_.start();
-    } else if (sinceSync_.elapsed() >= kResyncAfterMs) {
-        reader_->sync();
-        sinceSync_.start();
+        // Without an application there is no event loop to let go from.
+        if (QCoreApplication::instance() != nullptr) {
+            idleRelease_.start(kBurstGapMs);
+        }
     }
+    sinceRead_.start();
     return *reader_;
+}
+
+// Runs when the event loop is free again after a burst; a burst still
+// going on (a load waiting on a box) keeps its reader.
+void IniSettingsStore::releaseIdleReader() const {
+    const qint64 idle = sinceRead_.elapsed();
+    if (idle < kBurstGapMs) {
+        idleRelease_.start(static_cast<int>(kBurstGapMs - idle));
+        return;
+    }
+    reader_.reset();
+    returnFreedPages();
 }
 
 bool IniSettingsStore::contains(const QString& section, const QString& key) const {
@@ -85,7 +114,13 @@ bool IniSettingsStore::contains(const QString& section, const QString& key) cons
 QString IniSettingsStore::get(const QString& section, const QString& key,
                               const QString& defaultValue) const {
     const QVariant value = reader().value(keyPath(section, key));
-    return value.isValid() ? asText(value) : defaultValue;
+    if (!value.isValid()) {
+        return defaultValue;
+    }
+    // A copy of its own: a value the program keeps (an alarm's message)
+    // would otherwise hold on to the page of the parsed file it sits in.
+    const QString text = asText(value);
+    return QString(text.constData(), text.size());
 }
 
 QString IniSettingsStore::commit(const SettingsBatch& batch) {

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QTimer>
 #include <memory>
 
 namespace dorvane {
@@ -28,13 +29,16 @@ public:
 
 private:
     QSettings& reader() const;
+    void releaseIdleReader() const;
 
     QString filePath_;
-    // Kept open so a load of thousands of keys parses the file once; re-synced
-    // when a read comes after a pause, so values placed in the file from
-    // outside are seen without a file check on every key of a load.
+    // Kept open through a burst of reads, so a load of thousands of keys
+    // parses the file once; a read after a pause opens it afresh, so values
+    // placed in the file from outside are seen. Between bursts the parsed
+    // file (a megabyte for a thousand alarms) is let go.
     mutable std::unique_ptr<QSettings> reader_;
-    mutable QElapsedTimer sinceSync_;
+    mutable QElapsedTimer sinceRead_;
+    mutable QTimer idleRelease_;
 };
 
 }  // namespace dorvane

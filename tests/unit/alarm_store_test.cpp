@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "alarmcode.h"
 #include "alarmstore.h"
@@ -40,6 +41,23 @@ protected:
 
 TEST_F(IniStoreTest, LivesUnderXdgConfigHome) {
     EXPECT_EQ(ini.filePath(), configHome.path() + u"/Dorvane/Dorvane.ini"_qs);
+}
+
+// A load reads the file once; a read after a pause sees an edit made from
+// outside meanwhile.
+TEST_F(IniStoreTest, ReadsOfOneBurstShareOneLookAtTheFileALaterReadLooksAgain) {
+    SettingsBatch batch;
+    batch.set(kSettings, u"TimeZoneDebug"_qs, u"False"_qs);
+    ASSERT_EQ(ini.commit(batch), QString());
+    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_qs), u"False"_qs);
+
+    QFile outside(ini.filePath());
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    outside.write("[Settings]\nTimeZoneDebug=True\n");
+    outside.close();
+    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_qs), u"False"_qs) << "same burst";
+    QThread::msleep(250);
+    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_qs), u"True"_qs);
 }
 
 TEST_F(IniStoreTest, RoundTripKeepsRecordsButTrimsMessagesAndDropsExpired) {
