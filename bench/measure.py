@@ -16,6 +16,7 @@ Dorvane/baseline; the machine is shared, so only ratios from one run mean much.
 
 import argparse
 import contextlib
+import ctypes
 import glob
 import os
 import statistics
@@ -24,11 +25,11 @@ import sys
 import tempfile
 import time
 
-from harness import Desktop, assert_alive, wait_for
+from harness import Desktop, _x11, assert_alive, wait_for
 
 ALARM_COUNT = 999
 SETTLE_S = 3.0          # after docking: Dorvane's splash closes within 1.6 s
-DOCK_POLL_S = 0.01
+DOCK_POLL_S = 0.002
 DOCK_TIMEOUT_S = 60.0
 
 # The reminder: the faked clock starts this long before the alarm's minute.
@@ -95,14 +96,86 @@ def cpu_ticks_ns(pid):
 
 # ---- tray ---------------------------------------------------------------------
 
-def docked(desktop, app_name):
-    """Geometry of ``app_name``'s icon in trayer (by WM_CLASS), or None."""
-    saved = desktop.app_name
-    desktop.app_name = app_name
-    try:
-        return desktop.tray_icon_geometry()
-    finally:
-        desktop.app_name = saved
+class _XClassHint(ctypes.Structure):
+    # Pointers kept raw: Xlib allocated them and XFree must get them back.
+    _fields_ = [("res_name", ctypes.c_void_p), ("res_class", ctypes.c_void_p)]
+
+
+class _XWindowAttributes(ctypes.Structure):
+    # Only the leading fields are read; the rest is room for the whole struct.
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("rest", ctypes.c_char * 256)]
+
+
+class DockWatch:
+    """Asks the X server directly whether a program's icon sits in trayer.
+
+    One connection and a few requests per look: spawning ``xwininfo -tree``
+    every few milliseconds would take a core from the programs being timed.
+    """
+
+    def __init__(self, desktop):
+        self.lib = _x11()
+        lib = self.lib
+        lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                   ctypes.POINTER(ctypes.c_uint)]
+        lib.XGetClassHint.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_XClassHint)]
+        lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                             ctypes.POINTER(_XWindowAttributes)]
+        lib.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        # Windows vanish between two requests; Xlib's default handler would exit.
+        self._ignore_errors = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
+            lambda dpy, event: 0)
+        lib.XSetErrorHandler(ctypes.cast(self._ignore_errors, ctypes.c_void_p))
+        self.dpy = lib.XOpenDisplay(desktop.display.encode())
+        panel = desktop._tray_panel()
+        if not self.dpy or panel is None:
+            raise RuntimeError("no X display or no trayer panel to watch")
+        self.panel = panel.wid
+        self.classes = {}  # window -> WM_CLASS name, read once per window
+
+    def close(self):
+        self.lib.XCloseDisplay(self.dpy)
+
+    def _children(self, window):
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        kids, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.lib.XQueryTree(self.dpy, window, ctypes.byref(root), ctypes.byref(parent),
+                                   ctypes.byref(kids), ctypes.byref(count)):
+            return []
+        found = [kids[i] for i in range(count.value)]
+        if kids:
+            self.lib.XFree(kids)
+        return found
+
+    def _class_name(self, window):
+        if window not in self.classes:
+            hint = _XClassHint()
+            name = ""
+            if self.lib.XGetClassHint(self.dpy, window, ctypes.byref(hint)):
+                if hint.res_name:
+                    name = ctypes.string_at(hint.res_name).decode(errors="replace").lower()
+                for text in (hint.res_name, hint.res_class):
+                    if text:
+                        self.lib.XFree(text)
+            self.classes[window] = name
+        return self.classes[window]
+
+    def docked(self, app_name):
+        """True when a window of ``app_name`` (WM_CLASS) larger than 1x1 is
+        inside trayer's panel, as the e2e harness counts a docked icon."""
+        pending = self._children(self.panel)
+        while pending:
+            window = pending.pop()
+            if self._class_name(window) == app_name.lower():
+                attrs = _XWindowAttributes()
+                if (self.lib.XGetWindowAttributes(self.dpy, window, ctypes.byref(attrs))
+                        and attrs.width > 1 and attrs.height > 1):
+                    return True
+            pending.extend(self._children(window))
+        return False
 
 
 def fresh_session(desktop):
@@ -113,13 +186,13 @@ def fresh_session(desktop):
     return {"XDG_RUNTIME_DIR": runtime}
 
 
-def launch_and_dock(desktop, binary):
+def launch_and_dock(desktop, binary, watch):
     """Start ``binary``; return (process, seconds from exec to docked icon)."""
     name = os.path.basename(binary)
     env = fresh_session(desktop)
     start = time.monotonic()
     proc = desktop.launch(binary=binary, env=env)
-    wait_for(lambda: docked(desktop, name) or (assert_alive(proc, name) and None),
+    wait_for(lambda: watch.docked(name) or (assert_alive(proc, name) and None),
              DOCK_TIMEOUT_S, f"{name}'s icon to dock", interval=DOCK_POLL_S)
     return proc, time.monotonic() - start
 
@@ -132,12 +205,12 @@ def stop(desktop, proc):
 
 # ---- the runs -------------------------------------------------------------------
 
-def warm_up(desktop, programs):
+def warm_up(desktop, programs, watch):
     """One unmeasured start of each: the first start in a fresh desktop pays
     for cold disk and font caches, which would swamp the comparison."""
     desktop.write_settings(alarm_table())
     for binary in programs.values():
-        proc, _ = launch_and_dock(desktop, binary)
+        proc, _ = launch_and_dock(desktop, binary, watch)
         time.sleep(SETTLE_S)
         stop(desktop, proc)
 
@@ -145,16 +218,18 @@ def warm_up(desktop, programs):
 def measure_side_by_side(desktop, programs, runs, idle_s):
     """{label: {"launch": [...s], "rss": [...KiB], "cpu": [...ns], "cpu_ticks": [...]}}"""
     results = {label: {"launch": [], "rss": [], "cpu": [], "cpu_ticks": []} for label in programs}
-    warm_up(desktop, programs)
+    watch = DockWatch(desktop)
+    warm_up(desktop, programs, watch)
     for run in range(runs):
         desktop.write_settings(alarm_table())
         order = list(programs) if run % 2 == 0 else list(reversed(programs))
         procs = {}
         try:
+            # Each start has the machine to itself: the one before has settled.
             for label in order:
-                procs[label], launch_s = launch_and_dock(desktop, programs[label])
+                procs[label], launch_s = launch_and_dock(desktop, programs[label], watch)
                 results[label]["launch"].append(launch_s)
-            time.sleep(SETTLE_S)
+                time.sleep(SETTLE_S)
             for label, proc in procs.items():
                 assert_alive(proc, label)
                 results[label]["rss"].append(rss_kib(proc.pid))
@@ -172,6 +247,7 @@ def measure_side_by_side(desktop, programs, runs, idle_s):
             f"{results[label]['rss'][-1] / 1024:.1f} MiB, "
             f"{results[label]['cpu'][-1] / 1e6:.1f} ms CPU"
             for label in programs), flush=True)
+    watch.close()
     return results
 
 
