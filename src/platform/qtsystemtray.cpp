@@ -1,6 +1,6 @@
 #include "qtsystemtray.h"
 
-#include <QIcon>
+#include "iconfile.h"
 
 namespace dorvane {
 
@@ -19,7 +19,7 @@ void QtSystemTray::setSystrayText(const QString& text) {
 void QtSystemTray::setTrayAction(int action) {
     switch (action) {
         case Add:
-            icon_.setIcon(QIcon(iconFile_));
+            icon_.setIcon(LoadIconFile(iconFile_));
             icon_.setToolTip(text_);
             // Re-adding a docked icon must dock it afresh (the tray host may
             // have lost it), so take it out first.
@@ -27,7 +27,7 @@ void QtSystemTray::setTrayAction(int action) {
             icon_.show();
             break;
         case Modify:
-            icon_.setIcon(QIcon(iconFile_));
+            icon_.setIcon(LoadIconFile(iconFile_));
             icon_.setToolTip(text_);
             break;
         case Delete:

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QIcon>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "iconfile.h"
 #include "scramble.h"
 #include "twips.h"
 #include "version.h"
@@ -60,7 +60,7 @@ QFrame* etchedLine(QWidget* parent) {
 void ProgInfo::buildControls(const QString& iconFile) {
     picIcon = new QLabel(this);
     picIcon->setObjectName(u"picIcon"_qs);
-    picIcon->setPixmap(QIcon(iconFile).pixmap(32, 32));
+    picIcon->setPixmap(LoadIconFile(iconFile).pixmap(32, 32));
     picIcon->setFixedSize(32, 32);
     lblTitle = textLabel(u"lblTitle"_qs, ArialFont(18, true, true), this);
     lblTitle->setText(kAppTitle);

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QScreen>
 
+#include "iconfile.h"
 #include "twips.h"
 #include "version.h"
 
@@ -21,7 +21,7 @@ constexpr int kIconSize = 32;
 
 QLabel* iconLabel(const QString& file, QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setPixmap(QIcon(file).pixmap(kIconSize, kIconSize));
+    label->setPixmap(LoadIconFile(file).pixmap(kIconSize, kIconSize));
     label->setFixedSize(kIconSize, kIconSize);
     return label;
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 #include "alarmcode.h"
 #include "fakes.h"
+#include "iconfile.h"
 #include "paths.h"
 #include "proginfo.h"
 #include "scramble.h"
@@ -202,6 +204,45 @@ TEST(FirstAlarmOffer, AsksAndAnswersTheUsersChoice) {
     EXPECT_EQ(p.dialogs.shown[0].box.buttons, MessageButtons::YesNo);
     EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
     EXPECT_FALSE(p.world.inmsgbox) << "cleared before the editor opens";
+}
+
+// Our own reading of the shipped icons must show what Qt's ico plugin shows.
+TEST(IconFile, ReadsEveryShippedIconAsTheIcoPluginDoesAtEverySize) {
+    for (TrayPicture state : {TrayPicture::Normal, TrayPicture::Active, TrayPicture::Suspend,
+                              TrayPicture::Pending, TrayPicture::Waiting}) {
+        const QString file = installedDataFolder() + u'/' + TrayPictureFile(state);
+        const QIcon read = LoadIconFile(file);
+        const QIcon byPlugin(file);
+        ASSERT_EQ(read.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}}))
+            << file.toStdString();
+        for (const QSize& size : byPlugin.availableSizes()) {
+            EXPECT_EQ(read.pixmap(size).toImage(), byPlugin.pixmap(size).toImage())
+                << file.toStdString() << " at " << size.width();
+        }
+    }
+}
+
+// An icon with bitmap images (older tools write those) still loads through
+// the plugin, and a damaged one is left to the plugin to make what it can of.
+TEST(IconFile, FallsBackToTheIcoPluginForBitmapImagesAndRefusesDamage) {
+    QTemporaryDir dir;
+    const QString bitmap = dir.filePath(u"bitmap.ico"_qs);
+    QImage square(32, 32, QImage::Format_ARGB32);
+    square.fill(Qt::darkRed);
+    ASSERT_TRUE(square.save(bitmap, "ico"));
+    EXPECT_EQ(LoadIconFile(bitmap).pixmap(32, 32).toImage().pixel(16, 16),
+              QColor(Qt::darkRed).rgb());
+
+    QFile shipped(installedDataFolder() + u'/' + TrayPictureFile(TrayPicture::Normal));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QString damaged = dir.filePath(u"damaged.ico"_qs);
+    QFile out(damaged);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(shipped.readAll().left(600));  // the directory, and not all the images
+    out.close();
+    EXPECT_EQ(LoadIconFile(damaged).pixmap(32, 32).toImage(),
+              QIcon(damaged).pixmap(32, 32).toImage());
+    EXPECT_TRUE(LoadIconFile(dir.filePath(u"missing.ico"_qs)).pixmap(32, 32).isNull());
 }
 
 // The build tree mirrors the installed data folder, so this checks the very
