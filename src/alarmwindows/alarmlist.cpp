@@ -69,6 +69,17 @@ AlarmList::AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWid
     : QWidget(parent, Qt::Window), world_(world), shuttingDown_(std::move(shuttingDown)) {
     setObjectName(u"alarmlist"_qs);
     setWindowTitle(u"Alarms"_qs);
+    setMinimumSize(px(kMinWidth - kFrameWidth), px(kMinHeight - kFrameHeight) + 1);
+    resize(px(kInnerWidth), px(kInnerHeight));
+}
+
+// The window lives hidden from start-up on, and many users never open it:
+// its tree and buttons (a megabyte of item-view code and data) are made the
+// first time it is shown or asked about its controls.
+void AlarmList::ensureControls() {
+    if (alist != nullptr) {
+        return;
+    }
     alist = new QTreeWidget(this);
     alist->setObjectName(u"alist"_qs);
     alist->setAccessibleName(u"alist"_qs);
@@ -81,15 +92,7 @@ AlarmList::AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWid
     tickactual = new QCheckBox(u"Actual time"_qs, this);
     tickactual->setObjectName(u"tickactual"_qs);
     tickactual->setVisible(world_.tweak.tweakenabled);
-
-    place(alist, kTree);
-    place(btnedit, kEdit);
-    place(btndelete, kDelete);
-    place(btnnew, kNew);
-    place(btnclose, kClose);
-    place(tickactual, kActual);
-    setMinimumSize(px(kMinWidth - kFrameWidth), px(kMinHeight - kFrameHeight) + 1);
-    resize(px(kInnerWidth), px(kInnerHeight));
+    layOut();
     btnedit->setEnabled(false);
     btndelete->setEnabled(false);
 
@@ -113,6 +116,19 @@ AlarmList::AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWid
     connect(alist, &QTreeWidget::itemDoubleClicked, this, &AlarmList::onDoubleClick);
     alist->viewport()->installEventFilter(this);
     btnclose->installEventFilter(this);
+}
+
+void AlarmList::setVisible(bool visible) {
+    if (visible) {
+        ensureControls();
+    }
+    QWidget::setVisible(visible);
+}
+
+void AlarmList::setActualTimeVisible(bool visible) {
+    if (tickactual != nullptr) {
+        tickactual->setVisible(visible);
+    }
 }
 
 QPushButton* AlarmList::makeButton(const char* name, const QString& caption) {
@@ -140,6 +156,7 @@ void AlarmList::display() {
 }
 
 void AlarmList::BuildAlarmTree() {
+    ensureControls();
     if (world_.alarmcount() == 0) {
         world_.messageBox({.text = noAlarmsError(world_.contactaddress)});
         hide();
@@ -317,7 +334,7 @@ void AlarmList::resizeEvent(QResizeEvent* event) {
 }
 
 void AlarmList::layOut() {
-    if (isMinimized()) {
+    if (alist == nullptr || isMinimized()) {
         return;
     }
     const int outerWidth = std::max(QWidget::width() * kTwipsPerPixel + kFrameWidth, kMinWidth);

@@ -15,7 +15,7 @@ namespace dorvane {
 
 // The alarm list window "Alarms": every alarm in a tree by year, month and
 // day. Created hidden at start-up and kept for the whole run; its close box
-// only hides it.
+// only hides it. Its controls are made when it is first shown.
 class AlarmList final : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +33,10 @@ public:
     void display();
     // Rebuilds the tree in the form "Actual time" chooses; shows the window.
     void BuildAlarmTree();
-    void setActualTimeVisible(bool visible) { tickactual->setVisible(visible); }
+    void setActualTimeVisible(bool visible);
+    // Makes the tree and buttons if not made yet (showing does it too).
+    void ensureControls();
+    void setVisible(bool visible) override;
 
     // The alarm the selected node stands for; 0 when no alarm node is selected.
     int selectedIndex() const;
@@ -53,12 +56,13 @@ public:
 
     QLocale locale;  // month and weekday names
 
-    QTreeWidget* alist;
-    QPushButton* btnedit;
-    QPushButton* btndelete;
-    QPushButton* btnnew;
-    QPushButton* btnclose;
-    QCheckBox* tickactual;
+    // Null until the controls are made.
+    QTreeWidget* alist = nullptr;
+    QPushButton* btnedit = nullptr;
+    QPushButton* btndelete = nullptr;
+    QPushButton* btnnew = nullptr;
+    QPushButton* btnclose = nullptr;
+    QCheckBox* tickactual = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -102,6 +102,21 @@ TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
     EXPECT_FALSE(list->btndelete->isEnabled());
 }
 
+// Hidden since start-up, the window makes its tree and buttons only when
+// first shown; "Actual time" then shows as the tweak read meanwhile says.
+TEST_F(AlarmListTest, ItsControlsAreMadeWhenFirstShownAndFollowTheTweak) {
+    for (const bool tweaked : {true, false}) {
+        list = std::make_unique<AlarmList>(world, [this] { return shuttingDown; });
+        world.tweak.tweakenabled = tweaked;
+        list->setActualTimeVisible(tweaked);
+        EXPECT_EQ(list->alist, nullptr);
+        list->display();
+        ASSERT_NE(list->alist, nullptr);
+        EXPECT_EQ(list->alist->topLevelItemCount(), 2);
+        EXPECT_EQ(list->tickactual->isVisibleTo(list.get()), tweaked);
+    }
+}
+
 TEST_F(AlarmListTest, ActualTimeRegroupsTweakedAlarmsByTriggerDate) {
     list->BuildAlarmTree();
     list->tickactual->click();
