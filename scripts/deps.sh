@@ -8,7 +8,7 @@ PACKAGES=(
   # build
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libxcb1-dev libxcb-randr0-dev libfontconfig-dev
+  libxcb1-dev libxcb-randr0-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end tests: X server, tray host, input, clock, D-Bus, accessibility
   xvfb xauth trayer xdotool x11-utils faketime

@@ -1,6 +1,9 @@
 #include "iconfile.h"
 
+#include <png.h>
+
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <optional>
 
@@ -18,6 +21,26 @@ quint32 littleEndian(const QByteArray& data, qsizetype at, int bytes) {
         value = value << 8 | static_cast<uchar>(data.at(at + i));
     }
     return value;
+}
+
+// Decoded with libpng itself: Qt's image reader, asked for a PNG, first
+// loads every image plugin installed (and libjpeg behind one of them).
+QImage decodePng(const QByteArray& png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, png.constData(), png.size()) == 0) {
+        return {};
+    }
+    image.format = PNG_FORMAT_RGBA;
+    QImage decoded(static_cast<int>(image.width), static_cast<int>(image.height),
+                   QImage::Format_RGBA8888);
+    if (decoded.isNull() ||
+        png_image_finish_read(&image, nullptr, decoded.bits(),
+                              static_cast<png_int_32>(decoded.bytesPerLine()), nullptr) == 0) {
+        png_image_free(&image);
+        return {};
+    }
+    return decoded;
 }
 
 // Every image of the file when all are PNG; nothing when any is not.
@@ -38,12 +61,12 @@ std::optional<QIcon> pngImages(const QByteArray& data) {
         if (offset > data.size() || size > data.size() - offset) {
             return std::nullopt;
         }
-        const QByteArray image = data.mid(offset, size);
-        QPixmap pixmap;
-        if (!image.startsWith(kPngSignature) || !pixmap.loadFromData(image, "PNG")) {
+        const QByteArray png = data.mid(offset, size);
+        const QImage image = png.startsWith(kPngSignature) ? decodePng(png) : QImage();
+        if (image.isNull()) {
             return std::nullopt;
         }
-        icon.addPixmap(pixmap);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -6,9 +6,9 @@
 namespace dorvane {
 
 // Loads an .ico file with all its sizes. The program's own icons hold PNG
-// images, which Qt decodes itself; only an icon with older bitmap images
-// goes to Qt's ico plugin, which otherwise would be looked up and loaded on
-// the start-up path before the splash can show.
+// images, decoded here directly; only an icon with older bitmap images goes
+// to Qt's image plugins, which otherwise would all be loaded on the start-up
+// path before the splash can show.
 QIcon LoadIconFile(const QString& path);
 
 }  // namespace dorvane
