@@ -27,6 +27,7 @@
 #include "splash.h"
 #include "ticker.h"
 #include "timezonetweak.h"
+#include "trayannouncements.h"
 #include "traycommands.h"
 
 namespace dorvane {
@@ -114,8 +115,7 @@ void Program::createMainWindow() {
     qApp->installNativeEventFilter(modalTrayClicks_.get());
     connectTrayMenu();
     waitForTrayHost();
-    trayHostWatch_ =
-        std::make_unique<TrayHostWatch>([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
+    watchTrayHost();
     watchDisplayChanges();
     AddTrayIcon(world_);
     mysystray_->RegenerateIcon = 2;
@@ -247,8 +247,21 @@ void Program::tick() {
     }
 }
 
+// On X11 a new tray host announces itself; elsewhere each tick asks.
+void Program::watchTrayHost() {
+    trayAnnouncements_ = TrayAnnouncements::onX11();
+    if (trayAnnouncements_) {
+        qApp->installNativeEventFilter(trayAnnouncements_.get());
+        return;
+    }
+    trayHostWatch_ =
+        std::make_unique<TrayHostWatch>([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
+}
+
 void Program::regenerateIconStep() {
-    TrayIconTick(world_, mysystray_->RegenerateIcon, *trayHostWatch_);
+    const bool hostCameBack =
+        trayAnnouncements_ ? trayAnnouncements_->takeAnnouncement() : trayHostWatch_->cameBack();
+    TrayIconTick(world_, mysystray_->RegenerateIcon, hostCameBack);
 }
 
 void Program::gammaCountdownStep() {

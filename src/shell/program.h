@@ -25,6 +25,7 @@ class MyMsg;
 class ProgInfo;
 class ProgramViews;
 class SetAlarm;
+class TrayAnnouncements;
 class Splash;
 
 // The running program: the platform services, the alarm world and the
@@ -78,6 +79,7 @@ private:
     void displayWithoutList();
     void showAbout();
     void tick();
+    void watchTrayHost();
     void regenerateIconStep();
     void gammaCountdownStep();
 
@@ -103,6 +105,7 @@ private:
     QString gammaprofile_;
     bool gammaforce_ = false;
 
+    std::unique_ptr<TrayAnnouncements> trayAnnouncements_;
     std::unique_ptr<TrayHostWatch> trayHostWatch_;
     TickerHooks tickerHooks_;
     std::unique_ptr<ModalTrayClicks> modalTrayClicks_;

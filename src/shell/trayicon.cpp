@@ -36,8 +36,8 @@ bool TrayHostWatch::cameBack() {
     return back;
 }
 
-void TrayIconTick(AlarmWorld& world, int& RegenerateIcon, TrayHostWatch& host) {
-    if (host.cameBack()) {
+void TrayIconTick(AlarmWorld& world, int& RegenerateIcon, bool hostCameBack) {
+    if (hostCameBack) {
         TrayHostRestarted(world, RegenerateIcon);
     }
     RegenerateIconStep(world, RegenerateIcon);

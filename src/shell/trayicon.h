@@ -18,8 +18,8 @@ void TrayHostRestarted(AlarmWorld& world, int& RegenerateIcon);
 // to 0 the icon is added and at once shows the state picture and count.
 void RegenerateIconStep(AlarmWorld& world, int& RegenerateIcon);
 
-// Notices the tray host coming back (there is no "TaskbarCreated" message on
-// X11): polled once a tick, cheap as it only asks who owns the tray.
+// Notices the tray host coming back where no announcement of a new host
+// reaches the program (see TrayAnnouncements for X11): polled once a tick.
 class TrayHostWatch {
 public:
     explicit TrayHostWatch(std::function<bool()> available);
@@ -33,6 +33,6 @@ private:
 
 // The tray's share of each tick: a host that came back has the icon
 // deleted, then the countdown runs.
-void TrayIconTick(AlarmWorld& world, int& RegenerateIcon, TrayHostWatch& host);
+void TrayIconTick(AlarmWorld& world, int& RegenerateIcon, bool hostCameBack);
 
 }  // namespace dorvane

@@ -161,8 +161,23 @@ def check_tray_host_restart(d, app):
     assert len(before) == 1, f"docked icons: {before}"
     d.stop_tray()
     time.sleep(1.0)
+    # Qt docks its icon in the new host by itself at once. The program's own
+    # answer to the host's announcement comes on its ticks, which fall on
+    # second boundaries: the icon is deleted on the next tick and added anew
+    # (a new window) on the one after. Starting the host just after a
+    # boundary leaves each of those states on screen for most of a second.
+    time.sleep(1.1 - time.time() % 1.0)
     d.start_tray()
-    d.wait_tray_icon(timeout=15)
+    seen = []  # docked icon window, or None, every few hundredths of a second
+    end = time.monotonic() + 3.5
+    while time.monotonic() < end:
+        icons = d.tray_icons()
+        seen.append(icons[0].wid if icons else None)
+        time.sleep(0.03)
+    states = [w for i, w in enumerate(seen) if i == 0 or w != seen[i - 1]]
+    assert len(states) >= 3 and states[-3] is not None and states[-2] is None \
+        and states[-1] not in (None, states[-3]), \
+        f"expected Qt's re-docked icon, then none, then a new one; saw {states}"
     d.wait_icon_settled()
     assert_alive(app, "the program after the tray host restarted")
     check_menu(d, app.pid)

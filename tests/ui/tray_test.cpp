@@ -15,6 +15,7 @@
 #include "fakes.h"
 #include "modalclicks.h"
 #include "mysystray.h"
+#include "trayannouncements.h"
 #include "trayicon.h"
 
 namespace dorvane {
@@ -71,7 +72,7 @@ struct TrayHostFixture : ::testing::Test {
     TrayHostWatch host{[this] { return hostUp; }};
     int RegenerateIcon = 0;
 
-    void tick() { TrayIconTick(p.world, RegenerateIcon, host); }
+    void tick() { TrayIconTick(p.world, RegenerateIcon, host.cameBack()); }
 };
 
 TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount) {
@@ -187,6 +188,31 @@ TEST_F(MouseFixture, RightButtonPopsUpTheTrayMenuOtherButtonsDisplayTheList) {
     EXPECT_EQ(displays, 2);
     EXPECT_FALSE(window.menu_systray.isVisible());
     EXPECT_EQ(p.sound.defaultBeeps, 0);
+}
+
+// A MANAGER client message on the root window names the selection its
+// sender now owns; only a tray selection means a tray host (re)started.
+TEST(TrayAnnouncements, OnlyATrayManagerAnnouncementCountsAndOnlyOnce) {
+    constexpr quint32 kManager = 301, kTray0 = 302, kTray1 = 303, kSettings = 304;
+    TrayAnnouncements announcements{kManager, {kTray0, kTray1}};
+    const auto send = [&](uint8_t kind, quint32 type, quint32 selection, uint8_t format = 32) {
+        xcb_client_message_event_t e{};
+        e.response_type = kind;
+        e.format = format;
+        e.type = type;
+        e.data.data32[1] = selection;
+        EXPECT_FALSE(announcements.nativeEventFilter("xcb_generic_event_t", &e, nullptr))
+            << "Qt must see it too";
+    };
+    send(XCB_CLIENT_MESSAGE, kManager, kSettings);  // a settings manager
+    send(XCB_CLIENT_MESSAGE, kTray0, kTray0);       // not a MANAGER message
+    send(XCB_PROPERTY_NOTIFY, kManager, kTray0);    // not a client message
+    send(XCB_CLIENT_MESSAGE, kManager, kTray0, 8);  // not the 32-bit form
+    EXPECT_FALSE(announcements.takeAnnouncement());
+
+    send(XCB_CLIENT_MESSAGE | 0x80, kManager, kTray1);  // sent by another client
+    EXPECT_TRUE(announcements.takeAnnouncement());
+    EXPECT_FALSE(announcements.takeAnnouncement());
 }
 
 // Clicks on the X11 tray icon while one of our boxes is open: Qt drops them

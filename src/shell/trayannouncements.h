@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QList>
+#include <memory>
+
+namespace dorvane {
+
+// A tray host that starts takes the tray selection and tells every client so
+// with a MANAGER message on the root window: X11's counterpart of the
+// "TaskbarCreated" broadcast. Waiting for it costs nothing while idle, where
+// asking Qt each second whether a tray is there goes through the platform
+// plugin on every tick.
+class TrayAnnouncements final : public QAbstractNativeEventFilter {
+public:
+    TrayAnnouncements(quint32 managerAtom, QList<quint32> traySelections);
+
+    // Watches Qt's X connection (one tray selection per X screen); null when
+    // the program does not run on X11.
+    static std::unique_ptr<TrayAnnouncements> onX11();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    // True once after each announcement of a new tray host.
+    bool takeAnnouncement();
+
+private:
+    quint32 managerAtom_;
+    QList<quint32> traySelections_;
+    bool announced_ = false;
+};
+
+}  // namespace dorvane
