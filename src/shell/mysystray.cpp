@@ -16,6 +16,10 @@ constexpr int kPastBoundaryMs = 5;
 // clock was set, or the machine slept) and is aligned again.
 constexpr qint64 kDriftLimitMs = 50;
 
+qint64 msIntoSecond() {
+    return QDateTime::currentMSecsSinceEpoch() % 1000;
+}
+
 // Positions in the deferral submenu after which a separator goes: the
 // minutes-and-hours amounts end at the sixth, the days at the fourteenth.
 constexpr std::size_t kEndOfHours = 6;
@@ -165,16 +169,14 @@ void MySysTray::keepTickingUnderneath() {
 // boundary; from there a repeating precise timer keeps the phase, since Qt
 // schedules each of its ticks from the previous one's due time.
 void MySysTray::alignTicker() {
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch() % 1000;
-    alarmticker_.start(static_cast<int>(1000 - ms) + kPastBoundaryMs);
+    alarmticker_.start(static_cast<int>(1000 - msIntoSecond()) + kPastBoundaryMs);
 }
 
 void MySysTray::tick() {
     if (!tickerEnabled_) {
         return;
     }
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch() % 1000;
-    if (ms > kDriftLimitMs) {
+    if (msIntoSecond() > kDriftLimitMs) {
         alignTicker();
     } else if (alarmticker_.interval() != kTickMs) {
         alarmticker_.start(kTickMs);  // the aligning tick: one second apart from here
