@@ -95,8 +95,8 @@ QSettings& IniSettingsStore::reader() const {
     return *reader_;
 }
 
-// Runs when the event loop is free again after a burst; a burst still
-// going on (a load waiting on a box) keeps its reader.
+// Runs when the event loop is free again; reads since the timer started
+// put the release off until the file has gone unread for a whole gap.
 void IniSettingsStore::releaseIdleReader() const {
     const qint64 idle = sinceRead_.elapsed();
     if (idle < kBurstGapMs) {
