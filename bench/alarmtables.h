@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "alarmrecord.h"
-#include "fakes.h"
-#include "inisettingsstore.h"
+#include "alarm/alarmrecord.h"
+#include "platform/linux/inisettingsstore.h"
+#include "support/fakes.h"
 
 namespace dorvane::bench {
 

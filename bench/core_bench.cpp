@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "alarmcode.h"
-#include "alarmstore.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarmstore.h"
+#include "alarm/alarmtree.h"
+#include "alarm/deferral.h"
 #include "alarmtables.h"
-#include "alarmtree.h"
-#include "deferral.h"
 
 namespace dorvane::bench {
 namespace {

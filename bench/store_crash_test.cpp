@@ -28,7 +28,7 @@
 #include <string>
 #include <thread>
 
-#include "alarmstore.h"
+#include "alarm/alarmstore.h"
 #include "alarmtables.h"
 
 namespace dorvane::bench {

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 
-#include "alarmlist.h"
-#include "fakes.h"
+#include "alarmwindows/alarmlist.h"
+#include "support/fakes.h"
 
 namespace dorvane {
 namespace {

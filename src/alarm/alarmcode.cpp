@@ -1,9 +1,9 @@
-#include "alarmcode.h"
+#include "alarm/alarmcode.h"
 
 #include <array>
 #include <tuple>
 
-#include "alarmstore.h"
+#include "alarm/alarmstore.h"
 
 namespace dorvane {
 

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "alarmworld.h"
+#include "alarm/alarmworld.h"
 
 namespace dorvane {
 

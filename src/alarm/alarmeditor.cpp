@@ -1,7 +1,7 @@
-#include "alarmeditor.h"
+#include "alarm/alarmeditor.h"
 
-#include "alarmcode.h"
-#include "settingsstore.h"
+#include "alarm/alarmcode.h"
+#include "platform/settingsstore.h"
 
 namespace dorvane {
 

@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "alarmworld.h"
+#include "alarm/alarmworld.h"
 
 namespace dorvane {
 

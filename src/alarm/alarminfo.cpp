@@ -1,8 +1,8 @@
-#include "alarminfo.h"
+#include "alarm/alarminfo.h"
 
 #include <array>
 
-#include "alarmcode.h"
+#include "alarm/alarmcode.h"
 
 namespace dorvane {
 

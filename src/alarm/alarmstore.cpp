@@ -1,9 +1,9 @@
-#include "alarmstore.h"
+#include "alarm/alarmstore.h"
 
 #include <QStringList>
 #include <algorithm>
 
-#include "alarmcode.h"
+#include "alarm/alarmcode.h"
 
 namespace dorvane {
 

@@ -1,6 +1,6 @@
-#include "alarmtree.h"
+#include "alarm/alarmtree.h"
 
-#include "alarmcode.h"
+#include "alarm/alarmcode.h"
 
 #include <QDate>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "alarmworld.h"
+#include "alarm/alarmworld.h"
 
 namespace dorvane {
 

@@ -2,14 +2,14 @@
 
 #include <QString>
 
-#include "alarmrecord.h"
-#include "alarmviews.h"
-#include "clock.h"
-#include "dialogs.h"
-#include "settingsstore.h"
-#include "shutdown.h"
-#include "sound.h"
-#include "systemtray.h"
+#include "alarm/alarmrecord.h"
+#include "alarm/alarmviews.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/settingsstore.h"
+#include "platform/shutdown.h"
+#include "platform/sound.h"
+#include "platform/systemtray.h"
 
 namespace dorvane {
 

@@ -1,10 +1,10 @@
-#include "deferral.h"
+#include "alarm/deferral.h"
 
 #include <QStringList>
 
-#include "alarmcode.h"
-#include "alarmstore.h"
-#include "timezonetweak.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarmstore.h"
+#include "alarm/timezonetweak.h"
 
 namespace dorvane {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "alarmworld.h"
+#include "alarm/alarmworld.h"
 
 namespace dorvane {
 

@@ -1,10 +1,10 @@
-#include "missedalarms.h"
+#include "alarm/missedalarms.h"
 
 #include <QStringList>
 #include <vector>
 
-#include "alarmcode.h"
-#include "deferral.h"
+#include "alarm/alarmcode.h"
+#include "alarm/deferral.h"
 
 namespace dorvane {
 

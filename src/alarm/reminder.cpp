@@ -1,8 +1,8 @@
-#include "reminder.h"
+#include "alarm/reminder.h"
 
-#include "alarmcode.h"
-#include "deferral.h"
-#include "ticker.h"
+#include "alarm/alarmcode.h"
+#include "alarm/deferral.h"
+#include "alarm/ticker.h"
 
 namespace dorvane {
 

@@ -1,6 +1,6 @@
-#include "ticker.h"
+#include "alarm/ticker.h"
 
-#include "alarmcode.h"
+#include "alarm/alarmcode.h"
 
 namespace dorvane {
 
@@ -27,12 +27,11 @@ void AlarmTick(AlarmWorld& world, const TickerHooks& hooks) {
                (now.minute != world.lastcheckminute || now.hour != world.lastcheckhour)) {
         world.pendingcount = MarkOverdue(world);
     }
-    call(hooks.regenerateIconStep);
-    call(hooks.gammaCountdownStep);
+    call(hooks.everyTick);
 }
 
 int CheckDue(AlarmWorld& world, const TickerHooks& hooks) {
-    call(hooks.sampleBattery);
+    call(hooks.everyMinute);
     const LocalTime now = world.now();
     world.lastcheckminute = now.minute;
     world.lastcheckhour = now.hour;

@@ -2,19 +2,19 @@
 
 #include <functional>
 
-#include "alarmworld.h"
+#include "alarm/alarmworld.h"
 
 namespace dorvane {
 
-// The countdowns and the sampler that ride on the heartbeat but belong to
-// other parts of the program.
+// Where the rest of the program rides on the heartbeat.
 struct TickerHooks {
     // Just before a tick opens a reminder, whose window waits in a nested
     // event loop: the heartbeat must go on ticking underneath.
     std::function<void()> beforeReminder;
-    std::function<void()> sampleBattery;       // at each due check
-    std::function<void()> regenerateIconStep;  // counts RegenerateIcon down
-    std::function<void()> gammaCountdownStep;  // counts gammacountdown down
+    // First thing of each due check, at second 0 of a minute.
+    std::function<void()> everyMinute;
+    // Last thing of each tick, after the due check or catch-up.
+    std::function<void()> everyTick;
 };
 
 // One tick of the heartbeat: reminder, due check or catch-up, countdowns.

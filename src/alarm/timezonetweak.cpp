@@ -1,8 +1,8 @@
-#include "timezonetweak.h"
+#include "alarm/timezonetweak.h"
 
 #include <QStringList>
 
-#include "alarmcode.h"
+#include "alarm/alarmcode.h"
 
 namespace dorvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarmworld.h"
+#include "alarm/alarmworld.h"
 
 namespace dorvane {
 

@@ -1,4 +1,4 @@
-#include "alarmlist.h"
+#include "alarmwindows/alarmlist.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <cmath>
 
-#include "alarmcode.h"
-#include "alarminfo.h"
-#include "deferral.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarminfo.h"
+#include "alarm/deferral.h"
 
 namespace dorvane {
 

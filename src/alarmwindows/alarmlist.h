@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "alarmtree.h"
-#include "alarmworld.h"
+#include "alarm/alarmtree.h"
+#include "alarm/alarmworld.h"
 
 namespace dorvane {
 

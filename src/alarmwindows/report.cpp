@@ -1,4 +1,4 @@
-#include "report.h"
+#include "alarmwindows/report.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "reminder.h"
+#include "alarm/reminder.h"
 
 namespace dorvane {
 

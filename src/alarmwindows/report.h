@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "alarmviews.h"
+#include "alarm/alarmviews.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "setalarm.h"
+#include "alarmwindows/setalarm.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "alarmcode.h"
-#include "alarmstore.h"
-#include "timezonetweak.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarmstore.h"
+#include "alarm/timezonetweak.h"
 
 namespace dorvane {
 

@@ -13,8 +13,8 @@
 #include <array>
 #include <functional>
 
-#include "alarmeditor.h"
-#include "alarmworld.h"
+#include "alarm/alarmeditor.h"
+#include "alarm/alarmworld.h"
 
 namespace dorvane {
 

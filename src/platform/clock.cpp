@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "platform/clock.h"
 
 namespace dorvane {
 
@@ -55,16 +55,6 @@ LocalTime LocalTime::fromDateTime(const QDateTime& dateTime) {
     // Qt counts Monday as 1 and Sunday as 7; the alarm code counts Sunday as 1.
     const int weekday = d.dayOfWeek() % 7 + 1;
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), weekday};
-}
-
-LocalTime SystemClock::now() const {
-    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
-    const qint64 minute = utcMs / 60000;
-    if (minute != offsetMinute_) {
-        offsetSeconds_ = QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc();
-        offsetMinute_ = minute;
-    }
-    return LocalTime::fromLocalMSecs(utcMs + qint64{offsetSeconds_} * 1000);
 }
 
 }  // namespace dorvane

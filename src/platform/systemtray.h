@@ -1,25 +1,33 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <functional>
 
 namespace dorvane {
 
 // The notification-area icon, driven through three properties set in the
 // order iconfile, systraytext, trayaction; the action does the work.
-class SystemTray {
+class SystemTray : public QObject {
+    Q_OBJECT
 public:
     enum Action { Add = 0, Modify = 1, Delete = 2 };
     enum Button { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
-    virtual ~SystemTray() = default;
+    using QObject::QObject;
 
     virtual void setIconFile(const QString& path) = 0;
     virtual void setSystrayText(const QString& text) = 0;
     virtual void setTrayAction(int action) = 0;
 
-    // A mouse button was released over the icon.
-    std::function<void(int button)> mouseUp;
+    // Whether a tray host is there to show the icon.
+    virtual bool hostAvailable() const = 0;
+
+signals:
+    // A mouse button was released over the icon, also while one of the
+    // program's modal boxes is open.
+    void mouseUp(int button);
+    // A tray host (re)started and holds none of the icons it had.
+    void hostRestarted();
 };
 
 }  // namespace dorvane

@@ -1,4 +1,4 @@
-#include "desktopopen.h"
+#include "shell/desktopopen.h"
 
 #include <QDesktopServices>
 #include <QStandardPaths>

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "fontwarmup.h"
-#include "program.h"
+#include "platform/linux/fontwarmup.h"
+#include "shell/program.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

@@ -1,11 +1,11 @@
-#include "mymsg.h"
+#include "shell/mymsg.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "twips.h"
+#include "widgetsupport/twips.h"
 
 namespace dorvane {
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "alarmworld.h"
+#include "alarm/alarmworld.h"
 
 class QLabel;
 

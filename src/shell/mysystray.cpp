@@ -1,4 +1,4 @@
-#include "mysystray.h"
+#include "shell/mysystray.h"
 
 #include <QAction>
 #include <QCursor>

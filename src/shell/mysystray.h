@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 
-#include "alarmworld.h"
-#include "deferral.h"
+#include "alarm/alarmworld.h"
+#include "alarm/deferral.h"
 
 class QAction;
 

@@ -1,14 +1,14 @@
-#include "proginfo.h"
+#include "shell/proginfo.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "iconfile.h"
-#include "scramble.h"
-#include "twips.h"
-#include "version.h"
+#include "platform/linux/iconfile.h"
+#include "shell/scramble.h"
+#include "shell/version.h"
+#include "widgetsupport/twips.h"
 
 namespace dorvane {
 

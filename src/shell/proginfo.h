@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "alarmworld.h"
-#include "desktopopen.h"
+#include "alarm/alarmworld.h"
+#include "shell/desktopopen.h"
 
 class QFrame;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "program.h"
+#include "shell/program.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -6,29 +6,26 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "alarmcode.h"
-#include "alarmlist.h"
-#include "alarmstore.h"
-#include "missedalarms.h"
-#include "modalclicks.h"
-#include "mymsg.h"
-#include "mysystray.h"
-#include "paths.h"
-#include "proginfo.h"
-#include "programviews.h"
-#include "scramble.h"
-#include "setalarm.h"
-#include "splash.h"
-#include "ticker.h"
-#include "timezonetweak.h"
-#include "trayannouncements.h"
-#include "traycommands.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarmstore.h"
+#include "alarm/missedalarms.h"
+#include "alarm/ticker.h"
+#include "alarm/timezonetweak.h"
+#include "alarmwindows/alarmlist.h"
+#include "alarmwindows/setalarm.h"
+#include "platform/linux/paths.h"
+#include "shell/mymsg.h"
+#include "shell/mysystray.h"
+#include "shell/proginfo.h"
+#include "shell/programviews.h"
+#include "shell/scramble.h"
+#include "shell/splash.h"
+#include "shell/traycommands.h"
 
 namespace dorvane {
 
@@ -61,7 +58,7 @@ bool Program::Main() {
     helpFile_ = installedDataFolder() + u"/help/index.html"_qs;
 
     createMainWindow();
-    gammadisabled_ = mysystray_->applyStartupSwitches(settings_);
+    mysystray_->applyStartupSwitches(settings_);
     createMessageWindow();
     createAlarmList();
 
@@ -74,13 +71,7 @@ bool Program::Main() {
         alarm.triggered = false;
     }
 
-    loadConversions();
-    startBatterySampler();
-    scanGammaProfiles();
     mysystray_->enableTicker();
-    if (gammaforce_ && !gammaprofile_.isEmpty()) {
-        gammacountdown = 2;
-    }
     return true;
 }
 
@@ -104,19 +95,14 @@ void Program::createMainWindow() {
     mysystray_ = std::make_unique<MySysTray>(world_);
     mysystray_->onTick = [this] { tick(); };
     tickerHooks_ = {.beforeReminder = [this] { mysystray_->keepTickingUnderneath(); },
-                    .sampleBattery = [this] { sampleBattery(); },
-                    .regenerateIconStep = [this] { regenerateIconStep(); },
-                    .gammaCountdownStep = [this] { gammaCountdownStep(); }};
+                    .everyMinute = [this] { everyMinute(); },
+                    .everyTick = [this] { everyTick(); }};
     mysystray_->onDisplay = [this] { displayAlarmList(); };
-    tray_.mouseUp = [this](int button) { mysystray_->trayMouseUp(button); };
-    modalTrayClicks_ = std::make_unique<ModalTrayClicks>(
-        IsQtTrayIconWindow, [this] { return world_.inmsgbox; },
-        [this](int button) { mysystray_->trayMouseUp(button); });
-    qApp->installNativeEventFilter(modalTrayClicks_.get());
+    connect(&tray_, &SystemTray::mouseUp, mysystray_.get(), &MySysTray::trayMouseUp);
+    connect(&tray_, &SystemTray::hostRestarted, this,
+            [this] { TrayHostRestarted(world_, mysystray_->RegenerateIcon); });
     connectTrayMenu();
     waitForTrayHost();
-    watchTrayHost();
-    watchDisplayChanges();
     AddTrayIcon(world_);
     mysystray_->RegenerateIcon = 2;
     mysystray_->hide();
@@ -186,24 +172,6 @@ void Program::connectAlarmMenu() {
     }
 }
 
-// A display-mode change may reset the gamma ramp: re-apply the forced
-// profile two ticks later.
-void Program::watchDisplayChanges() {
-    const auto displayChanged = [this] { gammacountdown = 2; };
-    const auto watchScreen = [this, displayChanged](QScreen* screen) {
-        connect(screen, &QScreen::geometryChanged, this, displayChanged);
-        connect(screen, &QScreen::physicalDotsPerInchChanged, this, displayChanged);
-    };
-    for (QScreen* screen : QGuiApplication::screens()) {
-        watchScreen(screen);
-    }
-    connect(qApp, &QGuiApplication::screenAdded, this, [displayChanged, watchScreen](QScreen* s) {
-        watchScreen(s);
-        displayChanged();
-    });
-    connect(qApp, &QGuiApplication::screenRemoved, this, displayChanged);
-}
-
 void Program::displayWithoutList() {
     if (world_.alarmcount() == 0 && OfferFirstAlarm(world_) && editNewAlarm) {
         editNewAlarm();
@@ -224,7 +192,7 @@ void Program::showAbout() {
 void Program::waitForTrayHost() {
     QElapsedTimer waited;
     waited.start();
-    while (!QSystemTrayIcon::isSystemTrayAvailable() && waited.elapsed() < kTrayHostWaitMs) {
+    while (!tray_.hostAvailable() && waited.elapsed() < kTrayHostWaitMs) {
         QEventLoop loop;
         QTimer::singleShot(100, &loop, &QEventLoop::quit);
         loop.exec();
@@ -247,27 +215,13 @@ void Program::tick() {
     }
 }
 
-// On X11 a new tray host announces itself; elsewhere each tick asks.
-void Program::watchTrayHost() {
-    trayAnnouncements_ = TrayAnnouncements::onX11();
-    if (trayAnnouncements_) {
-        qApp->installNativeEventFilter(trayAnnouncements_.get());
-        return;
-    }
-    trayHostWatch_ =
-        std::make_unique<TrayHostWatch>([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
-}
+// The utilities' share of the due check, taken before the alarms are checked.
+void Program::everyMinute() {}
 
-void Program::regenerateIconStep() {
-    const bool hostCameBack =
-        trayAnnouncements_ ? trayAnnouncements_->takeAnnouncement() : trayHostWatch_->cameBack();
-    TrayIconTick(world_, mysystray_->RegenerateIcon, hostCameBack);
-}
-
-void Program::gammaCountdownStep() {
-    if (gammacountdown > 0 && --gammacountdown == 0) {
-        reapplyForcedProfile();
-    }
+// The countdowns, after the alarms' share of each tick: the tray icon's
+// first, then the utilities'.
+void Program::everyTick() {
+    RegenerateIconStep(world_, mysystray_->RegenerateIcon);
 }
 
 void Program::ShutDown() {

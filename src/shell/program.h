@@ -5,27 +5,25 @@
 #include <functional>
 #include <memory>
 
-#include "alarmworld.h"
-#include "clock.h"
-#include "inisettingsstore.h"
-#include "qtdialogs.h"
-#include "qtsound.h"
-#include "qtsystemtray.h"
-#include "shutdownsequence.h"
-#include "singleinstance.h"
-#include "ticker.h"
-#include "trayicon.h"
+#include "alarm/alarmworld.h"
+#include "alarm/ticker.h"
+#include "platform/linux/inisettingsstore.h"
+#include "platform/linux/qtdialogs.h"
+#include "platform/linux/qtsound.h"
+#include "platform/linux/qtsystemtray.h"
+#include "platform/linux/singleinstance.h"
+#include "platform/linux/systemclock.h"
+#include "shell/shutdownsequence.h"
+#include "shell/trayicon.h"
 
 namespace dorvane {
 
 class AlarmList;
 class MySysTray;
-class ModalTrayClicks;
 class MyMsg;
 class ProgInfo;
 class ProgramViews;
 class SetAlarm;
-class TrayAnnouncements;
 class Splash;
 
 // The running program: the platform services, the alarm world and the
@@ -54,8 +52,6 @@ public:
 
     // Windows whose close box only hides them really close once this is set.
     bool shuttingdown() const { return shutdown_.started(); }
-    bool gammadisabled() const { return gammadisabled_; }
-    int gammacountdown = 0;
 
     // The alarm list's display (tray left click, "&Alarms..."). Until the
     // list window takes it over it offers to create a first alarm.
@@ -75,20 +71,11 @@ private:
     void createAlarmList();
     void connectAlarmMenu();
     void waitForTrayHost();
-    void watchDisplayChanges();
     void displayWithoutList();
     void showAbout();
     void tick();
-    void watchTrayHost();
-    void regenerateIconStep();
-    void gammaCountdownStep();
-
-    // Utilities not built yet: each is called at its place in start-up.
-    void loadConversions() {}
-    void startBatterySampler() {}
-    void scanGammaProfiles() { gammacountdown = 0; }
-    void sampleBattery() {}
-    void reapplyForcedProfile() {}
+    void everyMinute();
+    void everyTick();
 
     SystemClock clock_;
     IniSettingsStore settings_;
@@ -101,14 +88,8 @@ private:
     ShutdownSequence shutdown_;
     QString supporturl_;
     QString helpFile_;
-    bool gammadisabled_ = false;
-    QString gammaprofile_;
-    bool gammaforce_ = false;
 
-    std::unique_ptr<TrayAnnouncements> trayAnnouncements_;
-    std::unique_ptr<TrayHostWatch> trayHostWatch_;
     TickerHooks tickerHooks_;
-    std::unique_ptr<ModalTrayClicks> modalTrayClicks_;
     QPointer<Splash> splash_;
     QPointer<ProgInfo> proginfo_;
     std::unique_ptr<MySysTray> mysystray_;

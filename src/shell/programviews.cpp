@@ -1,8 +1,8 @@
-#include "programviews.h"
+#include "shell/programviews.h"
 
-#include "alarmlist.h"
-#include "mymsg.h"
-#include "report.h"
+#include "alarmwindows/alarmlist.h"
+#include "alarmwindows/report.h"
+#include "shell/mymsg.h"
 
 namespace dorvane {
 

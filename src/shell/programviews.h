@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarmviews.h"
+#include "alarm/alarmviews.h"
 
 namespace dorvane {
 

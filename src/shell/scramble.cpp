@@ -1,4 +1,4 @@
-#include "scramble.h"
+#include "shell/scramble.h"
 
 namespace dorvane {
 

@@ -1,4 +1,4 @@
-#include "shutdownsequence.h"
+#include "shell/shutdownsequence.h"
 
 namespace dorvane {
 

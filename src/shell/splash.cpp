@@ -1,4 +1,4 @@
-#include "splash.h"
+#include "shell/splash.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "iconfile.h"
-#include "twips.h"
-#include "version.h"
+#include "platform/linux/iconfile.h"
+#include "shell/version.h"
+#include "widgetsupport/twips.h"
 
 namespace dorvane {
 

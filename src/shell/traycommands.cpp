@@ -1,8 +1,8 @@
-#include "traycommands.h"
+#include "shell/traycommands.h"
 
 #include <QFileInfo>
 
-#include "alarmcode.h"
+#include "alarm/alarmcode.h"
 
 namespace dorvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarmworld.h"
-#include "desktopopen.h"
+#include "alarm/alarmworld.h"
+#include "shell/desktopopen.h"
 
 namespace dorvane {
 

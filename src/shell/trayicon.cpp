@@ -1,6 +1,6 @@
-#include "trayicon.h"
+#include "shell/trayicon.h"
 
-#include "alarmcode.h"
+#include "alarm/alarmcode.h"
 
 namespace dorvane {
 
@@ -24,23 +24,6 @@ void RegenerateIconStep(AlarmWorld& world, int& RegenerateIcon) {
         AddTrayIcon(world);
         RefreshTrayIcon(world, false);
     }
-}
-
-TrayHostWatch::TrayHostWatch(std::function<bool()> available)
-    : available_(std::move(available)), wasAvailable_(available_()) {}
-
-bool TrayHostWatch::cameBack() {
-    const bool available = available_();
-    const bool back = available && !wasAvailable_;
-    wasAvailable_ = available;
-    return back;
-}
-
-void TrayIconTick(AlarmWorld& world, int& RegenerateIcon, bool hostCameBack) {
-    if (hostCameBack) {
-        TrayHostRestarted(world, RegenerateIcon);
-    }
-    RegenerateIconStep(world, RegenerateIcon);
 }
 
 }  // namespace dorvane

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "alarmworld.h"
+#include "alarm/alarmworld.h"
 
 namespace dorvane::testing {
 
@@ -138,10 +138,12 @@ public:
             shown = false;
         }
     }
+    bool hostAvailable() const override { return hostUp; }
     QString iconName() const { return iconFile.section(u'/', -1); }
 
     QString iconFile, text;
     bool shown = false;
+    bool hostUp = true;
     std::vector<Call> calls;
 };
 

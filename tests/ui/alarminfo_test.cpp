@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "alarminfo.h"
-#include "alarmwindows_app.h"
-#include "fakes.h"
-#include "setalarm.h"
+#include "alarm/alarminfo.h"
+#include "alarmwindows/setalarm.h"
+#include "support/fakes.h"
+#include "ui/alarmwindows_app.h"
 
 namespace dorvane {
 namespace {

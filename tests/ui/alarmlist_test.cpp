@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "alarmlist.h"
-#include "alarmwindows_app.h"
-#include "fakes.h"
+#include "alarmwindows/alarmlist.h"
+#include "support/fakes.h"
+#include "ui/alarmwindows_app.h"
 
 namespace dorvane {
 namespace {

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QMenu>
 
-#include "fakes.h"
-#include "mysystray.h"
+#include "shell/mysystray.h"
+#include "support/fakes.h"
 
 namespace dorvane {
 namespace {

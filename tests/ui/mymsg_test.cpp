@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QTest>
 
-#include "fakes.h"
-#include "mymsg.h"
-#include "programviews.h"
+#include "shell/mymsg.h"
+#include "shell/programviews.h"
+#include "support/fakes.h"
 
 namespace dorvane {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "report.h"
+#include "alarmwindows/report.h"
 
 namespace dorvane::testing {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-#include "alarmwindows_app.h"
-#include "fakes.h"
-#include "setalarm.h"
+#include "alarmwindows/setalarm.h"
+#include "support/fakes.h"
+#include "ui/alarmwindows_app.h"
 
 namespace dorvane {
 namespace {

@@ -16,15 +16,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "alarmcode.h"
-#include "fakes.h"
-#include "iconfile.h"
-#include "paths.h"
-#include "proginfo.h"
-#include "scramble.h"
-#include "splash.h"
-#include "traycommands.h"
-#include "version.h"
+#include "alarm/alarmcode.h"
+#include "platform/linux/iconfile.h"
+#include "platform/linux/paths.h"
+#include "shell/proginfo.h"
+#include "shell/scramble.h"
+#include "shell/splash.h"
+#include "shell/traycommands.h"
+#include "shell/version.h"
+#include "support/fakes.h"
 
 namespace dorvane {
 namespace {

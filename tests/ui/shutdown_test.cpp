@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "shutdownsequence.h"
+#include "shell/shutdownsequence.h"
 
 namespace dorvane {
 namespace {

@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <cstring>
 
-#include "alarmcode.h"
-#include "fakes.h"
-#include "modalclicks.h"
-#include "mysystray.h"
-#include "trayannouncements.h"
-#include "trayicon.h"
+#include "alarm/alarmcode.h"
+#include "platform/x11/modalclicks.h"
+#include "platform/x11/trayannouncements.h"
+#include "shell/mysystray.h"
+#include "shell/trayicon.h"
+#include "support/fakes.h"
 
 namespace dorvane {
 namespace {
@@ -68,11 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The tray host as the program sees it, switched by the test.
 struct TrayHostFixture : ::testing::Test {
     FakePlatform p;
-    bool hostUp = true;
-    TrayHostWatch host{[this] { return hostUp; }};
     int RegenerateIcon = 0;
 
-    void tick() { TrayIconTick(p.world, RegenerateIcon, host.cameBack()); }
+    void tick() { RegenerateIconStep(p.world, RegenerateIcon); }
 };
 
 TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount) {
@@ -104,19 +102,17 @@ TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLat
     p.world.pendingcount = 1;
     p.addAlarm(2030, 1, 1, 9, 0);
     AddTrayIcon(p.world);
+    tick();
+    EXPECT_EQ(p.tray.calls.size(), 1u);
 
-    hostUp = false;
-    tick();
-    tick();
-    EXPECT_EQ(p.tray.calls.size(), 1u) << "a host that went away is only waited for";
-
-    hostUp = true;
-    tick();
+    TrayHostRestarted(p.world, RegenerateIcon);
     ASSERT_EQ(p.tray.calls.size(), 2u);
     EXPECT_EQ(p.tray.calls[1].action, SystemTray::Delete);
     EXPECT_FALSE(p.tray.shown);
-    EXPECT_EQ(RegenerateIcon, 1) << "set to 2 and counted down on the same tick";
+    EXPECT_EQ(RegenerateIcon, 2);
 
+    tick();
+    EXPECT_EQ(p.tray.calls.size(), 2u) << "nothing on the first tick";
     tick();
     ASSERT_EQ(p.tray.calls.size(), 4u);
     EXPECT_EQ(p.tray.calls[2].action, SystemTray::Add);
@@ -195,6 +191,8 @@ TEST_F(MouseFixture, RightButtonPopsUpTheTrayMenuOtherButtonsDisplayTheList) {
 TEST(TrayAnnouncements, OnlyATrayManagerAnnouncementCountsAndOnlyOnce) {
     constexpr quint32 kManager = 301, kTray0 = 302, kTray1 = 303, kSettings = 304;
     TrayAnnouncements announcements{kManager, {kTray0, kTray1}};
+    int announced = 0;
+    QObject::connect(&announcements, &TrayAnnouncements::announced, [&] { ++announced; });
     const auto send = [&](uint8_t kind, quint32 type, quint32 selection, uint8_t format = 32) {
         xcb_client_message_event_t e{};
         e.response_type = kind;
@@ -208,11 +206,10 @@ TEST(TrayAnnouncements, OnlyATrayManagerAnnouncementCountsAndOnlyOnce) {
     send(XCB_CLIENT_MESSAGE, kTray0, kTray0);       // not a MANAGER message
     send(XCB_PROPERTY_NOTIFY, kManager, kTray0);    // not a client message
     send(XCB_CLIENT_MESSAGE, kManager, kTray0, 8);  // not the 32-bit form
-    EXPECT_FALSE(announcements.takeAnnouncement());
+    EXPECT_EQ(announced, 0);
 
     send(XCB_CLIENT_MESSAGE | 0x80, kManager, kTray1);  // sent by another client
-    EXPECT_TRUE(announcements.takeAnnouncement());
-    EXPECT_FALSE(announcements.takeAnnouncement());
+    EXPECT_EQ(announced, 1);
 }
 
 // Clicks on the X11 tray icon while one of our boxes is open: Qt drops them
@@ -221,8 +218,12 @@ struct ModalClicksFixture : ::testing::Test {
     static constexpr quint32 kTrayWindow = 0x600018;
     bool blocked = true;
     std::vector<int> mouseUps;
-    ModalTrayClicks filter{[](quint32 w) { return w == kTrayWindow; }, [this] { return blocked; },
-                           [this](int button) { mouseUps.push_back(button); }};
+    ModalTrayClicks filter{[](quint32 w) { return w == kTrayWindow; }, [this] { return blocked; }};
+
+    ModalClicksFixture() {
+        QObject::connect(&filter, &ModalTrayClicks::mouseUp,
+                         [this](int button) { mouseUps.push_back(button); });
+    }
 
     bool feed(void* event) {
         return filter.nativeEventFilter("xcb_generic_event_t", event, nullptr);

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "alarmcode.h"
-#include "alarmstore.h"
-#include "fakes.h"
-#include "inisettingsstore.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarmstore.h"
+#include "platform/linux/inisettingsstore.h"
+#include "support/fakes.h"
 
 namespace dorvane {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "alarmcode.h"
-#include "alarmstore.h"
-#include "fakes.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarmstore.h"
+#include "support/fakes.h"
 
 namespace dorvane {
 namespace {

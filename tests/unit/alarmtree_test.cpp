@@ -2,8 +2,8 @@
 
 #include <QElapsedTimer>
 
-#include "alarmtree.h"
-#include "fakes.h"
+#include "alarm/alarmtree.h"
+#include "support/fakes.h"
 
 namespace dorvane {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QDateTime>
 
-#include "clock.h"
+#include "platform/linux/systemclock.h"
 
 namespace dorvane {
 namespace {

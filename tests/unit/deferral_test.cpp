@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "alarmcode.h"
-#include "alarmstore.h"
-#include "deferral.h"
-#include "engine_views.h"
-#include "fakes.h"
-#include "timezonetweak.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarmstore.h"
+#include "alarm/deferral.h"
+#include "alarm/timezonetweak.h"
+#include "support/fakes.h"
+#include "unit/engine_views.h"
 
 namespace dorvane::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "alarmviews.h"
+#include "alarm/alarmviews.h"
 
 namespace dorvane::testing {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "alarmcode.h"
-#include "alarmstore.h"
-#include "engine_views.h"
-#include "fakes.h"
-#include "missedalarms.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarmstore.h"
+#include "alarm/missedalarms.h"
+#include "support/fakes.h"
+#include "unit/engine_views.h"
 
 namespace dorvane::testing {
 namespace {

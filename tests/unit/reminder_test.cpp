@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "alarmcode.h"
-#include "alarmstore.h"
-#include "engine_views.h"
-#include "fakes.h"
-#include "reminder.h"
-#include "ticker.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarmstore.h"
+#include "alarm/reminder.h"
+#include "alarm/ticker.h"
+#include "support/fakes.h"
+#include "unit/engine_views.h"
 
 namespace dorvane::testing {
 namespace {

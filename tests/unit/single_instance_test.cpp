@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "singleinstance.h"
+#include "platform/linux/singleinstance.h"
 
 namespace dorvane {
 namespace {

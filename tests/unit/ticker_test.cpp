@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "alarmcode.h"
-#include "alarmstore.h"
-#include "engine_views.h"
-#include "fakes.h"
-#include "ticker.h"
+#include "alarm/alarmcode.h"
+#include "alarm/alarmstore.h"
+#include "alarm/ticker.h"
+#include "support/fakes.h"
+#include "unit/engine_views.h"
 
 namespace dorvane::testing {
 namespace {
@@ -15,9 +15,8 @@ class Ticker : public ::testing::Test {
 protected:
     Ticker() {
         p.world.views = &views;
-        hooks.sampleBattery = [this] { calls << u"sample"_qs; };
-        hooks.regenerateIconStep = [this] { calls << u"regenerate"_qs; };
-        hooks.gammaCountdownStep = [this] { calls << u"gamma"_qs; };
+        hooks.everyMinute = [this] { calls << u"minute"_qs; };
+        hooks.everyTick = [this] { calls << u"tick"_qs; };
         views.onReminder = [this](const ReminderRequest& request) {
             reminderTimes << p.clock.current.time().toString(u"HH:mm:ss"_qs);
             reminderTexts << request.text;
@@ -54,7 +53,7 @@ TEST_F(Ticker, DueCheckAtSecondZeroMarksTheAlarmsOfThisMinute) {
     EXPECT_FALSE(p.world.table.at(3).triggered);
     EXPECT_EQ(p.world.lastcheckminute, 0);
     EXPECT_EQ(p.world.lastcheckhour, 9);
-    EXPECT_EQ(calls, QStringList{u"sample"_qs});
+    EXPECT_EQ(calls, QStringList{u"minute"_qs});
 }
 
 TEST_F(Ticker, DueCheckCountsAlarmsAlreadyTriggered) {
@@ -67,11 +66,11 @@ TEST_F(Ticker, DueCheckCountsAlarmsAlreadyTriggered) {
 TEST_F(Ticker, EachTickRunsTheCountdownsAfterTheDueCheck) {
     p.clock.set(2024, 3, 5, 9, 0, 0);
     tick();
-    EXPECT_EQ(calls, (QStringList{u"sample"_qs, u"regenerate"_qs, u"gamma"_qs}));
+    EXPECT_EQ(calls, (QStringList{u"minute"_qs, u"tick"_qs}));
     calls.clear();
     p.clock.set(2024, 3, 5, 9, 0, 5);
     tick();
-    EXPECT_EQ(calls, (QStringList{u"regenerate"_qs, u"gamma"_qs}));
+    EXPECT_EQ(calls, QStringList{u"tick"_qs});
 }
 
 TEST_F(Ticker, AlarmIsMarkedAtSecondZeroAndRemindedOnTheNextTick) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "alarmstore.h"
-#include "engine_views.h"
-#include "fakes.h"
-#include "timezonetweak.h"
+#include "alarm/alarmstore.h"
+#include "alarm/timezonetweak.h"
+#include "support/fakes.h"
+#include "unit/engine_views.h"
 
 namespace dorvane::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "qtsound.h"
+#include "platform/linux/qtsound.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "qtdialogs.h"
+#include "platform/linux/qtdialogs.h"
 
 #include <QMessageBox>
 

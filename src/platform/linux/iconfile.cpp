@@ -1,4 +1,4 @@
-#include "iconfile.h"
+#include "platform/linux/iconfile.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "trayannouncements.h"
+#include "platform/x11/trayannouncements.h"
 
 #include <xcb/xcb.h>
 
@@ -56,13 +56,9 @@ bool TrayAnnouncements::nativeEventFilter(const QByteArray& eventType, void* mes
     // same way; only the tray's selection counts.
     if (client->format == 32 && client->type == managerAtom_ &&
         traySelections_.contains(client->data.data32[1])) {
-        announced_ = true;
+        emit announced();
     }
     return false;  // Qt follows the tray host too
-}
-
-bool TrayAnnouncements::takeAnnouncement() {
-    return std::exchange(announced_, false);
 }
 
 }  // namespace dorvane

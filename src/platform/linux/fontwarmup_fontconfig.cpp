@@ -1,6 +1,6 @@
 #include <fontconfig/fontconfig.h>
 
-#include "fontwarmup.h"
+#include "platform/linux/fontwarmup.h"
 
 namespace dorvane {
 

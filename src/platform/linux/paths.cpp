@@ -1,4 +1,4 @@
-#include "paths.h"
+#include "platform/linux/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "modalclicks.h"
+#include "platform/x11/modalclicks.h"
 
 #include <xcb/xcb.h>
 
@@ -6,15 +6,13 @@
 #include <QWidget>
 #include <optional>
 
-#include "systemtray.h"
+#include "platform/systemtray.h"
 
 namespace dorvane {
 
 ModalTrayClicks::ModalTrayClicks(std::function<bool(quint32)> isTrayWindow,
-                                 std::function<bool()> blocked, std::function<void(int)> mouseUp)
-    : isTrayWindow_(std::move(isTrayWindow)),
-      blocked_(std::move(blocked)),
-      mouseUp_(std::move(mouseUp)) {}
+                                 std::function<bool()> blocked)
+    : isTrayWindow_(std::move(isTrayWindow)), blocked_(std::move(blocked)) {}
 
 namespace {
 
@@ -77,8 +75,8 @@ bool ModalTrayClicks::nativeEventFilter(const QByteArray& eventType, void* messa
         pressedButton_ = button->button;
     } else if (button->button == pressedButton_) {
         pressedButton_ = 0;
-        mouseUp_(button->button == XCB_BUTTON_INDEX_3 ? SystemTray::RightButton
-                                                      : SystemTray::LeftButton);
+        emit mouseUp(button->button == XCB_BUTTON_INDEX_3 ? SystemTray::RightButton
+                                                          : SystemTray::LeftButton);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QObject>
 #include <functional>
 
 namespace dorvane {
@@ -8,20 +9,23 @@ namespace dorvane {
 // An application-modal box makes Qt drop every click on our other windows,
 // the XEmbed tray icon among them, so the icon's MouseUp would never come
 // while a box of ours is open. This filter sees those clicks first and
-// hands them on, so the icon can answer them (with a beep).
-class ModalTrayClicks final : public QAbstractNativeEventFilter {
+// hands them on as the icon's MouseUp, so the icon can answer them (with a beep).
+class ModalTrayClicks final : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
 public:
     // isTrayWindow: whether an X window is the docked tray icon;
-    // blocked: whether one of our boxes is open; mouseUp: the icon's handler.
-    ModalTrayClicks(std::function<bool(quint32 window)> isTrayWindow, std::function<bool()> blocked,
-                    std::function<void(int button)> mouseUp);
+    // blocked: whether a modal box is open.
+    ModalTrayClicks(std::function<bool(quint32 window)> isTrayWindow,
+                    std::function<bool()> blocked);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+signals:
+    void mouseUp(int button);
 
 private:
     std::function<bool(quint32)> isTrayWindow_;
     std::function<bool()> blocked_;
-    std::function<void(int)> mouseUp_;
     quint32 pressedButton_ = 0;  // pressed on the icon and not yet released
 };
 

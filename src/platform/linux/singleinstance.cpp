@@ -1,4 +1,4 @@
-#include "singleinstance.h"
+#include "platform/linux/singleinstance.h"
 
 #include <QDir>
 #include <QLockFile>

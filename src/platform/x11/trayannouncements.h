@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QList>
+#include <QObject>
 #include <memory>
 
 namespace dorvane {
@@ -10,8 +11,9 @@ namespace dorvane {
 // with a MANAGER message on the root window: X11's counterpart of the
 // "TaskbarCreated" broadcast. Waiting for it costs nothing while idle, where
 // asking Qt each second whether a tray is there goes through the platform
-// plugin on every tick.
-class TrayAnnouncements final : public QAbstractNativeEventFilter {
+// plugin every time.
+class TrayAnnouncements final : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
 public:
     TrayAnnouncements(quint32 managerAtom, QList<quint32> traySelections);
 
@@ -21,13 +23,13 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-    // True once after each announcement of a new tray host.
-    bool takeAnnouncement();
+signals:
+    // A new tray host took the tray selection.
+    void announced();
 
 private:
     quint32 managerAtom_;
     QList<quint32> traySelections_;
-    bool announced_ = false;
 };
 
 }  // namespace dorvane

@@ -1,4 +1,4 @@
-#include "inisettingsstore.h"
+#include "platform/linux/inisettingsstore.h"
 
 #include <QCoreApplication>
 #include <QDir>

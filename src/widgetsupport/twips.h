@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace dorvane {
+
+// Window layouts are measured in twips: 1440 to the inch, 15 to a logical
+// pixel at 96 dpi (Qt's high-DPI scaling does the rest).
+constexpr int kTwipsPerPixel = 15;
+
+// Twips to logical pixels, to the nearest pixel.
+constexpr int Twips(int twips) {
+    return (twips >= 0 ? twips + kTwipsPerPixel / 2 : twips - kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+constexpr int PixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
+
+// Arial, which fontconfig maps to its metric twin Liberation Sans.
+QFont ArialFont(qreal points, bool bold = false, bool italic = false);
+
+// Puts a window's frame in the middle of the available area of its screen.
+void CentreOnScreen(QWidget& window);
+
+}  // namespace dorvane

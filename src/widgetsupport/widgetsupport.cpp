@@ -1,0 +1,24 @@
+#include <QScreen>
+#include <QWidget>
+
+#include "widgetsupport/twips.h"
+
+namespace dorvane {
+
+QFont ArialFont(qreal points, bool bold, bool italic) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+}
+
+}  // namespace dorvane

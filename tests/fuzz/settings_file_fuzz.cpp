@@ -1,0 +1,42 @@
+// A settings file made of arbitrary bytes, read the way the program reads
+// it at start-up (through the INI store) and saved back.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+
+#include "alarm/alarmstore.h"
+#include "platform/linux/inisettingsstore.h"
+#include "support/fakes.h"
+
+using namespace dorvane;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static int argc = 1;
+    static char name[] = "settings_file_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    static QTemporaryDir folder;
+
+    const QString path = folder.path() + QStringLiteral("/Dorvane.ini");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return 0;
+    }
+    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    file.close();
+
+    testing::FakePlatform fakes;
+    IniSettingsStore ini(path);
+    AlarmWorld world{
+        Platform{fakes.clock, ini, fakes.dialogs, fakes.shutdown, fakes.sound, fakes.tray}};
+    fakes.dialogs.world = &world;
+    try {
+        LoadAlarms(world);
+        SaveAlarms(world);
+    } catch (const std::exception&) {
+        // The fake shutdown throws so that a test sees it; the program would end here.
+    }
+    return 0;
+}
