@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Build Dorvane and run every test: unit, ui and e2e on the Release build,
-# then unit and ui again under AddressSanitizer + UndefinedBehaviorSanitizer.
+# then each fuzz target briefly, then unit and ui again under AddressSanitizer
+# + UndefinedBehaviorSanitizer.
 # Exits non-zero when any build or test fails.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,6 +16,9 @@ scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
 echo "== Release tests (unit, ui, e2e) =="
 ctest --test-dir build --output-on-failure --no-tests=error --parallel "$jobs" \
   || failed+=("release tests")
+
+echo "== Fuzz targets (briefly; scripts/fuzz.sh SECONDS runs them longer) =="
+scripts/fuzz.sh 15 || failed+=("fuzz targets")
 
 echo "== Sanitizer build =="
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDORVANE_SANITIZE=ON

@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libxcb1-dev libxcb-randr0-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzz targets: clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
   # end-to-end tests: X server, tray host, input, clock, D-Bus, accessibility
   xvfb xauth trayer xdotool x11-utils faketime
   dbus dbus-bin dbus-x11 at-spi2-core python3 python3-pyatspi
