@@ -16,7 +16,6 @@ Dorvane/baseline; the machine is shared, so only ratios from one run mean much.
 
 import argparse
 import contextlib
-import ctypes
 import glob
 import os
 import statistics
@@ -25,7 +24,8 @@ import sys
 import tempfile
 import time
 
-from harness import Desktop, _x11, assert_alive, wait_for
+from harness import Desktop, assert_alive, wait_for
+from Xlib import display as xdisplay, error as xerror
 
 ALARM_COUNT = 999
 SETTLE_S = 3.0          # after docking: Dorvane's splash closes within 1.6 s
@@ -96,17 +96,6 @@ def cpu_ticks_ns(pid):
 
 # ---- tray ---------------------------------------------------------------------
 
-class _XClassHint(ctypes.Structure):
-    # Pointers kept raw: Xlib allocated them and XFree must get them back.
-    _fields_ = [("res_name", ctypes.c_void_p), ("res_class", ctypes.c_void_p)]
-
-
-class _XWindowAttributes(ctypes.Structure):
-    # Only the leading fields are read; the rest is room for the whole struct.
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
-                ("height", ctypes.c_int), ("rest", ctypes.c_char * 256)]
-
-
 class DockWatch:
     """Asks the X server directly whether a program's icon sits in trayer.
 
@@ -115,66 +104,35 @@ class DockWatch:
     """
 
     def __init__(self, desktop):
-        self.lib = _x11()
-        lib = self.lib
-        lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                                   ctypes.POINTER(ctypes.c_ulong),
-                                   ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
-                                   ctypes.POINTER(ctypes.c_uint)]
-        lib.XGetClassHint.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_XClassHint)]
-        lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
-                                             ctypes.POINTER(_XWindowAttributes)]
-        lib.XSetErrorHandler.argtypes = [ctypes.c_void_p]
-        # Windows vanish between two requests; Xlib's default handler would exit.
-        self._ignore_errors = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
-            lambda dpy, event: 0)
-        lib.XSetErrorHandler(ctypes.cast(self._ignore_errors, ctypes.c_void_p))
-        self.dpy = lib.XOpenDisplay(desktop.display.encode())
         panel = desktop._tray_panel()
-        if not self.dpy or panel is None:
-            raise RuntimeError("no X display or no trayer panel to watch")
-        self.panel = panel.wid
-        self.classes = {}  # window -> WM_CLASS name, read once per window
+        if panel is None:
+            raise RuntimeError("no trayer panel to watch")
+        self.dpy = xdisplay.Display(desktop.display)
+        self.panel = self.dpy.create_resource_object("window", panel.wid)
+        self.classes = {}  # window id -> WM_CLASS name, read once per window
 
     def close(self):
-        self.lib.XCloseDisplay(self.dpy)
-
-    def _children(self, window):
-        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
-        kids, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
-        if not self.lib.XQueryTree(self.dpy, window, ctypes.byref(root), ctypes.byref(parent),
-                                   ctypes.byref(kids), ctypes.byref(count)):
-            return []
-        found = [kids[i] for i in range(count.value)]
-        if kids:
-            self.lib.XFree(kids)
-        return found
+        self.dpy.close()
 
     def _class_name(self, window):
-        if window not in self.classes:
-            hint = _XClassHint()
-            name = ""
-            if self.lib.XGetClassHint(self.dpy, window, ctypes.byref(hint)):
-                if hint.res_name:
-                    name = ctypes.string_at(hint.res_name).decode(errors="replace").lower()
-                for text in (hint.res_name, hint.res_class):
-                    if text:
-                        self.lib.XFree(text)
-            self.classes[window] = name
-        return self.classes[window]
+        if window.id not in self.classes:
+            wm_class = window.get_wm_class() or ("",)
+            self.classes[window.id] = wm_class[0].lower()
+        return self.classes[window.id]
 
     def docked(self, app_name):
         """True when a window of ``app_name`` (WM_CLASS) larger than 1x1 is
         inside trayer's panel, as the e2e harness counts a docked icon."""
-        pending = self._children(self.panel)
+        pending = [self.panel]
         while pending:
             window = pending.pop()
-            if self._class_name(window) == app_name.lower():
-                attrs = _XWindowAttributes()
-                if (self.lib.XGetWindowAttributes(self.dpy, window, ctypes.byref(attrs))
-                        and attrs.width > 1 and attrs.height > 1):
-                    return True
-            pending.extend(self._children(window))
+            # Windows vanish between two requests: such a one is no icon.
+            with contextlib.suppress(xerror.XError):
+                if window is not self.panel and self._class_name(window) == app_name.lower():
+                    geom = window.get_geometry()
+                    if geom.width > 1 and geom.height > 1:
+                        return True
+                pending.extend(window.query_tree().children)
         return False
 
 

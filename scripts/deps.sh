@@ -15,6 +15,8 @@ PACKAGES=(
   # end-to-end tests: X server, tray host, input, clock, D-Bus, accessibility
   xvfb xauth trayer xdotool x11-utils faketime
   dbus dbus-bin dbus-x11 at-spi2-core python3 python3-pyatspi
+  # e2e harness: X from python, screenshots, the settings file through QSettings
+  python3-xlib imagemagick python3-pyqt6
   # metric twin of Arial, so layouts measure the same everywhere
   fonts-liberation fontconfig
 )
