@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "gamma/rampimage.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/displayramp.h"
+#include "platform/settingsstore.h"
+
+namespace dorvane {
+
+// One profile file found by a scan.
+struct GammaProfileRecord {
+    QString profilename;  // from the header, without leading and trailing spaces
+    QString profilefile;  // the file's name, without the folder
+    float redgamma = 0;
+    float greengamma = 0;
+    float bluegamma = 0;
+};
+
+// The platform services gamma correction reaches.
+struct GammaServices {
+    DisplayRamp& display;
+    SettingsStore& settings;
+    Dialogs& dialogs;
+    const Clock& clock;
+    QString folder;  // where the profile files are
+};
+
+// Gamma correction: the profile files, the ramp image, the crash guard and
+// the forced profile's countdown. Every group of calls into the display is
+// bracketed by "GammaFailed" in the settings, so a crash inside the display
+// driver leaves the flag behind and later runs keep away from the ramp.
+class Gammam {
+public:
+    explicit Gammam(GammaServices services) : s_(std::move(services)) {}
+
+    // Start-up: a "GammaFailed" left by an earlier run switches gamma
+    // correction off for this run. Returns gammadisabled.
+    bool readFailedSwitch();
+    // Start-up, once the ticker runs: the forced profile goes on two ticks later.
+    void armForcedProfile();
+    // The display mode changed: whatever the settings, look again two ticks later.
+    void displayModeChanged() { gammacountdown_ = 2; }
+    // One ticker tick of the countdown.
+    void countDown();
+
+    void ScanGammaProfiles();
+    void ApplyGammaProfile(const QString& file);
+    void CaptureGammaProfile();
+    void ReapplyForcedProfile();
+
+    // Set without the force box: the choice is not kept beyond this run's
+    // window; with it, the choice and "GammaForce" are stored.
+    void storeForce(bool force);
+
+    const QList<GammaProfileRecord>& GammaProfiles() const { return profiles_; }
+    int profilecount() const { return static_cast<int>(profiles_.size()); }
+    const QString& gammaprofile() const { return gammaprofile_; }
+    void setGammaprofile(const QString& file) { gammaprofile_ = file; }
+    bool gammaforce() const { return gammaforce_; }
+    bool gammadisabled() const { return gammadisabled_; }
+    int gammacountdown() const { return gammacountdown_; }
+    const RampImage& rampimage() const { return rampimage_; }
+    const QString& folder() const { return s_.folder; }
+
+private:
+    template <typename Calls>
+    auto bracketed(Calls calls);
+    bool loadRecords(const QString& file);
+    bool sane() const;
+    void tell(const MessageBox& box);
+
+    GammaServices s_;
+    QList<GammaProfileRecord> profiles_;
+    RampImage rampimage_;
+    QString gammaprofile_;
+    bool gammaforce_ = false;
+    bool gammadisabled_ = false;
+    int gammacountdown_ = 0;
+};
+
+// The profile file a capture at that time writes, and the name it gives it.
+QString CaptureFileName(const LocalTime& now);
+QString CaptureProfileName(const LocalTime& now);
+
+// A file name that stays inside the profile folder: no folders, no "..".
+bool IsPlainFileName(const QString& file);
+
+}  // namespace dorvane

@@ -1,0 +1,424 @@
+// Gamma correction against a fake display: the scan, applying a profile
+// with its refusals, capturing, the forced profile's countdown and the
+// crash guard around every group of display calls.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <bit>
+#include <functional>
+#include <map>
+
+#include "gamma/gammam.h"
+#include "platform/linux/inisettingsstore.h"
+#include "support/fakedisplayramp.h"
+#include "support/fakes.h"
+
+namespace dorvane {
+namespace {
+
+using testing::FakeDisplayRamp;
+
+const QString kM1Title = u"Dorvane's Gamma Correction"_qs;
+
+// One profile record: first-, second- and third-array slot.
+struct Record {
+    qint32 first, second, third;
+};
+using Records = std::function<Record(int)>;
+
+void putInt(QByteArray& out, quint32 value) {
+    char b[4];
+    qToLittleEndian(value, b);
+    out.append(b, 4);
+}
+
+// A profile file laid out by hand (not by the code under test).
+QByteArray profileBytes(const QByteArray& name, const Records& records, float red = 0,
+                        float green = 0, float blue = 0) {
+    QByteArray out;
+    for (const float f : {red, green, blue}) {
+        putInt(out, std::bit_cast<quint32>(f));
+    }
+    out.append(name.leftJustified(32, ' ', true));
+    for (int i = 0; i < 256; ++i) {
+        const Record r = records(i);
+        putInt(out, static_cast<quint32>(r.first));
+        putInt(out, static_cast<quint32>(r.second));
+        putInt(out, static_cast<quint32>(r.third));
+    }
+    return out;
+}
+
+// A plausible ramp: every slot's halves non-zero, second and third arrays
+// marked so they can be told apart.
+Record plausible(int i) {
+    return {(i + 1) | ((i + 2) << 16), 1000 + i, 5000 + i};
+}
+
+qint32 readInt(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<qint32>(bytes.constData() + at);
+}
+
+class GammaTest : public ::testing::Test {
+protected:
+    void write(const QString& file, const QByteArray& bytes) {
+        QFile out(dir.filePath(file));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QByteArray read(const QString& file) {
+        QFile in(dir.filePath(file));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    QStringList titles() const {
+        QStringList list;
+        for (const auto& s : dialogs.shown) {
+            list << s.box.title;
+        }
+        return list;
+    }
+
+    QTemporaryDir dir;
+    FakeDisplayRamp display;
+    testing::FakeSettings settings;
+    testing::FakeDialogs dialogs;
+    testing::FakeClock clock;
+    Gammam gamma{{display, settings, dialogs, clock, dir.path()}};
+};
+
+TEST_F(GammaTest, ScanListsGammaFilesInNameOrderWithTheirHeaders) {
+    write(u"Gamma_B.DAT"_qs, profileBytes("  Evening  ", plausible, 2.2f, 1.8f, 1.0f));
+    write(u"gamma_a.dat"_qs, profileBytes("Morning", plausible));
+    write(u"gammaheader.dat"_qs, profileBytes("Header only", plausible).left(44));
+    write(u"gammashort.dat"_qs, QByteArray(43, 'x'));
+    write(u"notgamma.dat"_qs, profileBytes("Other", plausible));
+    write(u"gamma.txt"_qs, profileBytes("Other", plausible));
+    QDir(dir.path()).mkdir(u"gammadir.dat"_qs);
+    settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"gamma_a.dat"_qs);
+    settings.put(u"Settings"_qs, u"GammaForce"_qs, u"True"_qs);
+    display.ramp.fill(7);
+
+    gamma.ScanGammaProfiles();
+
+    ASSERT_EQ(gamma.profilecount(), 3);
+    const auto& p = gamma.GammaProfiles();
+    EXPECT_EQ(p[0].profilefile, u"gamma_a.dat"_qs);
+    EXPECT_EQ(p[0].profilename, u"Morning"_qs);
+    EXPECT_EQ(p[1].profilefile, u"Gamma_B.DAT"_qs);
+    EXPECT_EQ(p[1].profilename, u"Evening"_qs);
+    EXPECT_FLOAT_EQ(p[1].redgamma, 2.2f);
+    EXPECT_FLOAT_EQ(p[1].greengamma, 1.8f);
+    EXPECT_FLOAT_EQ(p[1].bluegamma, 1.0f);
+    EXPECT_EQ(p[2].profilename, u"Header only"_qs);
+    EXPECT_EQ(gamma.gammaprofile(), u"gamma_a.dat"_qs);
+    EXPECT_TRUE(gamma.gammaforce());
+    // A scan never touches the display.
+    EXPECT_EQ(display.depthReads + display.reads + display.sets, 0);
+    EXPECT_EQ(settings.commits, 0);
+}
+
+TEST_F(GammaTest, ScanRebuildsTheTableAndCancelsAPendingApplication) {
+    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"gamma1.dat"_qs);
+    settings.put(u"Settings"_qs, u"GammaForce"_qs, u"True"_qs);
+    gamma.ScanGammaProfiles();
+    gamma.ScanGammaProfiles();
+    EXPECT_EQ(gamma.profilecount(), 1);
+    gamma.armForcedProfile();
+    ASSERT_EQ(gamma.gammacountdown(), 2);
+    gamma.ScanGammaProfiles();
+    EXPECT_EQ(gamma.gammacountdown(), 0);
+    gamma.countDown();
+    gamma.countDown();
+    EXPECT_EQ(display.sets, 0);
+}
+
+TEST_F(GammaTest, AppliedProfileReachesTheDisplayInTheImagesByteOrder) {
+    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    display.ramp.fill(0xAAAA);
+    // A capture first puts blue entries 0 and 1 into first-array slot 256,
+    // which no file carries: applying keeps them.
+    gamma.CaptureGammaProfile();
+
+    gamma.ApplyGammaProfile(u"gamma1.dat"_qs);
+
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'\n').toStdString();
+    ASSERT_EQ(display.sets, 1);
+    const auto& r = display.ramp;
+    for (int k = 0; k < 128; ++k) {
+        EXPECT_EQ(r[2 * k], k + 1);              // red, low half of first slot k
+        EXPECT_EQ(r[2 * k + 1], k + 2);          // red, high half
+        EXPECT_EQ(r[256 + 2 * k], 128 + k + 1);  // green from first slot 128 + k
+        EXPECT_EQ(r[256 + 2 * k + 1], 128 + k + 2);
+    }
+    EXPECT_EQ(r[512], 0xAAAA);  // blue 0 and 1: slot 256, from the capture
+    EXPECT_EQ(r[513], 0xAAAA);
+    for (int k = 0; k < 127; ++k) {
+        EXPECT_EQ(r[514 + 2 * k], 1000 + k);  // second-array slot k
+        EXPECT_EQ(r[514 + 2 * k + 1], 0);
+    }
+}
+
+struct Refusal {
+    const char* what;
+    int depth;
+    QString file;
+    QByteArray bytes;  // written as gamma1.dat
+};
+
+QByteArray withRecords(const Records& records) {
+    return profileBytes("X", records);
+}
+
+TEST_F(GammaTest, ApplyRefusesWithItsMessagesAndLeavesTheDisplayAlone) {
+    const QString depth =
+        u"Sorry, gamma correction is only possible in 24 or 32 bit (16 million "
+        u"colour) resolutions at this time.\r\n\r\nThe display gamma will be "
+        u"duly corrected when you return to a 24 or 32 bit resolution..."_qs;
+    const QString missing =
+        u"Unable to set gamma correct, as the specified file ('gamma9.dat') "
+        u"does not exist.\r\n\r\nDisabling gamma correction."_qs;
+    const QString sanity =
+        u"Sanity error while loading gamma profile 'gamma1.dat', will not set "
+        u"this profile as it would most likely result in a BLACK screen!"_qs;
+    const QByteArray good = withRecords(plausible);
+    const std::vector<Refusal> cases = {
+        {"16 bits", 16, u"gamma1.dat"_qs, good},
+        {"no depth", 0, u"gamma1.dat"_qs, good},
+        {"missing file", 24, u"gamma9.dat"_qs, good},
+        {"zeros", 24, u"gamma1.dat"_qs, QByteArray(3116, '\0')},
+        {"short file", 32, u"gamma1.dat"_qs, good.left(3115)},
+        {"blue all zero", 24, u"gamma1.dat"_qs, withRecords([](int i) {
+             return Record{plausible(i).first, 0, 9};
+         })},
+        {"red all zero", 24, u"gamma1.dat"_qs, withRecords([](int i) {
+             return Record{i < 128 ? 0 : 77, 5, 5};
+         })},
+        {"nothing above zero", 24, u"gamma1.dat"_qs, withRecords([](int) {
+             return Record{-1, 5, 5};
+         })},
+    };
+    const std::map<std::string, QString> texts = {
+        {"16 bits", depth},       {"no depth", depth},           {"missing file", missing},
+        {"zeros", sanity},        {"short file", sanity},        {"blue all zero", sanity},
+        {"red all zero", sanity}, {"nothing above zero", sanity}};
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDisplayRamp shown;
+        testing::FakeDialogs boxes;
+        QTemporaryDir folder;
+        QFile out(folder.filePath(u"gamma1.dat"_qs));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.bytes);
+        out.close();
+        shown.depth = c.depth;
+        shown.ramp.fill(0x1234);
+        Gammam g{{shown, settings, boxes, clock, folder.path()}};
+        g.ApplyGammaProfile(c.file);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].box.text, texts.at(c.what));
+        EXPECT_EQ(boxes.shown[0].box.title, kM1Title);
+        EXPECT_EQ(boxes.shown[0].box.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(shown.sets, 0);
+        EXPECT_EQ(shown.ramp[0], 0x1234);
+    }
+}
+
+TEST_F(GammaTest, AShortFileLeavesTheImageAsItWas) {
+    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    write(u"gamma2.dat"_qs, profileBytes("Two", [](int) { return Record{9, 9, 9}; }).left(3000));
+    gamma.ApplyGammaProfile(u"gamma1.dat"_qs);
+    const RampImage before = gamma.rampimage();
+    gamma.ApplyGammaProfile(u"gamma2.dat"_qs);
+    EXPECT_EQ(gamma.rampimage(), before);
+    EXPECT_EQ(display.sets, 1);
+}
+
+TEST_F(GammaTest, AFileNameFromTheSettingsMayNotLeaveTheFolder) {
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(u"Dorvane/sub"_qs);
+    const QString folder = home.filePath(u"Dorvane"_qs);
+    for (const QString& path : {u"gamma_outside.dat"_qs, u"Dorvane/sub/gamma1.dat"_qs}) {
+        QFile out(home.filePath(path));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(profileBytes("Elsewhere", plausible));
+    }
+    Gammam g{{display, settings, dialogs, clock, folder}};
+    for (const QString& file : {u"sub/gamma1.dat"_qs, u"../gamma_outside.dat"_qs,
+                                home.filePath(u"gamma_outside.dat"_qs), u".."_qs, QString()}) {
+        SCOPED_TRACE(file.toStdString());
+        dialogs.shown.clear();
+        g.ApplyGammaProfile(file);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_TRUE(dialogs.shown[0].box.text.startsWith(u"Unable to set gamma correct"_qs));
+    }
+    EXPECT_EQ(display.sets, 0);
+}
+
+TEST_F(GammaTest, ASetTheDisplayRefusesIsNotPossibleWithThisHardware) {
+    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    display.canSet = false;
+    gamma.ApplyGammaProfile(u"gamma1.dat"_qs);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].box.text,
+              u"Sorry, it is not possible to set up gamma correction with your current display "
+              u"hardware."_qs);
+    EXPECT_EQ(dialogs.shown[0].box.title, u"Dorvane"_qs);
+    EXPECT_EQ(dialogs.shown[0].box.icon, MessageIcon::Exclamation);
+}
+
+TEST_F(GammaTest, CaptureWritesTheDisplayRampUnderTheClocksName) {
+    clock.set(2009, 7, 26, 14, 5);
+    for (int e = 0; e < 768; ++e) {
+        display.ramp[e] = static_cast<quint16>(e * 85 + 3);
+    }
+    gamma.CaptureGammaProfile();
+
+    const QByteArray bytes = read(u"gamma_2009-07-26_14-05.dat"_qs);
+    ASSERT_EQ(bytes.size(), 3116);
+    EXPECT_EQ(bytes.left(12), QByteArray(12, '\0'));
+    EXPECT_EQ(bytes.mid(12, 32), QByteArray("Custom: 2009/07/26 at 14h05     "));
+    for (int i = 0; i < 256; ++i) {
+        const int at = 44 + 12 * i;
+        const quint32 first = display.ramp[2 * i] | (quint32{display.ramp[2 * i + 1]} << 16);
+        EXPECT_EQ(static_cast<quint32>(readInt(bytes, at)), first) << i;
+        const quint32 second =
+            i < 127 ? display.ramp[514 + 2 * i] | (quint32{display.ramp[515 + 2 * i]} << 16) : 0;
+        EXPECT_EQ(static_cast<quint32>(readInt(bytes, at + 4)), second) << i;
+        EXPECT_EQ(readInt(bytes, at + 8), 0) << i;
+    }
+    EXPECT_EQ(display.sets, 0);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(GammaTest, CaptureCarriesOverWhatAnEarlierProfileLeftOutsideTheRamp) {
+    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    gamma.ApplyGammaProfile(u"gamma1.dat"_qs);
+    clock.set(2024, 1, 2, 3, 4);
+    display.canRead = false;  // the image stays as the profile left it
+    gamma.CaptureGammaProfile();
+    const QByteArray bytes = read(u"gamma_2024-01-02_03-04.dat"_qs);
+    ASSERT_EQ(bytes.size(), 3116);
+    EXPECT_EQ(bytes.mid(44), profileBytes("", plausible).mid(44));
+}
+
+TEST_F(GammaTest, ASecondCaptureInTheSameMinuteOverwritesTheFirst) {
+    clock.set(2030, 12, 31, 0, 0);
+    display.ramp.fill(1);
+    gamma.CaptureGammaProfile();
+    display.ramp.fill(2);
+    clock.advanceSeconds(59);
+    gamma.CaptureGammaProfile();
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    EXPECT_EQ(files, QStringList{u"gamma_2030-12-31_00-00.dat"_qs});
+    EXPECT_EQ(readInt(read(files.value(0)), 44), 0x00020002);
+}
+
+TEST_F(GammaTest, ForcedProfileIsAppliedOnTheSecondTick) {
+    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"gamma1.dat"_qs);
+    settings.put(u"Settings"_qs, u"GammaForce"_qs, u"True"_qs);
+    gamma.ScanGammaProfiles();
+    gamma.armForcedProfile();
+    gamma.countDown();
+    EXPECT_EQ(display.sets, 0);
+    gamma.countDown();
+    EXPECT_EQ(display.sets, 1);
+    gamma.countDown();
+    EXPECT_EQ(display.sets, 1);
+
+    // A display-mode change applies it again two ticks later.
+    gamma.displayModeChanged();
+    gamma.countDown();
+    gamma.countDown();
+    EXPECT_EQ(display.sets, 2);
+}
+
+TEST_F(GammaTest, NothingIsAppliedWithoutForceOrWithoutAProfile) {
+    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    for (const auto& [profile, force] :
+         {std::pair{u"gamma1.dat"_qs, u"False"_qs}, std::pair{QString(), u"True"_qs}}) {
+        settings.put(u"Settings"_qs, u"GammaProfile"_qs, profile);
+        settings.put(u"Settings"_qs, u"GammaForce"_qs, force);
+        gamma.ScanGammaProfiles();
+        gamma.armForcedProfile();
+        EXPECT_EQ(gamma.gammacountdown(), 0);
+        gamma.displayModeChanged();
+        EXPECT_EQ(gamma.gammacountdown(), 2);
+        gamma.countDown();
+        gamma.countDown();
+    }
+    EXPECT_EQ(display.depthReads + display.sets, 0);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(GammaTest, StoringTheForceBoxWritesOrDeletesItsSettings) {
+    settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"old.dat"_qs);
+    gamma.setGammaprofile(u"gamma1.dat"_qs);
+    gamma.storeForce(true);
+    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaProfile"_qs), u"gamma1.dat"_qs);
+    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaForce"_qs), u"True"_qs);
+    gamma.setGammaprofile(u"gamma2.dat"_qs);
+    gamma.storeForce(false);
+    EXPECT_FALSE(gamma.gammaforce());
+    EXPECT_FALSE(settings.contains(u"Settings"_qs, u"GammaForce"_qs));
+    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaProfile"_qs), u"gamma1.dat"_qs);
+}
+
+// The guard must be on disk, not only in memory, while the display is
+// touched: that is what a crash leaves behind.
+TEST_F(GammaTest, EveryDisplayCallRunsWithGammaFailedSyncedToDisk) {
+    const QString ini = dir.filePath(u"config/Dorvane.ini"_qs);
+    IniSettingsStore store(ini);
+    store.save(u"Settings"_qs, u"Alarm count"_qs, u"0"_qs);
+    QTemporaryDir profiles;
+    QFile out(profiles.filePath(u"gamma1.dat"_qs));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(profileBytes("One", plausible));
+    out.close();
+    Gammam g{{display, store, dialogs, clock, profiles.path()}};
+    int calls = 0;
+    display.duringCall = [&] {
+        ++calls;
+        QSettings onDisk(ini, QSettings::IniFormat);
+        EXPECT_EQ(onDisk.value(u"Settings/GammaFailed"_qs).toString(), u"True"_qs);
+    };
+    g.ApplyGammaProfile(u"gamma1.dat"_qs);
+    g.CaptureGammaProfile();
+    EXPECT_EQ(calls, 3);  // depth, set, read
+    QSettings after(ini, QSettings::IniFormat);
+    EXPECT_FALSE(after.contains(u"Settings/GammaFailed"_qs));
+    EXPECT_EQ(after.value(u"Settings/Alarm count"_qs).toString(), u"0"_qs);
+}
+
+TEST_F(GammaTest, AGuardLeftByACrashSwitchesGammaOffForTheRun) {
+    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    settings.put(u"Settings"_qs, u"GammaFailed"_qs, u"True"_qs);
+    settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"gamma1.dat"_qs);
+    settings.put(u"Settings"_qs, u"GammaForce"_qs, u"True"_qs);
+    ASSERT_TRUE(gamma.readFailedSwitch());
+    gamma.ScanGammaProfiles();
+    gamma.armForcedProfile();
+    gamma.displayModeChanged();
+    gamma.countDown();
+    gamma.countDown();
+    gamma.ApplyGammaProfile(u"gamma1.dat"_qs);
+    gamma.CaptureGammaProfile();
+
+    EXPECT_EQ(gamma.profilecount(), 0);
+    EXPECT_TRUE(gamma.gammaprofile().isEmpty());
+    EXPECT_FALSE(gamma.gammaforce());
+    EXPECT_EQ(display.depthReads + display.reads + display.sets, 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    // Nothing in the run deletes the flag it found.
+    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaFailed"_qs), u"True"_qs);
+    EXPECT_EQ(settings.commits, 0);
+}
+
+}  // namespace
+}  // namespace dorvane
