@@ -15,6 +15,7 @@
 
 #include "gamma/gammam.h"
 #include "platform/linux/inisettingsstore.h"
+#include "platform/x11/rampresample.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 
@@ -418,6 +419,50 @@ TEST_F(GammaTest, AGuardLeftByACrashSwitchesGammaOffForTheRun) {
     // Nothing in the run deletes the flag it found.
     EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaFailed"_qs), u"True"_qs);
     EXPECT_EQ(settings.commits, 0);
+}
+
+}  // namespace
+}  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+// A display whose ramp is not 256 entries long gets ours carried over by
+// interpolation, and reads back by sampling.
+TEST(RampResample, CarriesRampsOverBetweenLengths) {
+    struct Case {
+        std::vector<std::uint16_t> in;
+        std::size_t outSize;
+        std::vector<std::uint16_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {{0, 100, 200, 300}, 4, {0, 100, 200, 300}},
+        {{0, 300}, 4, {0, 100, 200, 300}},
+        {{0, 100, 200, 300, 400}, 3, {0, 200, 400}},
+        {{0, 65535}, 3, {0, 32768, 65535}},
+        {{7, 9}, 1, {7}},
+        {{42}, 3, {42, 42, 42}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint16_t> out(c.outSize);
+        ResampleRamp(c.in, out);
+        EXPECT_EQ(out, c.expected);
+    }
+    // 256 out to 1024 and back returns the original levels, give or take
+    // the rounding of one step.
+    std::vector<std::uint16_t> ramp(256);
+    for (std::size_t i = 0; i < ramp.size(); ++i) {
+        ramp[i] = static_cast<std::uint16_t>(i * i);
+    }
+    std::vector<std::uint16_t> wide(1024);
+    std::vector<std::uint16_t> back(256);
+    ResampleRamp(ramp, wide);
+    ResampleRamp(wide, back);
+    for (std::size_t i = 0; i < ramp.size(); ++i) {
+        EXPECT_NEAR(back[i], ramp[i], 1) << i;
+    }
+    EXPECT_EQ(wide.front(), ramp.front());
+    EXPECT_EQ(wide.back(), ramp.back());
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "gamma/gammacorrection.h"
+
+#include "gamma/gammaf.h"
+#include "widgetsupport/twips.h"
+
+namespace dorvane {
+
+GammaCorrection::GammaCorrection(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
+                                 const Clock& clock, const QString& dataFolder,
+                                 QWidget* windowParent)
+    : gammam_({display, settings, dialogs, clock, dataFolder}), windowParent_(windowParent) {
+    connect(&display, &DisplayRamp::displayModeChanged, this,
+            [this] { gammam_.displayModeChanged(); });
+}
+
+GammaCorrection::~GammaCorrection() {
+    delete gammaf_;
+}
+
+void GammaCorrection::showWindow() {
+    if (gammam_.gammadisabled()) {
+        return;
+    }
+    if (!gammaf_) {
+        gammaf_ = new GammaF(gammam_, windowParent_);
+        gammaf_->load();
+        gammaf_->show();
+        CentreOnScreen(*gammaf_);
+    }
+    gammaf_->show();
+    gammaf_->raise();
+    gammaf_->activateWindow();
+}
+
+}  // namespace dorvane

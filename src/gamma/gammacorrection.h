@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "gamma/gammam.h"
+
+class QWidget;
+
+namespace dorvane {
+
+class GammaF;
+
+// The gamma utility as the program sees it: the start-up switch and scan,
+// the forced profile's countdown on the ticker, display-mode changes, and
+// the window behind the tray menu's "&Gamma correction..." item.
+class GammaCorrection final : public QObject {
+    Q_OBJECT
+public:
+    // windowParent owns the window while it is open (the hidden main window).
+    GammaCorrection(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
+                    const Clock& clock, const QString& dataFolder, QWidget* windowParent = nullptr);
+    ~GammaCorrection() override;
+
+    // Start-up: reads "GammaFailed"; true when gamma correction is off for the run.
+    bool readFailedSwitch() { return gammam_.readFailedSwitch(); }
+    bool gammadisabled() const { return gammam_.gammadisabled(); }
+    // Start-up: the profiles and the stored choice.
+    void scan() { gammam_.ScanGammaProfiles(); }
+    // Start-up, once the ticker runs.
+    void armForcedProfile() { gammam_.armForcedProfile(); }
+    // Every ticker tick.
+    void everyTick() { gammam_.countDown(); }
+
+    Gammam& gammam() { return gammam_; }
+    GammaF* window() const { return gammaf_; }
+
+    // The tray menu item: the window, loaded afresh unless it is open.
+    void showWindow();
+
+private:
+    Gammam gammam_;
+    QWidget* windowParent_;
+    QPointer<GammaF> gammaf_;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,253 @@
+#include "gamma/gammaf.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "widgetsupport/twips.h"
+
+namespace dorvane {
+
+namespace {
+
+const QString kNoProfiles = QStringLiteral("(no gamma profiles)");
+const QString kPlaceholder = QStringLiteral("(please choose a gamma profile)");
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+template <typename W>
+W* named(W* widget, const char* name, const QString& caption) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setAccessibleName(QString(caption).remove(u'&'));
+    return widget;
+}
+
+QString gammaNumber(float value) {
+    return value == 0 ? QStringLiteral("???") : QString::number(static_cast<double>(value), 'g', 7);
+}
+
+}  // namespace
+
+GammaF::GammaF(Gammam& gammam, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      gammam_(gammam) {
+    setObjectName(u"gammaf"_qs);
+    setWindowTitle(u"Gamma correction"_qs);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The client area holds the capture band to its bottom edge.
+    setFixedSize(Twips(4125), Twips(2475));
+    buildControls();
+    connect(selGamma, &QComboBox::currentIndexChanged, this, [this] { SelectGammaProfile(false); });
+    connect(btnSet, &QPushButton::clicked, this, &GammaF::btnSetClick);
+    connect(btnCapture, &QPushButton::clicked, this, &GammaF::btnCaptureClick);
+    selGamma->installEventFilter(this);
+}
+
+void GammaF::buildControls() {
+    // The band behind the capture button, in the colour of an inactive title bar.
+    const QColor band = palette().color(QPalette::Inactive, QPalette::Mid);
+    Shape1 = named(new QFrame(this), "Shape1", u"Capture"_qs);
+    place(Shape1, -10, 1770, 4400, 800);
+    Shape1->setStyleSheet(u"background-color: %1; border: none;"_qs.arg(band.name()));
+    Line1 = named(new QFrame(this), "Line1", u"Capture"_qs);
+    place(Line1, 0, 1800, 4200, 15);
+    Line1->setStyleSheet(u"background-color: %1; border: none;"_qs.arg(band.darker(130).name()));
+
+    const QFont bold = ArialFont(9, true);
+    lblInstruct = named(new QLabel(u"Please select a profile to set..."_qs, this), "lblInstruct",
+                        u"Please select a profile to set..."_qs);
+    lblInstruct->setFont(bold);
+    place(lblInstruct, 120, 120, 3975, 375);
+    selGamma = named(new QComboBox(this), "selGamma", u"Gamma profile"_qs);
+    selGamma->setEditable(false);
+    selGamma->setFont(ArialFont(9.75, true));
+    place(selGamma, 120, 480, 3975, 360);
+    chkForce = named(new QCheckBox(u"Force this profile on display (re)initialise..."_qs, this),
+                     "chkForce", u"Force this profile on display (re)initialise..."_qs);
+    chkForce->setFont(bold);
+    place(chkForce, 120, 880, 3975, 255);
+    btnSet = named(new QPushButton(u"Set this profile"_qs, this), "btnSet", u"Set this profile"_qs);
+    btnSet->setFont(bold);
+    place(btnSet, 120, 1200, 3975, 495);
+    btnCapture = named(new QPushButton(u"Capture current display profile"_qs, this), "btnCapture",
+                       u"Capture current display profile"_qs);
+    btnCapture->setFont(bold);
+    place(btnCapture, 120, 1920, 3975, 495);
+
+    lblRed = numberLabel("lblRed", u"Gamma: Red"_qs, 1965);
+    lblGreen = numberLabel("lblGreen", u"Gamma: Green"_qs, 2325);
+    lblBlue = numberLabel("lblBlue", u"Gamma: Blue"_qs, 2685);
+    txtRed = numberBox("txtRed", u"Gamma: Red"_qs, 1320, 1920);
+    txtGreen = numberBox("txtGreen", u"Gamma: Green"_qs, 1200, 2040);
+    txtBlue = numberBox("txtBlue", u"Gamma: Blue"_qs, 1320, 2640);
+}
+
+QLabel* GammaF::numberLabel(const char* name, const QString& caption, int top) {
+    auto* label = named(new QLabel(caption, this), name, caption);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    place(label, 0, top, 1215, 255);
+    return label;
+}
+
+QLineEdit* GammaF::numberBox(const char* name, const QString& caption, int left, int top) {
+    auto* box = named(new QLineEdit(u"4.00"_qs, this), name, caption);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    place(box, left, top, 615, 285);
+    return box;
+}
+
+void GammaF::load() {
+    gammam_.ScanGammaProfiles();
+    FillGammaWindow();
+}
+
+void GammaF::FillGammaWindow() {
+    if (gammam_.profilecount() == 0) {
+        fillEmpty();
+    } else {
+        fillProfiles();
+    }
+}
+
+void GammaF::fillEmpty() {
+    selGamma->setEnabled(false);
+    selGamma->clear();
+    selGamma->addItem(kNoProfiles);
+    selGamma->setCurrentIndex(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkForce, lblInstruct, btnSet}) {
+        w->setEnabled(false);
+    }
+    setNumbersEnabled(false);
+    for (QLineEdit* box : {txtRed, txtGreen, txtBlue}) {
+        box->setText(u"-"_qs);
+    }
+}
+
+void GammaF::fillProfiles() {
+    for (QWidget* w : std::initializer_list<QWidget*>{selGamma, chkForce, lblInstruct, btnSet}) {
+        w->setEnabled(true);
+    }
+    setNumbersEnabled(true);
+    selGamma->clear();
+    selGamma->addItem(kPlaceholder);  // selecting it empties the numbers
+    for (const GammaProfileRecord& profile : gammam_.GammaProfiles()) {
+        addSorted(profile.profilename);
+    }
+    selectStoredChoice();
+    setNumbersVisible(false);
+    chkForce->setChecked(gammam_.gammaforce());
+}
+
+// The list keeps itself sorted without regard to case, the placeholder
+// always first; a name equal to one already there goes after it, so
+// duplicates stay in table order.
+void GammaF::addSorted(const QString& name) {
+    int at = 1;
+    while (at < selGamma->count() &&
+           QString::compare(selGamma->itemText(at), name, Qt::CaseInsensitive) <= 0) {
+        ++at;
+    }
+    selGamma->insertItem(at, name);
+}
+
+void GammaF::selectStoredChoice() {
+    const QString stored = gammam_.gammaprofile().trimmed();
+    for (const GammaProfileRecord& profile : gammam_.GammaProfiles()) {
+        if (profile.profilefile.trimmed() != stored) {
+            continue;
+        }
+        for (int i = 0; i < selGamma->count(); ++i) {
+            if (TrimSpaces(selGamma->itemText(i)) == profile.profilename) {
+                selGamma->setCurrentIndex(i);
+                return;
+            }
+        }
+        return;
+    }
+}
+
+void GammaF::SelectGammaProfile(bool setnow) {
+    if (gammam_.gammadisabled()) {
+        return;
+    }
+    if (selGamma->currentIndex() <= 0) {
+        for (QLineEdit* box : {txtRed, txtGreen, txtBlue}) {
+            box->clear();
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, btnSet}) {
+            w->setEnabled(false);
+        }
+        return;
+    }
+    const QString name = TrimSpaces(selGamma->currentText());
+    for (const GammaProfileRecord& profile : gammam_.GammaProfiles()) {
+        if (profile.profilename != name) {
+            continue;
+        }
+        if (setnow) {
+            gammam_.setGammaprofile(profile.profilefile);
+            gammam_.ApplyGammaProfile(gammam_.gammaprofile());
+        } else {
+            showNumbers(profile);
+        }
+        return;
+    }
+}
+
+void GammaF::showNumbers(const GammaProfileRecord& profile) {
+    txtRed->setText(gammaNumber(profile.redgamma));
+    txtGreen->setText(gammaNumber(profile.greengamma));
+    txtBlue->setText(gammaNumber(profile.bluegamma));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, btnSet}) {
+        w->setEnabled(true);
+    }
+}
+
+void GammaF::setNumbersEnabled(bool enabled) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, txtRed, txtGreen, txtBlue}) {
+        w->setEnabled(enabled);
+    }
+}
+
+void GammaF::setNumbersVisible(bool visible) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, txtRed, txtGreen, txtBlue}) {
+        w->setVisible(visible);
+    }
+}
+
+void GammaF::btnSetClick() {
+    SelectGammaProfile(true);
+    gammam_.storeForce(chkForce->isChecked());
+    close();
+}
+
+void GammaF::btnCaptureClick() {
+    gammam_.CaptureGammaProfile();
+    gammam_.ScanGammaProfiles();
+    FillGammaWindow();
+}
+
+// Enter in the list sets, whether or not the set button is enabled.
+bool GammaF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == selGamma && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnSetClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace dorvane

@@ -1,0 +1,208 @@
+#include "platform/x11/randrdisplayramp.h"
+
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+
+#include "platform/x11/rampresample.h"
+
+namespace dorvane {
+
+namespace {
+
+// A reply of xcb freed with free(); an error counts as no reply.
+template <typename T>
+struct Freed {
+    void operator()(T* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, Freed<T>>;
+
+template <typename T>
+Reply<T> checked(T* reply, xcb_generic_error_t* error) {
+    if (error != nullptr) {
+        std::free(error);
+        std::free(reply);
+        return nullptr;
+    }
+    return Reply<T>(reply);
+}
+
+constexpr int kColour = DisplayRamp::kEntriesPerColour;
+
+// The screen the connection was opened for, as DISPLAY names it.
+int defaultScreen() {
+    int screen = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screen) == 0) {
+        screen = 0;
+    }
+    std::free(host);
+    return screen;
+}
+
+}  // namespace
+
+std::unique_ptr<RandrDisplayRamp> RandrDisplayRamp::create() {
+    std::unique_ptr<RandrDisplayRamp> ramp(new RandrDisplayRamp);
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ramp->connection_ = x11 != nullptr ? x11->connection() : nullptr;
+    if (ramp->connection_ != nullptr) {
+        ramp->connectRandr();
+        qGuiApp->installNativeEventFilter(ramp.get());
+    }
+    return ramp;
+}
+
+RandrDisplayRamp::~RandrDisplayRamp() = default;
+
+void RandrDisplayRamp::connectRandr() {
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int n = defaultScreen(); n > 0 && it.rem > 1; --n) {
+        xcb_screen_next(&it);
+    }
+    root_ = it.data->root;
+    rootDepth_ = it.data->root_depth;
+
+    const xcb_query_extension_reply_t* extension =
+        xcb_get_extension_data(connection_, &xcb_randr_id);
+    if (extension == nullptr || extension->present == 0) {
+        return;
+    }
+    xcb_generic_error_t* error = nullptr;
+    const auto version =
+        checked(xcb_randr_query_version_reply(connection_,
+                                              xcb_randr_query_version(connection_, 1, 3), &error),
+                error);
+    // CRTC gamma came with RandR 1.2.
+    if (!version || version->major_version < 1 ||
+        (version->major_version == 1 && version->minor_version < 2)) {
+        return;
+    }
+    randr_ = true;
+    firstEvent_ = extension->first_event;
+    // The same selection Qt makes for itself on this connection, so ours
+    // replaces it without taking anything away.
+    xcb_randr_select_input(
+        connection_, root_,
+        XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE |
+            XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE | XCB_RANDR_NOTIFY_MASK_OUTPUT_PROPERTY);
+    xcb_flush(connection_);
+}
+
+int RandrDisplayRamp::colourDepth() {
+    if (connection_ == nullptr) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen != nullptr ? screen->depth() : 0;
+    }
+    return rootDepth_;
+}
+
+// The CRTCs that drive an output with a mode, in the server's order.
+std::vector<std::uint32_t> RandrDisplayRamp::activeCrtcs() const {
+    std::vector<std::uint32_t> active;
+    if (!randr_) {
+        return active;
+    }
+    xcb_generic_error_t* error = nullptr;
+    const auto resources = checked(
+        xcb_randr_get_screen_resources_current_reply(
+            connection_, xcb_randr_get_screen_resources_current(connection_, root_), &error),
+        error);
+    if (!resources) {
+        return active;
+    }
+    const xcb_randr_crtc_t* crtcs = xcb_randr_get_screen_resources_current_crtcs(resources.get());
+    const int count = xcb_randr_get_screen_resources_current_crtcs_length(resources.get());
+    for (int i = 0; i < count; ++i) {
+        const auto info =
+            checked(xcb_randr_get_crtc_info_reply(
+                        connection_,
+                        xcb_randr_get_crtc_info(connection_, crtcs[i], resources->config_timestamp),
+                        &error),
+                    error);
+        if (info && info->mode != XCB_NONE) {
+            active.push_back(crtcs[i]);
+        }
+    }
+    return active;
+}
+
+int RandrDisplayRamp::gammaSize(std::uint32_t crtc) const {
+    xcb_generic_error_t* error = nullptr;
+    const auto size =
+        checked(xcb_randr_get_crtc_gamma_size_reply(
+                    connection_, xcb_randr_get_crtc_gamma_size(connection_, crtc), &error),
+                error);
+    return size ? size->size : 0;
+}
+
+bool RandrDisplayRamp::readRamp(Ramp& ramp) {
+    const std::vector<std::uint32_t> crtcs = activeCrtcs();
+    if (crtcs.empty() || gammaSize(crtcs.front()) == 0) {
+        return false;
+    }
+    xcb_generic_error_t* error = nullptr;
+    const auto gamma =
+        checked(xcb_randr_get_crtc_gamma_reply(
+                    connection_, xcb_randr_get_crtc_gamma(connection_, crtcs.front()), &error),
+                error);
+    if (!gamma || gamma->size == 0) {
+        return false;
+    }
+    const std::size_t size = gamma->size;
+    const std::uint16_t* colours[] = {xcb_randr_get_crtc_gamma_red(gamma.get()),
+                                      xcb_randr_get_crtc_gamma_green(gamma.get()),
+                                      xcb_randr_get_crtc_gamma_blue(gamma.get())};
+    Ramp read{};
+    for (int c = 0; c < 3; ++c) {
+        ResampleRamp({colours[c], size}, std::span(read).subspan(c * kColour, kColour));
+    }
+    ramp = read;
+    return true;
+}
+
+bool RandrDisplayRamp::setRamp(const Ramp& ramp) {
+    const std::vector<std::uint32_t> crtcs = activeCrtcs();
+    bool allSet = !crtcs.empty();
+    for (const std::uint32_t crtc : crtcs) {
+        allSet = setCrtc(crtc, ramp) && allSet;
+    }
+    return allSet;
+}
+
+bool RandrDisplayRamp::setCrtc(std::uint32_t crtc, const Ramp& ramp) const {
+    const int size = gammaSize(crtc);
+    if (size == 0) {
+        return false;
+    }
+    std::vector<std::uint16_t> levels(static_cast<std::size_t>(size) * 3);
+    for (int c = 0; c < 3; ++c) {
+        ResampleRamp(std::span(ramp).subspan(c * kColour, kColour),
+                     std::span(levels).subspan(static_cast<std::size_t>(c * size), size));
+    }
+    const xcb_void_cookie_t cookie = xcb_randr_set_crtc_gamma_checked(
+        connection_, crtc, static_cast<std::uint16_t>(size), levels.data(), levels.data() + size,
+        levels.data() + 2 * size);
+    xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
+    std::free(error);
+    return error == nullptr;
+}
+
+bool RandrDisplayRamp::nativeEventFilter(const QByteArray& eventType, void* message,
+                                         qintptr* /*result*/) {
+    if (!randr_ || eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) == firstEvent_ + XCB_RANDR_SCREEN_CHANGE_NOTIFY) {
+        emit displayModeChanged();
+    }
+    return false;  // Qt follows screen changes too
+}
+
+}  // namespace dorvane

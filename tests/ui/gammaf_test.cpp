@@ -1,0 +1,219 @@
+// The gamma window's states: no profiles, the placeholder, the stored
+// choice, duplicate names, Enter in the list, and a capture.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <bit>
+
+#include "gamma/gammacorrection.h"
+#include "gamma/gammaf.h"
+#include "support/fakedisplayramp.h"
+#include "support/fakes.h"
+
+namespace dorvane {
+namespace {
+
+// A profile laid out by hand: gamma numbers, name, records (level, 0, 0)
+// with every ramp entry non-zero.
+QByteArray profile(const QByteArray& name, float gamma, quint16 level) {
+    QByteArray out;
+    char b[4];
+    for (int i = 0; i < 3; ++i) {
+        qToLittleEndian(std::bit_cast<quint32>(gamma), b);
+        out.append(b, 4);
+    }
+    out.append(name.leftJustified(32, ' ', true));
+    for (int i = 0; i < 256 * 3; ++i) {
+        qToLittleEndian(quint32{level} | (quint32{level} << 16), b);
+        out.append(b, 4);
+    }
+    return out;
+}
+
+class GammaWindowTest : public ::testing::Test {
+protected:
+    void write(const QString& file, const QByteArray& bytes) {
+        QFile out(dir.filePath(file));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    void store(const QString& key, const QString& value) {
+        settings.put(u"Settings"_qs, key, value);
+    }
+    GammaF& open() {
+        gamma.showWindow();
+        return *gamma.window();
+    }
+    template <typename W>
+    W* child(const char* name) {
+        W* w = gamma.window()->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QStringList entries() {
+        QStringList list;
+        auto* sel = child<QComboBox>("selGamma");
+        for (int i = 0; i < sel->count(); ++i) {
+            list << sel->itemText(i);
+        }
+        return list;
+    }
+    QStringList numbers() {
+        return {child<QLineEdit>("txtRed")->text(), child<QLineEdit>("txtGreen")->text(),
+                child<QLineEdit>("txtBlue")->text()};
+    }
+    bool closed() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return gamma.window() == nullptr;
+    }
+
+    QTemporaryDir dir;
+    testing::FakeDisplayRamp display;
+    testing::FakeSettings settings;
+    testing::FakeDialogs dialogs;
+    testing::FakeClock clock;
+    GammaCorrection gamma{display, settings, dialogs, clock, dir.path()};
+};
+
+TEST_F(GammaWindowTest, WithoutProfilesOnlyCaptureIsLive) {
+    GammaF& w = open();
+    EXPECT_EQ(w.windowTitle(), u"Gamma correction"_qs);
+    EXPECT_EQ(entries(), QStringList{u"(no gamma profiles)"_qs});
+    EXPECT_EQ(child<QComboBox>("selGamma")->currentIndex(), 0);
+    for (const char* name : {"selGamma", "chkForce", "lblInstruct", "btnSet", "lblRed", "lblGreen",
+                             "lblBlue", "txtRed", "txtGreen", "txtBlue"}) {
+        EXPECT_FALSE(w.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
+    }
+    EXPECT_TRUE(child<QPushButton>("btnCapture")->isEnabled());
+    EXPECT_EQ(numbers(), QStringList({u"-"_qs, u"-"_qs, u"-"_qs}));
+    EXPECT_TRUE(child<QLineEdit>("txtRed")->isVisible());
+}
+
+TEST_F(GammaWindowTest, PlaceholderFirstThenNamesSortedUntilOneIsChosen) {
+    write(u"gamma1.dat"_qs, profile("gamma", 1.0f, 300));
+    write(u"gamma2.dat"_qs, profile("  Beta  ", 2.2f, 200));
+    write(u"gamma3.dat"_qs, profile("alpha", 0.0f, 100));
+    open();
+    EXPECT_EQ(entries(), QStringList({u"(please choose a gamma profile)"_qs, u"alpha"_qs,
+                                      u"Beta"_qs, u"gamma"_qs}));
+    auto* sel = child<QComboBox>("selGamma");
+    EXPECT_EQ(sel->currentIndex(), 0);
+    EXPECT_FALSE(child<QPushButton>("btnSet")->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>("chkForce")->isChecked());
+    EXPECT_FALSE(child<QLineEdit>("txtRed")->isVisible());
+
+    sel->setCurrentIndex(2);
+    EXPECT_TRUE(child<QPushButton>("btnSet")->isEnabled());
+    EXPECT_EQ(numbers(), QStringList({u"2.2"_qs, u"2.2"_qs, u"2.2"_qs}));
+    sel->setCurrentIndex(1);
+    EXPECT_EQ(numbers(), QStringList({u"???"_qs, u"???"_qs, u"???"_qs}));
+    sel->setCurrentIndex(0);
+    EXPECT_FALSE(child<QPushButton>("btnSet")->isEnabled());
+    EXPECT_EQ(numbers(), QStringList({QString(), QString(), QString()}));
+}
+
+TEST_F(GammaWindowTest, TheStoredChoiceIsSelectedWhileItsFileExists) {
+    write(u"gamma1.dat"_qs, profile("One", 1.0f, 100));
+    write(u"gamma2.dat"_qs, profile("Two", 1.0f, 200));
+    store(u"GammaProfile"_qs, u"gamma2.dat"_qs);
+    store(u"GammaForce"_qs, u"True"_qs);
+    open();
+    EXPECT_EQ(child<QComboBox>("selGamma")->currentText(), u"Two"_qs);
+    EXPECT_TRUE(child<QPushButton>("btnSet")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>("chkForce")->isChecked());
+    gamma.window()->close();
+    ASSERT_TRUE(closed());
+
+    store(u"GammaProfile"_qs, u"gamma9.dat"_qs);
+    open();
+    EXPECT_EQ(child<QComboBox>("selGamma")->currentIndex(), 0);
+}
+
+TEST_F(GammaWindowTest, EitherOfTwoSameNamedEntriesSetsTheFirstInTableOrder) {
+    write(u"gamma1.dat"_qs, profile("Same", 1.0f, 111));
+    write(u"gamma2.dat"_qs, profile("Same", 1.0f, 222));
+    open();
+    ASSERT_EQ(entries().mid(1), QStringList({u"Same"_qs, u"Same"_qs}));
+    child<QComboBox>("selGamma")->setCurrentIndex(2);
+    child<QCheckBox>("chkForce")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>("btnSet"), Qt::LeftButton);
+
+    EXPECT_EQ(display.sets, 1);
+    EXPECT_EQ(display.ramp[0], 111);
+    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaProfile"_qs), u"gamma1.dat"_qs);
+    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaForce"_qs), u"True"_qs);
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(GammaWindowTest, EnterOnThePlaceholderAppliesNothingButStoresTheForceBox) {
+    write(u"gamma1.dat"_qs, profile("One", 1.0f, 100));
+    store(u"GammaProfile"_qs, u"gone.dat"_qs);
+    open();
+    child<QCheckBox>("chkForce")->setChecked(true);
+    QTest::keyClick(child<QComboBox>("selGamma"), Qt::Key_Return);
+    EXPECT_EQ(display.depthReads + display.sets, 0);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaProfile"_qs), u"gone.dat"_qs);
+    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaForce"_qs), u"True"_qs);
+    ASSERT_TRUE(closed());
+
+    open();
+    EXPECT_TRUE(child<QCheckBox>("chkForce")->isChecked());
+    child<QCheckBox>("chkForce")->setChecked(false);
+    QTest::keyClick(child<QComboBox>("selGamma"), Qt::Key_Enter);
+    EXPECT_FALSE(settings.contains(u"Settings"_qs, u"GammaForce"_qs));
+    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaProfile"_qs), u"gone.dat"_qs);
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(GammaWindowTest, CaptureAddsTheProfileAndKeepsTheStoredSelection) {
+    write(u"gamma1.dat"_qs, profile("One", 1.0f, 100));
+    store(u"GammaProfile"_qs, u"gamma1.dat"_qs);
+    clock.set(2009, 7, 26, 14, 5);
+    display.ramp.fill(500);
+    open();
+    QTest::mouseClick(child<QPushButton>("btnCapture"), Qt::LeftButton);
+    EXPECT_EQ(entries(), QStringList({u"(please choose a gamma profile)"_qs,
+                                      u"Custom: 2009/07/26 at 14h05"_qs, u"One"_qs}));
+    EXPECT_EQ(child<QComboBox>("selGamma")->currentText(), u"One"_qs);
+    child<QComboBox>("selGamma")->setCurrentIndex(1);
+    EXPECT_EQ(numbers(), QStringList({u"???"_qs, u"???"_qs, u"???"_qs}));
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"gamma_2009-07-26_14-05.dat"_qs)));
+}
+
+TEST_F(GammaWindowTest, OpeningTheWindowCancelsAPendingForcedProfile) {
+    write(u"gamma1.dat"_qs, profile("One", 1.0f, 100));
+    store(u"GammaProfile"_qs, u"gamma1.dat"_qs);
+    store(u"GammaForce"_qs, u"True"_qs);
+    gamma.scan();
+    gamma.armForcedProfile();
+    gamma.everyTick();
+    open();
+    gamma.everyTick();
+    gamma.everyTick();
+    EXPECT_EQ(display.sets, 0);
+}
+
+TEST_F(GammaWindowTest, ADisplayModeChangeBringsTheForcedProfileBack) {
+    write(u"gamma1.dat"_qs, profile("One", 1.0f, 100));
+    store(u"GammaProfile"_qs, u"gamma1.dat"_qs);
+    store(u"GammaForce"_qs, u"True"_qs);
+    gamma.scan();
+    emit display.displayModeChanged();
+    gamma.everyTick();
+    EXPECT_EQ(display.sets, 0);
+    gamma.everyTick();
+    EXPECT_EQ(display.sets, 1);
+}
+
+}  // namespace
+}  // namespace dorvane
