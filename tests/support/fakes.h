@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "alarm/alarmworld.h"
+#include "platform/powersource.h"
 
 namespace dorvane::testing {
 
@@ -145,6 +146,17 @@ public:
     bool shown = false;
     bool hostUp = true;
     std::vector<Call> calls;
+};
+
+// A power status set by the test; counts the queries.
+class FakePowerSource final : public PowerSource {
+public:
+    PowerStatus query() const override {
+        ++queries;
+        return status;
+    }
+    PowerStatus status{.line = LineStatus::Offline, .noBattery = false, .percent = 87};
+    mutable int queries = 0;
 };
 
 // Every fake and a world wired to them.

@@ -1,0 +1,13 @@
+#pragma once
+
+class QPainter;
+
+namespace dorvane {
+
+class BattMon;
+
+// Paints the grid, its scales and one dot per logged minute onto a surface
+// laid out like the battery window's client area (twips, 15 to a pixel).
+void DrawBatteryGraph(QPainter& painter, const BattMon& mon);
+
+}  // namespace dorvane

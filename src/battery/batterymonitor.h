@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "battery/battmon.h"
+
+class QWidget;
+
+namespace dorvane {
+
+class BattStat;
+
+// The battery monitor as the program holds it: the log, sampled once a
+// minute, and the graph window, loaded when asked for.
+class BatteryMonitor final : public QObject {
+    Q_OBJECT
+public:
+    // The window, when loaded, belongs to windowParent (so it stays off the
+    // taskbar).
+    BatteryMonitor(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
+                   QWidget* windowParent = nullptr);
+    ~BatteryMonitor() override;
+
+    // Start-up: an empty log.
+    void StartBatteryLog();
+    // Once a minute: one reading, and a fresh drawing if the graph is open.
+    void SampleBattery();
+
+    const BattMon& log() const { return mon_; }
+    // The graph window while it is loaded, else null.
+    BattStat* battstat() const { return battstat_; }
+
+public slots:
+    // The tray menu item: opens the graph, or tells the user why it cannot.
+    // Chosen again while the graph is open, it sets the window up again.
+    void Setup();
+    // Opens the graph without asking whether anything has been logged.
+    void showGraph();
+
+private:
+    BattStat& loadWindow();
+
+    BattMon mon_;
+    QWidget* windowParent_;
+    QPointer<BattStat> battstat_;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,129 @@
+#include "battery/battmon.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane {
+
+namespace {
+
+// Gap entries that one reading may write: with the reading they fill the
+// whole log.
+constexpr qint64 kMostGaps = BattMon::kLogEntries - 1;
+// Day 0 of the log's dates, 30 December 1899, as a Julian day.
+constexpr qint64 kDateZeroJulianDay = 2'415'019;
+constexpr double kSecondsPerDay = 86'400.0;
+
+double dateOf(const LocalTime& t) {
+    const qint64 days = QDate(t.year, t.month, t.day).toJulianDay() - kDateZeroJulianDay;
+    return static_cast<double>(days) + (t.hour * 3600 + t.minute * 60 + t.second) / kSecondsPerDay;
+}
+
+// Minutes on a scale that runs with real time: the wall clock's fields
+// jump back and forth (summer time, a clock set by hand), real time does
+// not, so a suspend shows as the minutes it lasted and a clock set back as
+// no time at all.
+qint64 realMinute(const LocalTime& t) {
+    const QDateTime local(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+    const qint64 seconds = local.toSecsSinceEpoch();
+    return seconds / 60 - (seconds % 60 < 0 ? 1 : 0);
+}
+
+QString readingText(int i, const BatterySample& sample) {
+    QString text;
+    if (i == 1) {
+        text = u"This is the current reading. "_s;
+    } else {
+        text = u"This was "_s + QString::number(i - 1) + u" minute"_s + (i == 2 ? u""_s : u"s"_s) +
+               u" ago. "_s;
+    }
+    if (sample.charge == BattMon::kGapCharge) {
+        return text + u"Battery status not recorded at this time."_s;
+    }
+    return text + u"Battery charge is at "_s + QString::number(sample.charge) + u"%, "_s +
+           (sample.onmains ? u"running off mains power."_s : u"running off battery power."_s);
+}
+
+}  // namespace
+
+BattMon::BattMon(const PowerSource& power, const Clock& clock, Dialogs& dialogs)
+    : power_(power), clock_(clock), dialogs_(dialogs) {}
+
+void BattMon::StartBatteryLog() {
+    batterystate_ = BatteryState::Usable;
+    log_.fill(BatterySample{});
+    samplecount_ = 0;
+    nextMinute_.reset();
+}
+
+bool BattMon::SampleBattery() {
+    const PowerStatus status = power_.query();
+    if (status.noBattery) {
+        batterystate_ = BatteryState::NoBattery;
+        return false;
+    }
+    if (status.percent < 0) {
+        batterystate_ = BatteryState::NoEstimate;
+        return false;
+    }
+    batterystate_ = BatteryState::Usable;
+    logReading(clock_.now(), status);
+    return true;
+}
+
+// The minutes between the expected one and now had no reading: each gets a
+// gap entry, older entries move down past them and the reading, and the
+// next reading is expected a minute from now. A call at or before the
+// expected minute (a second call in one minute, the clock set back) has
+// nothing to fill.
+void BattMon::logReading(const LocalTime& now, const PowerStatus& status) {
+    const qint64 minute = realMinute(now);
+    const qint64 missed = nextMinute_ ? std::clamp(minute - *nextMinute_, qint64{0}, kMostGaps) : 0;
+    const auto moved = static_cast<std::ptrdiff_t>(missed + 1);
+    std::copy_backward(log_.begin(), log_.end() - moved, log_.end());
+    std::fill(log_.begin() + 1, log_.begin() + moved,
+              BatterySample{.when = 0, .charge = kGapCharge, .onmains = false});
+    log_.front() = {.when = dateOf(now),
+                    .charge = static_cast<qint16>(status.percent),
+                    .onmains = status.line != LineStatus::Offline};
+    samplecount_ = std::min(samplecount_ + 1, kLogEntries);
+    nextMinute_ = minute + 1;
+}
+
+bool BattMon::CanShowBattery() const {
+    QString refusal;
+    if (batterystate_ == BatteryState::NoBattery) {
+        refusal = u"This machine does not appear to have a battery pack installed..."_s;
+    } else if (batterystate_ == BatteryState::NoEstimate) {
+        refusal =
+            u"Your battery pack does not appear to provide power/charge estimates, so this "
+            u"facility cannot be used..."_s;
+    } else if (samplecount_ == 0) {
+        refusal = u"No statistics have been logged as yet..."_s;
+    }
+    if (refusal.isEmpty()) {
+        return true;
+    }
+    dialogs_.show({.text = refusal, .icon = MessageIcon::Exclamation});
+    return false;
+}
+
+QString ShowBatteryReading(const BattMon& mon, double x, double y) {
+    if (x < 405 || x > 8135 || y < 40 || y > 4460) {
+        return {};
+    }
+    // The divisor is not the dot spacing of 32: the entry named drifts up to
+    // about one place from the dot under the pointer, as it always has.
+    // Halves round to the even neighbour.
+    const double place = std::nearbyint(239.3 - (x - 405) / 32.2);
+    const int i = static_cast<int>(std::clamp(place, 1.0, double{BattMon::kLogEntries}));
+    if (i > mon.samplecount()) {
+        return {};
+    }
+    return readingText(i, mon.entry(i));
+}
+
+}  // namespace dorvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/powersource.h"
+
+namespace dorvane {
+
+// One minute of the battery log.
+struct BatterySample {
+    double when = 0;    // days since 30 December 1899; 0 in a gap entry
+    qint16 charge = 0;  // percent; kGapCharge for a minute with no reading
+    bool onmains = false;
+};
+
+enum class BatteryState { Usable = 0, NoBattery = 1, NoEstimate = 2 };
+
+// The battery monitor's memory: a rolling log of the last 240 minutes, one
+// entry per minute, newest first, kept in a fixed array so that sampling
+// never allocates.
+class BattMon {
+public:
+    static constexpr int kLogEntries = 240;
+    static constexpr qint16 kGapCharge = -1;
+
+    BattMon(const PowerSource& power, const Clock& clock, Dialogs& dialogs);
+
+    // Empties the log; the start-up step.
+    void StartBatteryLog();
+    // Takes one reading; the minutes missed since the last one become gap
+    // entries. Returns whether a reading was logged.
+    bool SampleBattery();
+    // Whether the graph may open; otherwise the user has been told why.
+    bool CanShowBattery() const;
+
+    // Entry 1 is the newest, entry 240 the oldest.
+    const BatterySample& entry(int i) const { return log_.at(static_cast<size_t>(i - 1)); }
+    int samplecount() const { return samplecount_; }
+    BatteryState batterystate() const { return batterystate_; }
+
+private:
+    void logReading(const LocalTime& now, const PowerStatus& status);
+
+    const PowerSource& power_;
+    const Clock& clock_;
+    Dialogs& dialogs_;
+    std::array<BatterySample, kLogEntries> log_{};
+    int samplecount_ = 0;
+    BatteryState batterystate_ = BatteryState::Usable;
+    // The minute (counted in real time, not by the wall clock's fields) at
+    // which the next reading is expected; empty until the first reading.
+    std::optional<qint64> nextMinute_;
+};
+
+// The info line for the pointer at (x, y) twips over the graph: which
+// entry lies under it and what it recorded; empty outside the graph or
+// past the logged entries.
+QString ShowBatteryReading(const BattMon& mon, double x, double y);
+
+}  // namespace dorvane

@@ -1,0 +1,84 @@
+#include "battery/battstat.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "battery/batterygraph.h"
+#include "battery/battmon.h"
+#include "widgetsupport/twips.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane {
+
+namespace {
+
+// The outer size is 8160 x 5160 twips; the frame takes its share, and the
+// client area keeps the graph (to x 8100) and the buttons (to y 5055).
+constexpr int kClientWidth = 8100;
+constexpr int kClientHeight = 5115;
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
+                    const QRect& place) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    return b;
+}
+
+}  // namespace
+
+BattStat::BattStat(const BattMon& mon, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      mon_(mon) {
+    setObjectName(u"battstat"_s);
+    setWindowTitle(u"Battery monitor"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Twips(kClientWidth), Twips(kClientHeight));
+    setMouseTracking(true);
+    btnrefresh_ = button(this, u"btnrefresh"_s, u"&Refresh"_s, twipsRect(6000, 4680, 975, 375));
+    btnokay_ = button(this, u"btnokay"_s, u"&Okay"_s, twipsRect(7200, 4680, 855, 375));
+    lblinfo_ = new QLabel(
+        u"This was 120 minutes ago. Battery charge is at 100%, running off battery power."_s, this);
+    lblinfo_->setObjectName(u"lblinfo"_s);
+    lblinfo_->setGeometry(twipsRect(120, 4800, 5775, 255));
+    connect(btnrefresh_, &QPushButton::clicked, this, &BattStat::DrawBatteryGraph);
+    connect(btnokay_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void BattStat::showGraph() {
+    if (!isVisible()) {
+        CentreOnScreen(*this);
+    }
+    show();
+    raise();
+    activateWindow();
+    lblinfo_->clear();
+    DrawBatteryGraph();
+}
+
+void BattStat::DrawBatteryGraph() {
+    update();
+}
+
+// The drawing is made afresh from the log whenever the window is painted,
+// so it survives being covered.
+void BattStat::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    dorvane::DrawBatteryGraph(painter, mon_);
+}
+
+void BattStat::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF pos = event->position();
+    lblinfo_->setText(
+        ShowBatteryReading(mon_, PixelsToTwips(1) * pos.x(), PixelsToTwips(1) * pos.y()));
+}
+
+}  // namespace dorvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace dorvane {
+
+class BattMon;
+
+// The battery graph window: the log drawn as dots over a grid of charge
+// against time, and an info line describing the reading under the pointer.
+// Loaded afresh each time it is opened; closing it unloads it.
+class BattStat final : public QWidget {
+    Q_OBJECT
+public:
+    explicit BattStat(const BattMon& mon, QWidget* parent = nullptr);
+
+    // Shows the window with an empty info line and a fresh drawing.
+    void showGraph();
+    // Redraws the whole window from the log.
+    void DrawBatteryGraph();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const BattMon& mon_;
+    QPushButton* btnrefresh_;
+    QPushButton* btnokay_;
+    QLabel* lblinfo_;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,293 @@
+// The battery sampler: one reading a minute into a 240-entry log, gap
+// entries for the minutes that had none, counted in real time so that a
+// suspend or a clock set back never floods the log.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <vector>
+
+#include "battery/battmon.h"
+#include "support/fakes.h"
+
+using namespace dorvane;
+using namespace dorvane::testing;
+
+namespace {
+
+constexpr PowerStatus kBattery87{.line = LineStatus::Offline, .noBattery = false, .percent = 87};
+constexpr PowerStatus kNoBattery{.line = LineStatus::Unknown, .noBattery = true, .percent = -1};
+constexpr PowerStatus kNoEstimate{.line = LineStatus::Online, .noBattery = false, .percent = -1};
+
+PowerStatus battery(int percent, LineStatus line = LineStatus::Offline) {
+    return {.line = line, .noBattery = false, .percent = percent};
+}
+
+struct Call {
+    QDateTime at;
+    PowerStatus status;
+};
+
+QDateTime clockAt(int hour, int minute, int second = 0, int day = 5) {
+    return {QDate(2024, 3, day), QTime(hour, minute, second)};
+}
+
+struct SamplerCase {
+    const char* name;
+    std::vector<Call> calls;
+    // The newest entries: "<charge>b" on battery, "<charge>m" on mains,
+    // "g" a gap, "." a cleared entry.
+    QString newest;
+    int samplecount;
+    int gaps;  // gap entries in the whole log
+    BatteryState state;
+};
+
+QString describe(const BatterySample& s) {
+    if (s.charge == BattMon::kGapCharge) {
+        return s.when == 0 && !s.onmains ? u"g"_qs : u"bad-gap"_qs;
+    }
+    if (s.when == 0) {
+        return s.charge == 0 && !s.onmains ? u"."_qs : u"bad-clear"_qs;
+    }
+    return QString::number(s.charge) + (s.onmains ? u'm' : u'b');
+}
+
+QString newest(const BattMon& mon, int count) {
+    QStringList out;
+    for (int i = 1; i <= count; ++i) {
+        out << describe(mon.entry(i));
+    }
+    return out.join(u' ');
+}
+
+int gapCount(const BattMon& mon) {
+    int gaps = 0;
+    for (int i = 1; i <= BattMon::kLogEntries; ++i) {
+        gaps += mon.entry(i).charge == BattMon::kGapCharge ? 1 : 0;
+    }
+    return gaps;
+}
+
+class SamplerTable : public ::testing::TestWithParam<SamplerCase> {};
+
+TEST_P(SamplerTable, LogsReadingsAndGaps) {
+    const SamplerCase& c = GetParam();
+    FakeClock clock;
+    FakePowerSource power;
+    FakeDialogs dialogs;
+    BattMon mon(power, clock, dialogs);
+    mon.StartBatteryLog();
+    for (const Call& call : c.calls) {
+        clock.current = call.at;
+        power.status = call.status;
+        mon.SampleBattery();
+    }
+    const int shown = static_cast<int>(c.newest.count(u' ')) + 1;
+    EXPECT_EQ(newest(mon, shown), c.newest);
+    EXPECT_EQ(mon.samplecount(), c.samplecount);
+    EXPECT_EQ(gapCount(mon), c.gaps);
+    EXPECT_EQ(mon.batterystate(), c.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sampler, SamplerTable,
+    ::testing::Values(SamplerCase{"FirstReadingHasNoGap",
+                                  {{clockAt(8, 0), kBattery87}},
+                                  u"87b ."_qs,
+                                  1,
+                                  0,
+                                  BatteryState::Usable},
+                      SamplerCase{"OneMinuteLater",
+                                  {{clockAt(8, 0), battery(87)}, {clockAt(8, 1), battery(86)}},
+                                  u"86b 87b ."_qs,
+                                  2,
+                                  0,
+                                  BatteryState::Usable},
+                      SamplerCase{"ThreeMinutesLaterFillsTwoGaps",
+                                  {{clockAt(8, 0), battery(87)}, {clockAt(8, 3), battery(84)}},
+                                  u"84b g g 87b ."_qs,
+                                  2,
+                                  2,
+                                  BatteryState::Usable},
+                      // The tick at 08:01:00 came late and only caught up the alarms.
+                      SamplerCase{"TickThatMissedSecondZeroCostsItsMinute",
+                                  {{clockAt(8, 0), battery(87)}, {clockAt(8, 2), battery(86)}},
+                                  u"86b g 87b"_qs,
+                                  2,
+                                  1,
+                                  BatteryState::Usable},
+                      SamplerCase{"SecondCallInTheSameMinuteHasNoGap",
+                                  {{clockAt(8, 0), battery(87)},
+                                   {clockAt(8, 0, 30), battery(87)},
+                                   {clockAt(8, 1), battery(86)}},
+                                  u"86b 87b 87b ."_qs,
+                                  3,
+                                  0,
+                                  BatteryState::Usable},
+                      // Three hours' sleep are 179 missed minutes, once; the next minute
+                      // logs normally instead of another 60 gaps.
+                      SamplerCase{"SuspendOfThreeHoursFillsItOnce",
+                                  {{clockAt(8, 0), battery(87)},
+                                   {clockAt(11, 0), battery(60)},
+                                   {clockAt(11, 1), battery(59)}},
+                                  u"59b 60b g"_qs,
+                                  3,
+                                  179,
+                                  BatteryState::Usable},
+                      SamplerCase{"AbsenceLongerThanTheLogKeepsOnlyGaps",
+                                  {{clockAt(8, 0), battery(87)}, {clockAt(14, 0), battery(40)}},
+                                  u"40b g"_qs,
+                                  2,
+                                  239,
+                                  BatteryState::Usable},
+                      SamplerCase{
+                          "SuspendOverMidnight",
+                          {{clockAt(23, 58), battery(87)}, {clockAt(0, 2, 0, 6), battery(80)}},
+                          u"80b g g g 87b"_qs,
+                          2,
+                          3,
+                          BatteryState::Usable},
+                      // The end of summer time: an hour back. No gaps, then or later.
+                      SamplerCase{"ClockSetBackAnHour",
+                                  {{clockAt(10, 30), battery(87)},
+                                   {clockAt(10, 31), battery(86)},
+                                   {clockAt(9, 32), battery(85)},
+                                   {clockAt(9, 33), battery(84)},
+                                   {clockAt(9, 34), battery(83)}},
+                                  u"83b 84b 85b 86b 87b ."_qs,
+                                  5,
+                                  0,
+                                  BatteryState::Usable},
+                      SamplerCase{"NoBatteryLogsNothing",
+                                  {{clockAt(8, 0), kNoBattery}, {clockAt(8, 1), kNoBattery}},
+                                  u"."_qs,
+                                  0,
+                                  0,
+                                  BatteryState::NoBattery},
+                      SamplerCase{"NoEstimateLogsNothing",
+                                  {{clockAt(8, 0), kNoEstimate}},
+                                  u"."_qs,
+                                  0,
+                                  0,
+                                  BatteryState::NoEstimate},
+                      SamplerCase{"BatteryBackAfterAFailedReadingFillsTheMinutesBetween",
+                                  {{clockAt(8, 0), battery(87)},
+                                   {clockAt(8, 1), kNoEstimate},
+                                   {clockAt(8, 2), kNoBattery},
+                                   {clockAt(8, 3), battery(86)}},
+                                  u"86b g g 87b"_qs,
+                                  2,
+                                  2,
+                                  BatteryState::Usable},
+                      SamplerCase{"MainsUnknownCountsAsMains",
+                                  {{clockAt(8, 0), battery(50, LineStatus::Unknown)},
+                                   {clockAt(8, 1), battery(51, LineStatus::Online)},
+                                   {clockAt(8, 2), battery(52, LineStatus::Offline)}},
+                                  u"52b 51m 50m"_qs,
+                                  3,
+                                  0,
+                                  BatteryState::Usable}),
+    [](const ::testing::TestParamInfo<SamplerCase>& info) { return info.param.name; });
+
+TEST(Sampler, CountStopsAt240AndTheOldestEntryFallsOut) {
+    FakeClock clock;
+    FakePowerSource power;
+    FakeDialogs dialogs;
+    BattMon mon(power, clock, dialogs);
+    mon.StartBatteryLog();
+    clock.set(2024, 3, 5, 8, 0);
+    for (int minute = 0; minute < 250; ++minute) {
+        power.status = battery(minute % 101);
+        mon.SampleBattery();
+        clock.advanceSeconds(60);
+    }
+    EXPECT_EQ(mon.samplecount(), 240);
+    EXPECT_EQ(mon.entry(1).charge, 249 % 101);
+    EXPECT_EQ(mon.entry(240).charge, 10);
+    EXPECT_EQ(gapCount(mon), 0);
+}
+
+TEST(Sampler, ReadingCarriesItsDate) {
+    FakeClock clock;
+    FakePowerSource power;
+    FakeDialogs dialogs;
+    BattMon mon(power, clock, dialogs);
+    mon.StartBatteryLog();
+    clock.set(2024, 3, 5, 18, 0);
+    mon.SampleBattery();
+    // 45356 days after 30 December 1899, and three quarters of the day.
+    EXPECT_DOUBLE_EQ(mon.entry(1).when, 45356.75);
+}
+
+TEST(Sampler, StartingAgainEmptiesTheLog) {
+    FakeClock clock;
+    FakePowerSource power;
+    FakeDialogs dialogs;
+    BattMon mon(power, clock, dialogs);
+    mon.StartBatteryLog();
+    mon.SampleBattery();
+    power.status = kNoBattery;
+    mon.SampleBattery();
+    mon.StartBatteryLog();
+    EXPECT_EQ(mon.samplecount(), 0);
+    EXPECT_EQ(mon.batterystate(), BatteryState::Usable);
+    EXPECT_EQ(newest(mon, 1), u"."_qs);
+    // The first reading after that has no gap before it.
+    power.status = kBattery87;
+    clock.advanceSeconds(600);
+    mon.SampleBattery();
+    EXPECT_EQ(gapCount(mon), 0);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::vector<PowerStatus> statuses;
+    QString message;  // empty: the graph may open
+};
+
+class CanShowTable : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(CanShowTable, RefusesWithTheReason) {
+    const RefusalCase& c = GetParam();
+    FakeClock clock;
+    FakePowerSource power;
+    FakeDialogs dialogs;
+    BattMon mon(power, clock, dialogs);
+    mon.StartBatteryLog();
+    for (const PowerStatus& status : c.statuses) {
+        power.status = status;
+        mon.SampleBattery();
+        clock.advanceSeconds(60);
+    }
+    EXPECT_EQ(mon.CanShowBattery(), c.message.isEmpty());
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(dialogs.shown.empty());
+        return;
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const MessageBox& box = dialogs.shown.front().box;
+    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.title, u"Dorvane"_qs);
+    EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sampler, CanShowTable,
+    ::testing::Values(
+        RefusalCase{"NothingLoggedYet", {}, u"No statistics have been logged as yet..."_qs},
+        RefusalCase{"NoBattery",
+                    {kNoBattery},
+                    u"This machine does not appear to have a battery pack installed..."_qs},
+        RefusalCase{"NoEstimate",
+                    {kNoEstimate},
+                    u"Your battery pack does not appear to provide power/charge estimates, so "
+                    u"this facility cannot be used..."_qs},
+        RefusalCase{"BatteryGoneAfterReadings",
+                    {kBattery87, kNoBattery},
+                    u"This machine does not appear to have a battery pack installed..."_qs},
+        RefusalCase{"Logged", {kBattery87}, {}}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+}  // namespace
