@@ -98,11 +98,7 @@ void AlarmList::ensureControls() {
 
     connect(btnedit, &QPushButton::clicked, this, &AlarmList::editSelected);
     connect(btndelete, &QPushButton::clicked, this, &AlarmList::deleteSelected);
-    connect(btnnew, &QPushButton::clicked, this, [this] {
-        if (editNewAlarm) {
-            editNewAlarm();
-        }
-    });
+    connect(btnnew, &QPushButton::clicked, this, &AlarmList::newAlarmRequested);
     connect(btnclose, &QPushButton::clicked, this, &QWidget::hide);
     connect(tickactual, &QCheckBox::clicked, this, &AlarmList::BuildAlarmTree);
     connect(alist, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
@@ -150,8 +146,8 @@ void AlarmList::display() {
                                    u"Would you like to create a new alarm?"_qs,
                            .icon = MessageIcon::Question,
                            .buttons = MessageButtons::YesNo});
-    if (answer == MessageAnswer::Yes && editNewAlarm) {
-        editNewAlarm();
+    if (answer == MessageAnswer::Yes) {
+        emit newAlarmRequested();
     }
 }
 
@@ -225,8 +221,8 @@ void AlarmList::clickHandling() {
     const bool alarmSelected = NodeID.startsWith(u"alarm_"_qs);
     btnedit->setEnabled(alarmSelected);
     btndelete->setEnabled(alarmSelected);
-    if (alarmSelected && NodeBtn == 2 && popupAlarmMenu) {
-        popupAlarmMenu(QCursor::pos());
+    if (alarmSelected && NodeBtn == 2) {
+        emit alarmMenuRequested(QCursor::pos());
     }
 }
 
@@ -238,8 +234,8 @@ void AlarmList::onDoubleClick() {
 
 void AlarmList::editSelected() {
     const int index = selectedIndex();
-    if (index > 0 && editAlarm) {
-        editAlarm(index);
+    if (index > 0) {
+        emit editRequested(index);
     }
 }
 
@@ -255,9 +251,7 @@ void AlarmList::deleteSelected() {
     if (world_.alarmcount() == before) {
         return;
     }
-    if (alarmRemoved) {
-        alarmRemoved(index);
-    }
+    emit alarmRemoved(index);
     if (world_.alarmcount() > 0) {
         BuildAlarmTree();
     } else {

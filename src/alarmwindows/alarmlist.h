@@ -47,13 +47,6 @@ public:
     void deferSelected(int minutes, int days);
     void informSelected();
 
-    // Set by the program: the editor, the alarm menu and the deferral.
-    std::function<void()> editNewAlarm;
-    std::function<void(int index)> editAlarm;
-    std::function<void(const QPoint& globalPos)> popupAlarmMenu;
-    // Told after an alarm left the table, so an open editor can follow.
-    std::function<void(int index)> alarmRemoved;
-
     QLocale locale;  // month and weekday names
 
     // Null until the controls are made.
@@ -63,6 +56,14 @@ public:
     QPushButton* btnnew = nullptr;
     QPushButton* btnclose = nullptr;
     QCheckBox* tickactual = nullptr;
+
+signals:
+    // For the program, which owns the editor and the alarm menu.
+    void newAlarmRequested();
+    void editRequested(int index);
+    void alarmMenuRequested(const QPoint& globalPos);
+    // An alarm left the table, so an open editor can follow.
+    void alarmRemoved(int index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

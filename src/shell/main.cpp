@@ -19,8 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Dorvane"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    dorvane::Program program;
-    program.fontsReady = [&fonts] { fonts.wait(); };
+    dorvane::Program program([&fonts] { fonts.wait(); });
     if (!program.Main()) {
         return 0;
     }

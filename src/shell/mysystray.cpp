@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QDateTime>
+#include <utility>
 
 namespace dorvane {
 
@@ -35,6 +36,13 @@ MySysTray::MySysTray(AlarmWorld& world, QWidget* parent) : QWidget(parent), worl
     buildAlarmMenu();
 }
 
+// The menus are children of the window, so tests find them by name.
+QMenu* MySysTray::addMenu(const char* name, const QString& title) {
+    auto* menu = new QMenu(title, this);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
 QAction* MySysTray::addItem(QMenu& menu, const char* name, const QString& caption) {
     QAction* item = menu.addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
@@ -48,65 +56,80 @@ QAction* MySysTray::addSeparator(QMenu& menu, const char* name) {
 }
 
 void MySysTray::buildSystrayMenu() {
-    menu_systray.setObjectName(u"menu_systray"_qs);
-    menu_systray.setTitle(u"SysTray menu"_qs);
-    menu_systray_alarms = addItem(menu_systray, "menu_systray_alarms", u"&Alarms..."_qs);
-    menu_systray_add = addItem(menu_systray, "menu_systray_add", u"A&dd an alarm..."_qs);
-    menu_systray_sep1 = addSeparator(menu_systray, "menu_systray_sep1");
+    menu_systray_ = addMenu("menu_systray", u"SysTray menu"_qs);
+    QMenu& menu = *menu_systray_;
+    connect(addItem(menu, "menu_systray_alarms", u"&Alarms..."_qs), &QAction::triggered, this,
+            &MySysTray::alarmListRequested);
+    connect(addItem(menu, "menu_systray_add", u"A&dd an alarm..."_qs), &QAction::triggered, this,
+            &MySysTray::newAlarmRequested);
+    addSeparator(menu, "menu_systray_sep1");
     buildUtilitiesMenu();
-    menu_systray.addMenu(&menu_systray_utils);
-    menu_systray_sep2 = addSeparator(menu_systray, "menu_systray_sep2");
-    menu_systray_help = addItem(menu_systray, "menu_systray_help", u"&Help"_qs);
-    menu_systray_about = addItem(menu_systray, "menu_systray_about", u"About Dorvane"_qs);
-    menu_systray_sep3 = addSeparator(menu_systray, "menu_systray_sep3");
-    menu_systray_exit = addItem(menu_systray, "menu_systray_exit", u"E&xit Dorvane"_qs);
+    menu.addMenu(menu_systray_utils_);
+    addSeparator(menu, "menu_systray_sep2");
+    connect(addItem(menu, "menu_systray_help", u"&Help"_qs), &QAction::triggered, this,
+            &MySysTray::helpRequested);
+    connect(addItem(menu, "menu_systray_about", u"About Dorvane"_qs), &QAction::triggered, this,
+            &MySysTray::aboutRequested);
+    addSeparator(menu, "menu_systray_sep3");
+    connect(addItem(menu, "menu_systray_exit", u"E&xit Dorvane"_qs), &QAction::triggered, this,
+            &MySysTray::exitRequested);
 }
 
 void MySysTray::buildUtilitiesMenu() {
-    menu_systray_utils.setObjectName(u"menu_systray_utils"_qs);
-    menu_systray_utils.setTitle(u"&Utilities"_qs);
-    menu_systray_utils.menuAction()->setObjectName(u"menu_systray_utils"_qs);
-    menu_systray_utils_conv =
-        addItem(menu_systray_utils, "menu_systray_utils_conv", u"&Conversions..."_qs);
-    menu_systray_utils_numconv =
-        addItem(menu_systray_utils, "menu_systray_utils_numconv", u"&Number conversions..."_qs);
-    menu_systray_utils_batt =
-        addItem(menu_systray_utils, "menu_systray_utils_batt", u"&Battery monitor..."_qs);
-    menu_systray_utils_gamma =
-        addItem(menu_systray_utils, "menu_systray_utils_gamma", u"&Gamma correction..."_qs);
-    // Each utility's item comes alive when its window is built.
-    for (QAction* item : menu_systray_utils.actions()) {
+    menu_systray_utils_ = addMenu("menu_systray_utils", u"&Utilities"_qs);
+    menu_systray_utils_->menuAction()->setObjectName(u"menu_systray_utils"_qs);
+    const std::pair<const char*, const char*> items[] = {
+        {"menu_systray_utils_conv", "&Conversions..."},
+        {"menu_systray_utils_numconv", "&Number conversions..."},
+        {"menu_systray_utils_batt", "&Battery monitor..."},
+        {"menu_systray_utils_gamma", "&Gamma correction..."},
+    };
+    int utility = 0;
+    for (const auto& [name, caption] : items) {
+        QAction* item = addItem(*menu_systray_utils_, name, QString::fromLatin1(caption));
+        connect(item, &QAction::triggered, this,
+                [this, which = Utility(utility++)] { emit utilityRequested(which); });
+        // Each utility's item comes alive when its window is built.
         item->setEnabled(false);
     }
 }
 
+QAction* MySysTray::utilityItem(Utility utility) const {
+    return menu_systray_utils_->actions().at(static_cast<int>(utility));
+}
+
 void MySysTray::buildAlarmMenu() {
-    menu_alarm.setObjectName(u"menu_alarm"_qs);
-    menu_alarm.setTitle(u"Alarm menu"_qs);
-    menu_alarm_info = addItem(menu_alarm, "menu_alarm_info", u"&Information on this alarm"_qs);
-    menu_alarm_sep0 = addSeparator(menu_alarm, "menu_alarm_sep0");
-    menu_alarm_edit = addItem(menu_alarm, "menu_alarm_edit", u"&Edit this alarm..."_qs);
+    menu_alarm_ = addMenu("menu_alarm", u"Alarm menu"_qs);
+    QMenu& menu = *menu_alarm_;
+    menu_alarm_info_ = addItem(menu, "menu_alarm_info", u"&Information on this alarm"_qs);
+    connect(menu_alarm_info_, &QAction::triggered, this, &MySysTray::alarmInfoRequested);
+    menu_alarm_sep0_ = addSeparator(menu, "menu_alarm_sep0");
+    connect(addItem(menu, "menu_alarm_edit", u"&Edit this alarm..."_qs), &QAction::triggered, this,
+            &MySysTray::alarmEditRequested);
     buildDeferMenu();
-    menu_alarm.addMenu(&menu_alarm_defer);
-    menu_alarm_sep1 = addSeparator(menu_alarm, "menu_alarm_sep1");
-    menu_alarm_delete = addItem(menu_alarm, "menu_alarm_delete", u"&Delete this alarm"_qs);
-    menu_alarm_sep2 = addSeparator(menu_alarm, "menu_alarm_sep2");
-    menu_alarm_add = addItem(menu_alarm, "menu_alarm_add", u"&Add a new alarm..."_qs);
+    menu.addMenu(menu_alarm_defer_);
+    addSeparator(menu, "menu_alarm_sep1");
+    connect(addItem(menu, "menu_alarm_delete", u"&Delete this alarm"_qs), &QAction::triggered, this,
+            &MySysTray::alarmDeleteRequested);
+    addSeparator(menu, "menu_alarm_sep2");
+    connect(addItem(menu, "menu_alarm_add", u"&Add a new alarm..."_qs), &QAction::triggered, this,
+            &MySysTray::newAlarmRequested);
     showAlarmInfo(false);
 }
 
 void MySysTray::buildDeferMenu() {
-    menu_alarm_defer.setObjectName(u"menu_alarm_defer"_qs);
-    menu_alarm_defer.setTitle(u"Defe&r this alarm by:"_qs);
-    menu_alarm_defer.menuAction()->setObjectName(u"menu_alarm_defer"_qs);
+    menu_alarm_defer_ = addMenu("menu_alarm_defer", u"Defe&r this alarm by:"_qs);
+    menu_alarm_defer_->menuAction()->setObjectName(u"menu_alarm_defer"_qs);
     for (std::size_t i = 0; i < kDeferralCommands.size(); ++i) {
         const DeferralCommand& command = kDeferralCommands[i];
-        menu_alarm_deferrals[i] =
-            addItem(menu_alarm_defer, command.name, QString::fromLatin1(command.caption));
+        QAction* item =
+            addItem(*menu_alarm_defer_, command.name, QString::fromLatin1(command.caption));
+        connect(item, &QAction::triggered, this,
+                [this, command] { emit alarmDeferRequested(command.minutes, command.days); });
         if (i + 1 == kEndOfHours) {
-            menu_alarm_defersep1 = addSeparator(menu_alarm_defer, "menu_alarm_defersep1");
+            addSeparator(*menu_alarm_defer_, "menu_alarm_defersep1");
         } else if (i + 1 == kEndOfDays) {
-            menu_alarm_defersep2 = addSeparator(menu_alarm_defer, "menu_alarm_defersep2");
+            addSeparator(*menu_alarm_defer_, "menu_alarm_defersep2");
         }
     }
 }
@@ -118,19 +141,23 @@ bool MySysTray::applyStartupSwitches(const SettingsStore& settings) {
 }
 
 void MySysTray::showAlarmInfo(bool visible) {
-    menu_alarm_info->setVisible(visible);
-    menu_alarm_sep0->setVisible(visible);
+    menu_alarm_info_->setVisible(visible);
+    menu_alarm_sep0_->setVisible(visible);
 }
 
 void MySysTray::setGammaDisabled(bool disabled) {
     gammadisabled_ = disabled;
     if (disabled) {
-        menu_systray_utils_gamma->setEnabled(false);
+        utilityItem(Utility::GammaCorrection)->setEnabled(false);
     }
 }
 
-void MySysTray::enableUtility(QAction* item) {
-    item->setEnabled(!(item == menu_systray_utils_gamma && gammadisabled_));
+void MySysTray::enableUtility(Utility utility) {
+    utilityItem(utility)->setEnabled(!(utility == Utility::GammaCorrection && gammadisabled_));
+}
+
+void MySysTray::popupAlarmMenu(const QPoint& globalPos) {
+    menu_alarm_->popup(globalPos);
 }
 
 void MySysTray::trayMouseUp(int button) {
@@ -140,12 +167,10 @@ void MySysTray::trayMouseUp(int button) {
         return;
     }
     if (button == SystemTray::RightButton) {
-        menu_systray.popup(QCursor::pos());
+        menu_systray_->popup(QCursor::pos());
         return;
     }
-    if (onDisplay) {
-        onDisplay();
-    }
+    emit alarmListRequested();
 }
 
 void MySysTray::enableTicker() {
@@ -181,9 +206,7 @@ void MySysTray::tick() {
     } else if (alarmticker_.interval() != kTickMs) {
         alarmticker_.start(kTickMs);  // the aligning tick: one second apart from here
     }
-    if (onTick) {
-        onTick();
-    }
+    emit ticked();
 }
 
 }  // namespace dorvane

@@ -3,8 +3,6 @@
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
-#include <array>
-#include <functional>
 
 #include "alarm/alarmworld.h"
 #include "alarm/deferral.h"
@@ -18,15 +16,14 @@ namespace dorvane {
 class MySysTray final : public QWidget {
     Q_OBJECT
 public:
+    // The utilities' items of the tray menu, each greyed until its utility
+    // is built.
+    enum class Utility { Conversions, NumberConversions, BatteryMonitor, GammaCorrection };
+
     explicit MySysTray(AlarmWorld& world, QWidget* parent = nullptr);
 
     // Ticks left until the tray icon is added again; 0 means nothing pending.
     int RegenerateIcon = 0;
-
-    // Called once per second, on the wall clock's second boundary.
-    std::function<void()> onTick;
-    // A left (or middle) click on the tray icon: the alarm list's display.
-    std::function<void()> onDisplay;
 
     void enableTicker();
     void stopTicker();
@@ -46,44 +43,37 @@ public:
     void setGammaDisabled(bool disabled);
     // A utility's window exists: its tray menu item may be used (the gamma
     // item stays greyed in a run that keeps away from the display ramp).
-    void enableUtility(QAction* item);
+    void enableUtility(Utility utility);
 
-    QMenu menu_systray;
-    QAction* menu_systray_alarms;
-    QAction* menu_systray_add;
-    QAction* menu_systray_sep1;
-    QMenu menu_systray_utils;
-    QAction* menu_systray_utils_conv;
-    QAction* menu_systray_utils_numconv;
-    QAction* menu_systray_utils_batt;
-    QAction* menu_systray_utils_gamma;
-    QAction* menu_systray_sep2;
-    QAction* menu_systray_help;
-    QAction* menu_systray_about;
-    QAction* menu_systray_sep3;
-    QAction* menu_systray_exit;
+    // The alarm menu, for the alarm selected in the list.
+    void popupAlarmMenu(const QPoint& globalPos);
 
-    QMenu menu_alarm;
-    QAction* menu_alarm_info;
-    QAction* menu_alarm_sep0;
-    QAction* menu_alarm_edit;
-    QMenu menu_alarm_defer;
-    // In the order of kDeferralCommands; each carries its command's name.
-    std::array<QAction*, kDeferralCommands.size()> menu_alarm_deferrals{};
-    QAction* menu_alarm_defersep1;
-    QAction* menu_alarm_defersep2;
-    QAction* menu_alarm_sep1;
-    QAction* menu_alarm_delete;
-    QAction* menu_alarm_sep2;
-    QAction* menu_alarm_add;
+signals:
+    // Once per second, on the wall clock's second boundary.
+    void ticked();
+    // A left (or middle) click on the icon, or "&Alarms...".
+    void alarmListRequested();
+    // "A&dd an alarm..." or the alarm menu's "&Add a new alarm...".
+    void newAlarmRequested();
+    void helpRequested();
+    void aboutRequested();
+    void exitRequested();
+    void utilityRequested(MySysTray::Utility utility);
+    // The alarm menu's commands on the selected alarm.
+    void alarmInfoRequested();
+    void alarmEditRequested();
+    void alarmDeleteRequested();
+    void alarmDeferRequested(int minutes, int days);
 
 private:
     void buildSystrayMenu();
     void buildUtilitiesMenu();
     void buildAlarmMenu();
     void buildDeferMenu();
+    QMenu* addMenu(const char* name, const QString& title);
     QAction* addItem(QMenu& menu, const char* name, const QString& caption);
     QAction* addSeparator(QMenu& menu, const char* name);
+    QAction* utilityItem(Utility utility) const;
     void alignTicker();
     void tick();
 
@@ -91,6 +81,13 @@ private:
     QTimer alarmticker_;
     bool tickerEnabled_ = false;
     bool gammadisabled_ = false;
+
+    QMenu* menu_systray_;
+    QMenu* menu_systray_utils_;
+    QMenu* menu_alarm_;
+    QMenu* menu_alarm_defer_;
+    QAction* menu_alarm_info_;
+    QAction* menu_alarm_sep0_;
 };
 
 }  // namespace dorvane

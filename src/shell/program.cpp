@@ -37,11 +37,10 @@ constexpr int kTrayHostWaitMs = 10000;
 
 }  // namespace
 
-Program::Program()
-    : settings_(IniSettingsStore::defaultFilePath()),
-      world_(Platform{clock_, settings_, dialogs_, *this, sound_, tray_}) {
-    displayAlarmList = [this] { displayWithoutList(); };
-}
+Program::Program(std::function<void()> fontsReady)
+    : fontsReady_(std::move(fontsReady)),
+      settings_(IniSettingsStore::defaultFilePath()),
+      world_(Platform{clock_, settings_, dialogs_, *this, sound_, tray_}) {}
 
 Program::~Program() = default;
 
@@ -82,8 +81,8 @@ void Program::refuseSecondCopy() {
 
 // Shown before the slow steps, so the user sees at once that we start.
 void Program::showSplash() {
-    if (fontsReady) {
-        fontsReady();
+    if (fontsReady_) {
+        fontsReady_();
     }
     splash_ = new Splash(world_.iconFolder);
     splash_->load();
@@ -93,11 +92,10 @@ void Program::showSplash() {
 
 void Program::createMainWindow() {
     mysystray_ = std::make_unique<MySysTray>(world_);
-    mysystray_->onTick = [this] { tick(); };
+    connect(mysystray_.get(), &MySysTray::ticked, this, &Program::tick);
     tickerHooks_ = {.beforeReminder = [this] { mysystray_->keepTickingUnderneath(); },
                     .everyMinute = [this] { everyMinute(); },
                     .everyTick = [this] { everyTick(); }};
-    mysystray_->onDisplay = [this] { displayAlarmList(); };
     connect(&tray_, &SystemTray::mouseUp, mysystray_.get(), &MySysTray::trayMouseUp);
     connect(&tray_, &SystemTray::hostRestarted, this,
             [this] { TrayHostRestarted(world_, mysystray_->RegenerateIcon); });
@@ -109,18 +107,18 @@ void Program::createMainWindow() {
 }
 
 void Program::connectTrayMenu() {
-    MySysTray& w = *mysystray_;
-    connect(w.menu_systray_alarms, &QAction::triggered, this, [this] { displayAlarmList(); });
-    connect(w.menu_systray_add, &QAction::triggered, this, [this] {
-        if (editNewAlarm) {
-            editNewAlarm();
-        }
-    });
-    connect(w.menu_systray_help, &QAction::triggered, this,
+    MySysTray* w = mysystray_.get();
+    connect(w, &MySysTray::alarmListRequested, this, &Program::displayAlarmList);
+    connect(w, &MySysTray::newAlarmRequested, this, &Program::editNewAlarm);
+    connect(w, &MySysTray::helpRequested, this,
             [this] { OpenHelp(world_, helpFile_, OpenWithDesktop); });
-    connect(w.menu_systray_about, &QAction::triggered, this, &Program::showAbout);
-    connect(w.menu_systray_exit, &QAction::triggered, this, [this] { ConfirmExit(world_); });
+    connect(w, &MySysTray::aboutRequested, this, &Program::showAbout);
+    connect(w, &MySysTray::exitRequested, this, [this] { ConfirmExit(world_); });
+    connect(w, &MySysTray::utilityRequested, this, &Program::openUtility);
 }
+
+// Each utility's window opens from its item of the tray menu.
+void Program::openUtility(MySysTray::Utility /*utility*/) {}
 
 // The notice window lives, hidden, for the whole run; the alarm code reaches
 // it and the other windows through the views.
@@ -136,18 +134,32 @@ void Program::createMessageWindow() {
 void Program::createAlarmList() {
     alarmlist_ = std::make_unique<AlarmList>(world_, [this] { return shuttingdown(); });
     alarmlist_->hide();
-    alarmlist_->editNewAlarm = [this] { setalarm().EditNewAlarm(); };
-    alarmlist_->editAlarm = [this](int index) { setalarm().EditAlarm(index); };
-    alarmlist_->popupAlarmMenu = [this](const QPoint& at) { mysystray_->menu_alarm.popup(at); };
-    alarmlist_->alarmRemoved = [this](int index) {
+    AlarmList* list = alarmlist_.get();
+    connect(list, &AlarmList::newAlarmRequested, this, &Program::editNewAlarm);
+    connect(list, &AlarmList::editRequested, this,
+            [this](int index) { setalarm().EditAlarm(index); });
+    connect(list, &AlarmList::alarmMenuRequested, mysystray_.get(), &MySysTray::popupAlarmMenu);
+    connect(list, &AlarmList::alarmRemoved, this, [this](int index) {
         if (setalarm_) {
             setalarm_->alarmRemoved(index);
         }
-    };
-    views_->setAlarmList(alarmlist_.get());
-    displayAlarmList = [this] { alarmlist_->display(); };
-    editNewAlarm = [this] { setalarm().EditNewAlarm(); };
+    });
+    views_->setAlarmList(list);
     connectAlarmMenu();
+}
+
+void Program::displayAlarmList() {
+    if (alarmlist_) {
+        alarmlist_->display();
+    } else {
+        displayWithoutList();
+    }
+}
+
+void Program::editNewAlarm() {
+    if (alarmlist_) {
+        setalarm().EditNewAlarm();
+    }
 }
 
 SetAlarm& Program::setalarm() {
@@ -159,22 +171,17 @@ SetAlarm& Program::setalarm() {
 
 // Every command of the alarm menu acts on the alarm selected in the list.
 void Program::connectAlarmMenu() {
-    MySysTray& w = *mysystray_;
+    MySysTray* w = mysystray_.get();
     AlarmList* list = alarmlist_.get();
-    connect(w.menu_alarm_info, &QAction::triggered, list, &AlarmList::informSelected);
-    connect(w.menu_alarm_edit, &QAction::triggered, list, &AlarmList::editSelected);
-    connect(w.menu_alarm_delete, &QAction::triggered, list, &AlarmList::deleteSelected);
-    connect(w.menu_alarm_add, &QAction::triggered, this, [this] { editNewAlarm(); });
-    for (size_t i = 0; i < kDeferralCommands.size(); ++i) {
-        const DeferralCommand& command = kDeferralCommands.at(i);
-        connect(w.menu_alarm_deferrals.at(i), &QAction::triggered, list,
-                [list, command] { list->deferSelected(command.minutes, command.days); });
-    }
+    connect(w, &MySysTray::alarmInfoRequested, list, &AlarmList::informSelected);
+    connect(w, &MySysTray::alarmEditRequested, list, &AlarmList::editSelected);
+    connect(w, &MySysTray::alarmDeleteRequested, list, &AlarmList::deleteSelected);
+    connect(w, &MySysTray::alarmDeferRequested, list, &AlarmList::deferSelected);
 }
 
 void Program::displayWithoutList() {
-    if (world_.alarmcount() == 0 && OfferFirstAlarm(world_) && editNewAlarm) {
-        editNewAlarm();
+    if (world_.alarmcount() == 0) {
+        OfferFirstAlarm(world_);  // nothing to create one with yet
     }
 }
 

@@ -13,13 +13,13 @@
 #include "platform/linux/qtsystemtray.h"
 #include "platform/linux/singleinstance.h"
 #include "platform/linux/systemclock.h"
+#include "shell/mysystray.h"
 #include "shell/shutdownsequence.h"
 #include "shell/trayicon.h"
 
 namespace dorvane {
 
 class AlarmList;
-class MySysTray;
 class MyMsg;
 class ProgInfo;
 class ProgramViews;
@@ -31,14 +31,13 @@ class Splash;
 class Program final : public QObject, private Shutdown {
     Q_OBJECT
 public:
-    Program();
+    // fontsReady, if set, waits for what the splash's text needs that is
+    // being prepared off the start-up path.
+    explicit Program(std::function<void()> fontsReady = {});
     ~Program() override;
 
     // Runs start-up; false when this copy must not go on (another one runs).
     bool Main();
-    // Waits, if set, for what the splash's text needs that is being
-    // prepared off the start-up path.
-    std::function<void()> fontsReady;
     // Ends the process; returns only when a shutdown is already under way.
     void ShutDown();
 
@@ -54,10 +53,10 @@ public:
     bool shuttingdown() const { return shutdown_.started(); }
 
     // The alarm list's display (tray left click, "&Alarms..."). Until the
-    // list window takes it over it offers to create a first alarm.
-    std::function<void()> displayAlarmList;
-    // Opens the editor for a new alarm; empty until the editor exists.
-    std::function<void()> editNewAlarm;
+    // list window exists it offers to create a first alarm.
+    void displayAlarmList();
+    // Opens the editor for a new alarm, once the alarm windows exist.
+    void editNewAlarm();
 
 private:
     void shutDown() override { ShutDown(); }
@@ -72,11 +71,13 @@ private:
     void connectAlarmMenu();
     void waitForTrayHost();
     void displayWithoutList();
+    void openUtility(MySysTray::Utility utility);
     void showAbout();
     void tick();
     void everyMinute();
     void everyTick();
 
+    std::function<void()> fontsReady_;
     SystemClock clock_;
     IniSettingsStore settings_;
     QtDialogs dialogs_;

@@ -141,7 +141,7 @@ TEST_F(AlarmListTest, NoTodayMeansNothingSelected) {
 
 TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
     int popups = 0;
-    list->popupAlarmMenu = [&](const QPoint&) { ++popups; };
+    QObject::connect(list.get(), &AlarmList::alarmMenuRequested, [&] { ++popups; });
     list->BuildAlarmTree();
 
     click(u"alarm_2"_qs, Qt::LeftButton);
@@ -163,7 +163,8 @@ TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
 
 TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
     std::vector<int> edited;
-    list->editAlarm = [&](int index) { edited.push_back(index); };
+    QObject::connect(list.get(), &AlarmList::editRequested,
+                     [&](int index) { edited.push_back(index); });
     list->BuildAlarmTree();
     const QPoint at = centreOf(u"alarm_2"_qs);
     QTest::mouseClick(list->alist->viewport(), Qt::LeftButton, {}, at);
@@ -174,7 +175,8 @@ TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
 
 TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
     std::vector<int> removed;
-    list->alarmRemoved = [&](int index) { removed.push_back(index); };
+    QObject::connect(list.get(), &AlarmList::alarmRemoved,
+                     [&](int index) { removed.push_back(index); });
     list->BuildAlarmTree();
     click(u"alarm_2"_qs, Qt::LeftButton);
     p.dialogs.answers = {MessageAnswer::No};
@@ -216,7 +218,7 @@ TEST_F(AlarmListTest, DeleteWithAFailedSaveStillRebuildsTheTree) {
 TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
     world.table.clear();
     int newAlarms = 0;
-    list->editNewAlarm = [&] { ++newAlarms; };
+    QObject::connect(list.get(), &AlarmList::newAlarmRequested, [&] { ++newAlarms; });
     p.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
     list->display();
     list->display();

@@ -24,26 +24,42 @@ QStringList layout(const QMenu& menu) {
     return out;
 }
 
+QMenu& menuOf(const MySysTray& window, const char* name) {
+    auto* menu = window.findChild<QMenu*>(QString::fromLatin1(name));
+    EXPECT_NE(menu, nullptr) << name;
+    return *menu;
+}
+
+QAction& itemOf(const MySysTray& window, const char* name) {
+    auto* item = window.findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(item, nullptr) << name;
+    return *item;
+}
+
 struct MenusFixture : ::testing::Test {
     FakePlatform p;
     MySysTray window{p.world};
+    QMenu& menu_systray = menuOf(window, "menu_systray");
+    QMenu& menu_systray_utils = menuOf(window, "menu_systray_utils");
+    QMenu& menu_alarm = menuOf(window, "menu_alarm");
+    QMenu& menu_alarm_defer = menuOf(window, "menu_alarm_defer");
 };
 
 TEST_F(MenusFixture, TrayMenuHasEveryItemInOrder) {
-    EXPECT_EQ(window.menu_systray.title(), u"SysTray menu"_qs);
-    EXPECT_EQ(layout(window.menu_systray), QStringList({
-                                               u"menu_systray_alarms=&Alarms..."_qs,
-                                               u"menu_systray_add=A&dd an alarm..."_qs,
-                                               u"menu_systray_sep1=-"_qs,
-                                               u"menu_systray_utils=&Utilities"_qs,
-                                               u"menu_systray_sep2=-"_qs,
-                                               u"menu_systray_help=&Help"_qs,
-                                               u"menu_systray_about=About Dorvane"_qs,
-                                               u"menu_systray_sep3=-"_qs,
-                                               u"menu_systray_exit=E&xit Dorvane"_qs,
-                                           }));
-    EXPECT_EQ(window.menu_systray.actions()[3]->menu(), &window.menu_systray_utils);
-    EXPECT_EQ(layout(window.menu_systray_utils),
+    EXPECT_EQ(menu_systray.title(), u"SysTray menu"_qs);
+    EXPECT_EQ(layout(menu_systray), QStringList({
+                                        u"menu_systray_alarms=&Alarms..."_qs,
+                                        u"menu_systray_add=A&dd an alarm..."_qs,
+                                        u"menu_systray_sep1=-"_qs,
+                                        u"menu_systray_utils=&Utilities"_qs,
+                                        u"menu_systray_sep2=-"_qs,
+                                        u"menu_systray_help=&Help"_qs,
+                                        u"menu_systray_about=About Dorvane"_qs,
+                                        u"menu_systray_sep3=-"_qs,
+                                        u"menu_systray_exit=E&xit Dorvane"_qs,
+                                    }));
+    EXPECT_EQ(menu_systray.actions()[3]->menu(), &menu_systray_utils);
+    EXPECT_EQ(layout(menu_systray_utils),
               QStringList({
                   u"menu_systray_utils_conv=&Conversions..."_qs,
                   u"menu_systray_utils_numconv=&Number conversions..."_qs,
@@ -53,22 +69,22 @@ TEST_F(MenusFixture, TrayMenuHasEveryItemInOrder) {
 }
 
 TEST_F(MenusFixture, AlarmMenuHasEveryItemInOrder) {
-    EXPECT_EQ(window.menu_alarm.title(), u"Alarm menu"_qs);
-    EXPECT_EQ(layout(window.menu_alarm), QStringList({
-                                             u"menu_alarm_info=&Information on this alarm"_qs,
-                                             u"menu_alarm_sep0=-"_qs,
-                                             u"menu_alarm_edit=&Edit this alarm..."_qs,
-                                             u"menu_alarm_defer=Defe&r this alarm by:"_qs,
-                                             u"menu_alarm_sep1=-"_qs,
-                                             u"menu_alarm_delete=&Delete this alarm"_qs,
-                                             u"menu_alarm_sep2=-"_qs,
-                                             u"menu_alarm_add=&Add a new alarm..."_qs,
-                                         }));
-    EXPECT_EQ(window.menu_alarm.actions()[3]->menu(), &window.menu_alarm_defer);
+    EXPECT_EQ(menu_alarm.title(), u"Alarm menu"_qs);
+    EXPECT_EQ(layout(menu_alarm), QStringList({
+                                      u"menu_alarm_info=&Information on this alarm"_qs,
+                                      u"menu_alarm_sep0=-"_qs,
+                                      u"menu_alarm_edit=&Edit this alarm..."_qs,
+                                      u"menu_alarm_defer=Defe&r this alarm by:"_qs,
+                                      u"menu_alarm_sep1=-"_qs,
+                                      u"menu_alarm_delete=&Delete this alarm"_qs,
+                                      u"menu_alarm_sep2=-"_qs,
+                                      u"menu_alarm_add=&Add a new alarm..."_qs,
+                                  }));
+    EXPECT_EQ(menu_alarm.actions()[3]->menu(), &menu_alarm_defer);
 }
 
 TEST_F(MenusFixture, DeferralSubmenuGroupsHoursDaysAndWeekdays) {
-    const QStringList entries = layout(window.menu_alarm_defer);
+    const QStringList entries = layout(menu_alarm_defer);
     ASSERT_EQ(entries.size(), 23);
     EXPECT_EQ(entries[0], u"menu_alarm_deferby_m5=Five minutes"_qs);
     EXPECT_EQ(entries[5], u"menu_alarm_deferby_h6=Six hours"_qs);
@@ -78,11 +94,17 @@ TEST_F(MenusFixture, DeferralSubmenuGroupsHoursDaysAndWeekdays) {
     EXPECT_EQ(entries[15], u"menu_alarm_defersep2=-"_qs);
     EXPECT_EQ(entries[16], u"menu_alarm_deferuntil_mon=Until next &Monday"_qs);
     EXPECT_EQ(entries[22], u"menu_alarm_deferuntil_sun=Until next S&unday"_qs);
-    // The exposed actions are the submenu's items, in table order.
+    // Each item asks for its own command's deferral.
+    std::vector<std::pair<int, int>> asked;
+    QObject::connect(&window, &MySysTray::alarmDeferRequested,
+                     [&](int minutes, int days) { asked.emplace_back(minutes, days); });
+    for (const DeferralCommand& command : kDeferralCommands) {
+        itemOf(window, command.name).trigger();
+    }
+    ASSERT_EQ(asked.size(), kDeferralCommands.size());
     for (std::size_t i = 0; i < kDeferralCommands.size(); ++i) {
-        EXPECT_EQ(window.menu_alarm_deferrals[i]->objectName(),
-                  QString::fromLatin1(kDeferralCommands[i].name));
-        EXPECT_TRUE(window.menu_alarm_defer.actions().contains(window.menu_alarm_deferrals[i]));
+        EXPECT_EQ(asked[i], std::make_pair(kDeferralCommands[i].minutes, kDeferralCommands[i].days))
+            << kDeferralCommands[i].name;
     }
 }
 
@@ -107,23 +129,26 @@ protected:
 TEST_P(StartupSwitchTest, TimeZoneDebugShowsTheInformationItemAndItsSeparator) {
     put(u"TimeZoneDebug"_qs);
     window.applyStartupSwitches(p.settings);
-    EXPECT_EQ(window.menu_alarm_info->isVisible(), GetParam().on);
-    EXPECT_EQ(window.menu_alarm_sep0->isVisible(), GetParam().on);
-    EXPECT_TRUE(window.menu_alarm_edit->isVisible());
-    EXPECT_TRUE(window.menu_systray_utils_gamma->isVisible());
+    EXPECT_EQ(itemOf(window, "menu_alarm_info").isVisible(), GetParam().on);
+    EXPECT_EQ(itemOf(window, "menu_alarm_sep0").isVisible(), GetParam().on);
+    EXPECT_TRUE(itemOf(window, "menu_alarm_edit").isVisible());
+    EXPECT_TRUE(itemOf(window, "menu_systray_utils_gamma").isVisible());
 }
 
 TEST_P(StartupSwitchTest, GammaFailedGreysTheGammaItemEvenWhenItsWindowExists) {
     put(u"GammaFailed"_qs);
     EXPECT_EQ(window.applyStartupSwitches(p.settings), GetParam().on);
-    for (QAction* item : window.menu_systray_utils.actions()) {
+    for (QAction* item : menuOf(window, "menu_systray_utils").actions()) {
         EXPECT_FALSE(item->isEnabled()) << "no utility window exists yet";
-        window.enableUtility(item);
     }
-    EXPECT_EQ(window.menu_systray_utils_gamma->isEnabled(), !GetParam().on);
-    EXPECT_TRUE(window.menu_systray_utils_conv->isEnabled());
-    EXPECT_TRUE(window.menu_systray_utils_numconv->isEnabled());
-    EXPECT_TRUE(window.menu_systray_utils_batt->isEnabled());
+    for (auto utility : {MySysTray::Utility::Conversions, MySysTray::Utility::NumberConversions,
+                         MySysTray::Utility::BatteryMonitor, MySysTray::Utility::GammaCorrection}) {
+        window.enableUtility(utility);
+    }
+    EXPECT_EQ(itemOf(window, "menu_systray_utils_gamma").isEnabled(), !GetParam().on);
+    EXPECT_TRUE(itemOf(window, "menu_systray_utils_conv").isEnabled());
+    EXPECT_TRUE(itemOf(window, "menu_systray_utils_numconv").isEnabled());
+    EXPECT_TRUE(itemOf(window, "menu_systray_utils_batt").isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StartupSwitchTest,

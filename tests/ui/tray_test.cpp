@@ -131,7 +131,7 @@ TEST(Heartbeat, GoesOnTickingUnderAReminderOpenedFromATick) {
     int ticks = 0;
     int underneath = 0;
     bool waiting = false;
-    window.onTick = [&] {
+    QObject::connect(&window, &MySysTray::ticked, [&] {
         ++ticks;
         if (waiting) {
             ++underneath;
@@ -145,7 +145,7 @@ TEST(Heartbeat, GoesOnTickingUnderAReminderOpenedFromATick) {
             reminderWait.exec();
             waiting = false;
         }
-    };
+    });
     window.enableTicker();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 6; }, 9000)) << ticks << " ticks";
     EXPECT_GE(underneath, 2);
@@ -157,10 +157,12 @@ struct MouseFixture : ::testing::Test {
     MySysTray window{p.world};
     int displays = 0;
 
+    QMenu& menu_systray = *window.findChild<QMenu*>(u"menu_systray"_qs);
+
     MouseFixture() {
-        window.onDisplay = [this] { ++displays; };
+        QObject::connect(&window, &MySysTray::alarmListRequested, [this] { ++displays; });
     }
-    ~MouseFixture() override { window.menu_systray.close(); }
+    ~MouseFixture() override { menu_systray.close(); }
 };
 
 TEST_F(MouseFixture, WhileABoxIsOpenAnyButtonOnlyBeeps) {
@@ -170,19 +172,19 @@ TEST_F(MouseFixture, WhileABoxIsOpenAnyButtonOnlyBeeps) {
     }
     EXPECT_EQ(p.sound.defaultBeeps, 3);
     EXPECT_EQ(displays, 0);
-    EXPECT_FALSE(window.menu_systray.isVisible());
+    EXPECT_FALSE(menu_systray.isVisible());
 }
 
 TEST_F(MouseFixture, RightButtonPopsUpTheTrayMenuOtherButtonsDisplayTheList) {
     window.trayMouseUp(SystemTray::RightButton);
-    EXPECT_TRUE(window.menu_systray.isVisible());
+    EXPECT_TRUE(menu_systray.isVisible());
     EXPECT_EQ(displays, 0);
-    window.menu_systray.close();
+    menu_systray.close();
 
     window.trayMouseUp(SystemTray::LeftButton);
     window.trayMouseUp(SystemTray::MiddleButton);
     EXPECT_EQ(displays, 2);
-    EXPECT_FALSE(window.menu_systray.isVisible());
+    EXPECT_FALSE(menu_systray.isVisible());
     EXPECT_EQ(p.sound.defaultBeeps, 0);
 }
 
