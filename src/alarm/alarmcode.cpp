@@ -1,59 +1,11 @@
 #include "alarm/alarmcode.h"
 
-#include <array>
-#include <tuple>
-
 #include "alarm/alarmstore.h"
+#include "alarm/alarmtext.h"
+#include "alarm/calendar.h"
+#include "alarm/traypicture.h"
 
 namespace dorvane {
-
-QString TwoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
-QString FourDigits(int value) {
-    return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
-}
-
-QString TriggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead) {
-    QString text = lead + QString::number(alarm.year) + u'/' + TwoDigits(alarm.month) + u'/' +
-                   TwoDigits(alarm.day) + u',' + kCrLf + u"at "_qs + TwoDigits(alarm.hour) + u':' +
-                   TwoDigits(alarm.minute);
-    if (world.tweak.tweakenabled && alarm.tweak) {
-        text += u" (local time)..."_qs;
-    }
-    return text;
-}
-
-int DaysInMonth(int month, int year) {
-    switch (month) {
-        case 1:
-        case 3:
-        case 5:
-        case 7:
-        case 8:
-        case 10:
-        case 12:
-            return 31;
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        case 2:
-            return (year % 400 == 0 || (year % 4 == 0 && year % 100 != 0)) ? 29 : 28;
-        default:
-            return 0;
-    }
-}
-
-bool ValidDay(int year, int month, int day) {
-    return day >= 1 && day <= DaysInMonth(month, year);
-}
-
-bool TimeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute) {
-    return MinuteReached(world.now(), year, month, day, hour, minute);
-}
 
 int MarkOverdue(AlarmWorld& world) {
     // One clock read for the whole table: the catch-up runs this every second
@@ -105,48 +57,6 @@ bool DeleteAlarm(AlarmWorld& world, int index, bool noconfirm) {
     world.suspend = false;
     RefreshTrayIcon(world, false);
     return saved;
-}
-
-TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active) {
-    if (active) {
-        return TrayPicture::Active;
-    }
-    if (world.alarmcount() == 0) {
-        return TrayPicture::Normal;
-    }
-    if (world.suspend) {
-        return TrayPicture::Suspend;
-    }
-    if (world.pendingcount != 0) {
-        return TrayPicture::Pending;
-    }
-    return TrayPicture::Waiting;
-}
-
-QString TrayPictureFile(TrayPicture picture) {
-    static const std::array<QString, 5> files = {u"alarm.ico"_qs, u"alarm_active.ico"_qs,
-                                                 u"alarm_suspend.ico"_qs, u"alarm_pending.ico"_qs,
-                                                 u"alarm_waiting.ico"_qs};
-    return files.at(static_cast<size_t>(picture));
-}
-
-QString CountTooltip(int alarmcount) {
-    return QString::number(alarmcount) +
-           u" alarms. LEFT button for alarm list, or RIGHT for menu..."_qs;
-}
-
-void RefreshTrayIcon(AlarmWorld& world, bool active) {
-    SystemTray& tray = world.platform.tray;
-    tray.setIconFile(world.iconFolder + u'/' + TrayPictureFile(ChooseTrayPicture(world, active)));
-    tray.setSystrayText(CountTooltip(world.alarmcount()));
-    tray.setTrayAction(SystemTray::Modify);
-}
-
-int AlarmIndexFromNodeId(const QString& nodeId) {
-    if (!nodeId.startsWith(u"alarm_"_qs)) {
-        return 0;
-    }
-    return nodeId.mid(6).toInt();
 }
 
 }  // namespace dorvane

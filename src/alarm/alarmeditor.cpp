@@ -1,6 +1,7 @@
 #include "alarm/alarmeditor.h"
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmtext.h"
+#include "alarm/calendar.h"
 #include "platform/settingsstore.h"
 
 namespace dorvane {

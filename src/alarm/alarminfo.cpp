@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmtext.h"
 
 namespace dorvane {
 

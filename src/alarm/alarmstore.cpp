@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmtext.h"
+#include "alarm/calendar.h"
+#include "alarm/traypicture.h"
 
 namespace dorvane {
 

@@ -1,6 +1,6 @@
 #include "alarm/alarmtree.h"
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmtext.h"
 
 #include <QDate>
 #include <algorithm>
@@ -147,6 +147,13 @@ AlarmTreeNodes BuildTreeNodes(const AlarmWorld& world, TreeForm form, const QLoc
                               alarmText(world, r, form), dayKey(t)});
     }
     return tree;
+}
+
+int AlarmIndexFromNodeId(const QString& nodeId) {
+    if (!nodeId.startsWith(u"alarm_"_qs)) {
+        return 0;
+    }
+    return nodeId.mid(6).toInt();
 }
 
 }  // namespace dorvane

@@ -35,4 +35,7 @@ std::vector<int> SortedAlarmIndices(const AlarmTable& table, TreeForm form);
 // The whole tree for the table, with month and weekday names in locale.
 AlarmTreeNodes BuildTreeNodes(const AlarmWorld& world, TreeForm form, const QLocale& locale);
 
+// The alarm whose key is "alarm_<index>" in the list window; 0 for other keys.
+int AlarmIndexFromNodeId(const QString& nodeId);
+
 }  // namespace dorvane

@@ -2,8 +2,9 @@
 
 #include <QStringList>
 
-#include "alarm/alarmcode.h"
 #include "alarm/alarmstore.h"
+#include "alarm/alarmtext.h"
+#include "alarm/calendar.h"
 #include "alarm/timezonetweak.h"
 
 namespace dorvane {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "alarm/alarmcode.h"
+#include "alarm/alarmtext.h"
 #include "alarm/deferral.h"
+#include "alarm/traypicture.h"
 
 namespace dorvane {
 

@@ -1,8 +1,9 @@
 #include "alarm/reminder.h"
 
 #include "alarm/alarmcode.h"
+#include "alarm/alarmtext.h"
 #include "alarm/deferral.h"
-#include "alarm/ticker.h"
+#include "alarm/traypicture.h"
 
 namespace dorvane {
 

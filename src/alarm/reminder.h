@@ -4,8 +4,10 @@
 
 namespace dorvane {
 
-// ShowReminder itself is declared in ticker.h; these are its pieces, shared
-// with the reminder window.
+// Shows at most one reminder and acts on the user's answer.
+void ShowReminder(AlarmWorld& world);
+
+// The pieces of a reminder, shared with the reminder window.
 
 // "Meep! Meep! Meep!", or "Meep! Meep! Meep! [IMPORTANT alarm]".
 QString ReminderCaption(bool important);

@@ -1,6 +1,7 @@
 #include "alarm/ticker.h"
 
 #include "alarm/alarmcode.h"
+#include "alarm/reminder.h"
 
 namespace dorvane {
 

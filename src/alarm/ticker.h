@@ -21,7 +21,5 @@ struct TickerHooks {
 void AlarmTick(AlarmWorld& world, const TickerHooks& hooks);
 // Marks the alarms whose minute is now; returns the number triggered.
 int CheckDue(AlarmWorld& world, const TickerHooks& hooks);
-// Shows at most one reminder and acts on the user's answer.
-void ShowReminder(AlarmWorld& world);
 
 }  // namespace dorvane

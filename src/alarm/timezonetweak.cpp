@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmtext.h"
+#include "alarm/calendar.h"
 
 namespace dorvane {
 

@@ -9,6 +9,8 @@
 
 #include "alarm/alarmcode.h"
 #include "alarm/alarminfo.h"
+#include "alarm/alarmtext.h"
+#include "alarm/alarmtree.h"
 #include "alarm/deferral.h"
 
 namespace dorvane {

@@ -7,9 +7,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "alarm/alarmcode.h"
 #include "alarm/alarmstore.h"
+#include "alarm/alarmtext.h"
 #include "alarm/timezonetweak.h"
+#include "alarm/traypicture.h"
 
 namespace dorvane {
 

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "alarm/alarmcode.h"
 #include "alarm/alarmstore.h"
 #include "alarm/missedalarms.h"
+#include "alarm/reminder.h"
 #include "alarm/ticker.h"
 #include "alarm/timezonetweak.h"
 #include "alarmwindows/alarmlist.h"
@@ -97,8 +99,8 @@ void Program::createMainWindow() {
                     .everyMinute = [this] { everyMinute(); },
                     .everyTick = [this] { everyTick(); }};
     connect(&tray_, &SystemTray::mouseUp, mysystray_.get(), &MySysTray::trayMouseUp);
-    connect(&tray_, &SystemTray::hostRestarted, this,
-            [this] { TrayHostRestarted(world_, mysystray_->RegenerateIcon); });
+    // Answered on the next tick, like the other countdowns.
+    connect(&tray_, &SystemTray::hostRestarted, this, [this] { trayHostRestarted_ = true; });
     connectTrayMenu();
     waitForTrayHost();
     AddTrayIcon(world_);
@@ -228,7 +230,7 @@ void Program::everyMinute() {}
 // The countdowns, after the alarms' share of each tick: the tray icon's
 // first, then the utilities'.
 void Program::everyTick() {
-    RegenerateIconStep(world_, mysystray_->RegenerateIcon);
+    TrayIconTick(world_, mysystray_->RegenerateIcon, std::exchange(trayHostRestarted_, false));
 }
 
 void Program::ShutDown() {

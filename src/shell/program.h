@@ -91,6 +91,7 @@ private:
     QString helpFile_;
 
     TickerHooks tickerHooks_;
+    bool trayHostRestarted_ = false;  // since the last tick
     QPointer<Splash> splash_;
     QPointer<ProgInfo> proginfo_;
     std::unique_ptr<MySysTray> mysystray_;

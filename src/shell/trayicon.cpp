@@ -1,6 +1,6 @@
 #include "shell/trayicon.h"
 
-#include "alarm/alarmcode.h"
+#include "alarm/traypicture.h"
 
 namespace dorvane {
 
@@ -24,6 +24,13 @@ void RegenerateIconStep(AlarmWorld& world, int& RegenerateIcon) {
         AddTrayIcon(world);
         RefreshTrayIcon(world, false);
     }
+}
+
+void TrayIconTick(AlarmWorld& world, int& RegenerateIcon, bool hostCameBack) {
+    if (hostCameBack) {
+        TrayHostRestarted(world, RegenerateIcon);
+    }
+    RegenerateIconStep(world, RegenerateIcon);
 }
 
 }  // namespace dorvane

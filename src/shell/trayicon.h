@@ -16,4 +16,8 @@ void TrayHostRestarted(AlarmWorld& world, int& RegenerateIcon);
 // to 0 the icon is added and at once shows the state picture and count.
 void RegenerateIconStep(AlarmWorld& world, int& RegenerateIcon);
 
+// The tray's share of each tick: a host that came back since the last tick
+// has the icon deleted, then the countdown runs.
+void TrayIconTick(AlarmWorld& world, int& RegenerateIcon, bool hostCameBack);
+
 }  // namespace dorvane

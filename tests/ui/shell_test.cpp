@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "alarm/alarmcode.h"
+#include "alarm/traypicture.h"
 #include "platform/linux/iconfile.h"
 #include "platform/linux/paths.h"
 #include "shell/proginfo.h"

@@ -11,7 +11,8 @@
 #include <QTimer>
 #include <cstring>
 
-#include "alarm/alarmcode.h"
+#include "alarm/traypicture.h"
+#include "platform/linux/qtsystemtray.h"
 #include "platform/x11/modalclicks.h"
 #include "platform/x11/trayannouncements.h"
 #include "shell/mysystray.h"
@@ -70,7 +71,7 @@ struct TrayHostFixture : ::testing::Test {
     FakePlatform p;
     int RegenerateIcon = 0;
 
-    void tick() { RegenerateIconStep(p.world, RegenerateIcon); }
+    void tick(bool hostCameBack = false) { TrayIconTick(p.world, RegenerateIcon, hostCameBack); }
 };
 
 TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount) {
@@ -105,14 +106,12 @@ TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLat
     tick();
     EXPECT_EQ(p.tray.calls.size(), 1u);
 
-    TrayHostRestarted(p.world, RegenerateIcon);
+    tick(/*hostCameBack=*/true);
     ASSERT_EQ(p.tray.calls.size(), 2u);
     EXPECT_EQ(p.tray.calls[1].action, SystemTray::Delete);
     EXPECT_FALSE(p.tray.shown);
-    EXPECT_EQ(RegenerateIcon, 2);
+    EXPECT_EQ(RegenerateIcon, 1) << "set to 2 and counted down on the same tick";
 
-    tick();
-    EXPECT_EQ(p.tray.calls.size(), 2u) << "nothing on the first tick";
     tick();
     ASSERT_EQ(p.tray.calls.size(), 4u);
     EXPECT_EQ(p.tray.calls[2].action, SystemTray::Add);
@@ -121,6 +120,19 @@ TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLat
 
     tick();
     EXPECT_EQ(p.tray.calls.size(), 4u) << "one return, one regeneration";
+}
+
+// Where no host announces itself, the tray asks once a second whether one is there.
+TEST(TrayHostWatch, ReportsEachReturnOfTheHostOnce) {
+    bool hostUp = true;
+    TrayHostWatch watch{[&] { return hostUp; }};
+    EXPECT_FALSE(watch.cameBack()) << "a host that was always there";
+    hostUp = false;
+    EXPECT_FALSE(watch.cameBack());
+    EXPECT_FALSE(watch.cameBack()) << "a host that went away is only waited for";
+    hostUp = true;
+    EXPECT_TRUE(watch.cameBack());
+    EXPECT_FALSE(watch.cameBack());
 }
 
 // The real one-second heartbeat: a reminder opened from a tick waits in a

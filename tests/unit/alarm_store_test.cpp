@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "alarm/alarmcode.h"
 #include "alarm/alarmstore.h"
 #include "platform/linux/inisettingsstore.h"
 #include "support/fakes.h"

@@ -2,6 +2,7 @@
 
 #include "alarm/alarmcode.h"
 #include "alarm/alarmstore.h"
+#include "alarm/calendar.h"
 #include "support/fakes.h"
 
 namespace dorvane {

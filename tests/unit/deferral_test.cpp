@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "alarm/alarmcode.h"
 #include "alarm/alarmstore.h"
+#include "alarm/alarmtree.h"
 #include "alarm/deferral.h"
 #include "alarm/timezonetweak.h"
 #include "support/fakes.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "alarm/alarmcode.h"
 #include "alarm/alarmstore.h"
 #include "alarm/ticker.h"
 #include "support/fakes.h"

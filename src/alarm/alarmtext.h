@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "alarm/alarmworld.h"
+
+namespace dorvane {
+
+// How alarms read in notices, stored keys and the list: shared formatting.
+
+inline const QString kCrLf = QStringLiteral("\r\n");
+
+// Zero-padded fields as every stored key, notice and tree node shows them.
+QString TwoDigits(int value);
+QString FourDigits(int value);
+
+// lead, then the alarm's trigger date and time as "2024/03/05,\r\nat 09:05",
+// then " (local time)..." when the alarm's time-zone tweak applies.
+QString TriggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead);
+
+}  // namespace dorvane

@@ -1,0 +1,35 @@
+#include "alarm/calendar.h"
+
+namespace dorvane {
+
+int DaysInMonth(int month, int year) {
+    switch (month) {
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        case 2:
+            return (year % 400 == 0 || (year % 4 == 0 && year % 100 != 0)) ? 29 : 28;
+        default:
+            return 0;
+    }
+}
+
+bool ValidDay(int year, int month, int day) {
+    return day >= 1 && day <= DaysInMonth(month, year);
+}
+
+bool TimeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute) {
+    return MinuteReached(world.now(), year, month, day, hour, minute);
+}
+
+}  // namespace dorvane

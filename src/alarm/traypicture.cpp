@@ -1,0 +1,42 @@
+#include "alarm/traypicture.h"
+
+#include <array>
+
+namespace dorvane {
+
+TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active) {
+    if (active) {
+        return TrayPicture::Active;
+    }
+    if (world.alarmcount() == 0) {
+        return TrayPicture::Normal;
+    }
+    if (world.suspend) {
+        return TrayPicture::Suspend;
+    }
+    if (world.pendingcount != 0) {
+        return TrayPicture::Pending;
+    }
+    return TrayPicture::Waiting;
+}
+
+QString TrayPictureFile(TrayPicture picture) {
+    static const std::array<QString, 5> files = {u"alarm.ico"_qs, u"alarm_active.ico"_qs,
+                                                 u"alarm_suspend.ico"_qs, u"alarm_pending.ico"_qs,
+                                                 u"alarm_waiting.ico"_qs};
+    return files.at(static_cast<size_t>(picture));
+}
+
+QString CountTooltip(int alarmcount) {
+    return QString::number(alarmcount) +
+           u" alarms. LEFT button for alarm list, or RIGHT for menu..."_qs;
+}
+
+void RefreshTrayIcon(AlarmWorld& world, bool active) {
+    SystemTray& tray = world.platform.tray;
+    tray.setIconFile(world.iconFolder + u'/' + TrayPictureFile(ChooseTrayPicture(world, active)));
+    tray.setSystrayText(CountTooltip(world.alarmcount()));
+    tray.setTrayAction(SystemTray::Modify);
+}
+
+}  // namespace dorvane
