@@ -1,0 +1,27 @@
+#include "numbers/numberconversions.h"
+
+#include "numbers/numconv.h"
+
+namespace dorvane {
+
+NumberConversions::NumberConversions(Dialogs& dialogs, QWidget* owner)
+    : dialogs_(dialogs), owner_(owner) {}
+
+NumberConversions::~NumberConversions() {
+    delete numconv_.data();
+}
+
+void NumberConversions::showWindow() {
+    if (numconv_) {
+        numconv_->show();
+        numconv_->raise();
+        numconv_->activateWindow();
+        return;
+    }
+    numconv_ = new NumConv(dialogs_, owner_);
+    connect(numconv_, &NumConv::batteryMonitorRequested, this,
+            &NumberConversions::batteryMonitorRequested);
+    numconv_->load();
+}
+
+}  // namespace dorvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+namespace dorvane {
+
+class NumConv;
+
+// The number conversions utility: owns its window, which is loaded afresh
+// each time it is opened after being closed.
+class NumberConversions final : public QObject {
+    Q_OBJECT
+public:
+    // The window is owned by `owner` (the hidden main window) so that it
+    // stays out of the taskbar.
+    explicit NumberConversions(Dialogs& dialogs, QWidget* owner = nullptr);
+    ~NumberConversions() override;
+
+    // The window while it is open.
+    NumConv* window() const { return numconv_; }
+
+public slots:
+    // "&Number conversions...": opens the window, or brings the open one
+    // forward unchanged.
+    void showWindow();
+
+signals:
+    // The window's hidden shortcut asks for the battery window.
+    void batteryMonitorRequested();
+
+private:
+    Dialogs& dialogs_;
+    QWidget* owner_;
+    QPointer<NumConv> numconv_;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,190 @@
+#include "numbers/numconv.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "widgetsupport/twips.h"
+
+namespace dorvane {
+
+namespace {
+
+// "&Done" with this in the hex field opens the battery window, unchecked.
+const QString kBatteryKey = u"D4C18E39"_qs;
+
+constexpr char16_t kBackspace = 8;
+
+// The character code of a key that produces one, as the field's filter sees
+// it (Ctrl+X is 24); none for Delete, Tab and the cursor keys, which pass
+// unfiltered.
+std::optional<char16_t> typedCode(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Delete:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return std::nullopt;
+        case Qt::Key_Backspace:
+            return kBackspace;
+        default:
+            break;
+    }
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
+        key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
+        return static_cast<char16_t>(key.key() - Qt::Key_A + 1);
+    }
+    const QString text = key.text();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text.front().unicode();
+}
+
+QColor textColour(bool red) {
+    return red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+}
+
+}  // namespace
+
+NumConv::NumConv(Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      fields_(dialogs) {
+    setObjectName(u"numconv"_qs);
+    setWindowTitle(u"Number conversions"_qs);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    buildControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(&fields_, &NumberFields::textWritten, this, &NumConv::showText);
+    connect(&fields_, &NumberFields::colourChanged, this, &NumConv::showColour);
+    connect(btndone, &QPushButton::clicked, this, &NumConv::done);
+}
+
+void NumConv::buildControls() {
+    frmnumconv = new QGroupBox(u"Number conversions..."_qs, this);
+    frmnumconv->setObjectName(u"frmnumconv"_qs);
+    lblinstruct = new QLabel(
+        u"Enter a number in any of the fields. The others will be updated automatically."_qs,
+        frmnumconv);
+    lblinstruct->setObjectName(u"lblinstruct"_qs);
+    lblinstruct->setWordWrap(true);
+    auto* grid = new QGridLayout(frmnumconv);
+    grid->addWidget(lblinstruct, 0, 0, 1, 2);
+    addRow(NumberField::Denary, u"txtden"_qs, u"Denary (base 10)"_qs, u"lblden"_qs, 10);
+    addRow(NumberField::Hex, u"txthex"_qs, u"Hex (base 16)"_qs, u"lblhex"_qs, 8);
+    addRow(NumberField::Binary, u"txtbin"_qs, u"Binary (base 2)"_qs, u"lblbin"_qs, 20);
+    addRow(NumberField::Octal, u"txtoct"_qs, u"Octal (base 8)"_qs, u"lbloct"_qs, 11);
+    addRow(NumberField::Segment, u"txtseg"_qs, u"x86 segment addr."_qs, u"lblseg"_qs, 9)
+        ->setAlignment(Qt::AlignHCenter);
+    grid->setColumnStretch(1, 1);
+
+    btndone = new QPushButton(u"&Done"_qs, this);
+    btndone->setObjectName(u"btndone"_qs);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(frmnumconv);
+    column->addWidget(btndone, 0, Qt::AlignRight);
+}
+
+// One row of the frame: the right-aligned caption and its field, which takes
+// the caption as its name for screen readers.
+QLineEdit* NumConv::addRow(NumberField field, const QString& name, const QString& caption,
+                           const QString& labelName, int maxLength) {
+    auto* grid = static_cast<QGridLayout*>(frmnumconv->layout());
+    const int row = grid->rowCount();
+    auto* label = new QLabel(caption, frmnumconv);
+    label->setObjectName(labelName);
+    label->setFont(ArialFont(9, true));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* edit = new QLineEdit(frmnumconv);
+    edit->setObjectName(name);
+    edit->setAccessibleName(caption);
+    edit->setFont(ArialFont(14.25));
+    edit->setMaxLength(maxLength);
+    edit->setMinimumWidth(Twips(3600));
+    label->setBuddy(edit);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, field](const QString& text) { fields_.fieldEdited(field, text); });
+    edits_.at(static_cast<size_t>(field)) = edit;
+    maxLengths_.at(static_cast<size_t>(field)) = maxLength;
+    showColour(field);
+    return edit;
+}
+
+void NumConv::load() {
+    fields_.ClearNumberFields();
+    adjustSize();
+    CentreOnScreen(*this);
+    show();
+    raise();
+    activateWindow();
+    edit(NumberField::Denary)->setFocus();
+}
+
+// The length limit is the user's: a failure's description may be longer,
+// so the limit gives way while it shows.
+void NumConv::showText(NumberField field) {
+    QLineEdit* target = edit(field);
+    const QString text = fields_.text(field);
+    const int limit = maxLengths_.at(static_cast<size_t>(field));
+    target->setMaxLength(
+        std::max({limit, static_cast<int>(text.size()), static_cast<int>(target->text().size())}));
+    target->setText(text);
+    target->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+}
+
+void NumConv::showColour(NumberField field) {
+    QLineEdit* target = edit(field);
+    QPalette palette = target->palette();
+    palette.setColor(QPalette::Text, textColour(fields_.isRed(field)));
+    target->setPalette(palette);
+}
+
+bool NumConv::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto found = std::find(edits_.begin(), edits_.end(), watched);
+    const std::optional<char16_t> code = typedCode(*static_cast<QKeyEvent*>(event));
+    if (found == edits_.end() || !code) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const NumberField field = kNumberFields.at(static_cast<size_t>(found - edits_.begin()));
+    keyPressed(field, *code);
+    return FilterKey(field, *code).kind != KeyAction::PassOn;
+}
+
+// A key in a red field first empties it (and so all five) and turns it
+// black, whether the filter then takes the key or not.
+void NumConv::keyPressed(NumberField field, char16_t code) {
+    QLineEdit* target = edit(field);
+    if (fields_.isRed(field)) {
+        fields_.setRed(field, false);
+        target->clear();
+    }
+    const KeyAction action = FilterKey(field, code);
+    if (action.kind == KeyAction::Insert) {
+        target->insert(QString(action.character));
+    } else if (action.kind == KeyAction::EmptyField) {
+        target->clear();
+    }
+}
+
+void NumConv::done() {
+    if (fields_.enteredHex() == kBatteryKey) {
+        emit batteryMonitorRequested();
+    }
+    close();
+}
+
+}  // namespace dorvane

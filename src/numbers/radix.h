@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace dorvane {
+
+// The largest value the hexadecimal and octal forms take (a signed 32-bit
+// integer) and the largest address of the 20-bit segmented address space,
+// which bounds the binary and segment forms.
+constexpr double kLargestInteger = 2147483647.0;
+constexpr double kLargestAddress = 1048575.0;
+constexpr int kLargestSegmentPart = 0xFFFF;
+
+// Out-of-range segment addresses are clamped and the user told why, in
+// this order.
+enum class SegmentWarning { SegmentTooLarge, OffsetTooLarge, AddressTooLarge };
+
+// A field's text read as a number: the value, or why it is not one. The
+// segment form may be read with warnings and still give a value.
+struct Reading {
+    double value = 0;
+    QString failure;
+    std::vector<SegmentWarning> warnings;
+
+    bool ok() const { return failure.isEmpty(); }
+};
+
+// A value written in one form: the text, or why the form cannot show it.
+struct Written {
+    QString text;
+    bool failed = false;
+};
+
+// Readers of a field's text (not empty; surrounding spaces are ignored).
+Reading ReadDenary(QStringView text);
+Reading ReadHex(QStringView text);
+Reading ReadOctal(QStringView text);
+Reading ReadBinary(QStringView text);
+Reading ReadSegment(QStringView text);
+
+// Writers of a value into a form. Denary never fails; the others fail
+// above their form's limit and on negative values.
+QString DenaryText(double value);
+Written HexText(double value);
+Written OctalText(double value);
+Written BinaryText(double value);
+Written SegmentText(double value);
+
+// The message box text for each segment warning.
+QString SegmentWarningText(SegmentWarning warning);
+
+}  // namespace dorvane

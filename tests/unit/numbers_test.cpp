@@ -1,0 +1,264 @@
+// The five fields kept in step: each row types (or pastes) one text into one
+// field of a fresh set and gives all five fields afterwards, which of them
+// are red, and the segment boxes shown on the way.
+
+#include <gtest/gtest.h>
+
+#include "numbers/numberfields.h"
+#include "support/fakes.h"
+
+namespace dorvane {
+namespace {
+
+using F = NumberField;
+
+const QString kSegmentTooLarge = u"Segment value is too large - 0x0000 to 0xFFFF..."_qs;
+const QString kOffsetTooLarge = u"Segment offset is too large - 0x0000 to 0xFFFF..."_qs;
+const QString kAddressTooLarge =
+    u"Segment address is too large! You may only address up to a megabyte using 20 bit "
+    u"segmented addressing; therefore the largest address is FFFF:000F or F000:FFFF, both of "
+    u"which equal 1048575 (in base 10)."_qs;
+
+struct Row {
+    const char* what;
+    F field;
+    QString typed;
+    // Denary, hex, binary, octal, segment; "red:" marks a red field.
+    std::array<QString, 5> expected;
+    QStringList boxes = {};
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.what;
+}
+
+class FieldsFixture : public ::testing::Test {
+protected:
+    std::array<QString, 5> shown() const {
+        std::array<QString, 5> out;
+        for (const F field : kNumberFields) {
+            const QString text = fields.text(field);
+            out.at(static_cast<size_t>(field)) = fields.isRed(field) ? u"red:"_qs + text : text;
+        }
+        return out;
+    }
+
+    testing::FakeDialogs dialogs;
+    NumberFields fields{dialogs};
+};
+
+class FieldTable : public FieldsFixture, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(FieldTable, OneEditFillsTheOtherFields) {
+    const Row& row = GetParam();
+    fields.fieldEdited(row.field, row.typed);
+    EXPECT_EQ(shown(), row.expected) << row.what;
+    EXPECT_EQ(dialogs.texts(), row.boxes) << row.what;
+    for (const auto& box : dialogs.shown) {
+        EXPECT_EQ(box.box.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(box.box.title, u"Dorvane"_qs);
+    }
+    EXPECT_FALSE(fields.numupdating());
+}
+
+const QString kTooBigBinary = u"red:Number too big"_qs;
+const QString kTooBigSegment = u"red:Too big"_qs;
+const QString kOverflow = u"red:Overflow"_qs;
+const QString kNegative = u"red:Negative number"_qs;
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, FieldTable,
+    ::testing::Values(
+        Row{"denary 255",
+            F::Denary,
+            u"255"_qs,
+            {u"255"_qs, u"FF"_qs, u"00000000000011111111"_qs, u"377"_qs, u"000F:000F"_qs}},
+        Row{"denary 0",
+            F::Denary,
+            u"0"_qs,
+            {u"0"_qs, u"0"_qs, u"00000000000000000000"_qs, u"0"_qs, u"0000:0000"_qs}},
+        Row{"denary past the address space",
+            F::Denary,
+            u"1048576"_qs,
+            {u"1048576"_qs, u"100000"_qs, kTooBigBinary, u"4000000"_qs, kTooBigSegment}},
+        Row{"denary past the integer range",
+            F::Denary,
+            u"2147483648"_qs,
+            {u"2147483648"_qs, kOverflow, kTooBigBinary, kOverflow, kTooBigSegment}},
+        Row{"denary keeps leading zeros as typed",
+            F::Denary,
+            u"0016"_qs,
+            {u"0016"_qs, u"10"_qs, u"00000000000000010000"_qs, u"20"_qs, u"0001:0000"_qs}},
+        Row{"hex 7FFFFFFF",
+            F::Hex,
+            u"7FFFFFFF"_qs,
+            {u"2147483647"_qs, u"7FFFFFFF"_qs, kTooBigBinary, u"17777777777"_qs, kTooBigSegment}},
+        Row{"hex FFFF",
+            F::Hex,
+            u"FFFF"_qs,
+            {u"65535"_qs, u"FFFF"_qs, u"00001111111111111111"_qs, u"177777"_qs, u"0FFF:000F"_qs}},
+        Row{"hex FFFFFFFF overflows",
+            F::Hex,
+            u"FFFFFFFF"_qs,
+            {QString(), kOverflow, QString(), QString(), QString()}},
+        Row{"octal 17777777777",
+            F::Octal,
+            u"17777777777"_qs,
+            {u"2147483647"_qs, u"7FFFFFFF"_qs, kTooBigBinary, u"17777777777"_qs, kTooBigSegment}},
+        Row{"octal 77777777777 overflows",
+            F::Octal,
+            u"77777777777"_qs,
+            {QString(), QString(), QString(), kOverflow, QString()}},
+        Row{"binary 1 stays one character",
+            F::Binary,
+            u"1"_qs,
+            {u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"0000:0001"_qs}},
+        Row{"binary of twenty ones",
+            F::Binary,
+            u"11111111111111111111"_qs,
+            {u"1048575"_qs, u"FFFFF"_qs, u"11111111111111111111"_qs, u"3777777"_qs,
+             u"FFFF:000F"_qs}},
+        Row{"segment FFFF:000F",
+            F::Segment,
+            u"FFFF:000F"_qs,
+            {u"1048575"_qs, u"FFFFF"_qs, u"11111111111111111111"_qs, u"3777777"_qs,
+             u"FFFF:000F"_qs}},
+        Row{"segment F000:FFFF",
+            F::Segment,
+            u"F000:FFFF"_qs,
+            {u"1048575"_qs, u"FFFFF"_qs, u"11111111111111111111"_qs, u"3777777"_qs,
+             u"F000:FFFF"_qs}},
+        Row{"segment FFFF:FFFF is clamped to the last address",
+            F::Segment,
+            u"FFFF:FFFF"_qs,
+            {u"1048575"_qs, u"FFFFF"_qs, u"11111111111111111111"_qs, u"3777777"_qs,
+             u"FFFF:FFFF"_qs},
+            {kAddressTooLarge}},
+        Row{"segment part past FFFF",
+            F::Segment,
+            u"10000:0"_qs,
+            {u"1048560"_qs, u"FFFF0"_qs, u"11111111111111110000"_qs, u"3777760"_qs, u"10000:0"_qs},
+            {kSegmentTooLarge}},
+        Row{"offset past FFFF",
+            F::Segment,
+            u"1:10000"_qs,
+            {u"65551"_qs, u"1000F"_qs, u"00010000000000001111"_qs, u"200017"_qs, u"1:10000"_qs},
+            {kOffsetTooLarge}},
+        Row{"both parts past FFFF: three boxes in order",
+            F::Segment,
+            u"10000:1FFFF"_qs,
+            {u"1048575"_qs, u"FFFFF"_qs, u"11111111111111111111"_qs, u"3777777"_qs,
+             u"10000:1FFFF"_qs},
+            {kSegmentTooLarge, kOffsetTooLarge, kAddressTooLarge}},
+        Row{"a lone colon is zero",
+            F::Segment,
+            u":"_qs,
+            {u"0"_qs, u"0"_qs, u"00000000000000000000"_qs, u"0"_qs, u":"_qs}},
+        Row{"no colon: all offset",
+            F::Segment,
+            u"1234"_qs,
+            {u"4660"_qs, u"1234"_qs, u"00000001001000110100"_qs, u"11064"_qs, u"1234"_qs}},
+        Row{"empty segment part",
+            F::Segment,
+            u":A"_qs,
+            {u"10"_qs, u"A"_qs, u"00000000000000001010"_qs, u"12"_qs, u":A"_qs}},
+        Row{"a second colon",
+            F::Segment,
+            u"1:2:3"_qs,
+            {QString(), QString(), QString(), QString(), u"red:Not a segment address"_qs}},
+        Row{"segment part past the integer range",
+            F::Segment,
+            u"FFFFFFFF:"_qs,
+            {QString(), QString(), QString(), QString(), kOverflow}},
+        // Text pasted past the key filters.
+        Row{"pasted negative denary",
+            F::Denary,
+            u"-5"_qs,
+            {u"-5"_qs, kNegative, kNegative, kNegative, kNegative}},
+        Row{"pasted halves round to even",
+            F::Denary,
+            u"2.5"_qs,
+            {u"2.5"_qs, u"2"_qs, u"00000000000000000010"_qs, u"2"_qs, u"0000:0002"_qs}},
+        Row{"pasted fraction rounds up",
+            F::Denary,
+            u"254.6"_qs,
+            {u"254.6"_qs, u"FF"_qs, u"00000000000011111111"_qs, u"377"_qs, u"000F:000F"_qs}},
+        Row{"pasted spaces around a number",
+            F::Denary,
+            u" 12 "_qs,
+            {u" 12 "_qs, u"C"_qs, u"00000000000000001100"_qs, u"14"_qs, u"0000:000C"_qs}},
+        Row{"pasted exponent",
+            F::Denary,
+            u"1e5"_qs,
+            {u"red:Not a denary number"_qs, QString(), QString(), QString(), QString()}},
+        Row{"pasted letters in denary",
+            F::Denary,
+            u"12ab"_qs,
+            {u"red:Not a denary number"_qs, QString(), QString(), QString(), QString()}},
+        Row{"pasted small hex letters read",
+            F::Hex,
+            u"ff"_qs,
+            {u"255"_qs, u"ff"_qs, u"00000000000011111111"_qs, u"377"_qs, u"000F:000F"_qs}},
+        Row{"pasted sign in hex",
+            F::Hex,
+            u"-1"_qs,
+            {QString(), u"red:Not a hex number"_qs, QString(), QString(), QString()}},
+        Row{"pasted 8 in octal",
+            F::Octal,
+            u"78"_qs,
+            {QString(), QString(), QString(), u"red:Not an octal number"_qs, QString()}},
+        Row{"pasted 2 in binary",
+            F::Binary,
+            u"102"_qs,
+            {QString(), QString(), u"red:Not a binary number"_qs, QString(), QString()}},
+        Row{"only spaces",
+            F::Binary,
+            u"  "_qs,
+            {QString(), QString(), u"red:Not a binary number"_qs, QString(), QString()}}),
+    [](const ::testing::TestParamInfo<Row>& info) { return std::to_string(info.index); });
+
+TEST_F(FieldsFixture, EmptyingAnyFieldEmptiesAllFive) {
+    for (const F field : kNumberFields) {
+        fields.fieldEdited(F::Denary, u"255"_qs);
+        fields.fieldEdited(field, QString());
+        EXPECT_EQ(shown(), (std::array<QString, 5>{})) << static_cast<int>(field);
+    }
+}
+
+// Writers turn their own field black again when they succeed; the denary
+// writer never touches the colour.
+TEST_F(FieldsFixture, SuccessfulWritersTurnBlackButDenaryStaysRed) {
+    fields.fieldEdited(F::Denary, u"4294967296"_qs);
+    fields.fieldEdited(F::Denary, u"x"_qs);
+    fields.fieldEdited(F::Octal, u"7"_qs);
+    EXPECT_EQ(shown(), (std::array<QString, 5>{u"red:7"_qs, u"7"_qs, u"00000000000000000111"_qs,
+                                               u"7"_qs, u"0000:0007"_qs}));
+}
+
+// Each write raises the written field's change at once; the flag keeps it
+// from being read again.
+TEST_F(FieldsFixture, OwnWritesAreNotReadAgain) {
+    int written = 0;
+    QObject::connect(&fields, &NumberFields::textWritten, [&](F field) {
+        ++written;
+        EXPECT_TRUE(fields.numupdating());
+        fields.fieldEdited(field, fields.text(field));
+    });
+    fields.fieldEdited(F::Hex, u"10"_qs);
+    EXPECT_EQ(written, 4);
+    EXPECT_EQ(fields.text(F::Denary), u"16"_qs);
+    EXPECT_FALSE(fields.numupdating());
+}
+
+// The hex field's own text is kept while its failure shows in its place, and
+// forgotten once a value of ours replaces it.
+TEST_F(FieldsFixture, EnteredHexOutlivesItsFailure) {
+    fields.fieldEdited(F::Hex, u"D4C18E39"_qs);
+    EXPECT_EQ(fields.text(F::Hex), u"Overflow"_qs);
+    EXPECT_EQ(fields.enteredHex(), u"D4C18E39"_qs);
+    fields.fieldEdited(F::Denary, u"1"_qs);
+    EXPECT_EQ(fields.enteredHex(), QString());
+}
+
+}  // namespace
+}  // namespace dorvane
