@@ -11,6 +11,10 @@ NumberConversions::~NumberConversions() {
     delete numconv_.data();
 }
 
+NumConv* NumberConversions::window() const {
+    return numconv_.data();
+}
+
 void NumberConversions::showWindow() {
     if (numconv_) {
         numconv_->show();

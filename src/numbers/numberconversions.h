@@ -22,7 +22,7 @@ public:
     ~NumberConversions() override;
 
     // The window while it is open.
-    NumConv* window() const { return numconv_; }
+    NumConv* window() const;
 
 public slots:
     // "&Number conversions...": opens the window, or brings the open one

@@ -108,7 +108,7 @@ QLineEdit* NumConv::addRow(NumberField field, const QString& name, const QString
     edit->setAccessibleName(caption);
     edit->setFont(ArialFont(14.25));
     edit->setMaxLength(maxLength);
-    edit->setMinimumWidth(Twips(3600));
+    edit->setMinimumWidth(Twips(4200));
     label->setBuddy(edit);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);

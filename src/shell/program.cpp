@@ -20,6 +20,7 @@
 #include "alarm/timezonetweak.h"
 #include "alarmwindows/alarmlist.h"
 #include "alarmwindows/setalarm.h"
+#include "numbers/numberconversions.h"
 #include "platform/linux/paths.h"
 #include "shell/mymsg.h"
 #include "shell/mysystray.h"
@@ -62,6 +63,7 @@ bool Program::Main() {
     mysystray_->applyStartupSwitches(settings_);
     createMessageWindow();
     createAlarmList();
+    createNumberConversions();
 
     ReadTimeZoneTweak(world_, /*atStartUp=*/true);
     LoadAlarms(world_);
@@ -179,6 +181,13 @@ void Program::connectAlarmMenu() {
     connect(w, &MySysTray::alarmEditRequested, list, &AlarmList::editSelected);
     connect(w, &MySysTray::alarmDeleteRequested, list, &AlarmList::deleteSelected);
     connect(w, &MySysTray::alarmDeferRequested, list, &AlarmList::deferSelected);
+}
+
+void Program::createNumberConversions() {
+    numbers_ = std::make_unique<NumberConversions>(dialogs_, mysystray_.get());
+    QAction* item = mysystray_->menu_systray_utils_numconv;
+    connect(item, &QAction::triggered, numbers_.get(), &NumberConversions::showWindow);
+    mysystray_->enableUtility(item);
 }
 
 void Program::displayWithoutList() {

@@ -21,6 +21,7 @@ namespace dorvane {
 
 class AlarmList;
 class MyMsg;
+class NumberConversions;
 class ProgInfo;
 class ProgramViews;
 class SetAlarm;
@@ -69,6 +70,7 @@ private:
     void createMessageWindow();
     void createAlarmList();
     void connectAlarmMenu();
+    void createNumberConversions();
     void waitForTrayHost();
     void displayWithoutList();
     void openUtility(MySysTray::Utility utility);
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<ProgramViews> views_;
     std::unique_ptr<AlarmList> alarmlist_;
     std::unique_ptr<SetAlarm> setalarm_;
+    std::unique_ptr<NumberConversions> numbers_;
 };
 
 }  // namespace dorvane
