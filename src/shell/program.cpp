@@ -122,7 +122,11 @@ void Program::connectTrayMenu() {
 }
 
 // Each utility's window opens from its item of the tray menu.
-void Program::openUtility(MySysTray::Utility /*utility*/) {}
+void Program::openUtility(MySysTray::Utility utility) {
+    if (utility == MySysTray::Utility::NumberConversions && numbers_) {
+        numbers_->showWindow();
+    }
+}
 
 // The notice window lives, hidden, for the whole run; the alarm code reaches
 // it and the other windows through the views.
@@ -185,9 +189,7 @@ void Program::connectAlarmMenu() {
 
 void Program::createNumberConversions() {
     numbers_ = std::make_unique<NumberConversions>(dialogs_, mysystray_.get());
-    QAction* item = mysystray_->menu_systray_utils_numconv;
-    connect(item, &QAction::triggered, numbers_.get(), &NumberConversions::showWindow);
-    mysystray_->enableUtility(item);
+    mysystray_->enableUtility(MySysTray::Utility::NumberConversions);
 }
 
 void Program::displayWithoutList() {
