@@ -4,21 +4,14 @@
 
 #include "alarmwindows/setalarm.h"
 #include "support/fakes.h"
+#include "support/recordingviews.h"
 #include "ui/alarmwindows_app.h"
 
 namespace dorvane {
 namespace {
 
 using testing::FakePlatform;
-
-struct RecordingViews final : AlarmViews {
-    bool listVisible() const override { return visible; }
-    void buildAlarmTree() override { ++builds; }
-    void showNotice(const QString& text) override { notices << text; }
-    bool visible = false;
-    int builds = 0;
-    QStringList notices;
-};
+using testing::RecordingViews;
 
 // Tuesday 5 March 2024, 08:00, with one alarm already set.
 struct SetAlarmTest : ::testing::Test {
@@ -157,7 +150,7 @@ TEST_F(SetAlarmTest, PmNoticeComesBeforeThePastRefusal) {
 }
 
 TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
-    views.visible = true;
+    views.listShown = true;
     editor->EditNewAlarm();
     enter(kTomorrow, u"9"_qs, u"30"_qs, u"  Dentist  "_qs);
     editor->almimportant->setChecked(true);
@@ -182,7 +175,7 @@ TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
     EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Message"_qs), u"Dentist"_qs);
     EXPECT_FALSE(p.world.suspend);
     EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_qs);
-    EXPECT_EQ(views.builds, 1);
+    EXPECT_EQ(views.treeBuilds, 1);
     EXPECT_EQ(views.notices, QStringList{u"Alarm set for 2024/03/06,\r\nat 09:30"_qs});
 }
 

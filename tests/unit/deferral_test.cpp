@@ -7,7 +7,7 @@
 #include "alarm/deferral.h"
 #include "alarm/timezonetweak.h"
 #include "support/fakes.h"
-#include "unit/engine_views.h"
+#include "support/recordingviews.h"
 
 namespace dorvane::testing {
 namespace {
@@ -65,7 +65,7 @@ TEST_P(DeferralTable, MovesTheTriggerTimeAndSavesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part13, DeferralTable,
+    EveryCommand, DeferralTable,
     ::testing::Values(
         DeferCase{"FiveMinutesPastMidnight", {2024, 3, 5, 23, 58}, 5, 0, {2024, 3, 6, 0, 3}},
         DeferCase{"HourPastNewYear", {2023, 12, 31, 23, 30}, 60, 0, {2024, 1, 1, 0, 30}},
@@ -107,7 +107,7 @@ TEST_P(WeekdayTable, MovesToTheNextWeekdayKeepingHourAndMinute) {
 
 // 4 March 2024 is a Monday; 29 February 2024 a Thursday; 28 December 2024 a Saturday.
 INSTANTIATE_TEST_SUITE_P(
-    Part13, WeekdayTable,
+    EveryWeekday, WeekdayTable,
     ::testing::Values(
         WeekdayCase{"MondayOnMondayIsAWeekAhead", {2024, 3, 4, 10, 0}, -1, {2024, 3, 11, 6, 45}},
         WeekdayCase{"TuesdayOnMondayIsTomorrow", {2024, 3, 4, 10, 0}, -2, {2024, 3, 5, 6, 45}},
@@ -307,7 +307,7 @@ TEST_P(AutoDeferTable, AdvancesByTheRepeatUntilTheFuture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part13, AutoDeferTable,
+    EveryRepeatCode, AutoDeferTable,
     ::testing::Values(RepeatCase{"Hourly", 1, {2024, 3, 5, 9, 0}, {2024, 3, 5, 10, 0}},
                       RepeatCase{"DailyMissedThreeDays", 2, {2024, 3, 2, 7, 0}, {2024, 3, 6, 7, 0}},
                       RepeatCase{"Weekly", 3, {2024, 2, 27, 9, 0}, {2024, 3, 12, 9, 0}},

@@ -6,7 +6,7 @@
 #include "alarm/alarmstore.h"
 #include "alarm/missedalarms.h"
 #include "support/fakes.h"
-#include "unit/engine_views.h"
+#include "support/recordingviews.h"
 
 namespace dorvane::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "alarm/alarmstore.h"
 #include "alarm/ticker.h"
 #include "support/fakes.h"
-#include "unit/engine_views.h"
+#include "support/recordingviews.h"
 
 namespace dorvane::testing {
 namespace {

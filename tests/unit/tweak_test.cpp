@@ -5,7 +5,7 @@
 #include "alarm/alarmstore.h"
 #include "alarm/timezonetweak.h"
 #include "support/fakes.h"
-#include "unit/engine_views.h"
+#include "support/recordingviews.h"
 
 namespace dorvane::testing {
 namespace {
@@ -116,7 +116,7 @@ TEST_P(TweakRefusal, OutOfRangeIsNotConfiguredAndSaidOnceAtStartUp) {
     EXPECT_EQ(p.dialogs.shown.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part16, TweakRefusal,
+INSTANTIATE_TEST_SUITE_P(UnusableSettings, TweakRefusal,
                          ::testing::Values("24!Nowhere", "-24!Nowhere", "25", "-100!Far",
                                            "23.5!Rounded up", "1000!Far"));
 
@@ -152,7 +152,7 @@ TEST_P(ShiftTable, ShiftsTheDisplayAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part16, ShiftTable,
+    Shifts, ShiftTable,
     ::testing::Values(
         ShiftCase{"NewYorkBackIntoFebruary", -5, {2023, 3, 1, 2, 30}, {2023, 2, 28, 21, 30}},
         ShiftCase{"LeapFebruary", -5, {2024, 3, 1, 2, 30}, {2024, 2, 29, 21, 30}},

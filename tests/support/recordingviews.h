@@ -1,6 +1,6 @@
 #pragma once
 
-// A recording AlarmViews for the engine's tests: what the alarm code asked of
+// A recording AlarmViews for the tests: what the alarm code asked of
 // the windows, and scripted answers of the reminder window.
 
 #include <QStringList>
