@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""The one direction of use, checked on every include line under src/:
+windows -> logic -> platform interfaces; only the shell (which builds the
+program) reaches the platform implementations, and only platform/x11 speaks
+X11. Prints each include that crosses a layer the wrong way."""
+
+import pathlib
+import re
+import sys
+
+SRC = pathlib.Path(__file__).resolve().parent.parent / "src"
+UTILITIES = ["conversions", "numbers", "battery", "gamma"]
+INTERFACES = r"platform/[a-z_]+\.h"
+
+# folder -> the include paths (regular expressions) its files may use
+ALLOWED = {
+    "platform": [INTERFACES],
+    "platform/x11": [INTERFACES, r"platform/x11/"],
+    "platform/linux": [INTERFACES, r"platform/linux/", r"platform/x11/"],
+    "widgetsupport": [INTERFACES, r"widgetsupport/"],
+    "alarm": [INTERFACES, r"alarm/"],
+    "alarmwindows": [INTERFACES, r"alarm/", r"alarmwindows/", r"widgetsupport/"],
+    "shell": [r".*"],
+}
+for utility in UTILITIES:
+    ALLOWED[utility] = [INTERFACES, r"alarm/alarmtext\.h", rf"{utility}/", r"widgetsupport/"]
+
+X11_HEADERS = re.compile(r"#include <(xcb/|X11/)")
+OWN_INCLUDE = re.compile(r'#include "([^"]+)"')
+
+
+def folder_of(path):
+    parts = path.relative_to(SRC).parts[:-1]
+    for depth in (2, 1):
+        key = "/".join(parts[:depth])
+        if key in ALLOWED:
+            return key
+    return None
+
+
+def main():
+    wrong = []
+    for path in sorted(SRC.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        folder = folder_of(path)
+        if folder is None:
+            wrong.append(f"{path.relative_to(SRC)}: in a folder with no rule")
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            where = f"{path.relative_to(SRC)}:{number}"
+            if X11_HEADERS.match(line) and folder != "platform/x11":
+                wrong.append(f"{where}: X11 outside platform/x11: {line}")
+            match = OWN_INCLUDE.match(line)
+            if match and not any(re.fullmatch(rule + ".*", match.group(1))
+                                 for rule in ALLOWED[folder]):
+                wrong.append(f"{where}: {folder}/ may not include {match.group(1)}")
+    for line in wrong:
+        print(line)
+    return 1 if wrong else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
