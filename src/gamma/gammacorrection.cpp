@@ -17,6 +17,10 @@ GammaCorrection::~GammaCorrection() {
     delete gammaf_;
 }
 
+GammaF* GammaCorrection::window() const {
+    return gammaf_;
+}
+
 void GammaCorrection::showWindow() {
     if (gammam_.gammadisabled()) {
         return;

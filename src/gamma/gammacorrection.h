@@ -33,7 +33,8 @@ public:
     void everyTick() { gammam_.countDown(); }
 
     Gammam& gammam() { return gammam_; }
-    GammaF* window() const { return gammaf_; }
+    // The open window, or null.
+    GammaF* window() const;
 
     // The tray menu item: the window, loaded afresh unless it is open.
     void showWindow();

@@ -134,10 +134,8 @@ void MySysTray::buildDeferMenu() {
     }
 }
 
-bool MySysTray::applyStartupSwitches(const SettingsStore& settings) {
+void MySysTray::applyStartupSwitches(const SettingsStore& settings) {
     showAlarmInfo(settings.getBool(kSettingsSection, u"TimeZoneDebug"_qs));
-    setGammaDisabled(settings.getBool(kSettingsSection, u"GammaFailed"_qs));
-    return gammadisabled_;
 }
 
 void MySysTray::showAlarmInfo(bool visible) {
@@ -145,15 +143,8 @@ void MySysTray::showAlarmInfo(bool visible) {
     menu_alarm_sep0_->setVisible(visible);
 }
 
-void MySysTray::setGammaDisabled(bool disabled) {
-    gammadisabled_ = disabled;
-    if (disabled) {
-        utilityItem(Utility::GammaCorrection)->setEnabled(false);
-    }
-}
-
 void MySysTray::enableUtility(Utility utility) {
-    utilityItem(utility)->setEnabled(!(utility == Utility::GammaCorrection && gammadisabled_));
+    utilityItem(utility)->setEnabled(true);
 }
 
 void MySysTray::popupAlarmMenu(const QPoint& globalPos) {

@@ -36,13 +36,10 @@ public:
     // MouseUp of the tray icon control.
     void trayMouseUp(int button);
 
-    // Reads "TimeZoneDebug" and "GammaFailed" and shapes the menus by them;
-    // returns whether gamma correction is off for this run.
-    bool applyStartupSwitches(const SettingsStore& settings);
+    // Reads "TimeZoneDebug" and shapes the alarm menu by it.
+    void applyStartupSwitches(const SettingsStore& settings);
     void showAlarmInfo(bool visible);
-    void setGammaDisabled(bool disabled);
-    // A utility's window exists: its tray menu item may be used (the gamma
-    // item stays greyed in a run that keeps away from the display ramp).
+    // A utility's window exists: its tray menu item may be used.
     void enableUtility(Utility utility);
 
     // The alarm menu, for the alarm selected in the list.
@@ -80,7 +77,6 @@ private:
     AlarmWorld& world_;
     QTimer alarmticker_;
     bool tickerEnabled_ = false;
-    bool gammadisabled_ = false;
 
     QMenu* menu_systray_;
     QMenu* menu_systray_utils_;

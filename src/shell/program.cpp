@@ -20,8 +20,10 @@
 #include "alarm/timezonetweak.h"
 #include "alarmwindows/alarmlist.h"
 #include "alarmwindows/setalarm.h"
+#include "gamma/gammacorrection.h"
 #include "numbers/numberconversions.h"
 #include "platform/linux/paths.h"
+#include "platform/x11/randrdisplayramp.h"
 #include "shell/mymsg.h"
 #include "shell/mysystray.h"
 #include "shell/proginfo.h"
@@ -37,6 +39,16 @@ namespace {
 // A tray host may still be starting with the session; Qt picks the tray
 // protocol once, so wait a bounded time for one before adding the icon.
 constexpr int kTrayHostWaitMs = 10000;
+
+// The program's own message boxes: inmsgbox is set while one is open.
+class OwnBoxes final : public Dialogs {
+public:
+    explicit OwnBoxes(AlarmWorld& world) : world_(world) {}
+    MessageAnswer show(const MessageBox& box) override { return world_.messageBox(box); }
+
+private:
+    AlarmWorld& world_;
+};
 
 }  // namespace
 
@@ -61,6 +73,7 @@ bool Program::Main() {
 
     createMainWindow();
     mysystray_->applyStartupSwitches(settings_);
+    startGammaCorrection();
     createMessageWindow();
     createAlarmList();
     createNumberConversions();
@@ -74,7 +87,9 @@ bool Program::Main() {
         alarm.triggered = false;
     }
 
+    gamma_->scan();
     mysystray_->enableTicker();
+    gamma_->armForcedProfile();
     return true;
 }
 
@@ -123,8 +138,29 @@ void Program::connectTrayMenu() {
 
 // Each utility's window opens from its item of the tray menu.
 void Program::openUtility(MySysTray::Utility utility) {
-    if (utility == MySysTray::Utility::NumberConversions && numbers_) {
-        numbers_->showWindow();
+    switch (utility) {
+        case MySysTray::Utility::NumberConversions:
+            if (numbers_) {
+                numbers_->showWindow();
+            }
+            break;
+        case MySysTray::Utility::GammaCorrection:
+            gamma_->showWindow();
+            break;
+        default:
+            break;
+    }
+}
+
+// Reads "GammaFailed": a run that found it keeps away from the display ramp
+// and leaves the menu item greyed.
+void Program::startGammaCorrection() {
+    displayRamp_ = RandrDisplayRamp::create();
+    ownBoxes_ = std::make_unique<OwnBoxes>(world_);
+    gamma_ = std::make_unique<GammaCorrection>(*displayRamp_, settings_, *ownBoxes_, clock_,
+                                               userDataFolder(), mysystray_.get());
+    if (!gamma_->readFailedSwitch()) {
+        mysystray_->enableUtility(MySysTray::Utility::GammaCorrection);
     }
 }
 
@@ -242,6 +278,7 @@ void Program::everyMinute() {}
 // first, then the utilities'.
 void Program::everyTick() {
     TrayIconTick(world_, mysystray_->RegenerateIcon, std::exchange(trayHostRestarted_, false));
+    gamma_->everyTick();
 }
 
 void Program::ShutDown() {

@@ -20,6 +20,8 @@
 namespace dorvane {
 
 class AlarmList;
+class DisplayRamp;
+class GammaCorrection;
 class MyMsg;
 class NumberConversions;
 class ProgInfo;
@@ -69,6 +71,7 @@ private:
     void connectTrayMenu();
     void createMessageWindow();
     void createAlarmList();
+    void startGammaCorrection();
     void connectAlarmMenu();
     void createNumberConversions();
     void waitForTrayHost();
@@ -102,6 +105,9 @@ private:
     std::unique_ptr<AlarmList> alarmlist_;
     std::unique_ptr<SetAlarm> setalarm_;
     std::unique_ptr<NumberConversions> numbers_;
+    std::unique_ptr<DisplayRamp> displayRamp_;
+    std::unique_ptr<Dialogs> ownBoxes_;
+    std::unique_ptr<GammaCorrection> gamma_;
 };
 
 }  // namespace dorvane

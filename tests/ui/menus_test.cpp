@@ -135,9 +135,11 @@ TEST_P(StartupSwitchTest, TimeZoneDebugShowsTheInformationItemAndItsSeparator) {
     EXPECT_TRUE(itemOf(window, "menu_systray_utils_gamma").isVisible());
 }
 
-TEST_P(StartupSwitchTest, GammaFailedGreysTheGammaItemEvenWhenItsWindowExists) {
+// Gamma correction owns "GammaFailed" and decides itself whether its item
+// comes alive.
+TEST_P(StartupSwitchTest, UtilityItemsStayGreyUntilTheirUtilityEnablesThem) {
     put(u"GammaFailed"_qs);
-    EXPECT_EQ(window.applyStartupSwitches(p.settings), GetParam().on);
+    window.applyStartupSwitches(p.settings);
     for (QAction* item : menuOf(window, "menu_systray_utils").actions()) {
         EXPECT_FALSE(item->isEnabled()) << "no utility window exists yet";
     }
@@ -145,7 +147,7 @@ TEST_P(StartupSwitchTest, GammaFailedGreysTheGammaItemEvenWhenItsWindowExists) {
                          MySysTray::Utility::BatteryMonitor, MySysTray::Utility::GammaCorrection}) {
         window.enableUtility(utility);
     }
-    EXPECT_EQ(itemOf(window, "menu_systray_utils_gamma").isEnabled(), !GetParam().on);
+    EXPECT_TRUE(itemOf(window, "menu_systray_utils_gamma").isEnabled());
     EXPECT_TRUE(itemOf(window, "menu_systray_utils_conv").isEnabled());
     EXPECT_TRUE(itemOf(window, "menu_systray_utils_numconv").isEnabled());
     EXPECT_TRUE(itemOf(window, "menu_systray_utils_batt").isEnabled());
