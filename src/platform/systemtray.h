@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QMenu;
+
 namespace dorvane {
 
 // The notification-area icon, driven through three properties set in the
@@ -21,6 +23,11 @@ public:
 
     // Whether a tray host is there to show the icon.
     virtual bool hostAvailable() const = 0;
+
+    // The tray menu, for hosts that draw an application's menu themselves
+    // and never pass a right click on. Hosts that do pass it on leave the
+    // menu to the program, which pops it up on mouseUp(RightButton).
+    virtual void setMenu(QMenu* menu) { static_cast<void>(menu); }
 
 signals:
     // A mouse button was released over the icon, also while one of the

@@ -70,6 +70,9 @@ def _text_of(acc):
 
 
 TEXT_ROLES = {"label", "static", "text", "paragraph", "heading", "caption"}
+# Qt shows a submenu's entry as a menu item, GTK (a tray host drawing an
+# exported menu) as a menu.
+MENU_ENTRY_ROLES = {"menu item", "menu"}
 WINDOW_ROLES = {"frame", "dialog", "alert", "window", "file chooser",
                 "color chooser", "popup menu", "menu"}
 
@@ -99,6 +102,17 @@ def _has_state(acc, state_name):
 
 def _is_showing(acc):
     return _has_state(acc, "STATE_SHOWING") or _has_state(acc, "STATE_VISIBLE")
+
+
+def _popup_open(menu):
+    # GTK keeps a closed submenu "visible"; only "showing" means on screen.
+    # A submenu inside an open menu is part of that menu, not a popup.
+    if not _has_state(menu, "STATE_SHOWING"):
+        return False
+    try:
+        return _role(menu.parent) not in ("menu", "popup menu")
+    except Exception:  # noqa: BLE001
+        return False
 
 
 def _extents(acc):
@@ -262,7 +276,7 @@ class Accessibility:
         def find():
             self.pump_events()
             # Newest first; forget menus that have closed since.
-            self._popups = [m for m in self._popups if _is_showing(m)]
+            self._popups = [m for m in self._popups if _popup_open(m)]
             for menu in reversed(self._popups):
                 if pid is not None:
                     try:
@@ -279,7 +293,7 @@ class Accessibility:
         """Wait until no popup menu is showing."""
         def closed():
             self.pump_events()
-            self._popups = [m for m in self._popups if _is_showing(m)]
+            self._popups = [m for m in self._popups if _popup_open(m)]
             return not self._popups
         wait_for(closed, timeout, "the popup menu to close")
 
@@ -289,7 +303,7 @@ class Accessibility:
         menu = self.popup_menu(timeout, pid)
         items = []
         for c in _children(menu):
-            if _role(c) != "menu item":
+            if _role(c) not in MENU_ENTRY_ROLES:
                 continue
             name = _name(c)
             if not name:
@@ -302,7 +316,7 @@ class Accessibility:
         wanted = strip_amp(text)
         menu = self.popup_menu(timeout, pid)
         for c in _children(menu):
-            if _role(c) == "menu item" and strip_amp(_name(c)) == wanted:
+            if _role(c) in MENU_ENTRY_ROLES and strip_amp(_name(c)) == wanted:
                 ext = _extents(c)
                 if ext and ext[2] > 0 and ext[3] > 0:
                     self.click_at(ext[0] + ext[2] // 2, ext[1] + ext[3] // 2)

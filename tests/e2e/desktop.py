@@ -26,13 +26,39 @@ import uuid
 from accessibility import Accessibility
 from settingsfile import SettingsFile
 from waiting import DEFAULT_TIMEOUT, HarnessError, wait_exit, wait_for
-from x11 import X11Input, selection_owner, window_tree
+import sni
+from x11 import X11Input, XWindow, selection_owner, window_tree
 
 TRAY_CMD = [
     "trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
     "--width", "200", "--height", "32", "--SetDockType", "true",
     "--transparent", "false",
 ]
+
+XFCONFD = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd"
+
+# One panel along the top edge holding only the notification area plugin,
+# which hosts StatusNotifierItems and XEmbed icons alike.
+XFCE_PANEL_XML = """<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="32"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+"""
 
 
 def _pdeathsig(sig=signal.SIGKILL):
@@ -62,11 +88,16 @@ class Desktop(X11Input, Accessibility, SettingsFile):
     """A throw-away X desktop for one end-to-end test.
 
     Desktop(tray=True, size=(1280, 1024), depth=24, app_name="dorvane")
+
+    tray: True or "trayer" for an XEmbed tray (trayer); "xfce" for
+    xfce4-panel's notification area, a StatusNotifierItem host (which Qt
+    then prefers over XEmbed); False for none.
     """
 
     def __init__(self, tray=True, size=(1280, 1024), depth=24, app_name="dorvane",
                  binary=None):
         self.want_tray = tray
+        self.tray_kind = "trayer" if tray is True else tray
         self.size, self.depth = size, depth
         self.app_name = app_name
         self.binary = binary or os.environ.get("DORVANE_BIN", "")
@@ -74,6 +105,8 @@ class Desktop(X11Input, Accessibility, SettingsFile):
         self.procs = []        # every Popen we started, newest last
         self.apps = []         # the subset that are the program under test
         self.tray_proc = None
+        self.xfconfd = None
+        self._bus = None
         self.display = None
         self.root = None
         self.env = None
@@ -152,6 +185,10 @@ class Desktop(X11Input, Accessibility, SettingsFile):
         self._reap()
         self.procs.clear()
         self.apps.clear()
+        if self._bus is not None:
+            with contextlib.suppress(Exception):
+                self._bus.close()
+            self._bus = None
         if self._old_environ is not None:
             os.environ.clear()
             os.environ.update(self._old_environ)
@@ -335,10 +372,24 @@ class Desktop(X11Input, Accessibility, SettingsFile):
         """Window id owning _NET_SYSTEM_TRAY_S0, 0 when no tray host runs."""
         return selection_owner(self.display, "_NET_SYSTEM_TRAY_S0")
 
+    @property
+    def sni_path(self):
+        """Whether the tray host is a StatusNotifierItem host."""
+        return self.tray_kind == "xfce"
+
+    @property
+    def bus(self):
+        """A python3-dbus connection to the desktop's session bus."""
+        if self._bus is None:
+            self._bus = sni.session_bus(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        return self._bus
+
     def start_tray(self, timeout=DEFAULT_TIMEOUT):
-        """Start trayer and wait until it owns the system tray selection."""
+        """Start the tray host and wait until it is ready for icons."""
         if self.tray_proc is not None and self.tray_proc.poll() is None:
             raise HarnessError("the tray host is already running")
+        if self.sni_path:
+            return self._start_xfce_panel(timeout)
         self.tray_proc = self._spawn(TRAY_CMD, "trayer")
 
         def owned():
@@ -349,28 +400,80 @@ class Desktop(X11Input, Accessibility, SettingsFile):
         wait_for(self._tray_panel, timeout, "trayer's panel window to be mapped")
         return self.tray_proc
 
+    def _start_xfce_panel(self, timeout):
+        folder = os.path.join(self.dirs["config"], "xfce4", "xfconf", "xfce-perchannel-xml")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "xfce4-panel.xml"), "w") as f:
+            f.write(XFCE_PANEL_XML)
+        if self.xfconfd is None:
+            # The panel reads its configuration through xfconfd, which our
+            # bus does not activate: it runs for the whole desktop.
+            self.xfconfd = self._spawn([XFCONFD], "xfconfd")
+            wait_for(lambda: self.bus.name_has_owner("org.xfce.Xfconf"), timeout, "xfconfd")
+        self.tray_proc = self._spawn(["xfce4-panel", "--disable-wm-check"], "xfce4-panel")
+
+        def ready():
+            self._check_alive(self.tray_proc, "xfce4-panel")
+            return sni.watcher_present(self.bus) and self._tray_panel()
+
+        wait_for(ready, timeout, "xfce4-panel's notification area and StatusNotifierWatcher")
+        return self.tray_proc
+
     def stop_tray(self, timeout=DEFAULT_TIMEOUT):
-        """Kill the tray host and wait until the tray selection is free."""
+        """Kill the tray host and wait until it is gone from X and the bus."""
         if self.tray_proc is None:
             return
         self._kill(self.tray_proc, grace=0.5)
         self.procs.remove(self.tray_proc)
         self.tray_proc = None
         wait_for(lambda: self.tray_owner() == 0, timeout, "the tray selection to be released")
+        if self.sni_path:
+            wait_for(lambda: not sni.watcher_present(self.bus), timeout,
+                     "the StatusNotifierWatcher to leave the bus")
 
     def _tray_panel(self):
-        """trayer's top-level panel in the window tree (None when not mapped)."""
+        """The tray host's notification area window (None when not mapped)."""
+        if self.sni_path:
+            # The notification area plugin runs in xfce4-panel's wrapper;
+            # its window holds the item buttons.
+            areas = [w for w in window_tree(self.display).walk()
+                     if w.wm_class[:1] == ("wrapper-2.0",) and w.w > 10 and w.x >= 0]
+            return max(areas, key=lambda w: w.w * w.h, default=None)
         # trayer maps a ("panel", "trayer") window and keeps an unmapped
         # 10x10 ("trayer", "Trayer") leader: the panel is the larger one.
         panels = [w for w in window_tree(self.display).walk()
                   if "trayer" in (c.lower() for c in w.wm_class) and w.w > 10]
         return max(panels, key=lambda w: w.w * w.h, default=None)
 
+    def sni_items(self):
+        """The program's StatusNotifierItems held by the watcher."""
+        if not sni.watcher_present(self.bus):
+            return []
+        pids = {p.pid for p in self.apps}
+        items = []
+        for service, path in sni.registered_items(self.bus):
+            try:
+                if sni.owner_pid(self.bus, service) in pids:
+                    items.append(sni.SniItem(self.bus, service, path))
+            except Exception:  # noqa: BLE001 - the item left meanwhile
+                continue
+        return items
+
     def tray_icons(self):
-        """Windows of the program (by WM_CLASS) docked inside trayer's panel."""
+        """The program's icons in the tray: windows docked inside trayer's
+        panel, or on the SNI path the notification area standing for each
+        registered item (its ``wid`` names the item)."""
         panel = self._tray_panel()
         if panel is None:
             return []
+        if self.sni_path:
+            icons = []
+            for item in self.sni_items():
+                area = XWindow(f"{item.service}{item.path}", None, panel.wm_class,
+                               panel.x, panel.y, panel.w, panel.h, panel.depth)
+                area.item = item
+                icons.append(area)
+            return icons
         name = self.app_name.lower()
         return [w for w in panel.walk()
                 if w is not panel and any(c.lower() == name for c in w.wm_class)

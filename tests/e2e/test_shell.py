@@ -1,10 +1,15 @@
 """The tray shell in a real session: the splash shows and closes itself, the
 icon's menu has its items, a click while one of our boxes is open opens
 nothing, Help and the About link reach the desktop's opener, the icon comes
-back after the tray host restarts, and Exit asks and then ends the program."""
+back after the tray host restarts, and Exit asks and then ends the program.
+
+Run on either tray path: ``xembed`` (trayer docks the icon) or ``sni``
+(xfce4-panel's notification area shows it as a StatusNotifierItem and draws
+the menu the program exports)."""
 import os
 import re
 import stat
+import sys
 import time
 
 from harness import (Desktop, HarnessError, _extents, _is_showing, assert_alive, run_test,
@@ -15,6 +20,7 @@ TRAY_MENU = ["Alarms...", "Add an alarm...", "Utilities", "Help", "About Dorvane
              "Exit Dorvane"]
 NO_ALARMS = "There are no alarms currently set..."
 QUIT = "Are you sure you wish to quit Dorvane?"
+COUNT_TOOLTIP = "0 alarms. LEFT button for alarm list, or RIGHT for menu..."
 
 
 def fake_desktop_tools(d):
@@ -92,34 +98,152 @@ def click_icon(d, button):
     d.click_tray(button)
 
 
-def check_menu(d, pid):
+class MouseOnIcon:
+    """XEmbed: trayer docks the icon; the mouse clicks it and our own menu
+    pops up, read and clicked through AT-SPI."""
+
+    def __init__(self, d, app):
+        self.d, self.app = d, app
+
+    def click(self, button):
+        click_icon(self.d, button)
+
+    def open_menu(self):
+        click_icon(self.d, 3)
+        return self.d.menu_items(pid=self.app.pid)
+
+    def close_menu(self):
+        self.d.key("Escape")
+        self.d.wait_menu_closed()
+        # A right click within a moment of closing a menu with Escape is
+        # lost under Xvfb; a person never clicks that fast.
+        time.sleep(1.0)
+
+    def choose(self, text):
+        click_icon(self.d, 3)
+        self.d.click_menu(text, pid=self.app.pid)
+
+    def right_click_under_box(self):
+        click_icon(self.d, 3)
+
+
+class HostCalls:
+    """StatusNotifierItem: xfce4-panel holds and draws the item; the clicks
+    are the calls a host makes on it (Activate, the exported menu's events,
+    ContextMenu). Under Xvfb, with no window manager, the panel passes no
+    click on once it has shown a popup, so after check_host_clicks the
+    test makes the host's calls itself."""
+
+    def __init__(self, d, app):
+        self.d, self.app = d, app
+
+    def item(self):
+        icons = self.d.tray_icons()
+        assert len(icons) == 1, f"registered items: {icons}"
+        return icons[0].item
+
+    def click(self, button):
+        assert button == 1, "a host sends a right click as the menu or ContextMenu"
+        self.item().activate()
+
+    def open_menu(self):
+        return self.item().menu()
+
+    def close_menu(self):
+        pass
+
+    def choose(self, text):
+        self.item().click_menu(text)
+
+    def right_click_under_box(self):
+        """A host drawing our exported menu finds it empty while a box is
+        open, and shows its own instead; a host that leaves the menu to the
+        program sends ContextMenu, which must only beep."""
+        item = self.item()
+        entries = item.menu()
+        assert entries == [], f"the exported menu offers {entries} over the box"
+        item.context_menu()
+
+
+def check_host_clicks(d, app):
+    """The real host: a left click on the drawn icon reaches the program,
+    and a right click shows the menu it exports (drawn by the panel)."""
+    check_left_click_offers_first_alarm(d, MouseOnIcon(d, app), app.pid)
     click_icon(d, 3)
-    items = d.menu_items(pid=pid)
+    items = d.menu_items()
+    assert [name for name, _ in items] == TRAY_MENU, f"menu drawn by the host: {items}"
+    d.key("Escape")
+    d.wait_menu_closed()
+
+
+STATE_PICTURES = ["alarm.ico", "alarm_active.ico", "alarm_suspend.ico", "alarm_pending.ico",
+                  "alarm_waiting.ico"]
+
+
+def check_picture_and_tooltip(d):
+    """The item shows the no-alarms picture and tooltip. Qt premultiplies
+    the pixels on the way, which moves the colour of half-transparent ones
+    a little: the picture must be nearest to alarm.ico of the five state
+    pictures, with the same transparency."""
+    item = d.tray_icons()[0].item
+    wait_for(lambda: item.tooltip() == COUNT_TOOLTIP, 5,
+             f"the tooltip {COUNT_TOOLTIP!r} (it is {item.tooltip()!r})")
+    width, height, shown = item.pixmaps()[0]
+    share = os.path.join(os.path.dirname(d.binary), "..", "share", "dorvane")
+    distances = {}
+    for name in STATE_PICTURES:
+        picture = ico_pixels(os.path.join(share, name)).get((width, height))
+        assert picture is not None, f"{name} has no {width}x{height} picture"
+        distances[name] = sum(abs(a - b) for a, b in zip(shown, picture))
+        if name == "alarm.ico":
+            assert shown[0::4] == picture[0::4], "the picture's transparency differs"
+    assert min(distances, key=distances.get) == "alarm.ico", f"distances: {distances}"
+
+
+def ico_pixels(path):
+    """{(width, height): ARGB32 big-endian bytes} of each picture in an
+    .ico file, as an SNI IconPixmap carries them."""
+    from PyQt6.QtGui import QImage  # noqa: PLC0415
+    with open(path, "rb") as f:
+        data = f.read()
+    count = int.from_bytes(data[4:6], "little")
+    pictures = {}
+    for i in range(count):
+        entry = data[6 + 16 * i:22 + 16 * i]
+        size = int.from_bytes(entry[8:12], "little")
+        offset = int.from_bytes(entry[12:16], "little")
+        image = QImage.fromData(data[offset:offset + size])
+        image = image.convertToFormat(QImage.Format.Format_ARGB32)
+        argb = bytearray()
+        for y in range(image.height()):
+            for x in range(image.width()):
+                argb += image.pixel(x, y).to_bytes(4, "big")
+        pictures[(image.width(), image.height())] = bytes(argb)
+    return pictures
+
+
+def check_menu(d, tray):
+    items = tray.open_menu()
     assert [name for name, _ in items] == TRAY_MENU, f"tray menu: {items}"
     enabled = dict(items)
     for name in ("Alarms...", "Utilities", "Help", "About Dorvane", "Exit Dorvane"):
         assert enabled[name], f"{name} is greyed: {items}"
-    d.key("Escape")
-    d.wait_menu_closed()
-    # A right click within a moment of closing a menu with Escape is lost
-    # under Xvfb; a person never clicks that fast.
-    time.sleep(1.0)
+    tray.close_menu()
 
 
-def check_left_click_offers_first_alarm(d, pid):
-    click_icon(d, 1)
+def check_left_click_offers_first_alarm(d, tray, pid):
+    tray.click(1)
     box = box_saying(d, pid, NO_ALARMS)
     d.press(box, "No")
     d.wait_gone(box.name, pid=pid)
 
 
-def check_click_under_a_box_only_beeps(d, app, sounds):
-    click_icon(d, 3)
-    d.click_menu("Exit Dorvane", pid=app.pid)
+def check_click_under_a_box_only_beeps(d, tray, app, sounds):
+    tray.choose("Exit Dorvane")
     question = box_saying(d, app.pid, QUIT)
     assert d.buttons(question) == ["Yes", "No"], d.buttons(question)
-    for button in (1, 3):
-        click_icon(d, button)
+    tray.click(1)
+    tray.right_click_under_box()
     try:
         wait_for(lambda: len(logged(sounds)) >= 2, 5, "a beep for each click")
     finally:
@@ -132,17 +256,16 @@ def check_click_under_a_box_only_beeps(d, app, sounds):
     time.sleep(0.5)
     assert_alive(app, "the program after declining to quit")
     # With the box gone the icon answers again.
-    check_left_click_offers_first_alarm(d, app.pid)
+    check_left_click_offers_first_alarm(d, tray, app.pid)
+    check_menu(d, tray)
 
 
-def check_help_and_about_link(d, app, log):
-    click_icon(d, 3)
-    d.click_menu("Help", pid=app.pid)
+def check_help_and_about_link(d, tray, app, log):
+    tray.choose("Help")
     wait_for(lambda: any(u.endswith("/share/dorvane/help/index.html") for u in logged(log)),
              10, "Help to hand the help page to the desktop's opener")
 
-    click_icon(d, 3)
-    d.click_menu("About Dorvane", pid=app.pid)
+    tray.choose("About Dorvane")
     about = d.find_window("About Dorvane", pid=app.pid)
     texts = d.texts(about)
     assert "Version 0.14r0" in texts and "2009/07/26" in texts, f"About texts: {texts}"
@@ -156,7 +279,22 @@ def check_help_and_about_link(d, app, log):
     d.wait_gone("About Dorvane", pid=app.pid)
 
 
-def check_tray_host_restart(d, app):
+def check_sni_host_restart(d, tray, app):
+    """A new host holds none of the old one's items: the program sees the
+    new watcher on the bus and registers its icon again."""
+    d.stop_tray()
+    d.wait_tray_icon_gone()
+    d.start_tray()
+    d.wait_tray_icon(timeout=10)
+    d.wait_icon_settled()
+    assert_alive(app, "the program after the tray host restarted")
+    check_menu(d, tray)
+
+
+def check_tray_host_restart(d, tray, app):
+    if d.sni_path:
+        check_sni_host_restart(d, tray, app)
+        return
     before = d.tray_icons()
     assert len(before) == 1, f"docked icons: {before}"
     d.stop_tray()
@@ -180,12 +318,11 @@ def check_tray_host_restart(d, app):
         f"expected Qt's re-docked icon, then none, then a new one; saw {states}"
     d.wait_icon_settled()
     assert_alive(app, "the program after the tray host restarted")
-    check_menu(d, app.pid)
+    check_menu(d, tray)
 
 
-def check_exit(d, app):
-    click_icon(d, 3)
-    d.click_menu("Exit Dorvane", pid=app.pid)
+def check_exit(d, tray, app):
+    tray.choose("Exit Dorvane")
     question = box_saying(d, app.pid, QUIT)
     d.press(question, "Yes")
     code = wait_exit(app, timeout=15)
@@ -193,20 +330,29 @@ def check_exit(d, app):
     d.wait_tray_icon_gone()
 
 
-def test_tray_shell():
-    with Desktop() as d:
+TRAY_HOSTS = {"xembed": "trayer", "sni": "xfce"}
+
+
+def test_tray_shell(path):
+    with Desktop(tray=TRAY_HOSTS[path]) as d:
         fakebin, opened, sounds = fake_desktop_tools(d)
         app = d.launch(env={"PATH": fakebin + os.pathsep + d.env["PATH"]})
         check_splash(d)
         d.wait_tray_icon(timeout=30)
         d.wait_icon_settled()
-        check_menu(d, app.pid)
-        check_left_click_offers_first_alarm(d, app.pid)
-        check_click_under_a_box_only_beeps(d, app, sounds)
-        check_help_and_about_link(d, app, opened)
-        check_tray_host_restart(d, app)
-        check_exit(d, app)
+        if d.sni_path:
+            tray = HostCalls(d, app)
+            check_picture_and_tooltip(d)
+            check_host_clicks(d, app)
+        else:
+            tray = MouseOnIcon(d, app)
+        check_menu(d, tray)
+        check_left_click_offers_first_alarm(d, tray, app.pid)
+        check_click_under_a_box_only_beeps(d, tray, app, sounds)
+        check_help_and_about_link(d, tray, app, opened)
+        check_tray_host_restart(d, tray, app)
+        check_exit(d, tray, app)
 
 
 if __name__ == "__main__":
-    run_test(test_tray_shell)
+    run_test(lambda: test_tray_shell(sys.argv[1] if len(sys.argv) > 1 else "xembed"))

@@ -1,6 +1,13 @@
 #include "platform/linux/qtsystemtray.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
+#include <QEvent>
+#include <QMenu>
+#include <QWidget>
 
 #include "platform/linux/iconfile.h"
 #include "platform/x11/modalclicks.h"
@@ -12,7 +19,55 @@ namespace {
 
 constexpr int kHostPollMs = 1000;
 
+const QString kSniWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+
 }  // namespace
+
+bool StatusNotifierHostPresent() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() != nullptr &&
+           bus.interface()->isServiceRegistered(kSniWatcherService).value();
+}
+
+// On the StatusNotifierItem path: a new watcher on the bus is a restarted
+// host, and the program's modal boxes open and close (seen as top-level
+// widgets shown and hidden while the application is modal or stops being so).
+class SniHostWatch final : public QObject {
+public:
+    SniHostWatch(std::function<void()> hostRestarted, std::function<void(bool)> modalChanged)
+        : watcher_(kSniWatcherService, QDBusConnection::sessionBus(),
+                   QDBusServiceWatcher::WatchForRegistration),
+          modalChanged_(std::move(modalChanged)) {
+        QObject::connect(&watcher_, &QDBusServiceWatcher::serviceRegistered, this,
+                         [restarted = std::move(hostRestarted)] { restarted(); });
+        qApp->installEventFilter(this);
+    }
+    ~SniHostWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            // Checked once the event is done: a box leaves the modal stack
+            // only after its hide event.
+            QTimer::singleShot(0, this, [this] { checkModal(); });
+        }
+        return false;
+    }
+
+private:
+    void checkModal() {
+        const bool open = QApplication::activeModalWidget() != nullptr;
+        if (open != modalOpen_) {
+            modalOpen_ = open;
+            modalChanged_(open);
+        }
+    }
+
+    QDBusServiceWatcher watcher_;
+    std::function<void(bool)> modalChanged_;
+    bool modalOpen_ = false;
+};
 
 TrayHostWatch::TrayHostWatch(std::function<bool()> available)
     : available_(std::move(available)), wasAvailable_(available_()) {}
@@ -32,6 +87,37 @@ QtSystemTray::~QtSystemTray() = default;
 
 bool QtSystemTray::hostAvailable() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void QtSystemTray::setMenu(QMenu* menu) {
+    menu_ = menu;
+    if (sni_) {
+        exportMenu();
+    }
+}
+
+void QtSystemTray::exportMenu() {
+    if (menu_ && icon_.contextMenu() != menu_) {
+        icon_.setContextMenu(menu_);
+    }
+}
+
+void QtSystemTray::followModalBoxes(bool boxOpen) {
+    if (!menu_) {
+        return;
+    }
+    if (boxOpen) {
+        for (QAction* item : menu_->actions()) {
+            hiddenItems_.append({item, item->isVisible()});
+            item->setVisible(false);
+        }
+        return;
+    }
+    for (const auto& [item, visible] : std::exchange(hiddenItems_, {})) {
+        if (item) {
+            item->setVisible(visible);
+        }
+    }
 }
 
 void QtSystemTray::setIconFile(const QString& path) {
@@ -71,6 +157,10 @@ void QtSystemTray::watchHostAndModalClicks() {
     if (std::exchange(watching_, true)) {
         return;
     }
+    if (StatusNotifierHostPresent()) {
+        watchSniHost();
+        return;
+    }
     announcements_ = TrayAnnouncements::onX11();
     if (announcements_) {
         connect(announcements_.get(), &TrayAnnouncements::announced, this,
@@ -91,6 +181,16 @@ void QtSystemTray::watchHostAndModalClicks() {
         }
     });
     hostPoll_.start(kHostPollMs);
+}
+
+// Qt chose the SNI path when it started, as a watcher was on the bus then.
+// Clicks come over D-Bus also while a box is modal, so no X11 filter is
+// needed; a restarted host is a new watcher on the bus.
+void QtSystemTray::watchSniHost() {
+    sni_ = true;
+    sniWatch_ = std::make_unique<SniHostWatch>([this] { emit hostRestarted(); },
+                                               [this](bool open) { followModalBoxes(open); });
+    exportMenu();
 }
 
 void QtSystemTray::onActivated(QSystemTrayIcon::ActivationReason reason) {

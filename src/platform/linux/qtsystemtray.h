@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QAction>
+#include <QList>
+#include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/systemtray.h"
 
@@ -11,6 +16,7 @@ namespace dorvane {
 
 class ModalTrayClicks;
 class TrayAnnouncements;
+class SniHostWatch;
 
 // Notices the tray host coming back where no announcement of a new host
 // reaches the program (on X11 the host announces itself).
@@ -25,8 +31,17 @@ private:
     bool wasAvailable_;
 };
 
-// The tray icon control over QSystemTrayIcon. No context menu is set on the
-// icon, so right clicks reach the program, which decides what to pop up.
+// Whether a StatusNotifierItem watcher is on the session bus: Qt then shows
+// the icon as an SNI item over D-Bus rather than docking it over XEmbed.
+bool StatusNotifierHostPresent();
+
+// The tray icon control over QSystemTrayIcon. On XEmbed no context menu is
+// set on the icon, so right clicks reach the program, which decides what to
+// pop up. On the StatusNotifierItem path the tray menu is exported over
+// DBusMenu, since some hosts draw only an exported menu and never send a
+// right click on; while one of the program's modal boxes is open the
+// exported menu is emptied, so such hosts show nothing of ours over it and
+// the others send the click on, which the program answers with a beep.
 class QtSystemTray final : public SystemTray {
     Q_OBJECT
 public:
@@ -37,6 +52,7 @@ public:
     void setSystrayText(const QString& text) override;
     void setTrayAction(int action) override;
     bool hostAvailable() const override;
+    void setMenu(QMenu* menu) override;
 
     bool isShown() const { return icon_.isVisible(); }
     QString toolTip() const { return icon_.toolTip(); }
@@ -45,11 +61,19 @@ public:
 private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
     void watchHostAndModalClicks();
+    void watchSniHost();
+    void exportMenu();
+    void followModalBoxes(bool boxOpen);
 
     QSystemTrayIcon icon_;
     QString iconFile_;
     QString text_;
     bool watching_ = false;
+    bool sni_ = false;
+    QPointer<QMenu> menu_;
+    // Visibility of the exported items while they are hidden under a box.
+    QList<std::pair<QPointer<QAction>, bool>> hiddenItems_;
+    std::unique_ptr<SniHostWatch> sniWatch_;
     std::unique_ptr<TrayAnnouncements> announcements_;
     std::unique_ptr<ModalTrayClicks> modalClicks_;
     std::unique_ptr<TrayHostWatch> hostWatch_;
