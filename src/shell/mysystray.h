@@ -44,6 +44,8 @@ public:
 
     // The alarm menu, for the alarm selected in the list.
     void popupAlarmMenu(const QPoint& globalPos);
+    // The tray menu, for tray hosts that draw it themselves.
+    QMenu* trayMenu() const { return menu_systray_; }
 
 signals:
     // Once per second, on the wall clock's second boundary.

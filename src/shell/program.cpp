@@ -119,7 +119,7 @@ void Program::createMainWindow() {
     // Answered on the next tick, like the other countdowns.
     connect(&tray_, &SystemTray::hostRestarted, this, [this] { trayHostRestarted_ = true; });
     connectTrayMenu();
-    tray_.setMenu(&mysystray_->menu_systray);
+    tray_.setMenu(mysystray_->trayMenu());
     waitForTrayHost();
     AddTrayIcon(world_);
     mysystray_->RegenerateIcon = 2;
