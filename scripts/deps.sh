@@ -17,6 +17,8 @@ PACKAGES=(
   dbus dbus-bin dbus-x11 at-spi2-core python3 python3-pyatspi
   # e2e harness: X from python, screenshots, the settings file through QSettings
   python3-xlib imagemagick python3-pyqt6
+  # a StatusNotifierItem host, and its items read over D-Bus
+  xfce4-panel xfconf python3-dbus
   # metric twin of Arial, so layouts measure the same everywhere
   fonts-liberation fontconfig
 )
