@@ -127,6 +127,9 @@ void NumberFields::readField(NumberField field, Reading (*read)(QStringView),
         write(field, reading.failure);
         return;
     }
+    // A red field holds a failure, never a number: a number pasted over
+    // one (no key pressed, so no reset) is shown in black.
+    setRed(field, false);
     for (const SegmentWarning warning : reading.warnings) {
         dialogs_.show({.text = SegmentWarningText(warning), .icon = MessageIcon::Exclamation});
     }

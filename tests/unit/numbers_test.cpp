@@ -235,6 +235,15 @@ TEST_F(FieldsFixture, SuccessfulWritersTurnBlackButDenaryStaysRed) {
                                                u"7"_qs, u"0000:0007"_qs}));
 }
 
+// Pasting (no key, so no reset) a number over a failure shows it in black.
+TEST_F(FieldsFixture, ANumberPastedOverAFailureIsBlack) {
+    fields.fieldEdited(F::Hex, u"xyz"_qs);
+    ASSERT_TRUE(fields.isRed(F::Hex));
+    fields.fieldEdited(F::Hex, u"FF"_qs);
+    EXPECT_EQ(shown(), (std::array<QString, 5>{u"255"_qs, u"FF"_qs, u"00000000000011111111"_qs,
+                                               u"377"_qs, u"000F:000F"_qs}));
+}
+
 // Each write raises the written field's change at once; the flag keeps it
 // from being read again.
 TEST_F(FieldsFixture, OwnWritesAreNotReadAgain) {
