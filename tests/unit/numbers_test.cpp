@@ -67,7 +67,7 @@ const QString kOverflow = u"red:Overflow"_qs;
 const QString kNegative = u"red:Negative number"_qs;
 
 INSTANTIATE_TEST_SUITE_P(
-    Numbers, FieldTable,
+    TypedOrPasted, FieldTable,
     ::testing::Values(
         Row{"denary 255",
             F::Denary,
