@@ -1,0 +1,87 @@
+// What gamma correction's crash guard costs with a full alarm table in the
+// settings file: "GammaFailed" written and synced before a group of display
+// calls and deleted (and synced) after it means two rewrites of the whole
+// INI file per group. "memory" runs the same over the in-memory store.
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "alarm/alarmstore.h"
+#include "alarmtables.h"
+#include "gamma/gammam.h"
+#include "support/fakedisplayramp.h"
+
+namespace dorvane::bench {
+namespace {
+
+enum Store { Memory = 0, Ini = 1 };
+
+// The profile folder and a world whose settings hold 999 alarms.
+struct GammaBench {
+    explicit GammaBench(const benchmark::State& state)
+        : ini(folder.filePath(u"config/Dorvane.ini"_qs)) {
+        SettingsStore& store = settings(state);
+        ini.world.table = makeTable('A');
+        AlarmWorld memoryWorld{
+            Platform{ini.clock, memory, ini.dialogs, ini.shutdown, ini.sound, ini.tray}};
+        memoryWorld.table = ini.world.table;
+        SaveAlarms(ini.world);
+        SaveAlarms(memoryWorld);
+        QFile profile(folder.filePath(u"gamma_bench.dat"_qs));
+        profile.open(QIODevice::WriteOnly);
+        RampImage image;
+        for (int i = 0; i < RampImage::kRecords; ++i) {
+            image.setRecord(i, 0x01000100 + i, 0x00010001, 0);
+        }
+        profile.write(ProfileFileBytes({.name = u"Bench"_qs}, image));
+        profile.close();
+        gamma = std::make_unique<Gammam>(
+            GammaServices{display, store, ini.dialogs, ini.clock, folder.path()});
+    }
+    SettingsStore& settings(const benchmark::State& state) {
+        if (state.range(0) == Ini) {
+            return ini.settings;
+        }
+        return memory;
+    }
+
+    QTemporaryDir folder;
+    IniWorld ini;
+    testing::FakeSettings memory;
+    testing::FakeDisplayRamp display;
+    std::unique_ptr<Gammam> gamma;
+};
+
+// One bracket: at 16 bits per pixel an apply reads the depth inside its
+// bracket and stops there.
+void BM_GammaCrashGuardBracket(benchmark::State& state) {
+    GammaBench bench(state);
+    bench.display.depth = 16;
+    for (auto _ : state) {
+        bench.gamma->ApplyGammaProfile(u"gamma_bench.dat"_qs);
+        bench.ini.dialogs.shown.clear();
+    }
+    if (bench.display.depthReads == 0 || bench.display.sets != 0) {
+        state.SkipWithError("the apply did not stop after its first bracket");
+    }
+    state.SetLabel(state.range(0) == Ini ? "ini" : "memory");
+}
+BENCHMARK(BM_GammaCrashGuardBracket)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+
+// A whole apply as the forced profile runs it: two brackets, the file, the set.
+void BM_GammaApplyProfile(benchmark::State& state) {
+    GammaBench bench(state);
+    for (auto _ : state) {
+        bench.gamma->ApplyGammaProfile(u"gamma_bench.dat"_qs);
+    }
+    if (!bench.ini.dialogs.shown.empty() || bench.display.sets == 0) {
+        state.SkipWithError("the profile was not applied");
+    }
+    state.SetLabel(state.range(0) == Ini ? "ini" : "memory");
+}
+BENCHMARK(BM_GammaApplyProfile)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dorvane::bench
