@@ -19,6 +19,8 @@ PACKAGES=(
   python3-xlib imagemagick python3-pyqt6
   # a StatusNotifierItem host, and its items read over D-Bus
   xfce4-panel xfconf python3-dbus
+  # a Wayland session for the tests (no display ramp there)
+  weston qt6-wayland
   # metric twin of Arial, so layouts measure the same everywhere
   fonts-liberation fontconfig
 )
