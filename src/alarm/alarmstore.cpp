@@ -70,14 +70,6 @@ QString repairNotice(const QString& firstLine, const AlarmRecord& alarm) {
         .join(kCrLf);
 }
 
-// "Alarm count" read leniently: text that is not a number, or a negative
-// number, means no alarms; the count is a 16-bit value.
-int storedCount(const SettingsStore& settings) {
-    bool ok = false;
-    const int count = settings.get(kSettingsSection, kCountKey, u"0"_qs).trimmed().toInt(&ok);
-    return ok && count > 0 ? std::min(count, 32767) : 0;
-}
-
 bool anyKeyStored(const SettingsStore& settings, int index) {
     const QString prefix = AlarmKeyPrefix(index);
     for (const char* field : {"Time", "Disp", "Options", "Message"}) {
@@ -88,12 +80,51 @@ bool anyKeyStored(const SettingsStore& settings, int index) {
     return false;
 }
 
-// A count above the alarms present loads up to the last alarm that has any key.
-int loadableCount(const SettingsStore& settings, int count) {
-    while (count > 0 && !anyKeyStored(settings, count)) {
-        --count;
+// The highest index with any key stored: every three-digit index is looked
+// at, wider ones as long as they follow on, and a count that claims more.
+int lastStoredIndex(const SettingsStore& settings, int claimed) {
+    int index = std::max(claimed, 999);
+    while (anyKeyStored(settings, index + 1)) {
+        ++index;
     }
-    return count;
+    while (index > 0 && !anyKeyStored(settings, index)) {
+        --index;
+    }
+    return index;
+}
+
+struct CountToLoad {
+    int count = 0;
+    QString notice;  // for the user when the stored count was not believed
+};
+
+// "Alarm count" is read as the leading number, like the other fields, and
+// checked against the alarm keys actually present: a count that cannot be
+// read, or one below the alarms stored, would silently drop alarms that the
+// next save then deletes for good, so every stored alarm is loaded instead.
+// A count of 0 or less is a table the user emptied; its old keys stay unread.
+CountToLoad countToLoad(const SettingsStore& settings) {
+    const QString text = settings.get(kSettingsSection, kCountKey, u"0"_qs);
+    const std::optional<int> number = leadingNumberIfAny(text);
+    const bool readable = number.has_value();
+    const int claimed = readable ? std::min(*number, 32767) : 0;
+    if (readable && claimed <= 0) {
+        return {};
+    }
+    const int stored = lastStoredIndex(settings, claimed);
+    if (readable && claimed >= stored) {
+        return {stored, {}};
+    }
+    if (stored == 0) {
+        return {};
+    }
+    return {stored,
+            QStringList{u"The alarm count in the settings file is invalid (it is \""_qs + text +
+                            u"\"), but alarms up to number "_qs + QString::number(stored) +
+                            u" are stored there, so all "_qs + QString::number(stored) +
+                            u" alarms were loaded."_qs,
+                        u"Please check your alarms; the next save stores the right count."_qs}
+                .join(kCrLf)};
 }
 
 AlarmRecord readAlarm(const SettingsStore& settings, int index) {
@@ -199,8 +230,15 @@ bool SaveAlarms(AlarmWorld& world) {
 }
 
 void LoadAlarms(AlarmWorld& world) {
+    if (const QString damage = world.platform.settings.inspect(); !damage.isEmpty()) {
+        world.messageBox({.text = damage, .icon = MessageIcon::Information});
+    }
     const SettingsStore& settings = world.platform.settings;
-    const int count = loadableCount(settings, storedCount(settings));
+    const CountToLoad load = countToLoad(settings);
+    if (!load.notice.isEmpty()) {
+        world.messageBox({.text = load.notice, .icon = MessageIcon::Information});
+    }
+    const int count = load.count;
     world.table.clear();
     for (int i = 1; i <= count; ++i) {
         world.table.append(readAlarm(settings, i));

@@ -41,6 +41,10 @@ bool settingToBool(const QString& text) {
 }
 
 int leadingNumber(const QString& text) {
+    return leadingNumberIfAny(text).value_or(0);
+}
+
+std::optional<int> leadingNumberIfAny(const QString& text) {
     // Accept blanks, a sign, digits and one decimal point, the way a
     // leading-number conversion reads "2024/..." as 2024 and "-5!x" as -5.
     int pos = 0;
@@ -66,7 +70,7 @@ int leadingNumber(const QString& text) {
         ++pos;
     }
     if (!digits) {
-        return 0;
+        return std::nullopt;
     }
     const double value = std::round(text.mid(start, pos - start).toDouble());
     // Clamp so absurd stored values stay absurd instead of wrapping around.

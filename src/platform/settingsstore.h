@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     virtual bool contains(const QString& section, const QString& key) const = 0;
     // Returns an empty string on success, else a readable description of the failure.
     virtual QString commit(const SettingsBatch& batch) = 0;
+    // Looks at the stored settings as a whole before the alarms are loaded:
+    // empty when they read cleanly, else what was wrong, what was done about
+    // it and where a copy of the damaged original was kept, for the user.
+    virtual QString inspect() { return {}; }
 
     QString save(const QString& section, const QString& key, const QString& value);
     // Deletes never fail as far as callers are concerned: a missing key is no error.
@@ -60,5 +65,7 @@ bool settingToBool(const QString& text);
 // The number that stands at the start of text (after leading blanks), rounded
 // to an integer; 0 when none does.
 int leadingNumber(const QString& text);
+// The same, or nothing when no number stands at the start of text.
+std::optional<int> leadingNumberIfAny(const QString& text);
 
 }  // namespace dorvane

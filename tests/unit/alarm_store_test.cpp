@@ -297,8 +297,22 @@ struct CountCase {
 
 TEST(LoadAlarms, ReadsTheCountLeniently) {
     const CountCase cases[] = {
-        {u"2"_qs, 2, 2, 0}, {u"abc"_qs, 2, 0, 0},   {u"-3"_qs, 2, 0, 0}, {u"5"_qs, 2, 2, 0},
-        {u""_qs, 2, 0, 0},  {u"99999"_qs, 1, 1, 0}, {u"3"_qs, 3, 3, 0},
+        {u"2"_qs, 2, 2, 0},
+        {u"-3"_qs, 2, 0, 0},
+        {u"5"_qs, 2, 2, 0},
+        {u"99999"_qs, 1, 1, 0},
+        {u"3"_qs, 3, 3, 0},
+        {u"0"_qs, 3, 0, 0},
+        {u"3x"_qs, 3, 3, 0},
+        {u"3.0"_qs, 3, 3, 0},
+        {u"2147483648"_qs, 3, 3, 0},
+        // Every stored alarm is loaded, with one notice, when the count is
+        // unreadable or lower than the alarms present.
+        {u"abc"_qs, 2, 2, 1},
+        {u""_qs, 2, 2, 1},
+        {u"1"_qs, 3, 3, 1},
+        {u"2x"_qs, 3, 3, 1},
+        {u"abc"_qs, 0, 0, 0},
     };
     for (const CountCase& c : cases) {
         FakePlatform p;
@@ -312,7 +326,15 @@ TEST(LoadAlarms, ReadsTheCountLeniently) {
         }
         LoadAlarms(p.world);
         EXPECT_EQ(p.world.alarmcount(), c.loaded) << c.count.toStdString();
-        EXPECT_EQ(p.dialogs.shown.size(), size_t(c.repairBoxes)) << c.count.toStdString();
+        ASSERT_EQ(p.dialogs.shown.size(), size_t(c.repairBoxes)) << c.count.toStdString();
+        if (c.repairBoxes > 0) {
+            EXPECT_EQ(p.dialogs.shown[0].box.text,
+                      u"The alarm count in the settings file is invalid (it is \""_qs + c.count +
+                          u"\"), but alarms up to number %1 are stored there, so all %1 alarms "
+                          u"were loaded.\r\nPlease check your alarms; the next save stores the "
+                          u"right count."_qs.arg(c.keysPresent));
+            EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Information);
+        }
     }
 }
 

@@ -1,11 +1,18 @@
 #include "platform/linux/inisettingsstore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -15,51 +22,13 @@ namespace dorvane {
 
 namespace {
 
-QString keyPath(const QString& section, const QString& key) {
-    return section + u'/' + key;
-}
-
-// QSettings turns hand-edited values with commas into lists; the program
-// wants the text as it stands.
-QString asText(const QVariant& value) {
-    if (value.typeId() == QMetaType::QStringList) {
-        return value.toStringList().join(QStringLiteral(", "));
-    }
-    return value.toString();
-}
-
-QString describe(QSettings::Status status, const QString& path) {
-    const QFileInfo info(path);
-    QString reason;
-    switch (status) {
-        case QSettings::AccessError:
-            reason = QStringLiteral("cannot write %1 (permission denied or disk full)");
-            break;
-        case QSettings::FormatError:
-            reason = QStringLiteral("%1 is not a valid settings file");
-            break;
-        default:
-            reason = QStringLiteral("unknown error writing %1");
-            break;
-    }
-    return reason.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
-}
-
-// QSettings guards each write with "<file>.lock". A writer killed between
-// creating that file and writing its owner into it leaves it empty, and
-// QSettings then waits half a minute before it calls the lock stale, with the
-// program frozen. Only one copy of Dorvane runs (the previous-instance lock),
-// so an empty lock can only be such a leftover.
-void removeEmptyLock(const QString& filePath) {
-    const QFileInfo lock(filePath + u".lock"_qs);
-    if (lock.exists() && lock.size() == 0) {
-        QFile::remove(lock.filePath());
-    }
-}
-
 // Reads closer together than this belong to one burst (a load) and share
 // one look at the file.
 constexpr int kBurstGapMs = 200;
+
+// Far above a full table of alarms (about a megabyte); anything larger is
+// not our file, and reading it whole would only eat memory.
+constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
 
 // The parsed file was freed in many small pieces between the ones the
 // program keeps; hand the whole free pages back to the system.
@@ -67,6 +36,106 @@ void returnFreedPages() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+QString errnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+struct StoredFile {
+    QByteArray bytes;
+    QString problem;  // why the file cannot be used; empty when it can or is missing
+};
+
+QString notRegular() {
+    return QStringLiteral("is not a regular file");
+}
+
+bool readAll(int fd, QByteArray& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) {
+            return true;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.append(buffer, got);
+    }
+}
+
+// Only a regular file (or a symlink to one) is read: a named pipe in its
+// place would block the program for ever and a device might never end. The
+// file is opened without blocking and checked again on the open descriptor,
+// so nothing swapped in between can hang us either.
+StoredFile readStoredFile(const QString& path) {
+    StoredFile file;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno != ENOENT) {
+            file.problem = QStringLiteral("cannot be read (%1)").arg(errnoText(errno));
+        }
+        return file;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        file.problem = notRegular();
+        return file;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            file.problem = QStringLiteral("cannot be read (%1)").arg(errnoText(errno));
+        }
+        return file;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        file.problem = notRegular();
+    } else if (info.st_size > kMaxFileBytes) {
+        file.problem = QStringLiteral("is too large to be a settings file");
+    } else if (!readAll(fd, file.bytes)) {
+        file.problem = QStringLiteral("cannot be read (%1)").arg(errnoText(errno));
+        file.bytes.clear();
+    }
+    ::close(fd);
+    return file;
+}
+
+// Writes through a temporary file in the same folder that replaces the
+// target only after every byte was written and flushed: a short write (a
+// full disk) fails the commit and leaves the old file as it was.
+QString writeWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    const auto failure = [&] {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return QStringLiteral("cannot write %1 (%2)").arg(native(path), reason);
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failure();
+    }
+    if (file.write(bytes) != bytes.size()) {
+        return failure();
+    }
+    if (!file.commit()) {
+        return QStringLiteral("cannot write %1 (%2)").arg(native(path), file.errorString());
+    }
+    return {};
+}
+
+// A symlink to the settings file stays a symlink: the file it points to is
+// the one replaced.
+QString writeTarget(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : path;
 }
 
 }  // namespace
@@ -83,9 +152,9 @@ QString IniSettingsStore::defaultFilePath() {
     return config + QStringLiteral("/Dorvane/Dorvane.ini");
 }
 
-QSettings& IniSettingsStore::reader() const {
+const IniFile& IniSettingsStore::reader() const {
     if (!reader_ || sinceRead_.elapsed() >= kBurstGapMs) {
-        reader_ = std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
+        reader_ = std::make_unique<IniFile>(IniFile::parse(readStoredFile(filePath_).bytes));
         // Without an application there is no event loop to let go from.
         if (QCoreApplication::instance() != nullptr) {
             idleRelease_.start(kBurstGapMs);
@@ -108,39 +177,74 @@ void IniSettingsStore::releaseIdleReader() const {
 }
 
 bool IniSettingsStore::contains(const QString& section, const QString& key) const {
-    return reader().contains(keyPath(section, key));
+    return reader().value(section, key).has_value();
 }
 
 QString IniSettingsStore::get(const QString& section, const QString& key,
                               const QString& defaultValue) const {
-    const QVariant value = reader().value(keyPath(section, key));
-    if (!value.isValid()) {
-        return defaultValue;
+    return reader().value(section, key).value_or(defaultValue);
+}
+
+bool IniSettingsStore::keepDamagedCopy(const QByteArray& bytes) const {
+    return writeWhole(damagedCopyPath(), bytes).isEmpty();
+}
+
+QString IniSettingsStore::inspect() {
+    const StoredFile stored = readStoredFile(filePath_);
+    const QString path = native(filePath_);
+    if (!stored.problem.isEmpty()) {
+        return QStringList{u"The settings file "_qs + path + u' ' + stored.problem + u","_qs,
+                           u"so no alarms or settings were read from it, and nothing will be "
+                           u"saved over it."_qs,
+                           u"Please move it out of the way and start Dorvane again."_qs}
+            .join(u"\r\n"_qs);
     }
-    // A copy of its own: a value the program keeps (an alarm's message)
-    // would otherwise hold on to the page of the parsed file it sits in.
-    const QString text = asText(value);
-    return QString(text.constData(), text.size());
+    reader_ = std::make_unique<IniFile>(IniFile::parse(stored.bytes));
+    sinceRead_.start();
+    const QStringList& damage = reader_->damage();
+    if (damage.isEmpty()) {
+        return {};
+    }
+    QString where = damage.first();
+    if (damage.size() > 1) {
+        where += QStringLiteral(", and %1 more").arg(damage.size() - 1);
+    }
+    const QString copy =
+        keepDamagedCopy(stored.bytes)
+            ? u"A copy of the damaged file was kept as "_qs + native(damagedCopyPath()) + u'.'
+            : u"No copy of the damaged file could be kept."_qs;
+    return QStringList{u"The settings file "_qs + path + u" is damaged ("_qs + where + u"),"_qs,
+                       u"so it was read line by line and everything that could be read was "
+                       u"kept."_qs,
+                       copy, u"Please check your alarms..."_qs}
+        .join(u"\r\n"_qs);
 }
 
 QString IniSettingsStore::commit(const SettingsBatch& batch) {
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    removeEmptyLock(filePath_);
-    // A fresh instance per commit: status() remembers the first error it ever saw.
-    QSettings settings(filePath_, QSettings::IniFormat);
+    // Always the file as it is now, so values placed there from outside survive.
+    const StoredFile stored = readStoredFile(filePath_);
+    if (!stored.problem.isEmpty()) {
+        return native(filePath_) + u' ' + stored.problem + u", so nothing was saved over it"_qs;
+    }
+    IniFile file = IniFile::parse(stored.bytes);
+    // What could not be read is lost from the rewritten file; keep the
+    // original beside it first.
+    if (!file.damage().isEmpty() && !keepDamagedCopy(stored.bytes)) {
+        return u"cannot keep a copy of the damaged "_qs + native(filePath_) +
+               u", so nothing was saved over it"_qs;
+    }
     for (const SettingsBatch::Step& step : batch.steps()) {
         if (const auto* set = std::get_if<SettingsBatch::Set>(&step)) {
-            settings.setValue(keyPath(set->section, set->key), set->value);
+            file.set(set->section, set->key, set->value);
         } else if (const auto* key = std::get_if<SettingsBatch::RemoveKey>(&step)) {
-            settings.remove(keyPath(key->section, key->key));
+            file.removeKey(key->section, key->key);
         } else if (const auto* section = std::get_if<SettingsBatch::RemoveSection>(&step)) {
-            settings.remove(section->section);
+            file.removeSection(section->section);
         }
     }
-    settings.sync();
     reader_.reset();
-    const QSettings::Status status = settings.status();
-    return status == QSettings::NoError ? QString() : describe(status, filePath_);
+    return writeWhole(writeTarget(filePath_), file.serialize());
 }
 
 }  // namespace dorvane

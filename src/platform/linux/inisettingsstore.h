@@ -3,15 +3,18 @@
 #include "platform/settingsstore.h"
 
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QTimer>
 #include <memory>
 
+#include "platform/linux/inifile.h"
+
 namespace dorvane {
 
-// The settings store as an INI file written by QSettings. Each commit opens
-// the file afresh, applies the batch and syncs: QSettings writes through a
-// temporary file and a rename, so a crash leaves the old file or the new one.
+// The settings store as an INI file in QSettings' layout, read and written by
+// our own code: the reader recovers line by line from a damaged file, and
+// each commit writes the whole file through a temporary file that replaces
+// the old one only when every byte reached the disk, so a crash or a full
+// disk leaves the old file or the new one, never a short one.
 class IniSettingsStore final : public SettingsStore {
 public:
     explicit IniSettingsStore(QString filePath);
@@ -24,19 +27,23 @@ public:
                 const QString& defaultValue = QString()) const override;
     bool contains(const QString& section, const QString& key) const override;
     QString commit(const SettingsBatch& batch) override;
+    QString inspect() override;
 
     const QString& filePath() const { return filePath_; }
+    // Where a damaged settings file is copied before anything is saved over it.
+    QString damagedCopyPath() const { return filePath_ + QStringLiteral(".bad"); }
 
 private:
-    QSettings& reader() const;
+    const IniFile& reader() const;
     void releaseIdleReader() const;
+    bool keepDamagedCopy(const QByteArray& bytes) const;
 
     QString filePath_;
-    // Kept open through a burst of reads, so a load of thousands of keys
-    // parses the file once; a read after a pause opens it afresh, so values
-    // placed in the file from outside are seen. Between bursts the parsed
-    // file (a megabyte for a thousand alarms) is let go.
-    mutable std::unique_ptr<QSettings> reader_;
+    // Kept through a burst of reads, so a load of thousands of keys parses
+    // the file once; a read after a pause looks at the file afresh, so values
+    // placed in it from outside are seen. Between bursts the parsed file is
+    // let go.
+    mutable std::unique_ptr<IniFile> reader_;
     mutable QElapsedTimer sinceRead_;
     mutable QTimer idleRelease_;
 };

@@ -1,0 +1,288 @@
+// The settings file on disk: its layout, damage, odd files in its place and
+// saves that cannot complete.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "alarm/alarmstore.h"
+#include "platform/linux/inifile.h"
+#include "platform/linux/inisettingsstore.h"
+#include "support/fakes.h"
+
+namespace dorvane {
+namespace {
+
+using testing::FakePlatform;
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A world whose store is a real INI file in a folder of its own.
+class SettingsFile : public ::testing::Test {
+protected:
+    SettingsFile() {
+        p.dialogs.world = &world;
+        world.contactaddress = u"support@dorvane.example"_qs;
+    }
+    void addAlarm(const QString& message) {
+        AlarmRecord alarm;
+        alarm.year = 2030, alarm.month = 3, alarm.day = 5, alarm.hour = 9, alarm.minute = 30;
+        alarm.setDisplayFromTrigger();
+        alarm.message = message;
+        alarm.id = world.alarmcount() + 1;
+        world.table.append(alarm);
+    }
+    QStringList messages() const {
+        QStringList list;
+        for (const AlarmRecord& alarm : world.table) {
+            list << alarm.trimmedMessage();
+        }
+        return list;
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.path() + u"/Dorvane.ini"_qs;
+    FakePlatform p;
+    IniSettingsStore ini{path};
+    AlarmWorld world{Platform{p.clock, ini, p.dialogs, p.shutdown, p.sound, p.tray}};
+};
+
+// Values that need quoting or escapes come back as they were; keys are
+// percent-encoded as QSettings writes them.
+TEST(IniFile, EveryValueComesBackAsItWasStored) {
+    const QString values[] = {u""_qs,
+                              u"plain"_qs,
+                              u"Dentist; bring the letter, please"_qs,
+                              u"a=b"_qs,
+                              u"  padded  "_qs,
+                              u"@home"_qs,
+                              u"@@twice"_qs,
+                              u"quote \" and \\ backslash"_qs,
+                              u"line one\nline two\r\n\ttabbed"_qs,
+                              QString(QChar(1)) + u"a1f"_qs,
+                              QString(QChar(0)) + u"7"_qs,
+                              u"na\u00efve \u00fcnic\u00f6de \u20ac \U0001F600"_qs,
+                              u"\"unbalanced"_qs};
+    IniFile file;
+    int i = 0;
+    for (const QString& value : values) {
+        file.set(u"Alarms"_qs, u"Alarm %1 Message"_qs.arg(++i), value);
+    }
+    const QByteArray bytes = file.serialize();
+    EXPECT_TRUE(bytes.contains("Alarm%201%20Message="));
+    const IniFile back = IniFile::parse(bytes);
+    EXPECT_TRUE(back.damage().isEmpty()) << back.damage().join(u"; "_qs).toStdString();
+    i = 0;
+    for (const QString& value : values) {
+        EXPECT_EQ(back.value(u"Alarms"_qs, u"Alarm %1 Message"_qs.arg(++i)), value) << i;
+    }
+}
+
+struct ReadCase {
+    const char* line;
+    const char* value;
+};
+
+// Lines as QSettings writes them, and as people edit them.
+TEST(IniFile, ReadsTheLayoutQSettingsWrites) {
+    const ReadCase cases[] = {
+        {"k=\"a, b\"", "a, b"},
+        {"k=a, b", "a, b"},
+        {"k=a ; a comment", "a"},
+        {"k=  spaced  ", "spaced"},
+        {"k=\"  kept  \"", "  kept  "},
+        {"k=\\x41\\102", "AB"},
+        {"k=@@at", "@at"},
+        {"k=caf\xc3\xa9", "caf\xc3\xa9"},
+        {"k=trailing\\", "trailing"},
+        {"k=a\\qb", "ab"},
+    };
+    for (const ReadCase& c : cases) {
+        const IniFile file = IniFile::parse(QByteArray("[S]\n") + c.line + "\n");
+        EXPECT_EQ(file.value(u"S"_qs, u"k"_qs), QString::fromUtf8(c.value)) << c.line;
+        EXPECT_TRUE(file.damage().isEmpty()) << c.line;
+    }
+    const IniFile keys = IniFile::parse("[Settings]\nAlarm%20count=3\n[%U00E9t%E9]\nx=1\n");
+    EXPECT_EQ(keys.value(u"Settings"_qs, u"Alarm count"_qs), u"3"_qs);
+    EXPECT_EQ(keys.value(u"\u00e9t\u00e9"_qs, u"x"_qs), u"1"_qs);
+}
+
+// RLIMIT_FSIZE makes the write of the larger new file come up short, the way
+// a nearly full disk does (without needing one).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST_F(SettingsFile, ASaveCutShortKeepsTheOldFileAndSaysSo) {
+    addAlarm(u"keep me"_qs);
+    ASSERT_TRUE(SaveAlarms(world));
+    const QByteArray before = readFile(path);
+    for (int i = 2; i <= 100; ++i) {
+        addAlarm(u"alarm number %1, with a message long enough to fill the disk"_qs.arg(i));
+    }
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(SaveAlarms(world));
+    }
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    const QString report = p.dialogs.shown[0].box.text;
+    EXPECT_TRUE(report.startsWith(u"Error while saving alarm data: \r\n\tcannot write "_qs))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(path));
+    EXPECT_EQ(readFile(path), before);
+
+    LoadAlarms(world);
+    EXPECT_EQ(messages(), QStringList{u"keep me"_qs});
+}
+
+struct Damage {
+    const char* name;
+    QByteArray from, to;  // the bytes replaced; "to" empty with "from" set cuts the file there
+    QStringList messages;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedFile : public SettingsFile, public ::testing::WithParamInterface<Damage> {};
+
+// Nothing after the damage is lost: the user is told, a copy of the file as
+// found is kept, and the next save writes a clean file.
+TEST_P(DamagedFile, EveryAlarmIsKeptACopyIsKeptAndTheUserIsTold) {
+    const Damage& d = GetParam();
+    for (const QString& message : {u"Breakfast"_qs, u"Lunch"_qs, u"Dinner, with Sam"_qs}) {
+        addAlarm(message);
+    }
+    ASSERT_TRUE(SaveAlarms(world));
+    QByteArray bytes = readFile(path);
+    ASSERT_TRUE(bytes.contains(d.from)) << bytes.toStdString();
+    if (d.to.isEmpty()) {
+        bytes.truncate(bytes.indexOf(d.from) + d.from.size());
+    } else {
+        bytes.replace(d.from, d.to);
+    }
+    writeFile(path, bytes);
+
+    LoadAlarms(world);
+    EXPECT_EQ(messages(), d.messages);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    const QString notice = p.dialogs.shown[0].box.text;
+    EXPECT_TRUE(notice.startsWith(u"The settings file "_qs + path + u" is damaged (line "_qs))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(u"A copy of the damaged file was kept as "_qs + path + u".bad."_qs))
+        << notice.toStdString();
+    EXPECT_EQ(readFile(path + u".bad"_qs), bytes);
+
+    ASSERT_TRUE(SaveAlarms(world));
+    LoadAlarms(world);
+    EXPECT_EQ(messages(), d.messages);
+    EXPECT_EQ(p.dialogs.shown.size(), 1u) << "the saved file reads cleanly";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, DamagedFile,
+    ::testing::Values(Damage{"StrayQuote",
+                             "Alarm%20002%20Message=Lunch",
+                             "Alarm%20002%20Message=\"Lunch",
+                             {u"Breakfast"_qs, u"Lunch"_qs, u"Dinner, with Sam"_qs}},
+                      Damage{"UnterminatedHeader",
+                             "[Alarms]",
+                             "[Alarms",
+                             {u"Breakfast"_qs, u"Lunch"_qs, u"Dinner, with Sam"_qs}},
+                      Damage{"Truncated",
+                             "Message=\"Dinner, w",
+                             {},
+                             {u"Breakfast"_qs, u"Lunch"_qs, u"Dinner, w"_qs}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, ARepeatedCountLineLosesNoAlarm) {
+    for (const QString& message : {u"one"_qs, u"two"_qs, u"three"_qs}) {
+        addAlarm(message);
+    }
+    ASSERT_TRUE(SaveAlarms(world));
+    writeFile(path, readFile(path) + "\n[Settings]\nAlarm%20count=1\n");
+
+    LoadAlarms(world);
+    EXPECT_EQ(messages(), (QStringList{u"one"_qs, u"two"_qs, u"three"_qs}));
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"The alarm count"_qs));
+}
+
+TEST_F(SettingsFile, AByteOrderMarkReadsAndSavesWithoutError) {
+    addAlarm(u"marked"_qs);
+    ASSERT_TRUE(SaveAlarms(world));
+    writeFile(path, "\xEF\xBB\xBF" + readFile(path));
+
+    LoadAlarms(world);
+    EXPECT_EQ(messages(), QStringList{u"marked"_qs});
+    addAlarm(u"second"_qs);
+    EXPECT_TRUE(SaveAlarms(world));
+    EXPECT_TRUE(p.dialogs.shown.empty()) << p.dialogs.texts().join(u"|"_qs).toStdString();
+    LoadAlarms(world);
+    EXPECT_EQ(messages(), (QStringList{u"marked"_qs, u"second"_qs}));
+}
+
+// A named pipe would block the first read for ever: it is reported once,
+// read as nothing and never saved over.
+TEST_F(SettingsFile, ANamedPipeInPlaceOfTheFileIsReportedNotOpened) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    LoadAlarms(world);
+    EXPECT_EQ(world.alarmcount(), 0);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"The settings file "_qs + path +
+                                                       u" is not a regular file,"_qs));
+    addAlarm(u"not saved"_qs);
+    EXPECT_FALSE(SaveAlarms(world));
+    ASSERT_EQ(p.dialogs.shown.size(), 2u);
+    EXPECT_TRUE(p.dialogs.shown[1].box.text.contains(u"is not a regular file"_qs));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(SettingsFile, ASymlinkToARegularFileIsReadAndStaysALink) {
+    const QString real = folder.path() + u"/elsewhere.ini"_qs;
+    writeFile(real, "[Settings]\nAlarm%20count=0\n");
+    ASSERT_TRUE(QFile::link(real, path));
+    addAlarm(u"linked"_qs);
+    ASSERT_TRUE(SaveAlarms(world));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_TRUE(readFile(real).contains("linked"));
+    LoadAlarms(world);
+    EXPECT_EQ(messages(), QStringList{u"linked"_qs});
+}
+
+}  // namespace
+}  // namespace dorvane
