@@ -5,11 +5,17 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/linux/singleinstance.h"
 
 namespace dorvane {
 namespace {
+
+QByteArray commandOf(pid_t pid) {
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+}
 
 TEST(SingleInstance, RefusesWhileAnotherCopyHoldsTheLock) {
     QTemporaryDir dir;
@@ -39,6 +45,41 @@ TEST(SingleInstance, TakesOverTheLockOfACrashedCopy) {
 
     SingleInstance next(path);
     EXPECT_TRUE(next.acquire());
+}
+
+// A lock nobody can be shown to own: empty (a copy killed between creating
+// and filling it), garbled, or naming a process that is gone or is not a copy
+// of this program. Each is taken over; only a live copy's lock refuses.
+TEST(SingleInstance, TakesOverALockWithNoLiveCopyBehindIt) {
+    const pid_t other = fork();  // a live process that is not a copy of us
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 500 && commandOf(other) != "sleep"; ++i) {
+        QThread::msleep(10);  // until it runs sleep rather than a copy of us
+    }
+    const QByteArray contents[] = {
+        "",
+        "garbled \xff\n\x01",
+        "99999999\ndorvane\nhost\n",
+        QByteArray::number(other) + "\nsleep\n\n",
+    };
+    for (const QByteArray& content : contents) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + u"/Dorvane.lock"_qs;
+        QFile lock(path);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+        lock.close();
+        SingleInstance next(path);
+        EXPECT_TRUE(next.acquire()) << content.toStdString();
+        SingleInstance another(path);
+        EXPECT_FALSE(another.acquire()) << "the new owner holds it now";
+    }
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
 }
 
 }  // namespace

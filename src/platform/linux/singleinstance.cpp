@@ -1,10 +1,45 @@
 #include "platform/linux/singleinstance.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
 
 namespace dorvane {
+
+namespace {
+
+// A copy that is creating its lock has it open but still empty for an
+// instant; an unreadable lock is looked at again after this before it is
+// taken over.
+constexpr unsigned long kSettleMs = 200;
+
+QByteArray commandOf(qint64 pid) {
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+}
+
+// The lock names a process that is alive and runs the same program as we do.
+bool ownedByLiveCopy(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (!lock.getLockInfo(&pid, &host, &app) || pid <= 0) {
+        return false;
+    }
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) {
+        return false;
+    }
+    const QByteArray owner = commandOf(pid);
+    return !owner.isEmpty() && owner == commandOf(::getpid());
+}
+
+}  // namespace
 
 SingleInstance::SingleInstance(const QString& lockPath)
     : lock_(std::make_unique<QLockFile>(lockPath)) {
@@ -14,8 +49,24 @@ SingleInstance::SingleInstance(const QString& lockPath)
 
 SingleInstance::~SingleInstance() = default;
 
+// QLockFile alone never takes over a lock it cannot read (a copy killed
+// between creating and filling it, a full runtime folder) or one whose
+// owner it cannot judge: every later start would be refused for ever. Such a
+// lock, or one naming a process that is not a live copy, is stale.
 bool SingleInstance::acquire() {
-    return lock_->tryLock(0);
+    if (lock_->tryLock(0)) {
+        return true;
+    }
+    if (lock_->error() != QLockFile::LockFailedError || ownedByLiveCopy(*lock_)) {
+        return false;
+    }
+    QThread::msleep(kSettleMs);
+    if (ownedByLiveCopy(*lock_)) {
+        return false;
+    }
+    // This removal fails while a live process holds the lock file open and
+    // locked, so a copy that is just starting keeps its lock.
+    return lock_->removeStaleLockFile() && lock_->tryLock(0);
 }
 
 QString SingleInstance::defaultLockPath() {
