@@ -49,6 +49,9 @@ public:
     TimeZoneTweak tweak;
     int lastcheckminute = 0;
     int lastcheckhour = 0;
+    // The local wall-clock minute of the previous tick as a running count,
+    // so a tick sees the clock jump forward past a minute; -1 before the first.
+    qint64 lasttickminute = -1;
 
     QString contactaddress;
     QString iconFolder;  // where the five tray pictures are

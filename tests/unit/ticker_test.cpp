@@ -212,5 +212,55 @@ TEST_F(Ticker, TicksUnderAnOpenReminderStillCheckButNeverNest) {
     EXPECT_EQ(reminderTexts.last(), u"Alarm originally set for 9:01:\r\n\r\nNext"_qs);
 }
 
+// Local time is not continuous. The spring change jumps from 00:59:59 to
+// 02:00:00, so an alarm at 01:30 never has a second 0 of its own; a clock set
+// forward by hand or a resume skips minutes the same way. Such an alarm rings
+// once, marked late, at the first check after its minute.
+struct ClockJump {
+    const char* name;
+    QTime before, after;
+    QString reminderAt;
+};
+
+TEST_F(Ticker, AnAlarmInMinutesTheClockJumpsOverRingsOnceMarkedLate) {
+    const ClockJump jumps[] = {
+        {"spring change", QTime(0, 59, 59), QTime(2, 0, 0), u"02:00:01"_qs},
+        {"clock set forward", QTime(1, 10, 30), QTime(1, 45, 5), u"01:45:06"_qs},
+        {"resume at a second 0", QTime(1, 29, 40), QTime(1, 32, 0), u"01:32:01"_qs},
+    };
+    for (const ClockJump& jump : jumps) {
+        p.world.table.clear();
+        reminderTimes.clear();
+        reminderTexts.clear();
+        p.world.lasttickminute = -1;
+        p.addAlarm(2026, 3, 29, 1, 30, u"Skipped hour"_qs);
+        p.clock.current = QDateTime(QDate(2026, 3, 29), jump.before);
+        tick();
+        p.clock.current = QDateTime(QDate(2026, 3, 29), jump.after);
+        tick();
+        runUntil(2, 10, 0);
+        EXPECT_EQ(reminderTimes, QStringList{jump.reminderAt}) << jump.name;
+        EXPECT_EQ(reminderTexts,
+                  QStringList{u"Alarm originally set for 1:30:\r\n\r\nSkipped hour"_qs})
+            << jump.name;
+        EXPECT_EQ(p.world.alarmcount(), 0) << jump.name;
+    }
+}
+
+// The autumn change repeats 01:00 to 01:59: an alarm in that hour rings in
+// the first pass only, and the clock going back is no jump to catch up on.
+TEST_F(Ticker, AnAlarmInTheRepeatedHourRingsOnce) {
+    p.addAlarm(2026, 10, 25, 1, 30, u"Once"_qs);
+    p.addAlarm(2026, 10, 25, 1, 15, u"Hourly"_qs, RepeatHourly);
+    p.clock.set(2026, 10, 25, 0, 59, 59);
+    runUntil(1, 59, 59);
+    p.clock.set(2026, 10, 25, 0, 59, 59);  // back an hour, as the wall clock goes
+    runUntil(2, 0, 30);
+    EXPECT_EQ(reminderTimes, (QStringList{u"01:15:01"_qs, u"01:30:01"_qs}));
+    ASSERT_EQ(p.world.alarmcount(), 1);
+    EXPECT_EQ(p.world.table.at(1).hour, 2);
+    EXPECT_EQ(p.world.table.at(1).minute, 15);
+}
+
 }  // namespace
 }  // namespace dorvane::testing
