@@ -79,41 +79,41 @@ AlarmList::AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWid
 // its tree and buttons (a megabyte of item-view code and data) are made the
 // first time it is shown or asked about its controls.
 void AlarmList::ensureControls() {
-    if (alist != nullptr) {
+    if (alist_ != nullptr) {
         return;
     }
-    alist = new QTreeWidget(this);
-    alist->setObjectName(u"alist"_qs);
-    alist->setAccessibleName(u"alist"_qs);
-    alist->setHeaderHidden(true);
-    alist->setColumnCount(1);
-    btnedit = makeButton("btnedit", u"&Edit selected"_qs);
-    btndelete = makeButton("btndelete", u"&Delete selected"_qs);
-    btnnew = makeButton("btnnew", u"Create &new"_qs);
-    btnclose = makeButton("btnclose", u"&Close"_qs);
-    tickactual = new QCheckBox(u"Actual time"_qs, this);
-    tickactual->setObjectName(u"tickactual"_qs);
-    tickactual->setVisible(world_.tweak.tweakenabled);
+    alist_ = new QTreeWidget(this);
+    alist_->setObjectName(u"alist"_qs);
+    alist_->setAccessibleName(u"alist"_qs);
+    alist_->setHeaderHidden(true);
+    alist_->setColumnCount(1);
+    btnedit_ = makeButton("btnedit", u"&Edit selected"_qs);
+    btndelete_ = makeButton("btndelete", u"&Delete selected"_qs);
+    btnnew_ = makeButton("btnnew", u"Create &new"_qs);
+    btnclose_ = makeButton("btnclose", u"&Close"_qs);
+    tickactual_ = new QCheckBox(u"Actual time"_qs, this);
+    tickactual_->setObjectName(u"tickactual"_qs);
+    tickactual_->setVisible(world_.tweak.tweakenabled);
     layOut();
-    btnedit->setEnabled(false);
-    btndelete->setEnabled(false);
+    btnedit_->setEnabled(false);
+    btndelete_->setEnabled(false);
 
-    connect(btnedit, &QPushButton::clicked, this, &AlarmList::editSelected);
-    connect(btndelete, &QPushButton::clicked, this, &AlarmList::deleteSelected);
-    connect(btnnew, &QPushButton::clicked, this, &AlarmList::newAlarmRequested);
-    connect(btnclose, &QPushButton::clicked, this, &QWidget::hide);
-    connect(tickactual, &QCheckBox::clicked, this, &AlarmList::BuildAlarmTree);
-    connect(alist, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+    connect(btnedit_, &QPushButton::clicked, this, &AlarmList::editSelected);
+    connect(btndelete_, &QPushButton::clicked, this, &AlarmList::deleteSelected);
+    connect(btnnew_, &QPushButton::clicked, this, &AlarmList::newAlarmRequested);
+    connect(btnclose_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(tickactual_, &QCheckBox::clicked, this, &AlarmList::BuildAlarmTree);
+    connect(alist_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         // Keyboard moves count as node clicks, so the buttons follow them.
         if (current) {
             NodeID = keyOf(current);
-            btnedit->setEnabled(NodeID.startsWith(u"alarm_"_qs));
-            btndelete->setEnabled(btnedit->isEnabled());
+            btnedit_->setEnabled(NodeID.startsWith(u"alarm_"_qs));
+            btndelete_->setEnabled(btnedit_->isEnabled());
         }
     });
-    connect(alist, &QTreeWidget::itemDoubleClicked, this, &AlarmList::onDoubleClick);
-    alist->viewport()->installEventFilter(this);
-    btnclose->installEventFilter(this);
+    connect(alist_, &QTreeWidget::itemDoubleClicked, this, &AlarmList::onDoubleClick);
+    alist_->viewport()->installEventFilter(this);
+    btnclose_->installEventFilter(this);
 }
 
 void AlarmList::setVisible(bool visible) {
@@ -124,8 +124,8 @@ void AlarmList::setVisible(bool visible) {
 }
 
 void AlarmList::setActualTimeVisible(bool visible) {
-    if (tickactual != nullptr) {
-        tickactual->setVisible(visible);
+    if (tickactual_ != nullptr) {
+        tickactual_->setVisible(visible);
     }
 }
 
@@ -162,7 +162,7 @@ void AlarmList::BuildAlarmTree() {
     }
     // "Actual time" only counts while the tweak is configured, as only then
     // can the user see and untick it.
-    const bool actual = tickactual->isChecked() && world_.tweak.tweakenabled;
+    const bool actual = tickactual_->isChecked() && world_.tweak.tweakenabled;
     buildTree(actual ? TreeForm::Actual : TreeForm::OnScreen);
 }
 
@@ -174,8 +174,8 @@ void AlarmList::buildTree(TreeForm form) {
     }
     revealMonthsAndToday(tree.todayKey);
     if (form == TreeForm::OnScreen) {
-        alist->setIndentation(px(kTreeIndent));
-        alist->setFocus();
+        alist_->setIndentation(px(kTreeIndent));
+        alist_->setFocus();
     }
     NodeID.clear();
     NodeBtn = 0;
@@ -183,7 +183,7 @@ void AlarmList::buildTree(TreeForm form) {
 }
 
 void AlarmList::fillTree(const AlarmTreeNodes& tree) {
-    alist->clear();
+    alist_->clear();
     nodes_.clear();
     nodes_.reserve(static_cast<qsizetype>(tree.nodes.size()));
     QList<QTreeWidgetItem*> years;
@@ -197,12 +197,12 @@ void AlarmList::fillTree(const AlarmTreeNodes& tree) {
         item->setData(0, kKeyRole, node.key);
         nodes_.insert(node.key, item);
     }
-    alist->addTopLevelItems(years);
+    alist_->addTopLevelItems(years);
 }
 
 void AlarmList::revealMonthsAndToday(const QString& todayKey) {
-    for (int i = 0; i < alist->topLevelItemCount(); ++i) {
-        alist->topLevelItem(i)->setExpanded(true);
+    for (int i = 0; i < alist_->topLevelItemCount(); ++i) {
+        alist_->topLevelItem(i)->setExpanded(true);
     }
     QTreeWidgetItem* today = nodes_.value(todayKey);
     if (!today) {
@@ -210,8 +210,8 @@ void AlarmList::revealMonthsAndToday(const QString& todayKey) {
     }
     today->parent()->setExpanded(true);
     today->setExpanded(true);
-    alist->setCurrentItem(today);
-    alist->scrollToItem(today);
+    alist_->setCurrentItem(today);
+    alist_->scrollToItem(today);
 }
 
 int AlarmList::selectedIndex() const {
@@ -221,8 +221,8 @@ int AlarmList::selectedIndex() const {
 
 void AlarmList::clickHandling() {
     const bool alarmSelected = NodeID.startsWith(u"alarm_"_qs);
-    btnedit->setEnabled(alarmSelected);
-    btndelete->setEnabled(alarmSelected);
+    btnedit_->setEnabled(alarmSelected);
+    btndelete_->setEnabled(alarmSelected);
     if (alarmSelected && NodeBtn == 2) {
         emit alarmMenuRequested(QCursor::pos());
     }
@@ -278,14 +278,14 @@ void AlarmList::informSelected() {
 bool AlarmList::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
-    if (watched == btnclose && release) {
+    if (watched == btnclose_ && release) {
         onCloseMouseUp(*static_cast<QMouseEvent*>(event));
-    } else if (watched == alist->viewport() && (press || release)) {
+    } else if (watched == alist_->viewport() && (press || release)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (press) {
             NodeBtn = mouse->button() == Qt::RightButton ? 2 : 1;
-        } else if (QTreeWidgetItem* item = alist->itemAt(mouse->position().toPoint())) {
-            alist->setCurrentItem(item);
+        } else if (QTreeWidgetItem* item = alist_->itemAt(mouse->position().toPoint())) {
+            alist_->setCurrentItem(item);
             NodeID = keyOf(item);
             clickHandling();
         } else {
@@ -330,7 +330,7 @@ void AlarmList::resizeEvent(QResizeEvent* event) {
 }
 
 void AlarmList::layOut() {
-    if (alist == nullptr || isMinimized()) {
+    if (alist_ == nullptr || isMinimized()) {
         return;
     }
     const int outerWidth = std::max(QWidget::width() * kTwipsPerPixel + kFrameWidth, kMinWidth);
@@ -338,12 +338,12 @@ void AlarmList::layOut() {
     const int closeLeft = outerWidth - kClose.width - 2 * kMargin;
     const int closeTop = outerHeight - 2 * kClose.height - kMargin - 80;
     const int editTop = closeTop - kEdit.height - 100;
-    place(btnclose, {closeLeft, closeTop, kClose.width, kClose.height});
-    place(tickactual, {closeLeft, closeTop - kActual.height - 160, kActual.width, kActual.height});
-    place(btnnew, {kNew.left, closeTop, kNew.width, kNew.height});
-    place(btnedit, {kEdit.left, editTop, kEdit.width, kEdit.height});
-    place(btndelete, {kDelete.left, editTop, kDelete.width, kDelete.height});
-    place(alist, {kTree.left, kTree.top, outerWidth - 3 * kMargin, editTop - 100 - kTree.top});
+    place(btnclose_, {closeLeft, closeTop, kClose.width, kClose.height});
+    place(tickactual_, {closeLeft, closeTop - kActual.height - 160, kActual.width, kActual.height});
+    place(btnnew_, {kNew.left, closeTop, kNew.width, kNew.height});
+    place(btnedit_, {kEdit.left, editTop, kEdit.width, kEdit.height});
+    place(btndelete_, {kDelete.left, editTop, kDelete.width, kDelete.height});
+    place(alist_, {kTree.left, kTree.top, outerWidth - 3 * kMargin, editTop - 100 - kTree.top});
 }
 
 }  // namespace dorvane

@@ -49,14 +49,6 @@ public:
 
     QLocale locale;  // month and weekday names
 
-    // Null until the controls are made.
-    QTreeWidget* alist = nullptr;
-    QPushButton* btnedit = nullptr;
-    QPushButton* btndelete = nullptr;
-    QPushButton* btnnew = nullptr;
-    QPushButton* btnclose = nullptr;
-    QCheckBox* tickactual = nullptr;
-
 signals:
     // For the program, which owns the editor and the alarm menu.
     void newAlarmRequested();
@@ -83,6 +75,13 @@ private:
 
     AlarmWorld& world_;
     std::function<bool()> shuttingDown_;
+    // Null until the controls are made.
+    QTreeWidget* alist_ = nullptr;
+    QPushButton* btnedit_ = nullptr;
+    QPushButton* btndelete_ = nullptr;
+    QPushButton* btnnew_ = nullptr;
+    QPushButton* btnclose_ = nullptr;
+    QCheckBox* tickactual_ = nullptr;
     QHash<QString, QTreeWidgetItem*> nodes_;
     bool centred_ = false;
 };

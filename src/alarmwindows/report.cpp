@@ -44,46 +44,46 @@ constexpr int kNonClientHeight = 420;
 Report::Report(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      frmmsg(new QGroupBox(u"Your reminder..."_qs, this)),
-      alarmmsg(new QLabel(u"Long messages can go here!"_qs, frmmsg)),
-      btnsnooze(new QPushButton(u"\"&Snooze\""_qs, this)),
-      btndelete(new QPushButton(u"&Delete"_qs, this)),
-      btnaccept(new QPushButton(u"&Accept"_qs, this)),
-      lblautonote(new QLabel(u"(alarm will autorepeat in an hour)"_qs, this)) {
+      frmmsg_(new QGroupBox(u"Your reminder..."_qs, this)),
+      alarmmsg_(new QLabel(u"Long messages can go here!"_qs, frmmsg_)),
+      btnsnooze_(new QPushButton(u"\"&Snooze\""_qs, this)),
+      btndelete_(new QPushButton(u"&Delete"_qs, this)),
+      btnaccept_(new QPushButton(u"&Accept"_qs, this)),
+      lblautonote_(new QLabel(u"(alarm will autorepeat in an hour)"_qs, this)) {
     setObjectName(u"report"_qs);
     setWindowTitle(u"Meep! Meep! Meep!"_qs);
     setAccessibleName(windowTitle());
-    frmmsg->setObjectName(u"frmmsg"_qs);
-    alarmmsg->setObjectName(u"alarmmsg"_qs);
-    btnsnooze->setObjectName(u"btnsnooze"_qs);
-    btndelete->setObjectName(u"btndelete"_qs);
-    btnaccept->setObjectName(u"btnaccept"_qs);
-    lblautonote->setObjectName(u"lblautonote"_qs);
+    frmmsg_->setObjectName(u"frmmsg"_qs);
+    alarmmsg_->setObjectName(u"alarmmsg"_qs);
+    btnsnooze_->setObjectName(u"btnsnooze"_qs);
+    btndelete_->setObjectName(u"btndelete"_qs);
+    btnaccept_->setObjectName(u"btnaccept"_qs);
+    lblautonote_->setObjectName(u"lblautonote"_qs);
 
-    alarmmsg->setTextFormat(Qt::PlainText);
-    alarmmsg->setWordWrap(true);
-    alarmmsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblautonote->setTextFormat(Qt::PlainText);
-    lblautonote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    alarmmsg_->setTextFormat(Qt::PlainText);
+    alarmmsg_->setWordWrap(true);
+    alarmmsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblautonote_->setTextFormat(Qt::PlainText);
+    lblautonote_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont arial(u"Arial"_qs);
     arial.setPointSizeF(6.75);
-    lblautonote->setFont(arial);
+    lblautonote_->setFont(arial);
 
-    btnsnooze->setDefault(true);
-    for (QPushButton* button : {btnsnooze, btndelete, btnaccept}) {
+    btnsnooze_->setDefault(true);
+    for (QPushButton* button : {btnsnooze_, btndelete_, btnaccept_}) {
         button->resize(tw(kButtonWidth), tw(kButtonHeight));
     }
-    connect(btnsnooze, &QPushButton::clicked, this, [this] {
+    connect(btnsnooze_, &QPushButton::clicked, this, [this] {
         snooze_ = true;
         hide();
     });
-    connect(btndelete, &QPushButton::clicked, this, [this] {
+    connect(btndelete_, &QPushButton::clicked, this, [this] {
         delete_ = true;
         hide();
     });
-    connect(btnaccept, &QPushButton::clicked, this, &QWidget::hide);
+    connect(btnaccept_, &QPushButton::clicked, this, &QWidget::hide);
 
-    setup({.caption = windowTitle(), .text = alarmmsg->text()});
+    setup({.caption = windowTitle(), .text = alarmmsg_->text()});
 }
 
 void Report::setup(const ReminderRequest& request) {
@@ -91,24 +91,34 @@ void Report::setup(const ReminderRequest& request) {
     setAccessibleName(request.caption);
 
     // The label keeps its width and grows downwards to fit the text.
-    alarmmsg->setText(QString(request.text).replace(u"\r\n"_qs, u"\n"_qs));
-    const int labelHeight = toTwips(alarmmsg->heightForWidth(tw(kLabelWidth)));
-    alarmmsg->setGeometry(tw(kLabelLeft), tw(kLabelTop), tw(kLabelWidth), tw(labelHeight));
+    alarmmsg_->setText(QString(request.text).replace(u"\r\n"_qs, u"\n"_qs));
+    const int labelHeight = toTwips(alarmmsg_->heightForWidth(tw(kLabelWidth)));
+    alarmmsg_->setGeometry(tw(kLabelLeft), tw(kLabelTop), tw(kLabelWidth), tw(labelHeight));
 
-    frmmsg->setGeometry(tw(kFrameLeft), tw(kFrameTop), tw(kFrameWidth), tw(labelHeight + 360));
+    frmmsg_->setGeometry(tw(kFrameLeft), tw(kFrameTop), tw(kFrameWidth), tw(labelHeight + 360));
     const int buttonTop = kLabelTop + labelHeight + 360;
-    btnsnooze->move(tw(120), tw(buttonTop));
-    btndelete->move(tw(3840), tw(buttonTop));
-    btnaccept->move(tw(5400), tw(buttonTop));
-    lblautonote->setGeometry(tw(1440), tw(kLabelTop + labelHeight + 480), tw(2295),
-                             lblautonote->sizeHint().height());
+    btnsnooze_->move(tw(120), tw(buttonTop));
+    btndelete_->move(tw(3840), tw(buttonTop));
+    btnaccept_->move(tw(5400), tw(buttonTop));
+    lblautonote_->setGeometry(tw(1440), tw(kLabelTop + labelHeight + 480), tw(2295),
+                              lblautonote_->sizeHint().height());
     const int windowHeight = buttonTop + kButtonHeight + 540;
     setFixedSize(tw(kClientWidth), tw(windowHeight - kNonClientHeight));
 
     const bool repeating = request.repeat != 0;
-    lblautonote->setText(AutoRepeatNote(request.repeat));
-    lblautonote->setVisible(repeating);
-    btndelete->setVisible(repeating);
+    lblautonote_->setText(AutoRepeatNote(request.repeat));
+    lblautonote_->setVisible(repeating);
+    btndelete_->setVisible(repeating);
+}
+
+void Report::showInFront() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+    btnsnooze_->setFocus();
 }
 
 void Report::hideEvent(QHideEvent* event) {
@@ -120,8 +130,8 @@ void Report::keyPressEvent(QKeyEvent* event) {
     // Escape is the Delete button's key, and only while it shows; it never
     // dismisses the window by itself.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (btndelete->isVisible() && btndelete->isEnabled()) {
-            btndelete->click();
+        if (btndelete_->isVisible() && btndelete_->isEnabled()) {
+            btndelete_->click();
         }
         event->accept();
         return;
@@ -132,15 +142,9 @@ void Report::keyPressEvent(QKeyEvent* event) {
 ReminderAnswer RunReport(const ReminderRequest& request) {
     Report report;
     report.setup(request);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        report.move(screen->availableGeometry().center() - report.rect().center());
-    }
     QEventLoop loop;
     QObject::connect(&report, &Report::hidden, &loop, &QEventLoop::quit);
-    report.show();
-    report.raise();
-    report.activateWindow();
-    report.btnsnooze->setFocus();
+    report.showInFront();
     QCoreApplication::processEvents();
     if (report.isVisible()) {
         // No polling: the loop sleeps until an event comes, and ends when

@@ -24,12 +24,8 @@ public:
     bool GetSnoozey() const { return snooze_; }
     bool GetDeletey() const { return delete_; }
 
-    QGroupBox* frmmsg;
-    QLabel* alarmmsg;
-    QPushButton* btnsnooze;
-    QPushButton* btndelete;
-    QPushButton* btnaccept;
-    QLabel* lblautonote;
+    // Centred on the screen, in front, with "Snooze" (the default) focused.
+    void showInFront();
 
 signals:
     // The window went out of sight: a button, the close box or a shutdown.
@@ -40,6 +36,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QGroupBox* frmmsg_;
+    QLabel* alarmmsg_;
+    QPushButton* btnsnooze_;
+    QPushButton* btndelete_;
+    QPushButton* btnaccept_;
+    QLabel* lblautonote_;
     bool snooze_ = false;
     bool delete_ = false;
 };

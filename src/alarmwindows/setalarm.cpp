@@ -41,87 +41,89 @@ SetAlarm::SetAlarm(AlarmWorld& world, std::function<bool()> shuttingDown, QWidge
 }
 
 void SetAlarm::buildControls() {
-    frame_date = named(new QGroupBox(u"Set date, time, and options..."_qs, this), u"frame_date"_qs);
-    frame_date->setLayout(buildDateFrame());
+    frame_date_ =
+        named(new QGroupBox(u"Set date, time, and options..."_qs, this), u"frame_date"_qs);
+    frame_date_->setLayout(buildDateFrame());
 
-    framemessage = named(new QGroupBox(u"At alarm time, display this message..."_qs, this),
-                         u"framemessage"_qs);
-    almmessage = named(new QPlainTextEdit(framemessage), u"almmessage"_qs);
-    almmessage->setAccessibleName(u"almmessage"_qs);
-    almmessage->setTabChangesFocus(true);
-    auto* messageLayout = new QVBoxLayout(framemessage);
-    messageLayout->addWidget(almmessage);
-    connect(almmessage, &QPlainTextEdit::textChanged, this, &SetAlarm::limitMessage);
+    framemessage_ = named(new QGroupBox(u"At alarm time, display this message..."_qs, this),
+                          u"framemessage"_qs);
+    almmessage_ = named(new QPlainTextEdit(framemessage_), u"almmessage"_qs);
+    almmessage_->setAccessibleName(u"almmessage"_qs);
+    almmessage_->setTabChangesFocus(true);
+    auto* messageLayout = new QVBoxLayout(framemessage_);
+    messageLayout->addWidget(almmessage_);
+    connect(almmessage_, &QPlainTextEdit::textChanged, this, &SetAlarm::limitMessage);
 
-    btnaccept = named(new QPushButton(u"&Accept"_qs, this), u"btnaccept"_qs);
-    btncancel = named(new QPushButton(u"&Cancel"_qs, this), u"btncancel"_qs);
-    for (QPushButton* button : {btnaccept, btncancel}) {
+    btnaccept_ = named(new QPushButton(u"&Accept"_qs, this), u"btnaccept"_qs);
+    btncancel_ = named(new QPushButton(u"&Cancel"_qs, this), u"btncancel"_qs);
+    for (QPushButton* button : {btnaccept_, btncancel_}) {
         button->setAutoDefault(false);  // Enter in a box must not press a button
     }
-    connect(btnaccept, &QPushButton::clicked, this, [this] {
+    connect(btnaccept_, &QPushButton::clicked, this, [this] {
         if (AcceptAlarm()) {
             hide();
         }
     });
-    connect(btncancel, &QPushButton::clicked, this, &SetAlarm::cancel);
+    connect(btncancel_, &QPushButton::clicked, this, &SetAlarm::cancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(btnaccept);
-    buttons->addWidget(btncancel);
+    buttons->addWidget(btnaccept_);
+    buttons->addWidget(btncancel_);
     auto* main = new QVBoxLayout(this);
-    main->addWidget(frame_date);
-    main->addWidget(framemessage);
+    main->addWidget(frame_date_);
+    main->addWidget(framemessage_);
     main->addLayout(buttons);
 }
 
 QLayout* SetAlarm::buildDateFrame() {
-    almdate = named(new QCalendarWidget(frame_date), u"almdate"_qs);
-    almdate->setAccessibleName(u"almdate"_qs);
+    almdate_ = named(new QCalendarWidget(frame_date_), u"almdate"_qs);
+    almdate_->setAccessibleName(u"almdate"_qs);
     // The store keeps years 1900 to 2100 only.
-    almdate->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
-    almimportant = named(new QCheckBox(u"Important alarm"_qs, frame_date), u"almimportant"_qs);
-    almrepeat = named(new QCheckBox(u"Repeating alarm"_qs, frame_date), u"almrepeat"_qs);
-    connect(almrepeat, &QCheckBox::clicked, this, &SetAlarm::enableRepeatOptions);
+    almdate_->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    almimportant_ = named(new QCheckBox(u"Important alarm"_qs, frame_date_), u"almimportant"_qs);
+    almrepeat_ = named(new QCheckBox(u"Repeating alarm"_qs, frame_date_), u"almrepeat"_qs);
+    connect(almrepeat_, &QCheckBox::clicked, this, &SetAlarm::enableRepeatOptions);
 
     repeatGroup_ = new QButtonGroup(this);
     auto* options = new QVBoxLayout;
-    options->addWidget(almimportant);
-    options->addWidget(almrepeat);
-    for (size_t i = 0; i < optrepeat.size(); ++i) {
-        optrepeat[i] = named(new QRadioButton(QString::fromLatin1(kRepeatCaptions[i]), frame_date),
-                             u"optrepeat_"_qs + QString::number(i));
-        repeatGroup_->addButton(optrepeat[i], static_cast<int>(i));
-        options->addWidget(optrepeat[i]);
+    options->addWidget(almimportant_);
+    options->addWidget(almrepeat_);
+    for (size_t i = 0; i < optrepeat_.size(); ++i) {
+        optrepeat_[i] =
+            named(new QRadioButton(QString::fromLatin1(kRepeatCaptions[i]), frame_date_),
+                  u"optrepeat_"_qs + QString::number(i));
+        repeatGroup_->addButton(optrepeat_[i], static_cast<int>(i));
+        options->addWidget(optrepeat_[i]);
     }
     options->addStretch();
 
     auto* grid = new QGridLayout;
-    grid->addWidget(almdate, 0, 0);
+    grid->addWidget(almdate_, 0, 0);
     grid->addLayout(options, 0, 1, 2, 1);
     grid->addLayout(buildTimeRow(), 1, 0);
     return grid;
 }
 
 QLayout* SetAlarm::buildTimeRow() {
-    lblsettime = named(new QLabel(u"at"_qs, frame_date), u"lblsettime"_qs);
-    almhour = named(new QLineEdit(u"00"_qs, frame_date), u"almhour"_qs);
-    lblhour = named(new QLabel(u"h"_qs, frame_date), u"lblhour"_qs);
-    almmin = named(new QLineEdit(u"00"_qs, frame_date), u"almmin"_qs);
-    almhour->setAccessibleName(u"almhour"_qs);
-    almmin->setAccessibleName(u"almmin"_qs);
-    for (QLineEdit* box : {almhour, almmin}) {
+    lblsettime_ = named(new QLabel(u"at"_qs, frame_date_), u"lblsettime"_qs);
+    almhour_ = named(new QLineEdit(u"00"_qs, frame_date_), u"almhour"_qs);
+    lblhour_ = named(new QLabel(u"h"_qs, frame_date_), u"lblhour"_qs);
+    almmin_ = named(new QLineEdit(u"00"_qs, frame_date_), u"almmin"_qs);
+    almhour_->setAccessibleName(u"almhour"_qs);
+    almmin_->setAccessibleName(u"almmin"_qs);
+    for (QLineEdit* box : {almhour_, almmin_}) {
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(u"000"_qs) + 12);
     }
-    almpm = named(new QCheckBox(u"PM"_qs, frame_date), u"almpm"_qs);
-    almtweak = named(new QCheckBox(u"<timezone>"_qs, frame_date), u"almtweak"_qs);
-    almtweak->setAccessibleName(u"almtweak"_qs);
+    almpm_ = named(new QCheckBox(u"PM"_qs, frame_date_), u"almpm"_qs);
+    almtweak_ = named(new QCheckBox(u"<timezone>"_qs, frame_date_), u"almtweak"_qs);
+    almtweak_->setAccessibleName(u"almtweak"_qs);
 
     auto* row = new QHBoxLayout;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblsettime, almhour, lblhour, almmin, almpm, almtweak}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblsettime_, almhour_, lblhour_, almmin_,
+                                                      almpm_, almtweak_}) {
         row->addWidget(w);
     }
     row->addStretch();
@@ -132,15 +134,15 @@ void SetAlarm::EditNewAlarm() {
     if (!isVisible()) {
         ReadTimeZoneTweak(world_);
         const ProposedTime proposal = ProposeNewAlarmTime(world_.now());
-        almdate->setSelectedDate(proposal.date);
+        almdate_->setSelectedDate(proposal.date);
         showTweakBox(false);
-        almimportant->setChecked(false);
+        almimportant_->setChecked(false);
         setRepeat(RepeatNone);
-        almhour->setText(QString::number(proposal.hour));
-        almmin->setText(TwoDigits(proposal.minute));
-        almpm->setChecked(false);
+        almhour_->setText(QString::number(proposal.hour));
+        almmin_->setText(TwoDigits(proposal.minute));
+        almpm_->setChecked(false);
         editindex = -1;
-        almmessage->clear();
+        almmessage_->clear();
         setCaption();
         world_.suspend = true;
         RefreshTrayIcon(world_, false);
@@ -168,14 +170,14 @@ void SetAlarm::EditAlarm(int index) {
     ReadTimeZoneTweak(world_);
     editindex = index;
     const AlarmRecord& r = world_.table.at(index);
-    almdate->setSelectedDate(QDate(r.dispyear, r.dispmonth, r.dispday));
+    almdate_->setSelectedDate(QDate(r.dispyear, r.dispmonth, r.dispday));
     showTweakBox(r.tweak);
-    almimportant->setChecked(r.important);
+    almimportant_->setChecked(r.important);
     setRepeat(r.repeat);
-    almhour->setText(QString::number(r.disphour));
-    almmin->setText(TwoDigits(r.dispminute));
-    almpm->setChecked(false);
-    almmessage->setPlainText(r.trimmedMessage().left(kEditorMessageLimit));
+    almhour_->setText(QString::number(r.disphour));
+    almmin_->setText(TwoDigits(r.dispminute));
+    almpm_->setChecked(false);
+    almmessage_->setPlainText(r.trimmedMessage().left(kEditorMessageLimit));
     setCaption();
     world_.suspend = true;
     RefreshTrayIcon(world_, false);
@@ -202,58 +204,58 @@ void SetAlarm::setCaption() {
 }
 
 void SetAlarm::showTweakBox(bool ticked) {
-    almtweak->setVisible(world_.tweak.tweakenabled);
-    almtweak->setText(world_.tweak.tweakcaption);
-    almtweak->setChecked(world_.tweak.tweakenabled && ticked);
+    almtweak_->setVisible(world_.tweak.tweakenabled);
+    almtweak_->setText(world_.tweak.tweakcaption);
+    almtweak_->setChecked(world_.tweak.tweakenabled && ticked);
 }
 
 // Repeat code 0 leaves the options disabled with "Daily" selected; any other
 // code ticks "Repeating alarm" and selects its option.
 void SetAlarm::setRepeat(int repeat) {
     const bool repeating = repeat >= RepeatHourly && repeat <= RepeatYearly;
-    almrepeat->setChecked(repeating);
+    almrepeat_->setChecked(repeating);
     selectRepeatOption(repeating ? repeat - 1 : kDailyOption);
     enableRepeatOptions();
 }
 
 void SetAlarm::selectRepeatOption(int option) {
     repeatGroup_->setExclusive(false);
-    for (QRadioButton* button : optrepeat) {
+    for (QRadioButton* button : optrepeat_) {
         button->setChecked(false);
     }
     repeatGroup_->setExclusive(true);
-    optrepeat.at(static_cast<size_t>(option))->setChecked(true);
+    optrepeat_.at(static_cast<size_t>(option))->setChecked(true);
 }
 
 void SetAlarm::enableRepeatOptions() {
-    for (QRadioButton* button : optrepeat) {
-        button->setEnabled(almrepeat->isChecked());
+    for (QRadioButton* button : optrepeat_) {
+        button->setEnabled(almrepeat_->isChecked());
     }
 }
 
 void SetAlarm::limitMessage() {
-    const QString text = almmessage->toPlainText();
+    const QString text = almmessage_->toPlainText();
     if (text.size() <= kEditorMessageLimit) {
         return;
     }
-    QTextCursor cursor = almmessage->textCursor();
+    QTextCursor cursor = almmessage_->textCursor();
     const int position = std::min(cursor.position(), kEditorMessageLimit);
-    almmessage->setPlainText(text.left(kEditorMessageLimit));
-    cursor = almmessage->textCursor();
+    almmessage_->setPlainText(text.left(kEditorMessageLimit));
+    cursor = almmessage_->textCursor();
     cursor.setPosition(position);
-    almmessage->setTextCursor(cursor);
+    almmessage_->setTextCursor(cursor);
 }
 
 EditorFields SetAlarm::fields() const {
-    return {.date = almdate->selectedDate(),
-            .hourText = almhour->text(),
-            .minuteText = almmin->text(),
-            .pm = almpm->isChecked(),
-            .tweak = almtweak->isChecked(),
-            .important = almimportant->isChecked(),
-            .repeat = almrepeat->isChecked(),
+    return {.date = almdate_->selectedDate(),
+            .hourText = almhour_->text(),
+            .minuteText = almmin_->text(),
+            .pm = almpm_->isChecked(),
+            .tweak = almtweak_->isChecked(),
+            .important = almimportant_->isChecked(),
+            .repeat = almrepeat_->isChecked(),
             .repeatOption = repeatGroup_->checkedId(),
-            .message = almmessage->toPlainText()};
+            .message = almmessage_->toPlainText()};
 }
 
 bool SetAlarm::AcceptAlarm() {

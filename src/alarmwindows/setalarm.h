@@ -39,22 +39,6 @@ public:
     // the user's work as a new alarm rather than overwrite another one.
     void alarmRemoved(int index);
 
-    QGroupBox* frame_date;
-    QCalendarWidget* almdate;
-    QCheckBox* almimportant;
-    QCheckBox* almrepeat;
-    std::array<QRadioButton*, 7> optrepeat{};
-    QLabel* lblsettime;
-    QLineEdit* almhour;
-    QLabel* lblhour;
-    QLineEdit* almmin;
-    QCheckBox* almpm;
-    QCheckBox* almtweak;
-    QGroupBox* framemessage;
-    QPlainTextEdit* almmessage;
-    QPushButton* btnaccept;
-    QPushButton* btncancel;
-
     void reject() override;  // "&Cancel" and the Escape key
 
 protected:
@@ -77,6 +61,21 @@ private:
 
     AlarmWorld& world_;
     std::function<bool()> shuttingDown_;
+    QGroupBox* frame_date_;
+    QCalendarWidget* almdate_;
+    QCheckBox* almimportant_;
+    QCheckBox* almrepeat_;
+    std::array<QRadioButton*, 7> optrepeat_{};
+    QLabel* lblsettime_;
+    QLineEdit* almhour_;
+    QLabel* lblhour_;
+    QLineEdit* almmin_;
+    QCheckBox* almpm_;
+    QCheckBox* almtweak_;
+    QGroupBox* framemessage_;
+    QPlainTextEdit* almmessage_;
+    QPushButton* btnaccept_;
+    QPushButton* btncancel_;
     QButtonGroup* repeatGroup_;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "widgetsupport/twips.h"
@@ -24,18 +25,20 @@ MyMsg::MyMsg(const AlarmWorld& world, QWidget* parent)
     // A notice must not take the keyboard from what the user is typing in.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(Twips(4350), Twips(945));
-    lblmsg = new QLabel(this);
-    lblmsg->setObjectName(u"lblmsg"_qs);
-    lblmsg->setFont(ArialFont(14.25));
-    lblmsg->setAlignment(Qt::AlignCenter);
-    lblmsg->setWordWrap(true);
+    lblmsg_ = new QLabel(this);
+    lblmsg_->setObjectName(u"lblmsg"_qs);
+    lblmsg_->setFont(ArialFont(14.25));
+    lblmsg_->setAlignment(Qt::AlignCenter);
+    lblmsg_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(lblmsg);
+    layout->addWidget(lblmsg_);
+    ticktock_ = new QTimer(this);
+    ticktock_->setObjectName(u"ticktock"_qs);
     // A coarse timer may fire up to 5% early; a notice stays its full time.
-    ticktock.setTimerType(Qt::PreciseTimer);
-    ticktock.setInterval(kNoticeMs);
-    connect(&ticktock, &QTimer::timeout, this, &MyMsg::ticktockTick);
+    ticktock_->setTimerType(Qt::PreciseTimer);
+    ticktock_->setInterval(kNoticeMs);
+    connect(ticktock_, &QTimer::timeout, this, &MyMsg::ticktockTick);
 }
 
 void MyMsg::mymsg_msg(const QString& themsg) {
@@ -44,17 +47,21 @@ void MyMsg::mymsg_msg(const QString& themsg) {
     }
     show();
     QApplication::processEvents();
-    lblmsg->setText(themsg);
-    ticktock.start(kNoticeMs);
+    lblmsg_->setText(themsg);
+    ticktock_->start(kNoticeMs);
+}
+
+void MyMsg::withdraw() {
+    ticktock_->stop();
+    hide();
 }
 
 void MyMsg::ticktockTick() {
     if (world_.inmsgbox) {
-        ticktock.setInterval(kBoxRecheckMs);
+        ticktock_->setInterval(kBoxRecheckMs);
         return;
     }
-    ticktock.stop();
-    hide();
+    withdraw();
 }
 
 }  // namespace dorvane

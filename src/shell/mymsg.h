@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 #include "alarm/alarmworld.h"
 
 class QLabel;
+class QTimer;
 
 namespace dorvane {
 
@@ -18,12 +18,14 @@ public:
 
     // Shows themsg and (re)starts its two seconds.
     void mymsg_msg(const QString& themsg);
-
-    QLabel* lblmsg;
-    QTimer ticktock;
+    // Takes the notice off the screen at once and stops its clock.
+    void withdraw();
 
 private:
     void ticktockTick();
+
+    QLabel* lblmsg_;
+    QTimer* ticktock_;
 
     const AlarmWorld& world_;
 };

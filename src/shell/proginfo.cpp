@@ -28,8 +28,8 @@ ProgInfo::ProgInfo(AlarmWorld& world, const QString& supporturl, UrlOpener open,
     setFixedSize(Twips(4590), Twips(3795));
     move(Twips(2340), Twips(1935));
     buildControls(world.iconFolder + u"/alarm_waiting.ico"_qs);
-    connect(urllink, &UrlLabel::doubleClicked, this, &ProgInfo::urllinkDblClick);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
+    connect(urllink_, &UrlLabel::doubleClicked, this, &ProgInfo::urllinkDblClick);
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
     load(supporturl);
 }
 
@@ -58,58 +58,58 @@ QFrame* etchedLine(QWidget* parent) {
 }  // namespace
 
 void ProgInfo::buildControls(const QString& iconFile) {
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(u"picIcon"_qs);
-    picIcon->setPixmap(LoadIconFile(iconFile).pixmap(32, 32));
-    picIcon->setFixedSize(32, 32);
-    lblTitle = textLabel(u"lblTitle"_qs, ArialFont(18, true, true), this);
-    lblTitle->setText(kAppTitle);
-    lblVersion = textLabel(u"lblVersion"_qs, ArialFont(14.25), this);
-    lbldate = textLabel(u"lbldate"_qs, ArialFont(8.25), this);
-    lblDescription = textLabel(u"lblDescription"_qs, ArialFont(14.25), this);
-    lblDescription->setText(u"An alarm clock that lives in the notification area."_qs);
-    urllink = new UrlLabel(this);
-    urllink->setObjectName(u"urllink"_qs);
-    urllink->setFont(ArialFont(11.25, true));
-    urllink->setAlignment(Qt::AlignHCenter);
-    urllink->setStyleSheet(u"color: rgb(0, 0, 64);"_qs);
-    urllink->setCursor(Qt::PointingHandCursor);
-    urllink->setToolTip(u"Double-click to open"_qs);
-    Line1 = etchedLine(this);
-    lblDisclaimer = textLabel(u"lblDisclaimer"_qs, ArialFont(8.25), this);
-    lblDisclaimer->setText(
+    picIcon_ = new QLabel(this);
+    picIcon_->setObjectName(u"picIcon"_qs);
+    picIcon_->setPixmap(LoadIconFile(iconFile).pixmap(32, 32));
+    picIcon_->setFixedSize(32, 32);
+    lblTitle_ = textLabel(u"lblTitle"_qs, ArialFont(18, true, true), this);
+    lblTitle_->setText(kAppTitle);
+    lblVersion_ = textLabel(u"lblVersion"_qs, ArialFont(14.25), this);
+    lbldate_ = textLabel(u"lbldate"_qs, ArialFont(8.25), this);
+    lblDescription_ = textLabel(u"lblDescription"_qs, ArialFont(14.25), this);
+    lblDescription_->setText(u"An alarm clock that lives in the notification area."_qs);
+    urllink_ = new UrlLabel(this);
+    urllink_->setObjectName(u"urllink"_qs);
+    urllink_->setFont(ArialFont(11.25, true));
+    urllink_->setAlignment(Qt::AlignHCenter);
+    urllink_->setStyleSheet(u"color: rgb(0, 0, 64);"_qs);
+    urllink_->setCursor(Qt::PointingHandCursor);
+    urllink_->setToolTip(u"Double-click to open"_qs);
+    Line1_ = etchedLine(this);
+    lblDisclaimer_ = textLabel(u"lblDisclaimer"_qs, ArialFont(8.25), this);
+    lblDisclaimer_->setText(
         u"Dorvane comes with no warranty of any kind. Do not rely on it "
         u"alone for anything that must not be missed."_qs);
-    cmdOK = new QPushButton(u"OK"_qs, this);
-    cmdOK->setObjectName(u"cmdOK"_qs);
-    cmdOK->setDefault(true);
+    cmdOK_ = new QPushButton(u"OK"_qs, this);
+    cmdOK_->setObjectName(u"cmdOK"_qs);
+    cmdOK_->setDefault(true);
 
     auto* heading = new QGridLayout;
-    heading->addWidget(picIcon, 0, 0, 2, 1, Qt::AlignTop);
-    heading->addWidget(lblTitle, 0, 1);
-    heading->addWidget(lblVersion, 1, 1);
-    heading->addWidget(lbldate, 2, 1);
+    heading->addWidget(picIcon_, 0, 0, 2, 1, Qt::AlignTop);
+    heading->addWidget(lblTitle_, 0, 1);
+    heading->addWidget(lblVersion_, 1, 1);
+    heading->addWidget(lbldate_, 2, 1);
     heading->setColumnStretch(1, 1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(4);
     column->addLayout(heading);
-    column->addWidget(lblDescription);
-    column->addWidget(urllink);
-    column->addWidget(Line1);
-    column->addWidget(lblDisclaimer);
+    column->addWidget(lblDescription_);
+    column->addWidget(urllink_);
+    column->addWidget(Line1_);
+    column->addWidget(lblDisclaimer_);
     column->addStretch(1);
-    column->addWidget(cmdOK, 0, Qt::AlignRight);
+    column->addWidget(cmdOK_, 0, Qt::AlignRight);
 }
 
 void ProgInfo::load(const QString& supporturl) {
-    lblVersion->setText(AboutVersionLine());
-    lbldate->setText(kBuildDate);
-    urllink->setText(Unscramble(supporturl));
+    lblVersion_->setText(AboutVersionLine());
+    lbldate_->setText(kBuildDate);
+    urllink_->setText(Unscramble(supporturl));
 }
 
 void ProgInfo::urllinkDblClick() {
-    const QString target = urllink->text().trimmed();
+    const QString target = urllink_->text().trimmed();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (const auto failure = open_(QUrl(target))) {
         world_.messageBox({.text = u"Unable to load '"_qs + target + u"' : "_qs +

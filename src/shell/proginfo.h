@@ -32,16 +32,6 @@ public:
     ProgInfo(AlarmWorld& world, const QString& supporturl, UrlOpener open,
              QWidget* parent = nullptr);
 
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lbldate;
-    QLabel* lblDescription;
-    UrlLabel* urllink;
-    QFrame* Line1;
-    QLabel* lblDisclaimer;
-    QPushButton* cmdOK;
-
     // The link's double click: asks the desktop to open the address.
     void urllinkDblClick();
 
@@ -51,6 +41,15 @@ private:
 
     AlarmWorld& world_;
     UrlOpener open_;
+    QLabel* picIcon_;
+    QLabel* lblTitle_;
+    QLabel* lblVersion_;
+    QLabel* lbldate_;
+    QLabel* lblDescription_;
+    UrlLabel* urllink_;
+    QFrame* Line1_;
+    QLabel* lblDisclaimer_;
+    QPushButton* cmdOK_;
 };
 
 }  // namespace dorvane

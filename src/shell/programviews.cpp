@@ -38,10 +38,9 @@ void ProgramViews::setActualTimeVisible(bool visible) {
     }
 }
 
-// A notice replaces the one on screen: stop its clock and hide it first.
+// A notice replaces the one on screen: take that one down first.
 void ProgramViews::showNotice(const QString& text) {
-    mymsg_.ticktock.stop();
-    mymsg_.hide();
+    mymsg_.withdraw();
     mymsg_.mymsg_msg(text);
 }
 

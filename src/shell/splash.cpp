@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/linux/iconfile.h"
 #include "shell/version.h"
@@ -19,8 +20,9 @@ constexpr int kTickMs = 200;
 constexpr int kLastTick = 8;
 constexpr int kIconSize = 32;
 
-QLabel* iconLabel(const QString& file, QWidget* parent) {
+QLabel* iconLabel(const QString& name, const QString& file, QWidget* parent) {
     auto* label = new QLabel(parent);
+    label->setObjectName(name);
     label->setPixmap(LoadIconFile(file).pixmap(kIconSize, kIconSize));
     label->setFixedSize(kIconSize, kIconSize);
     return label;
@@ -34,42 +36,47 @@ Splash::Splash(const QString& iconFolder, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips(3375), Twips(2670));
     buildControls(iconFolder);
+    splashtimer_ = new QTimer(this);
+    splashtimer_->setObjectName(u"splashtimer"_qs);
     // A coarse timer may fire each tick a little early; the splash is meant
     // to stay up for its seven full ticks.
-    splashtimer.setTimerType(Qt::PreciseTimer);
-    connect(&splashtimer, &QTimer::timeout, this, &Splash::splashtimerTick);
+    splashtimer_->setTimerType(Qt::PreciseTimer);
+    connect(splashtimer_, &QTimer::timeout, this, &Splash::splashtimerTick);
 }
 
 void Splash::buildControls(const QString& iconFolder) {
-    frmsplash = new QFrame(this);
-    frmsplash->setObjectName(u"frmsplash"_qs);
-    frmsplash->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frmsplash->setLineWidth(2);
-    frmsplash->setGeometry(rect());
+    frmsplash_ = new QFrame(this);
+    frmsplash_->setObjectName(u"frmsplash"_qs);
+    frmsplash_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frmsplash_->setLineWidth(2);
+    frmsplash_->setGeometry(rect());
 
-    iconormal = iconLabel(iconFolder + u"/alarm.ico"_qs, frmsplash);
-    icowaiting = iconLabel(iconFolder + u"/alarm_waiting.ico"_qs, frmsplash);
-    icopending = iconLabel(iconFolder + u"/alarm_pending.ico"_qs, frmsplash);
-    icotrigger = iconLabel(iconFolder + u"/alarm_active.ico"_qs, frmsplash);
-    lblname = new QLabel(frmsplash);
-    lblname->setFont(ArialFont(32.25, true));
-    lblvers = new QLabel(u"Version x.xxrx (xxxx/xx/xx)"_qs, frmsplash);
-    lblvers->setFont(ArialFont(14.25));
-    lblvers->setWordWrap(true);
-    lblauthor = new QLabel(u"Written for you by the Dorvane team"_qs, frmsplash);
-    lblauthor->setFont(ArialFont(8.25));
+    iconormal_ = iconLabel(u"iconormal"_qs, iconFolder + u"/alarm.ico"_qs, frmsplash_);
+    icowaiting_ = iconLabel(u"icowaiting"_qs, iconFolder + u"/alarm_waiting.ico"_qs, frmsplash_);
+    icopending_ = iconLabel(u"icopending"_qs, iconFolder + u"/alarm_pending.ico"_qs, frmsplash_);
+    icotrigger_ = iconLabel(u"icotrigger"_qs, iconFolder + u"/alarm_active.ico"_qs, frmsplash_);
+    lblname_ = new QLabel(frmsplash_);
+    lblname_->setObjectName(u"lblname"_qs);
+    lblname_->setFont(ArialFont(32.25, true));
+    lblvers_ = new QLabel(u"Version x.xxrx (xxxx/xx/xx)"_qs, frmsplash_);
+    lblvers_->setObjectName(u"lblvers"_qs);
+    lblvers_->setFont(ArialFont(14.25));
+    lblvers_->setWordWrap(true);
+    lblauthor_ = new QLabel(u"Written for you by the Dorvane team"_qs, frmsplash_);
+    lblauthor_->setObjectName(u"lblauthor"_qs);
+    lblauthor_->setFont(ArialFont(8.25));
 
-    auto* grid = new QGridLayout(frmsplash);
+    auto* grid = new QGridLayout(frmsplash_);
     // The title at 32 points needs nearly all the width beside the icons.
     grid->setContentsMargins(5, 6, 2, 6);
     grid->setHorizontalSpacing(4);
-    QLabel* icons[] = {iconormal, icowaiting, icopending, icotrigger};
+    QLabel* icons[] = {iconormal_, icowaiting_, icopending_, icotrigger_};
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(icons[row], row, 0);
     }
-    grid->addWidget(lblname, 0, 1, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addWidget(lblvers, 1, 1, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(lblauthor, 4, 0, 1, 2, Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(lblname_, 0, 1, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(lblvers_, 1, 1, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(lblauthor_, 4, 0, 1, 2, Qt::AlignHCenter | Qt::AlignBottom);
     grid->setColumnStretch(1, 1);
 }
 
@@ -78,14 +85,14 @@ void Splash::load() {
         move(screen->geometry().center() - rect().center());
     }
     show();
-    lblname->setText(kAppTitle);
-    lblname->adjustSize();
-    lblvers->setText(SplashVersionLine());
+    lblname_->setText(kAppTitle);
+    lblname_->adjustSize();
+    lblvers_->setText(SplashVersionLine());
     for (int pass = 0; pass < 2; ++pass) {
         repaintNow();
     }
-    splashticks = 1;
-    splashtimer.start(kTickMs);
+    splashticks_ = 1;
+    splashtimer_->start(kTickMs);
 }
 
 void Splash::repaintNow() {
@@ -95,10 +102,10 @@ void Splash::repaintNow() {
 
 void Splash::splashtimerTick() {
     repaintNow();
-    if (++splashticks < kLastTick) {
+    if (++splashticks_ < kLastTick) {
         return;
     }
-    splashtimer.stop();
+    splashtimer_->stop();
     close();
 }
 

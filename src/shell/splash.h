@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 class QFrame;
 class QLabel;
+class QTimer;
 
 namespace dorvane {
 
@@ -18,21 +18,21 @@ public:
     // The load step: shows the window with its texts and starts the timer.
     void load();
 
-    QFrame* frmsplash;
-    QLabel* lblname;
-    QLabel* lblvers;
-    QLabel* iconormal;
-    QLabel* icowaiting;
-    QLabel* icopending;
-    QLabel* icotrigger;
-    QLabel* lblauthor;
-    QTimer splashtimer;
-    int splashticks = 0;
-
 private:
     void buildControls(const QString& iconFolder);
     void splashtimerTick();
     void repaintNow();
+
+    QFrame* frmsplash_;
+    QLabel* lblname_;
+    QLabel* lblvers_;
+    QLabel* iconormal_;
+    QLabel* icowaiting_;
+    QLabel* icopending_;
+    QLabel* icotrigger_;
+    QLabel* lblauthor_;
+    QTimer* splashtimer_;
+    int splashticks_ = 0;
 };
 
 }  // namespace dorvane

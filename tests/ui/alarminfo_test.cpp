@@ -4,6 +4,7 @@
 #include "alarmwindows/setalarm.h"
 #include "support/fakes.h"
 #include "ui/alarmwindows_app.h"
+#include "ui/child.h"
 
 namespace dorvane {
 namespace {
@@ -73,7 +74,7 @@ TEST(AlarmInformation, TitleSaysSuspendIsSetWhileTheEditorIsOpen) {
     SetAlarm editor(p.world, [] { return false; });
     editor.EditAlarm(1);
     ShowAlarmInformation(p.world, 1);
-    editor.btncancel->click();
+    testing::child<QPushButton>(&editor, "btncancel")->click();
     ShowAlarmInformation(p.world, 1);
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
     EXPECT_EQ(p.dialogs.shown[0].box.title, u"Dorvane debug [suspend=True]"_qs);

@@ -6,10 +6,12 @@
 #include "alarmwindows/alarmlist.h"
 #include "support/fakes.h"
 #include "ui/alarmwindows_app.h"
+#include "ui/child.h"
 
 namespace dorvane {
 namespace {
 
+using testing::child;
 using testing::FakePlatform;
 
 struct RecordingShutdown final : Shutdown {
@@ -52,8 +54,15 @@ struct AlarmListTest : ::testing::Test {
         return world.table.at(world.table.append(r));
     }
 
+    QTreeWidget* alist() const { return child<QTreeWidget>(list.get(), "alist"); }
+    QPushButton* btnedit() const { return child<QPushButton>(list.get(), "btnedit"); }
+    QPushButton* btndelete() const { return child<QPushButton>(list.get(), "btndelete"); }
+    QPushButton* btnnew() const { return child<QPushButton>(list.get(), "btnnew"); }
+    QPushButton* btnclose() const { return child<QPushButton>(list.get(), "btnclose"); }
+    QCheckBox* tickactual() const { return child<QCheckBox>(list.get(), "tickactual"); }
+
     QTreeWidgetItem* node(const QString& key) const {
-        for (QTreeWidgetItemIterator it(list->alist); *it; ++it) {
+        for (QTreeWidgetItemIterator it(alist()); *it; ++it) {
             if ((*it)->data(0, AlarmList::kKeyRole).toString() == key) {
                 return *it;
             }
@@ -69,19 +78,19 @@ struct AlarmListTest : ::testing::Test {
         return texts;
     }
     QPoint centreOf(const QString& key) const {
-        list->alist->scrollToItem(node(key));  // opens its day when closed
-        return list->alist->visualItemRect(node(key)).center();
+        alist()->scrollToItem(node(key));  // opens its day when closed
+        return alist()->visualItemRect(node(key)).center();
     }
     void click(const QString& key, Qt::MouseButton button) {
-        QTest::mouseClick(list->alist->viewport(), button, {}, centreOf(key));
+        QTest::mouseClick(alist()->viewport(), button, {}, centreOf(key));
     }
 };
 
 TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
     list->BuildAlarmTree();
     ASSERT_TRUE(list->isVisible());
-    ASSERT_EQ(list->alist->topLevelItemCount(), 2);
-    EXPECT_EQ(list->alist->topLevelItem(0)->text(0), u"2009"_qs);
+    ASSERT_EQ(alist()->topLevelItemCount(), 2);
+    EXPECT_EQ(alist()->topLevelItem(0)->text(0), u"2009"_qs);
     EXPECT_EQ(childTexts(u"year_2010"_qs),
               (QStringList{u"January  (1 alarm)"_qs, u"March  (1 alarm)"_qs}));
     EXPECT_EQ(childTexts(u"day_20090726"_qs),
@@ -98,8 +107,8 @@ TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
     EXPECT_FALSE(node(u"month_201001"_qs)->isExpanded());
     EXPECT_EQ(list->NodeID, QString());
     EXPECT_EQ(list->NodeBtn, 0);
-    EXPECT_FALSE(list->btnedit->isEnabled());
-    EXPECT_FALSE(list->btndelete->isEnabled());
+    EXPECT_FALSE(btnedit()->isEnabled());
+    EXPECT_FALSE(btndelete()->isEnabled());
 }
 
 // Hidden since start-up, the window makes its tree and buttons only when
@@ -109,17 +118,17 @@ TEST_F(AlarmListTest, ItsControlsAreMadeWhenFirstShownAndFollowTheTweak) {
         list = std::make_unique<AlarmList>(world, [this] { return shuttingDown; });
         world.tweak.tweakenabled = tweaked;
         list->setActualTimeVisible(tweaked);
-        EXPECT_EQ(list->alist, nullptr);
+        EXPECT_EQ(list->findChild<QTreeWidget*>(u"alist"_qs), nullptr);
         list->display();
-        ASSERT_NE(list->alist, nullptr);
-        EXPECT_EQ(list->alist->topLevelItemCount(), 2);
-        EXPECT_EQ(list->tickactual->isVisibleTo(list.get()), tweaked);
+        ASSERT_NE(list->findChild<QTreeWidget*>(u"alist"_qs), nullptr);
+        EXPECT_EQ(alist()->topLevelItemCount(), 2);
+        EXPECT_EQ(tickactual()->isVisibleTo(list.get()), tweaked);
     }
 }
 
 TEST_F(AlarmListTest, ActualTimeRegroupsTweakedAlarmsByTriggerDate) {
     list->BuildAlarmTree();
-    list->tickactual->click();
+    tickactual()->click();
     EXPECT_EQ(childTexts(u"year_2010"_qs),
               (QStringList{u"February, 1 alarm"_qs, u"March, 1 alarm"_qs}));
     EXPECT_EQ(childTexts(u"day_20100201"_qs), QStringList{u"04:30 (A) Night shift"_qs});
@@ -127,16 +136,16 @@ TEST_F(AlarmListTest, ActualTimeRegroupsTweakedAlarmsByTriggerDate) {
               (QStringList{u"09:30 (L) Dentist"_qs, u"17:05 (L) Call home"_qs}));
     EXPECT_EQ(node(u"month_201001"_qs), nullptr);
 
-    list->tickactual->click();
+    tickactual()->click();
     EXPECT_NE(node(u"month_201001"_qs), nullptr);
 }
 
 TEST_F(AlarmListTest, NoTodayMeansNothingSelected) {
     p.clock.set(2009, 7, 27, 8, 0);
     list->BuildAlarmTree();
-    EXPECT_TRUE(list->alist->selectedItems().isEmpty());
+    EXPECT_TRUE(alist()->selectedItems().isEmpty());
     EXPECT_FALSE(node(u"day_20090726"_qs)->isExpanded());
-    EXPECT_FALSE(list->btnedit->isEnabled());
+    EXPECT_FALSE(btnedit()->isEnabled());
 }
 
 TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
@@ -147,7 +156,7 @@ TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
     click(u"alarm_2"_qs, Qt::LeftButton);
     EXPECT_EQ(list->NodeID, u"alarm_2"_qs);
     EXPECT_EQ(list->NodeBtn, 1);
-    EXPECT_TRUE(list->btnedit->isEnabled());
+    EXPECT_TRUE(btnedit()->isEnabled());
     EXPECT_EQ(popups, 0);
 
     click(u"alarm_1"_qs, Qt::RightButton);
@@ -158,7 +167,7 @@ TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
 
     click(u"day_20090726"_qs, Qt::RightButton);
     EXPECT_EQ(popups, 1);
-    EXPECT_FALSE(list->btndelete->isEnabled());
+    EXPECT_FALSE(btndelete()->isEnabled());
 }
 
 TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
@@ -167,9 +176,9 @@ TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
                      [&](int index) { edited.push_back(index); });
     list->BuildAlarmTree();
     const QPoint at = centreOf(u"alarm_2"_qs);
-    QTest::mouseClick(list->alist->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->alist->viewport(), Qt::LeftButton, {}, at);
-    list->btnedit->click();
+    QTest::mouseClick(alist()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(alist()->viewport(), Qt::LeftButton, {}, at);
+    btnedit()->click();
     EXPECT_EQ(edited, (std::vector<int>{2, 2}));
 }
 
@@ -180,12 +189,12 @@ TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
     list->BuildAlarmTree();
     click(u"alarm_2"_qs, Qt::LeftButton);
     p.dialogs.answers = {MessageAnswer::No};
-    list->btndelete->click();
+    btndelete()->click();
     EXPECT_EQ(world.alarmcount(), 4);
     EXPECT_NE(node(u"alarm_4"_qs), nullptr);
 
     p.dialogs.answers = {MessageAnswer::Yes};
-    list->btndelete->click();
+    btndelete()->click();
     EXPECT_EQ(world.alarmcount(), 3);
     EXPECT_EQ(childTexts(u"day_20090726"_qs), QStringList{u"09:30 (L) Dentist"_qs});
     EXPECT_EQ(node(u"alarm_4"_qs), nullptr);
@@ -194,7 +203,7 @@ TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
     for (int left = 3; left > 0; --left) {
         click(u"alarm_1"_qs, Qt::LeftButton);
         p.dialogs.answers = {MessageAnswer::Yes};
-        list->btndelete->click();
+        btndelete()->click();
     }
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(removed, (std::vector<int>{2, 1, 1, 1}));
@@ -209,7 +218,7 @@ TEST_F(AlarmListTest, DeleteWithAFailedSaveStillRebuildsTheTree) {
     click(u"alarm_1"_qs, Qt::LeftButton);
     p.settings.failCommits = true;
     p.dialogs.answers = {MessageAnswer::Yes};
-    list->btndelete->click();
+    btndelete()->click();
     EXPECT_EQ(world.alarmcount(), 3);
     EXPECT_EQ(childTexts(u"day_20090726"_qs), QStringList{u"(EXPIRED) 17:05 (L) Call home"_qs});
     EXPECT_EQ(node(u"alarm_4"_qs), nullptr);
@@ -252,9 +261,9 @@ TEST_F(AlarmListTest, CloseBoxHidesUnlessShuttingDownAndAltRightClickOnCloseShut
     EXPECT_FALSE(list->close());
     EXPECT_FALSE(list->isVisible());
 
-    QTest::mouseClick(list->btnclose, Qt::RightButton);
+    QTest::mouseClick(btnclose(), Qt::RightButton);
     EXPECT_EQ(shutdown.calls, 0);
-    QTest::mouseClick(list->btnclose, Qt::RightButton, Qt::AltModifier);
+    QTest::mouseClick(btnclose(), Qt::RightButton, Qt::AltModifier);
     EXPECT_EQ(shutdown.calls, 1);
 
     list->display();
@@ -270,15 +279,15 @@ TEST_F(AlarmListTest, ResizingKeepsTheMinimumAndAnchorsTheButtonsBottomRight) {
     EXPECT_LT(list->width() * 15 + 135, 4545 + 15);
 
     list->resize(600, 500);
-    const QRect close = list->btnclose->geometry();
+    const QRect close = btnclose()->geometry();
     // Outer width 600 * 15 + 135 twips: Close keeps two margins (240) from the
     // outer edge, the tree spans all but three.
     EXPECT_NEAR(list->width() - close.right(), 8, 1);
-    EXPECT_EQ(list->btnnew->y(), close.y());
-    EXPECT_EQ(list->btnnew->x(), 8);
-    EXPECT_LT(list->btnedit->geometry().bottom(), close.top());
-    EXPECT_LT(list->alist->geometry().bottom(), list->btnedit->y());
-    EXPECT_EQ(list->alist->width(), (600 * 15 + 135 - 360) / 15);
+    EXPECT_EQ(btnnew()->y(), close.y());
+    EXPECT_EQ(btnnew()->x(), 8);
+    EXPECT_LT(btnedit()->geometry().bottom(), close.top());
+    EXPECT_LT(alist()->geometry().bottom(), btnedit()->y());
+    EXPECT_EQ(alist()->width(), (600 * 15 + 135 - 360) / 15);
 }
 
 // How fast this goes is measured in bench/window_bench.cpp, not here.
@@ -289,7 +298,7 @@ TEST_F(AlarmListTest, ATableOf999AlarmsListsEveryAlarm) {
     }
     list->BuildAlarmTree();
     int alarms = 0;
-    for (QTreeWidgetItemIterator it(list->alist); *it; ++it) {
+    for (QTreeWidgetItemIterator it(alist()); *it; ++it) {
         alarms += (*it)->data(0, AlarmList::kKeyRole).toString().startsWith(u"alarm_"_qs);
     }
     EXPECT_EQ(alarms, 999);

@@ -7,14 +7,17 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "shell/mymsg.h"
 #include "shell/programviews.h"
 #include "support/fakes.h"
+#include "ui/child.h"
 
 namespace dorvane {
 namespace {
 
+using testing::child;
 using testing::FakePlatform;
 
 struct NoticeFixture : ::testing::Test {
@@ -24,16 +27,17 @@ struct NoticeFixture : ::testing::Test {
 
     NoticeFixture() { p.world.views = &views; }
 
-    bool shows(const QString& text) const {
-        return mymsg.isVisible() && mymsg.lblmsg->text() == text;
-    }
+    QLabel* lblmsg() const { return child<QLabel>(&mymsg, "lblmsg"); }
+    QTimer* ticktock() const { return child<QTimer>(&mymsg, "ticktock"); }
+
+    bool shows(const QString& text) const { return mymsg.isVisible() && lblmsg()->text() == text; }
 };
 
 TEST_F(NoticeFixture, LoadsHiddenAndEmpty) {
     EXPECT_EQ(mymsg.windowTitle(), u"Message from Dorvane..."_qs);
     EXPECT_FALSE(mymsg.isVisible());
-    EXPECT_FALSE(mymsg.ticktock.isActive());
-    EXPECT_TRUE(mymsg.lblmsg->text().isEmpty());
+    EXPECT_FALSE(ticktock()->isActive());
+    EXPECT_TRUE(lblmsg()->text().isEmpty());
 }
 
 TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsTheTwoSeconds) {
@@ -51,7 +55,7 @@ TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsTheTwoSeconds) {
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mymsg.isVisible(); }, 3000));
     EXPECT_GE(second.elapsed(), 1950);
-    EXPECT_FALSE(mymsg.ticktock.isActive());
+    EXPECT_FALSE(ticktock()->isActive());
 }
 
 TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
@@ -59,8 +63,8 @@ TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
     p.world.views->showNotice(u"Alarm set for 2024/03/05"_qs);
     QTest::qWait(2400);
     EXPECT_TRUE(mymsg.isVisible());
-    EXPECT_TRUE(mymsg.ticktock.isActive());
-    EXPECT_EQ(mymsg.ticktock.interval(), 50);
+    EXPECT_TRUE(ticktock()->isActive());
+    EXPECT_EQ(ticktock()->interval(), 50);
 
     QElapsedTimer closed;
     closed.start();
@@ -70,7 +74,7 @@ TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
 
     // The next notice gets its full two seconds again.
     p.world.views->showNotice(u"Next"_qs);
-    EXPECT_EQ(mymsg.ticktock.interval(), 2000);
+    EXPECT_EQ(ticktock()->interval(), 2000);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "alarmwindows/report.h"
+#include "ui/child.h"
 
 namespace dorvane::testing {
 namespace {
@@ -19,6 +20,25 @@ class ReportWindow : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(qApp, nullptr); }
 };
+
+QGroupBox* frmmsg(const Report& r) {
+    return child<QGroupBox>(&r, "frmmsg");
+}
+QLabel* alarmmsg(const Report& r) {
+    return child<QLabel>(&r, "alarmmsg");
+}
+QPushButton* btnsnooze(const Report& r) {
+    return child<QPushButton>(&r, "btnsnooze");
+}
+QPushButton* btndelete(const Report& r) {
+    return child<QPushButton>(&r, "btndelete");
+}
+QPushButton* btnaccept(const Report& r) {
+    return child<QPushButton>(&r, "btnaccept");
+}
+QLabel* lblautonote(const Report& r) {
+    return child<QLabel>(&r, "lblautonote");
+}
 
 ReminderRequest request(const QString& text, int repeat = 0, bool important = false) {
     return {
@@ -32,13 +52,13 @@ TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
     Report report;
     EXPECT_EQ(report.objectName(), u"report"_qs);
     EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep!"_qs);
-    EXPECT_EQ(report.frmmsg->title(), u"Your reminder..."_qs);
-    EXPECT_EQ(report.btnsnooze->text(), u"\"&Snooze\""_qs);
-    EXPECT_EQ(report.btndelete->text(), u"&Delete"_qs);
-    EXPECT_EQ(report.btnaccept->text(), u"&Accept"_qs);
-    EXPECT_TRUE(report.btnsnooze->isDefault());
-    EXPECT_EQ(report.lblautonote->font().family(), u"Arial"_qs);
-    EXPECT_DOUBLE_EQ(report.lblautonote->font().pointSizeF(), 6.75);
+    EXPECT_EQ(frmmsg(report)->title(), u"Your reminder..."_qs);
+    EXPECT_EQ(btnsnooze(report)->text(), u"\"&Snooze\""_qs);
+    EXPECT_EQ(btndelete(report)->text(), u"&Delete"_qs);
+    EXPECT_EQ(btnaccept(report)->text(), u"&Accept"_qs);
+    EXPECT_TRUE(btnsnooze(report)->isDefault());
+    EXPECT_EQ(lblautonote(report)->font().family(), u"Arial"_qs);
+    EXPECT_DOUBLE_EQ(lblautonote(report)->font().pointSizeF(), 6.75);
     EXPECT_FALSE(report.GetSnoozey());
     EXPECT_FALSE(report.GetDeletey());
     for (const char* name :
@@ -50,25 +70,25 @@ TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
 TEST_F(ReportWindow, LayoutFollowsTheLabelInTwips) {
     Report report;
     report.setup(request(u"Short"_qs, 2));
-    const QRect label = report.alarmmsg->geometry();  // within the frame
-    EXPECT_EQ(label.left(), 8);                       // 120 twips
-    EXPECT_EQ(label.top(), 16);                       // 240 twips
-    EXPECT_EQ(label.width(), 417);                    // 6255 twips
+    const QRect label = alarmmsg(report)->geometry();  // within the frame
+    EXPECT_EQ(label.left(), 8);                        // 120 twips
+    EXPECT_EQ(label.top(), 16);                        // 240 twips
+    EXPECT_EQ(label.width(), 417);                     // 6255 twips
     const int h = label.height();
     EXPECT_GT(h, 0);
-    EXPECT_EQ(report.frmmsg->geometry(), QRect(8, 8, 433, h + 24));
-    for (QPushButton* b : {report.btnsnooze, report.btndelete, report.btnaccept}) {
+    EXPECT_EQ(frmmsg(report)->geometry(), QRect(8, 8, 433, h + 24));
+    for (QPushButton* b : {btnsnooze(report), btndelete(report), btnaccept(report)}) {
         EXPECT_EQ(b->y(), 16 + h + 24) << b->objectName().toStdString();
         EXPECT_EQ(b->size(), QSize(81, 25));
     }
-    EXPECT_EQ(report.btnsnooze->x(), 8);
-    EXPECT_EQ(report.btndelete->x(), 256);
-    EXPECT_EQ(report.btnaccept->x(), 360);
-    EXPECT_EQ(report.lblautonote->geometry().topLeft(), QPoint(96, 16 + h + 32));
-    EXPECT_EQ(report.lblautonote->width(), 153);
+    EXPECT_EQ(btnsnooze(report)->x(), 8);
+    EXPECT_EQ(btndelete(report)->x(), 256);
+    EXPECT_EQ(btnaccept(report)->x(), 360);
+    EXPECT_EQ(lblautonote(report)->geometry().topLeft(), QPoint(96, 16 + h + 32));
+    EXPECT_EQ(lblautonote(report)->width(), 153);
     // Buttons below the frame, inside the window.
-    EXPECT_GT(report.btnaccept->y(), report.frmmsg->geometry().bottom());
-    EXPECT_LE(report.btnaccept->geometry().bottom(), report.height());
+    EXPECT_GT(btnaccept(report)->y(), frmmsg(report)->geometry().bottom());
+    EXPECT_LE(btnaccept(report)->geometry().bottom(), report.height());
     EXPECT_EQ(report.height(), 16 + h + 24 + 25 + 36 - 28);
     EXPECT_EQ(report.width(), 449);
 }
@@ -76,36 +96,36 @@ TEST_F(ReportWindow, LayoutFollowsTheLabelInTwips) {
 TEST_F(ReportWindow, LabelGrowsDownwardsWithLongText) {
     Report report;
     report.setup(request(u"One line"_qs));
-    const int shortHeight = report.alarmmsg->height();
-    const int shortButtons = report.btnaccept->y();
+    const int shortHeight = alarmmsg(report)->height();
+    const int shortButtons = btnaccept(report)->y();
     const int shortWindow = report.height();
     QString longText;
     for (int i = 0; i < 40; ++i) {
         longText += u"A long reminder about many things to remember. "_qs;
     }
     report.setup(request(longText));
-    EXPECT_EQ(report.alarmmsg->width(), 417);
-    EXPECT_GT(report.alarmmsg->height(), shortHeight * 5);
-    EXPECT_EQ(report.btnaccept->y() - shortButtons, report.alarmmsg->height() - shortHeight);
-    EXPECT_EQ(report.height() - shortWindow, report.alarmmsg->height() - shortHeight);
-    EXPECT_GT(report.btnaccept->y(), report.frmmsg->geometry().bottom());
+    EXPECT_EQ(alarmmsg(report)->width(), 417);
+    EXPECT_GT(alarmmsg(report)->height(), shortHeight * 5);
+    EXPECT_EQ(btnaccept(report)->y() - shortButtons, alarmmsg(report)->height() - shortHeight);
+    EXPECT_EQ(report.height() - shortWindow, alarmmsg(report)->height() - shortHeight);
+    EXPECT_GT(btnaccept(report)->y(), frmmsg(report)->geometry().bottom());
 }
 
 TEST_F(ReportWindow, LateTextKeepsItsEmptyLine) {
     Report report;
     report.setup(request(u"Alarm originally set for 9:05:\r\n\r\nDentist"_qs));
-    EXPECT_EQ(report.alarmmsg->text(), u"Alarm originally set for 9:05:\n\nDentist"_qs);
-    EXPECT_EQ(report.alarmmsg->textFormat(), Qt::PlainText);
+    EXPECT_EQ(alarmmsg(report)->text(), u"Alarm originally set for 9:05:\n\nDentist"_qs);
+    EXPECT_EQ(alarmmsg(report)->textFormat(), Qt::PlainText);
 }
 
 TEST_F(ReportWindow, OneOffHidesDeleteAndTheNote) {
     Report report;
     report.setup(request(u"Dentist"_qs, 0));
     report.show();
-    EXPECT_FALSE(report.btndelete->isVisible());
-    EXPECT_FALSE(report.lblautonote->isVisible());
-    EXPECT_TRUE(report.btnsnooze->isVisible());
-    EXPECT_TRUE(report.btnaccept->isVisible());
+    EXPECT_FALSE(btndelete(report)->isVisible());
+    EXPECT_FALSE(lblautonote(report)->isVisible());
+    EXPECT_TRUE(btnsnooze(report)->isVisible());
+    EXPECT_TRUE(btnaccept(report)->isVisible());
 }
 
 TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
@@ -118,9 +138,9 @@ TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
         Report report;
         report.setup(request(u"Pills"_qs, repeat));
         report.show();
-        EXPECT_TRUE(report.btndelete->isVisible()) << repeat;
-        EXPECT_TRUE(report.lblautonote->isVisible()) << repeat;
-        EXPECT_EQ(report.lblautonote->text(), notes[repeat - 1]);
+        EXPECT_TRUE(btndelete(report)->isVisible()) << repeat;
+        EXPECT_TRUE(lblautonote(report)->isVisible()) << repeat;
+        EXPECT_EQ(lblautonote(report)->text(), notes[repeat - 1]);
     }
 }
 
@@ -136,7 +156,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
         report.setup(request(u"x"_qs, 1));
         report.show();
         QSignalSpy hidden(&report, &Report::hidden);
-        QTest::mouseClick(report.btnsnooze, Qt::LeftButton);
+        QTest::mouseClick(btnsnooze(report), Qt::LeftButton);
         EXPECT_TRUE(report.GetSnoozey());
         EXPECT_FALSE(report.GetDeletey());
         EXPECT_FALSE(report.isVisible());
@@ -146,7 +166,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
         Report report;
         report.setup(request(u"x"_qs, 1));
         report.show();
-        QTest::mouseClick(report.btndelete, Qt::LeftButton);
+        QTest::mouseClick(btndelete(report), Qt::LeftButton);
         EXPECT_FALSE(report.GetSnoozey());
         EXPECT_TRUE(report.GetDeletey());
         EXPECT_FALSE(report.isVisible());
@@ -155,7 +175,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
         Report report;
         report.setup(request(u"x"_qs, 1));
         report.show();
-        QTest::mouseClick(report.btnaccept, Qt::LeftButton);
+        QTest::mouseClick(btnaccept(report), Qt::LeftButton);
         EXPECT_FALSE(report.GetSnoozey());
         EXPECT_FALSE(report.GetDeletey());
         EXPECT_FALSE(report.isVisible());
@@ -167,7 +187,7 @@ TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
         Report report;
         report.setup(request(u"x"_qs, 2));
         report.show();
-        report.btnsnooze->setFocus();
+        btnsnooze(report)->setFocus();
         QTest::keyClick(&report, Qt::Key_Return);
         EXPECT_TRUE(report.GetSnoozey());
     }
@@ -194,7 +214,7 @@ TEST_F(ReportWindow, RunReportWaitsForTheAnswer) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* report = qobject_cast<Report*>(w); report && report->isVisible()) {
                 EXPECT_EQ(report->windowTitle(), u"Meep! Meep! Meep!"_qs);
-                report->btnsnooze->click();
+                btnsnooze(*report)->click();
             }
         }
     });

@@ -6,10 +6,12 @@
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 #include "ui/alarmwindows_app.h"
+#include "ui/child.h"
 
 namespace dorvane {
 namespace {
 
+using testing::child;
 using testing::FakePlatform;
 using testing::RecordingViews;
 
@@ -26,16 +28,31 @@ struct SetAlarmTest : ::testing::Test {
         p.addAlarm(2024, 6, 1, 7, 45, u"Existing"_qs);
         editor = std::make_unique<SetAlarm>(p.world, [this] { return shuttingDown; });
     }
+
+    QCalendarWidget* almdate() const { return child<QCalendarWidget>(editor.get(), "almdate"); }
+    QCheckBox* almimportant() const { return child<QCheckBox>(editor.get(), "almimportant"); }
+    QCheckBox* almrepeat() const { return child<QCheckBox>(editor.get(), "almrepeat"); }
+    QLineEdit* almhour() const { return child<QLineEdit>(editor.get(), "almhour"); }
+    QLineEdit* almmin() const { return child<QLineEdit>(editor.get(), "almmin"); }
+    QCheckBox* almpm() const { return child<QCheckBox>(editor.get(), "almpm"); }
+    QCheckBox* almtweak() const { return child<QCheckBox>(editor.get(), "almtweak"); }
+    QPlainTextEdit* almmessage() const { return child<QPlainTextEdit>(editor.get(), "almmessage"); }
+    QPushButton* btnaccept() const { return child<QPushButton>(editor.get(), "btnaccept"); }
+    QPushButton* btncancel() const { return child<QPushButton>(editor.get(), "btncancel"); }
+    QRadioButton* optrepeat(int i) const {
+        return child<QRadioButton>(editor.get(), u"optrepeat_"_qs + QString::number(i));
+    }
+
     void tweak(const QString& setting) {
         p.settings.put(kSettingsSection, u"TimeZoneTweak"_qs, setting);
     }
     void enter(QDate date, const QString& hour, const QString& minute, const QString& message,
                bool pm = false) {
-        editor->almdate->setSelectedDate(date);
-        editor->almhour->setText(hour);
-        editor->almmin->setText(minute);
-        editor->almpm->setChecked(pm);
-        editor->almmessage->setPlainText(message);
+        almdate()->setSelectedDate(date);
+        almhour()->setText(hour);
+        almmin()->setText(minute);
+        almpm()->setChecked(pm);
+        almmessage()->setPlainText(message);
     }
     QStringList boxTexts() const { return p.dialogs.texts(); }
 };
@@ -57,19 +74,19 @@ TEST_F(SetAlarmTest, NewAlarmProposesFiveMinutesAheadAndHoldsRemindersBack) {
     for (const Case& c : cases) {
         p.clock.current = c.now;
         editor->EditNewAlarm();
-        EXPECT_EQ(editor->almdate->selectedDate(), c.date) << c.now.toString().toStdString();
-        EXPECT_EQ(editor->almhour->text(), c.hour);
-        EXPECT_EQ(editor->almmin->text(), c.minute);
-        editor->btncancel->click();
+        EXPECT_EQ(almdate()->selectedDate(), c.date) << c.now.toString().toStdString();
+        EXPECT_EQ(almhour()->text(), c.hour);
+        EXPECT_EQ(almmin()->text(), c.minute);
+        btncancel()->click();
     }
     editor->EditNewAlarm();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->windowTitle(), u"Set an alarm"_qs);
     EXPECT_EQ(editor->editindex, -1);
-    EXPECT_FALSE(editor->almrepeat->isChecked());
-    EXPECT_TRUE(editor->optrepeat[1]->isChecked());
-    EXPECT_FALSE(editor->optrepeat[1]->isEnabled());
-    EXPECT_TRUE(editor->almtweak->isHidden());
+    EXPECT_FALSE(almrepeat()->isChecked());
+    EXPECT_TRUE(optrepeat(1)->isChecked());
+    EXPECT_FALSE(optrepeat(1)->isEnabled());
+    EXPECT_TRUE(almtweak()->isHidden());
     EXPECT_TRUE(p.world.suspend);
     EXPECT_EQ(p.tray.iconName(), u"alarm_suspend.ico"_qs);
 }
@@ -103,7 +120,7 @@ TEST_F(SetAlarmTest, RefusalsComeInTheirOrderAndKeepTheEditorOpen) {
         EXPECT_EQ(shown.box.icon, MessageIcon::Exclamation);
         EXPECT_EQ(shown.box.title, u"Dorvane"_qs);
         EXPECT_TRUE(shown.inmsgbox);
-        EXPECT_EQ(editor->almhour->text(), c.hour);
+        EXPECT_EQ(almhour()->text(), c.hour);
     }
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(p.world.suspend);
@@ -153,10 +170,10 @@ TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
     views.listShown = true;
     editor->EditNewAlarm();
     enter(kTomorrow, u"9"_qs, u"30"_qs, u"  Dentist  "_qs);
-    editor->almimportant->setChecked(true);
-    editor->almrepeat->click();
-    editor->optrepeat[4]->click();  // monthly
-    editor->btnaccept->click();
+    almimportant()->setChecked(true);
+    almrepeat()->click();
+    optrepeat(4)->click();  // monthly
+    btnaccept()->click();
 
     EXPECT_FALSE(editor->isVisible());
     ASSERT_EQ(p.world.alarmcount(), 2);
@@ -181,14 +198,14 @@ TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
 
 TEST_F(SetAlarmTest, TypedFieldsAreTakenAsTheUserLeftThem) {
     editor->EditNewAlarm();
-    editor->almdate->setSelectedDate(kTomorrow);
-    editor->almhour->selectAll();
-    QTest::keyClicks(editor->almhour, u"175"_qs);  // two characters at most
-    editor->almmin->selectAll();
-    QTest::keyClicks(editor->almmin, u"5"_qs);
-    QTest::keyClicks(editor->almmessage, QString(900, u'x'));
-    EXPECT_EQ(editor->almhour->text(), u"17"_qs);
-    EXPECT_EQ(editor->almmessage->toPlainText().size(), 888);
+    almdate()->setSelectedDate(kTomorrow);
+    almhour()->selectAll();
+    QTest::keyClicks(almhour(), u"175"_qs);  // two characters at most
+    almmin()->selectAll();
+    QTest::keyClicks(almmin(), u"5"_qs);
+    QTest::keyClicks(almmessage(), QString(900, u'x'));
+    EXPECT_EQ(almhour()->text(), u"17"_qs);
+    EXPECT_EQ(almmessage()->toPlainText().size(), 888);
     ASSERT_TRUE(editor->AcceptAlarm());
     EXPECT_EQ(p.world.table.at(2).minute, 5);
     EXPECT_EQ(p.world.table.at(2).hour, 17);
@@ -213,10 +230,10 @@ TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
         tweak(c.setting);
         views.notices.clear();
         editor->EditNewAlarm();
-        EXPECT_FALSE(editor->almtweak->isHidden());
-        EXPECT_EQ(editor->almtweak->text(), c.setting.section(u'!', 1));
+        EXPECT_FALSE(almtweak()->isHidden());
+        EXPECT_EQ(almtweak()->text(), c.setting.section(u'!', 1));
         enter(c.shown, c.hour, u"30"_qs, u"Call"_qs);
-        editor->almtweak->setChecked(true);
+        almtweak()->setChecked(true);
         ASSERT_TRUE(editor->AcceptAlarm()) << c.setting.toStdString();
         const AlarmRecord& r = p.world.table.at(p.world.alarmcount());
         EXPECT_EQ(QDate(r.year, r.month, r.day), c.trigger);
@@ -236,12 +253,12 @@ TEST_F(SetAlarmTest, RefusedTweakedAlarmLeavesTheCalendarOnTheEnteredDate) {
     p.clock.set(2025, 3, 1, 3, 0);
     editor->EditNewAlarm();
     enter(QDate(2025, 2, 28), u"21"_qs, u"30"_qs, u"Call"_qs);
-    editor->almtweak->setChecked(true);
+    almtweak()->setChecked(true);
     EXPECT_FALSE(editor->AcceptAlarm());
     EXPECT_EQ(p.dialogs.texts(), QStringList{u"You are setting an alarm in the past!"_qs});
-    EXPECT_EQ(editor->almdate->selectedDate(), QDate(2025, 2, 28));
+    EXPECT_EQ(almdate()->selectedDate(), QDate(2025, 2, 28));
 
-    editor->almhour->setText(u"23"_qs);
+    almhour()->setText(u"23"_qs);
     ASSERT_TRUE(editor->AcceptAlarm());
     const AlarmRecord& r = p.world.table.at(2);
     EXPECT_EQ(QDate(r.dispyear, r.dispmonth, r.dispday), QDate(2025, 2, 28));
@@ -255,18 +272,18 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
     r.triggered = true;
     editor->EditAlarm(2);
     EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_qs);
-    EXPECT_EQ(editor->almdate->selectedDate(), QDate(2024, 7, 26));
-    EXPECT_EQ(editor->almhour->text(), u"14"_qs);
-    EXPECT_EQ(editor->almmin->text(), u"05"_qs);
-    EXPECT_EQ(editor->almmessage->toPlainText(), u"Call home"_qs);
-    EXPECT_TRUE(editor->almrepeat->isChecked());
-    EXPECT_TRUE(editor->optrepeat[2]->isChecked());
-    EXPECT_TRUE(editor->optrepeat[2]->isEnabled());
+    EXPECT_EQ(almdate()->selectedDate(), QDate(2024, 7, 26));
+    EXPECT_EQ(almhour()->text(), u"14"_qs);
+    EXPECT_EQ(almmin()->text(), u"05"_qs);
+    EXPECT_EQ(almmessage()->toPlainText(), u"Call home"_qs);
+    EXPECT_TRUE(almrepeat()->isChecked());
+    EXPECT_TRUE(optrepeat(2)->isChecked());
+    EXPECT_TRUE(optrepeat(2)->isEnabled());
 
-    editor->almrepeat->click();  // disables the options, keeps the selection
-    EXPECT_FALSE(editor->optrepeat[2]->isEnabled());
-    EXPECT_TRUE(editor->optrepeat[2]->isChecked());
-    editor->almmin->setText(u"45"_qs);
+    almrepeat()->click();  // disables the options, keeps the selection
+    EXPECT_FALSE(optrepeat(2)->isEnabled());
+    EXPECT_TRUE(optrepeat(2)->isChecked());
+    almmin()->setText(u"45"_qs);
     ASSERT_TRUE(editor->AcceptAlarm());
     ASSERT_EQ(p.world.alarmcount(), 2);
     EXPECT_EQ(r.minute, 45);
@@ -278,13 +295,13 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
 TEST_F(SetAlarmTest, AnOpenEditorIsNeverResetAndSaysWhenItHoldsAnotherAlarm) {
     p.addAlarm(2024, 8, 1, 10, 0, u"Second"_qs);
     editor->EditNewAlarm();
-    editor->almmessage->setPlainText(u"typing"_qs);
+    almmessage()->setPlainText(u"typing"_qs);
     editor->EditNewAlarm();
     editor->EditAlarm(1);
     EXPECT_EQ(boxTexts(), QStringList{u"You are already using the alarm editor, please finish what "
                                       u"you are doing before editing an alarm..."_qs});
-    EXPECT_EQ(editor->almmessage->toPlainText(), u"typing"_qs);
-    editor->btncancel->click();
+    EXPECT_EQ(almmessage()->toPlainText(), u"typing"_qs);
+    btncancel()->click();
 
     p.dialogs.shown.clear();
     editor->EditAlarm(2);
@@ -298,19 +315,19 @@ TEST_F(SetAlarmTest, AnOpenEditorIsNeverResetAndSaysWhenItHoldsAnotherAlarm) {
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Exclamation);
     EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
     EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_qs);
-    EXPECT_EQ(editor->almmessage->toPlainText(), u"Second"_qs);
+    EXPECT_EQ(almmessage()->toPlainText(), u"Second"_qs);
 }
 
 TEST_F(SetAlarmTest, FailedSaveKeepsTheEditorOpenAndARetryDoesNotAddTwice) {
     editor->EditNewAlarm();
     enter(kTomorrow, u"9"_qs, u"00"_qs, u"Report"_qs);
     p.settings.failCommits = true;
-    editor->btnaccept->click();
+    btnaccept()->click();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(p.world.suspend);
     EXPECT_TRUE(views.notices.isEmpty());
     p.settings.failCommits = false;
-    editor->btnaccept->click();
+    btnaccept()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(p.world.alarmcount(), 2);
     EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_qs), u"2"_qs);
@@ -318,7 +335,7 @@ TEST_F(SetAlarmTest, FailedSaveKeepsTheEditorOpenAndARetryDoesNotAddTwice) {
 
 TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
     const std::function<void()> leave[] = {
-        [&] { editor->btncancel->click(); },
+        [&] { btncancel()->click(); },
         [&] { QTest::keyClick(editor.get(), Qt::Key_Escape); },
         [&] { EXPECT_FALSE(editor->close()); },
     };

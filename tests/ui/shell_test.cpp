@@ -25,10 +25,12 @@
 #include "shell/traycommands.h"
 #include "shell/version.h"
 #include "support/fakes.h"
+#include "ui/child.h"
 
 namespace dorvane {
 namespace {
 
+using testing::child;
 using testing::FakePlatform;
 using testing::ShutdownCalled;
 
@@ -45,8 +47,8 @@ TEST(SplashWindow, ShowsTitleAndVersionThenClosesItselfAfterSevenTicks) {
     loaded.start();
     splash->load();
     EXPECT_TRUE(splash->isVisible());
-    EXPECT_EQ(splash->lblname->text(), u"Dorvane"_qs);
-    EXPECT_EQ(splash->lblvers->text(), u"Version 0.14 (2009/07/26)"_qs);
+    EXPECT_EQ(child<QLabel>(splash, "lblname")->text(), u"Dorvane"_qs);
+    EXPECT_EQ(child<QLabel>(splash, "lblvers")->text(), u"Version 0.14 (2009/07/26)"_qs);
     EXPECT_EQ(splash->windowTitle(), QString()) << "no caption";
     EXPECT_EQ(splash->size(), QSize(225, 178));
 
@@ -73,20 +75,23 @@ struct AboutFixture : ::testing::Test {
         about->show();
     }
     ~AboutFixture() override { delete about.data(); }
+
+    UrlLabel* urllink() const { return child<UrlLabel>(about, "urllink"); }
+    QPushButton* cmdOK() const { return child<QPushButton>(about, "cmdOK"); }
 };
 
 TEST_F(AboutFixture, ShowsVersionDateAndTheUnscrambledSupportAddress) {
     EXPECT_EQ(about->windowTitle(), u"About Dorvane"_qs);
-    EXPECT_EQ(about->lblTitle->text(), u"Dorvane"_qs);
-    EXPECT_EQ(about->lblVersion->text(), u"Version 0.14r0"_qs);
-    EXPECT_EQ(about->lbldate->text(), u"2009/07/26"_qs);
-    EXPECT_EQ(about->urllink->text(), Unscramble(ScrambledSupportUrl()));
-    EXPECT_TRUE(about->cmdOK->isDefault());
+    EXPECT_EQ(child<QLabel>(about, "lblTitle")->text(), u"Dorvane"_qs);
+    EXPECT_EQ(child<QLabel>(about, "lblVersion")->text(), u"Version 0.14r0"_qs);
+    EXPECT_EQ(child<QLabel>(about, "lbldate")->text(), u"2009/07/26"_qs);
+    EXPECT_EQ(urllink()->text(), Unscramble(ScrambledSupportUrl()));
+    EXPECT_TRUE(cmdOK()->isDefault());
 }
 
 TEST_F(AboutFixture, DoubleClickOpensTheTrimmedAddressUnderTheWaitCursor) {
-    about->urllink->setText(u"  https://dorvane.example.org/support \t"_qs);
-    QTest::mouseDClick(about->urllink, Qt::LeftButton);
+    urllink()->setText(u"  https://dorvane.example.org/support \t"_qs);
+    QTest::mouseDClick(urllink(), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl(u"https://dorvane.example.org/support"_qs));
     EXPECT_TRUE(waitCursorWhileOpening);
@@ -111,7 +116,7 @@ TEST_F(AboutFixture, AFailedRequestIsReportedInAPlainBox) {
 }
 
 TEST_F(AboutFixture, OkAndEscapeUnloadTheWindow) {
-    QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(cmdOK(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 1000));
 
     about = new ProgInfo(p.world, ScrambledSupportUrl(), {});
