@@ -3,19 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 #include <bit>
 
 #include "gamma/gammacorrection.h"
 #include "gamma/gammaf.h"
+#include "platform/linux/qtdialogs.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 
@@ -213,6 +217,28 @@ TEST_F(GammaWindowTest, ADisplayModeChangeBringsTheForcedProfileBack) {
     EXPECT_EQ(display.sets, 0);
     gamma.everyTick();
     EXPECT_EQ(display.sets, 1);
+}
+
+// A file name from the settings file is text in the box, not markup.
+TEST(GammaMessages, AFileNameFromTheSettingsShowsAsItStands) {
+    QTemporaryDir dir;
+    testing::FakeDisplayRamp display;
+    testing::FakeSettings settings;
+    testing::FakeClock clock;
+    QtDialogs dialogs;
+    Gammam gamma({display, settings, dialogs, clock, dir.path()});
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        format = box->textFormat();
+        box->accept();
+    });
+    gamma.ApplyGammaProfile(u"<img src=x><b>gamma</b>.dat"_qs);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(shown.contains(u"('<img src=x><b>gamma</b>.dat')"_qs)) << shown.toStdString();
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 
 MessageAnswer QtDialogs::show(const MessageBox& box) {
     QMessageBox dialog(toQt(box.icon), box.title, QString(box.text).replace(u"\r\n"_qs, u"\n"_qs));
+    // Texts carry what users typed and names from files: shown as they stand,
+    // never read as markup.
+    dialog.setTextFormat(Qt::PlainText);
     if (box.buttons == MessageButtons::YesNo) {
         dialog.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         dialog.setDefaultButton(box.defaultButton == MessageAnswer::No ? QMessageBox::No
