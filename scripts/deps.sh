@@ -13,7 +13,7 @@ PACKAGES=(
   # fuzz targets: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # end-to-end tests: X server, tray host, input, clock, D-Bus, accessibility
-  xvfb xauth trayer xdotool x11-utils faketime
+  xvfb xauth trayer xdotool x11-utils faketime xclip
   dbus dbus-bin dbus-x11 at-spi2-core python3 python3-pyatspi
   # e2e harness: X from python, screenshots, the settings file through QSettings
   python3-xlib imagemagick python3-pyqt6

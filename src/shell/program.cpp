@@ -20,6 +20,7 @@
 #include "alarm/timezonetweak.h"
 #include "alarmwindows/alarmlist.h"
 #include "alarmwindows/setalarm.h"
+#include "conversions/conversionsutility.h"
 #include "gamma/gammacorrection.h"
 #include "numbers/numberconversions.h"
 #include "platform/linux/paths.h"
@@ -86,6 +87,7 @@ bool Program::Main() {
     for (AlarmRecord& alarm : world_.table) {
         alarm.triggered = false;
     }
+    startConversions();
 
     gamma_->scan();
     mysystray_->enableTicker();
@@ -140,6 +142,11 @@ void Program::connectTrayMenu() {
 // Each utility's window opens from its item of the tray menu.
 void Program::openUtility(MySysTray::Utility utility) {
     switch (utility) {
+        case MySysTray::Utility::Conversions:
+            if (conversions_) {
+                conversions_->showWindow();
+            }
+            break;
         case MySysTray::Utility::NumberConversions:
             if (numbers_) {
                 numbers_->showWindow();
@@ -227,6 +234,14 @@ void Program::connectAlarmMenu() {
 void Program::createNumberConversions() {
     numbers_ = std::make_unique<NumberConversions>(dialogs_, mysystray_.get());
     mysystray_->enableUtility(MySysTray::Utility::NumberConversions);
+}
+
+// The conversions' start-up step, before the battery's and the gamma scan.
+void Program::startConversions() {
+    conversions_ =
+        std::make_unique<ConversionsUtility>(userDataFolder(), dialogs_, mysystray_.get());
+    conversions_->LoadConversions();
+    mysystray_->enableUtility(MySysTray::Utility::Conversions);
 }
 
 void Program::displayWithoutList() {

@@ -22,6 +22,7 @@ namespace dorvane {
 class AlarmList;
 class DisplayRamp;
 class GammaCorrection;
+class ConversionsUtility;
 class MyMsg;
 class NumberConversions;
 class ProgInfo;
@@ -75,6 +76,7 @@ private:
     void connectAlarmMenu();
     void createNumberConversions();
     void waitForTrayHost();
+    void startConversions();
     void displayWithoutList();
     void openUtility(MySysTray::Utility utility);
     void showAbout();
@@ -108,6 +110,7 @@ private:
     std::unique_ptr<DisplayRamp> displayRamp_;
     std::unique_ptr<Dialogs> ownBoxes_;
     std::unique_ptr<GammaCorrection> gamma_;
+    std::unique_ptr<ConversionsUtility> conversions_;
 };
 
 }  // namespace dorvane

@@ -1,0 +1,301 @@
+#include "conversions/conversionsfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace dorvane {
+
+namespace {
+
+const QString kFileName = u"conv.dat"_qs;
+const QString kBackupSuffix = u".bad"_qs;
+const QString kCrLf = u"\r\n"_qs;
+
+bool isLineEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// The file's items in order: quoted texts (commas inside belong to the
+// text) and bare items that end at a comma or a line end. Line ends are
+// separators like commas, so an item never spans two lines.
+class ItemReader {
+public:
+    explicit ItemReader(QStringView text) : text_(text) {}
+
+    // The next item, or nothing when the file has ended.
+    std::optional<QString> next() {
+        while (pos_ < text_.size() && (text_[pos_] == u' ' || text_[pos_] == u'\t')) {
+            ++pos_;
+        }
+        if (pos_ >= text_.size()) {
+            return std::nullopt;
+        }
+        QString item;
+        if (text_[pos_] == u'"') {
+            const qsizetype start = ++pos_;
+            while (pos_ < text_.size() && text_[pos_] != u'"' && !isLineEnd(text_[pos_])) {
+                ++pos_;
+            }
+            item = text_.mid(start, pos_ - start).toString();
+            if (pos_ < text_.size() && text_[pos_] == u'"') {
+                ++pos_;
+            }
+            skipToDelimiter();
+        } else {
+            const qsizetype start = pos_;
+            skipToDelimiter();
+            item = text_.mid(start, pos_ - start).toString();
+            while (!item.isEmpty() && (item.back() == u' ' || item.back() == u'\t')) {
+                item.chop(1);
+            }
+        }
+        consumeDelimiter();
+        return item;
+    }
+
+private:
+    void skipToDelimiter() {
+        while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) {
+            ++pos_;
+        }
+    }
+    // One comma, or one line end of any kind (CR LF, LF or CR).
+    void consumeDelimiter() {
+        if (pos_ >= text_.size()) {
+            return;
+        }
+        if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n') {
+            ++pos_;
+        }
+        ++pos_;
+    }
+
+    QStringView text_;
+    qsizetype pos_ = 0;
+};
+
+std::optional<qint16> toInt16(const QString& item) {
+    qsizetype i = (item.startsWith(u'-') || item.startsWith(u'+')) ? 1 : 0;
+    if (i == item.size()) {
+        return std::nullopt;
+    }
+    for (; i < item.size(); ++i) {
+        if (item[i] < u'0' || item[i] > u'9') {
+            return std::nullopt;
+        }
+    }
+    bool ok = false;
+    const qlonglong value = item.toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<qint16>::min() ||
+        value > std::numeric_limits<qint16>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<qint16>(value);
+}
+
+QString loadErrorMessage(const QString& description) {
+    return u"Encountered the following error while loading conversions file:"_qs + kCrLf + u'\t' +
+           description + kCrLf + kCrLf + u"The conversions file will be regenerated."_qs;
+}
+
+QString specifierMessage() {
+    return u"Conversion specifier check value is invalid, regenerating conversions file."_qs;
+}
+
+QString sequenceMessage(int expected, int got) {
+    return u"Sequence mismatch (exp="_qs + QString::number(expected) + u", got="_qs +
+           QString::number(got) + u"), regenerating conversions file."_qs;
+}
+
+QString notANumber(const QString& item, const QString& what) {
+    return u"\""_qs + item + u"\" is not a whole number from -32768 to 32767 ("_qs + what +
+           u")."_qs;
+}
+
+// The reading proper; a failure is the user's message.
+class Reader {
+public:
+    explicit Reader(const QString& text) : items_(text) {}
+
+    ConversionsReading read() {
+        try {
+            return readAll();
+        } catch (const QString& description) {
+            return {{}, loadErrorMessage(description)};
+        }
+    }
+
+private:
+    ConversionsReading readAll() {
+        const QString specifier = item(u"the header's specifier"_qs);
+        const qint16 count = number(u"the count of conversions in the header"_qs);
+        number(u"the check number in the header"_qs);
+        if (specifier != kConversionsSpecifier) {
+            return {{}, specifierMessage()};
+        }
+        if (count < 1) {
+            throw u"The count of conversions in the header is "_qs + QString::number(count) +
+                u"; there must be at least one."_qs;
+        }
+        ConversionTable table;
+        table.reserve(count);
+        for (int i = 1; i <= count; ++i) {
+            const QString where =
+                u"record "_qs + QString::number(i) + u" of "_qs + QString::number(count);
+            const qint16 sequence = number(u"the sequence number of "_qs + where);
+            ConversionRecord record;
+            record.name = item(where);
+            record.unit = item(where);
+            record.formula = item(where);
+            if (sequence != i) {
+                return {{}, sequenceMessage(i, sequence)};
+            }
+            table.append(std::move(record));
+        }
+        return {std::move(table), {}};
+    }
+
+    QString item(const QString& what) {
+        std::optional<QString> next = items_.next();
+        if (!next) {
+            throw u"The file ends early, before "_qs + what + u'.';
+        }
+        return *next;
+    }
+
+    qint16 number(const QString& what) {
+        const QString text = item(what);
+        const std::optional<qint16> value = toInt16(text);
+        if (!value) {
+            throw notANumber(text, what);
+        }
+        return *value;
+    }
+
+    ItemReader items_;
+};
+
+QString nativePath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Writes the whole file through a temporary one renamed over it, so a crash
+// leaves either the old file or the new; returns the failure, if any.
+QString writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    return {};
+}
+
+// Keeps the damaged file beside itself before the defaults replace it;
+// returns the failure, if any. Bytes that could not be read are moved aside.
+QString keepBeside(const QString& path, const std::optional<QByteArray>& bytes) {
+    const QString backup = path + kBackupSuffix;
+    if (bytes) {
+        return writeAtomically(backup, *bytes);
+    }
+    QFile::remove(backup);
+    QFile file(path);
+    return file.rename(backup) ? QString() : file.errorString();
+}
+
+void showExclamation(Dialogs& dialogs, const QString& text) {
+    dialogs.show({.text = text, .icon = MessageIcon::Exclamation});
+}
+
+// The defaults in memory, and on disk when the folder lets us write.
+ConversionTable regenerate(const QString& folder, const QString& path, Dialogs& dialogs) {
+    QDir().mkpath(folder);
+    const QString error = writeAtomically(path, WriteConversionsBytes(DefaultConversions()));
+    if (!error.isEmpty()) {
+        showExclamation(dialogs, u"The conversions file could not be written:"_qs + kCrLf + u'\t' +
+                                     nativePath(path) + u": "_qs + error + kCrLf + kCrLf +
+                                     u"The default conversions are used until Dorvane is "
+                                     u"started again."_qs);
+    }
+    return DefaultConversions();
+}
+
+}  // namespace
+
+QString DecodeConversionsBytes(const QByteArray& bytes) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) {
+            return text;
+        }
+    }
+    return QString::fromLatin1(bytes);
+}
+
+ConversionsReading ReadConversionsBytes(const QByteArray& bytes) {
+    return Reader(DecodeConversionsBytes(bytes)).read();
+}
+
+QByteArray WriteConversionsBytes(const ConversionTable& table) {
+    const auto quoted = [](const QString& text) { return u'"' + text + u'"'; };
+    const qsizetype count = table.size();
+    QString text = quoted(kConversionsSpecifier.toString()) + u',' + QString::number(count) + u',' +
+                   QString::number(255 - count) + kCrLf;
+    for (qsizetype i = 0; i < count; ++i) {
+        const ConversionRecord& record = table[i];
+        text += QString::number(i + 1) + u',' + quoted(record.name) + u',' + quoted(record.unit) +
+                u',' + quoted(record.formula) + kCrLf;
+    }
+    // A text beyond Latin-1 would lose characters in one byte each; UTF-8
+    // keeps them and reads back the same.
+    const bool latin1 =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return latin1 ? text.toLatin1() : text.toUtf8();
+}
+
+ConversionTable LoadConversions(const QString& folder, Dialogs& dialogs) {
+    const QString path = folder + u'/' + kFileName;
+    if (!QFile::exists(path)) {
+        return regenerate(folder, path, dialogs);
+    }
+    std::optional<QByteArray> bytes;
+    ConversionsReading reading;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        file.close();
+        reading = ReadConversionsBytes(*bytes);
+    } else {
+        reading.failure =
+            loadErrorMessage(u"Cannot open "_qs + nativePath(path) + u": "_qs + file.errorString());
+    }
+    if (reading.failure.isEmpty()) {
+        return reading.table;
+    }
+    // Nothing the user wrote is thrown away: the old file goes beside the new
+    // one, or, when it cannot, stays where it is.
+    const QString backup = path + kBackupSuffix;
+    const QString kept = keepBeside(path, bytes);
+    if (!kept.isEmpty()) {
+        showExclamation(dialogs, reading.failure + kCrLf +
+                                     u"The old file could not be kept as "_qs + nativePath(backup) +
+                                     u" ("_qs + kept + u"), so it was left as it is."_qs);
+        return DefaultConversions();
+    }
+    showExclamation(dialogs, reading.failure + kCrLf + u"The old file was kept as "_qs +
+                                 nativePath(backup) + u'.');
+    return regenerate(folder, path, dialogs);
+}
+
+}  // namespace dorvane

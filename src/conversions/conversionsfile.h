@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "conversions/conversiontable.h"
+#include "platform/dialogs.h"
+
+namespace dorvane {
+
+// The header's first item in every file we can read.
+inline constexpr QStringView kConversionsSpecifier = u"conv-1a";
+
+// What the file's bytes hold: the table, or the message that says why they
+// cannot be used (one of the three the user is shown).
+struct ConversionsReading {
+    ConversionTable table;
+    QString failure;  // empty when the table was read
+};
+
+// Text as a user's editor may have saved it: valid UTF-8 that holds non-ASCII
+// bytes is UTF-8 (a byte order mark is dropped); anything else is Latin-1.
+QString DecodeConversionsBytes(const QByteArray& bytes);
+
+// Reads the header and as many records as its count calls for; whatever
+// follows them is never looked at.
+ConversionsReading ReadConversionsBytes(const QByteArray& bytes);
+
+// The file for a table: CR LF lines, one byte per character (Latin-1), so
+// the defaults come out byte for byte as files from elsewhere have them.
+QByteArray WriteConversionsBytes(const ConversionTable& table);
+
+// Start-up's load of "conv.dat" in folder. A missing file is replaced by the
+// defaults silently; a damaged one after a message, its old bytes kept as
+// "conv.dat.bad" first. A file that cannot be written leaves the defaults in
+// memory and says so once. Always returns a table of at least one record.
+ConversionTable LoadConversions(const QString& folder, Dialogs& dialogs);
+
+}  // namespace dorvane

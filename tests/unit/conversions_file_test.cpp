@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "conversions/conversionsfile.h"
+#include "support/fakes.h"
+
+namespace dorvane {
+namespace {
+
+using testing::FakeDialogs;
+
+const QByteArray kHeaderOf2 = "\"conv-1a\",2,253\r\n";
+const QByteArray kTwoRecords = kHeaderOf2 + "1,\"One\",\" a\",\"#\"\r\n2,\"Two\",\"b\",\"#*2\"\r\n";
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// "comma in a name" as a test name: "commainaname".
+std::string caseName(const char* description) {
+    return QString::fromLatin1(description)
+        .remove(QRegularExpression(u"[^A-Za-z0-9]"_qs))
+        .toStdString();
+}
+
+// A data folder with conv.dat in it, and the boxes the load shows.
+class ConversionsFileTest : public ::testing::Test {
+protected:
+    QString folder() const { return dir.path(); }
+    QString file() const { return dir.filePath(u"conv.dat"_qs); }
+    ConversionTable load() { return LoadConversions(folder(), dialogs); }
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+};
+
+TEST_F(ConversionsFileTest, MissingFileBecomesTheDefaultsByteForByteWithoutAWord) {
+    EXPECT_EQ(load(), DefaultConversions());
+    EXPECT_TRUE(dialogs.shown.empty());
+    const QByteArray bytes = readAll(file());
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 38);  // 37 lines and nothing after the last CR LF
+    EXPECT_TRUE(lines.last().isEmpty());
+    for (qsizetype i = 0; i < 37; ++i) {
+        EXPECT_TRUE(lines[i].endsWith('\r')) << "line " << i + 1;
+    }
+    EXPECT_EQ(lines[0], "\"conv-1a\",36,219\r");
+    EXPECT_EQ(lines[1], "1,\"Centimetres to inches\",\" in\",\"#/2.54\"\r");
+    EXPECT_EQ(lines[20], "20,\"Cubic metres to cubic feet\",\" ft\xb3\",\"#/0.0283\"\r");
+    EXPECT_EQ(lines[34],
+              "34,\"Fahrenheit to celsius\",\"\xb0"
+              "C\",\"#-32*0.5555556\"\r");
+}
+
+// The four defaults put right, and the count and check number kept.
+TEST(DefaultConversions, CarryTheCorrectedCubicAndGallonRecords) {
+    const ConversionTable& table = DefaultConversions();
+    ASSERT_EQ(table.size(), 36);
+    EXPECT_EQ(table[19], (ConversionRecord{u"Cubic metres to cubic feet"_qs, u" ft\u00b3"_qs,
+                                           u"#/0.0283"_qs}));
+    EXPECT_EQ(table[24],
+              (ConversionRecord{u"Cubic feet to cubic metres"_qs, u" m\u00b3"_qs, u"#*0.0283"_qs}));
+    EXPECT_EQ(table[22].formula, u"#/3.785"_qs);
+    EXPECT_EQ(table[27].formula, u"#*3.785"_qs);
+    EXPECT_TRUE(WriteConversionsBytes(table).startsWith("\"conv-1a\",36,219\r\n"));
+}
+
+TEST(ConversionsBytes, WhatIsWrittenReadsBackTheSame) {
+    const ConversionTable odd{{u"Litres, British"_qs, u" gal"_qs, u"#/4.546"_qs},
+                              {u"Beyond Latin-1 \u20ac"_qs, u"  \u00b5m"_qs, u"#*1000"_qs}};
+    for (const ConversionTable& table : {DefaultConversions(), odd}) {
+        const ConversionsReading reading = ReadConversionsBytes(WriteConversionsBytes(table));
+        EXPECT_EQ(reading.failure, QString());
+        EXPECT_EQ(reading.table, table);
+    }
+}
+
+struct GoodFile {
+    const char* name;
+    QByteArray bytes;
+    ConversionTable table;
+};
+
+class GoodFileTest : public ConversionsFileTest, public ::testing::WithParamInterface<GoodFile> {};
+
+TEST_P(GoodFileTest, IsReadAndLeftAlone) {
+    writeAll(file(), GetParam().bytes);
+    EXPECT_EQ(load(), GetParam().table);
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(readAll(file()), GetParam().bytes);
+    EXPECT_FALSE(QFile::exists(file() + u".bad"_qs));
+}
+
+QByteArray thirtySeven() {
+    QByteArray bytes = "\"conv-1a\",37,218\r\n";
+    for (int i = 1; i <= 37; ++i) {
+        bytes += QByteArray::number(i) + ",\"C" + QByteArray::number(i) + "\",\"u\",\"#\"\r\n";
+    }
+    return bytes + "38,\"never read\",\"\",\"\"\r\nand rubbish after it";
+}
+
+ConversionTable thirtySevenTable() {
+    ConversionTable table;
+    for (int i = 1; i <= 37; ++i) {
+        table.append({u"C"_qs + QString::number(i), u"u"_qs, u"#"_qs});
+    }
+    return table;
+}
+
+const ConversionTable kTwo{{u"One"_qs, u" a"_qs, u"#"_qs}, {u"Two"_qs, u"b"_qs, u"#*2"_qs}};
+const ConversionTable kDegrees{{u"F to C"_qs, u"\u00b0C"_qs, u"#-32*0.5555556"_qs}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GoodFileTest,
+    ::testing::Values(
+        GoodFile{"count 37, lines beyond it ignored", thirtySeven(), thirtySevenTable()},
+        GoodFile{"any check number", "\"conv-1a\",2,-7\r\n" + kTwoRecords.mid(kHeaderOf2.size()),
+                 kTwo},
+        GoodFile{"comma in a name, blanks around items, LF lines",
+                 "\"conv-1a\" , 1 , 254\n 1 , \"Litres to gallons (imperial, British)\" , \" "
+                 "gal\",\"#/4.546\"\n",
+                 {{u"Litres to gallons (imperial, British)"_qs, u" gal"_qs, u"#/4.546"_qs}}},
+        GoodFile{"Latin-1 degree sign",
+                 "\"conv-1a\",1,254\r\n1,\"F to C\",\"\xb0"
+                 "C\",\"#-32*0.5555556\"\r\n",
+                 kDegrees},
+        GoodFile{"UTF-8 degree sign",
+                 "\"conv-1a\",1,254\r\n1,\"F to C\",\"\xc2\xb0"
+                 "C\",\"#-32*0.5555556\"\r\n",
+                 kDegrees},
+        GoodFile{"UTF-8 with a byte order mark",
+                 "\xef\xbb\xbf\"conv-1a\",1,254\r\n1,\"F to C\",\"\xc2\xb0"
+                 "C\",\"#-32*0.5555556\"",
+                 kDegrees}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+struct DamagedFile {
+    const char* name;
+    QByteArray bytes;
+    QString message;  // before the line that says where the old file went
+};
+
+class DamagedFileTest : public ConversionsFileTest,
+                        public ::testing::WithParamInterface<DamagedFile> {};
+
+// The user sees why, the old bytes are kept beside the file (replacing an
+// older copy), and the file holds the defaults.
+TEST_P(DamagedFileTest, IsKeptBesideAndReplacedByTheDefaults) {
+    writeAll(file() + u".bad"_qs, "an older copy");
+    writeAll(file(), GetParam().bytes);
+    EXPECT_EQ(load(), DefaultConversions());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const MessageBox& box = dialogs.shown[0].box;
+    EXPECT_EQ(box.text, GetParam().message + u"\r\nThe old file was kept as "_qs +
+                            QDir::toNativeSeparators(file()) + u".bad."_qs);
+    EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(box.title, u"Dorvane"_qs);
+    EXPECT_EQ(readAll(file() + u".bad"_qs), GetParam().bytes);
+    EXPECT_EQ(readAll(file()), WriteConversionsBytes(DefaultConversions()));
+}
+
+QString loadError(const QString& description) {
+    return u"Encountered the following error while loading conversions file:\r\n\t"_qs +
+           description + u"\r\n\r\nThe conversions file will be regenerated."_qs;
+}
+
+const QString kSpecifierMessage =
+    u"Conversion specifier check value is invalid, regenerating conversions file."_qs;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        DamagedFile{"specifier differs in case", "\"Conv-1a\",2,253\r\n", kSpecifierMessage},
+        DamagedFile{"specifier of another kind", "\"conv-2\",1,254\r\n1,\"a\",\"b\",\"#\"\r\n",
+                    kSpecifierMessage},
+        DamagedFile{"sequence 1 then 3",
+                    kHeaderOf2 + "1,\"One\",\" a\",\"#\"\r\n3,\"Two\",\"b\",\"#*2\"\r\n",
+                    u"Sequence mismatch (exp=2, got=3), regenerating conversions file."_qs},
+        DamagedFile{
+            "fewer records than the count", kHeaderOf2 + "1,\"One\",\" a\",\"#\"\r\n",
+            loadError(u"The file ends early, before the sequence number of record 2 of 2."_qs)},
+        DamagedFile{"a record cut short", kHeaderOf2 + "1,\"One\"",
+                    loadError(u"The file ends early, before record 1 of 2."_qs)},
+        DamagedFile{"empty", "",
+                    loadError(u"The file ends early, before the header's specifier."_qs)},
+        DamagedFile{
+            "count 0", "\"conv-1a\",0,255\r\n",
+            loadError(
+                u"The count of conversions in the header is 0; there must be at least one."_qs)},
+        DamagedFile{"count beyond 16 bits", "\"conv-1a\",40000,0\r\n",
+                    loadError(u"\"40000\" is not a whole number from -32768 to 32767 (the count of "
+                              u"conversions in the header)."_qs)},
+        DamagedFile{"sequence not a number", kHeaderOf2 + "one,\"One\",\" a\",\"#\"\r\n",
+                    loadError(u"\"one\" is not a whole number from -32768 to 32767 (the sequence "
+                              u"number of record 1 of 2)."_qs)}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+// A damaged file whose copy cannot be made is left as it is: nothing the
+// user wrote is lost, and the defaults serve this run.
+TEST_F(ConversionsFileTest, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
+    ASSERT_TRUE(QDir(folder()).mkpath(u"conv.dat.bad/in the way"_qs));
+    writeAll(file(), "\"conv-2\",1,254\r\n");
+    EXPECT_EQ(load(), DefaultConversions());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].box.text.startsWith(kSpecifierMessage + u"\r\nThe old file could "
+                                                                         u"not be kept as "_qs));
+    EXPECT_EQ(readAll(file()), "\"conv-2\",1,254\r\n");
+}
+
+// A folder that cannot be written (here a file stands where a folder on its
+// path should be): the defaults in memory, and one box that says why.
+TEST_F(ConversionsFileTest, UnwritableFolderKeepsTheDefaultsAndSaysSoOnce) {
+    writeAll(dir.filePath(u"blocker"_qs), "not a folder");
+    const QString unwritable = dir.filePath(u"blocker/Dorvane"_qs);
+    EXPECT_EQ(LoadConversions(unwritable, dialogs), DefaultConversions());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const QString text = dialogs.shown[0].box.text;
+    EXPECT_TRUE(text.startsWith(u"The conversions file could not be written:\r\n\t"_qs +
+                                QDir::toNativeSeparators(unwritable + u"/conv.dat"_qs) + u": "_qs))
+        << text.toStdString();
+    EXPECT_EQ(dialogs.shown[0].box.icon, MessageIcon::Exclamation);
+}
+
+}  // namespace
+}  // namespace dorvane
