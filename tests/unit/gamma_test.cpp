@@ -3,6 +3,7 @@
 // crash guard around every group of display calls.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,8 @@ TEST_F(GammaTest, ScanListsGammaFilesInNameOrderWithTheirHeaders) {
     write(u"notgamma.dat"_qs, profileBytes("Other", plausible));
     write(u"gamma.txt"_qs, profileBytes("Other", plausible));
     QDir(dir.path()).mkdir(u"gammadir.dat"_qs);
+    // Opening a pipe would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(u"gammapipe.dat"_qs)).constData(), 0600), 0);
     settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"gamma_a.dat"_qs);
     settings.put(u"Settings"_qs, u"GammaForce"_qs, u"True"_qs);
     display.ramp.fill(7);
@@ -250,8 +253,10 @@ TEST_F(GammaTest, AFileNameFromTheSettingsMayNotLeaveTheFolder) {
         out.write(profileBytes("Elsewhere", plausible));
     }
     Gammam g{{display, settings, dialogs, clock, folder}};
-    for (const QString& file : {u"sub/gamma1.dat"_qs, u"../gamma_outside.dat"_qs,
-                                home.filePath(u"gamma_outside.dat"_qs), u".."_qs, QString()}) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + u"/gammapipe.dat"_qs).constData(), 0600), 0);
+    for (const QString& file :
+         {u"sub/gamma1.dat"_qs, u"../gamma_outside.dat"_qs, home.filePath(u"gamma_outside.dat"_qs),
+          u".."_qs, QString(), u"gammapipe.dat"_qs}) {
         SCOPED_TRACE(file.toStdString());
         dialogs.shown.clear();
         g.ApplyGammaProfile(file);
