@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libxcb1-dev libxcb-randr0-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # sound-theme events played in-process, through PulseAudio when it runs
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # fuzz targets: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # end-to-end tests: X server, tray host, input, clock, D-Bus, accessibility
@@ -21,6 +23,8 @@ PACKAGES=(
   xfce4-panel xfconf python3-dbus
   # a Wayland session for the tests (no display ramp there)
   weston qt6-wayland
+  # a sound server of the test's own
+  pulseaudio pulseaudio-utils
   # metric twin of Arial, so layouts measure the same everywhere
   fonts-liberation fontconfig
 )

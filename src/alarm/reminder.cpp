@@ -85,11 +85,7 @@ void ShowReminder(AlarmWorld& world) {
                  .icon = alarm.important ? MessageIcon::Exclamation : MessageIcon::None,
                  .setForeground = true});
         } else {
-            if (alarm.important) {
-                world.platform.sound.beepExclamation();
-            } else {
-                world.platform.sound.beepDefault();
-            }
+            world.platform.sound.beepReminder(alarm.important);
             answer = world.views->showReminderWindow({.caption = caption,
                                                       .text = text,
                                                       .important = alarm.important,

@@ -25,6 +25,7 @@ import uuid
 
 from accessibility import Accessibility
 from settingsfile import SettingsFile
+from sound import SoundServer
 from waiting import DEFAULT_TIMEOUT, HarnessError, wait_exit, wait_for
 import sni
 from x11 import X11Input, XWindow, selection_owner, window_tree
@@ -84,19 +85,21 @@ def _libfaketime():
     return None
 
 
-class Desktop(X11Input, Accessibility, SettingsFile):
+class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
     """A throw-away X desktop for one end-to-end test.
 
     Desktop(tray=True, size=(1280, 1024), depth=24, app_name="dorvane")
 
     tray: True or "trayer" for an XEmbed tray (trayer); "xfce" for
     xfce4-panel's notification area, a StatusNotifierItem host (which Qt
-    then prefers over XEmbed); False for none.
+    then prefers over XEmbed); False for none. sound=True runs a sound
+    server (see sound.py); without one the program falls back to the X bell.
     """
 
     def __init__(self, tray=True, size=(1280, 1024), depth=24, app_name="dorvane",
-                 binary=None):
+                 binary=None, sound=False):
         self.want_tray = tray
+        self.want_sound = sound
         self.tray_kind = "trayer" if tray is True else tray
         self.size, self.depth = size, depth
         self.app_name = app_name
@@ -174,6 +177,8 @@ class Desktop(X11Input, Accessibility, SettingsFile):
         self._start_dbus()
         self._start_atspi()
         self._listen_atspi()
+        if self.want_sound:
+            self.start_sound_server()
         if self.want_tray:
             self.start_tray()
 

@@ -2,8 +2,9 @@
 
 1. An alarm stored for 09:00, the program started at 08:59:50: the reminder
    "Meep! Meep! Meep!" with the alarm's message comes up within a second
-   after 09:00:00; "Snooze" moves the alarm to 09:05 in the settings file
-   and shows the notice "Alarm deferred until ...".
+   after 09:00:00 and its sound plays on the desktop's sound server;
+   "Snooze" moves the alarm to 09:05 in the settings file and shows the
+   notice "Alarm deferred until ...".
 2. An alarm whose time passed while the program was closed brings the
    missed-alarm review at start-up; accepting its deletion removes it from
    the settings file.
@@ -73,6 +74,8 @@ def reminder_and_snooze(d):
     assert "Alarm originally set for" not in " ".join(texts), texts
     buttons = d.buttons(win)
     assert '"Snooze"' in buttons and "Accept" in buttons, buttons
+    heard = d.wait_sounds(1, timeout=5)
+    assert heard == ["alarm-clock-elapsed"], f"sounds played: {heard}"
 
     d.press(win, '"&Snooze"')
     d.wait_gone(TITLE, timeout=10, pid=app.pid)
@@ -122,7 +125,7 @@ def missed_alarm_review(d):
 
 
 def test_reminder():
-    with Desktop() as d:
+    with Desktop(sound=True) as d:
         try:
             reminder_and_snooze(d)
             missed_alarm_review(d)

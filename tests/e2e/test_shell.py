@@ -23,20 +23,17 @@ QUIT = "Are you sure you wish to quit Dorvane?"
 COUNT_TOOLTIP = "0 alarms. LEFT button for alarm list, or RIGHT for menu..."
 
 
-def fake_desktop_tools(d):
-    """An xdg-open and a sound player that write down what they were asked;
-    returns (folder for PATH, opened log, sounds log)."""
+def fake_opener(d):
+    """An xdg-open that writes down what it was asked; returns (folder for
+    PATH, its log)."""
     folder = os.path.join(d.root, "fakebin")
     os.mkdir(folder)
     opened_log = os.path.join(d.root, "opened.txt")
-    sounds_log = os.path.join(d.root, "sounds.txt")
-    for name, log, arg in (("xdg-open", opened_log, "$1"),
-                           ("canberra-gtk-play", sounds_log, "$2")):
-        script = os.path.join(folder, name)
-        with open(script, "w") as f:
-            f.write(f'#!/bin/sh\nprintf "%s\\n" "{arg}" >> "{log}"\n')
-        os.chmod(script, stat.S_IRWXU)
-    return folder, opened_log, sounds_log
+    script = os.path.join(folder, "xdg-open")
+    with open(script, "w") as f:
+        f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened_log}"\n')
+    os.chmod(script, stat.S_IRWXU)
+    return folder, opened_log
 
 
 def logged(log):
@@ -238,17 +235,14 @@ def check_left_click_offers_first_alarm(d, tray, pid):
     d.wait_gone(box.name, pid=pid)
 
 
-def check_click_under_a_box_only_beeps(d, tray, app, sounds):
+def check_click_under_a_box_only_beeps(d, tray, app):
     tray.choose("Exit Dorvane")
     question = box_saying(d, app.pid, QUIT)
     assert d.buttons(question) == ["Yes", "No"], d.buttons(question)
     tray.click(1)
     tray.right_click_under_box()
-    try:
-        wait_for(lambda: len(logged(sounds)) >= 2, 5, "a beep for each click")
-    finally:
-        print("sounds:", logged(sounds))
-    assert logged(sounds) == ["bell", "bell"], f"sounds played: {logged(sounds)}"
+    heard = d.wait_sounds(2, timeout=5)
+    assert heard == ["bell", "bell"], f"sounds played: {heard}"
     time.sleep(1.0)
     assert no_box_saying(d, app.pid, NO_ALARMS), "a left click opened the alarms offer"
     assert no_popup_menu(d, app.pid), "a right click opened the menu over the question"
@@ -334,8 +328,8 @@ TRAY_HOSTS = {"xembed": "trayer", "sni": "xfce"}
 
 
 def test_tray_shell(path):
-    with Desktop(tray=TRAY_HOSTS[path]) as d:
-        fakebin, opened, sounds = fake_desktop_tools(d)
+    with Desktop(tray=TRAY_HOSTS[path], sound=True) as d:
+        fakebin, opened = fake_opener(d)
         app = d.launch(env={"PATH": fakebin + os.pathsep + d.env["PATH"]})
         check_splash(d)
         d.wait_tray_icon(timeout=30)
@@ -348,7 +342,7 @@ def test_tray_shell(path):
             tray = MouseOnIcon(d, app)
         check_menu(d, tray)
         check_left_click_offers_first_alarm(d, tray, app.pid)
-        check_click_under_a_box_only_beeps(d, tray, app, sounds)
+        check_click_under_a_box_only_beeps(d, tray, app)
         check_help_and_about_link(d, tray, app, opened)
         check_tray_host_restart(d, tray, app)
         check_exit(d, tray, app)

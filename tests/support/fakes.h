@@ -119,8 +119,13 @@ class FakeSound final : public Sound {
 public:
     void beepDefault() override { ++defaultBeeps; }
     void beepExclamation() override { ++exclamationBeeps; }
+    void beepReminder(bool important) override {
+        ++(important ? importantReminderBeeps : reminderBeeps);
+    }
     int defaultBeeps = 0;
     int exclamationBeeps = 0;
+    int reminderBeeps = 0;
+    int importantReminderBeeps = 0;
 };
 
 class FakeTray final : public SystemTray {

@@ -51,8 +51,8 @@ TEST_F(Reminder, ShowsTheMessageInTheWindowWithBeepAndActiveTray) {
     EXPECT_EQ(r.text, u"Take the cake out"_qs);
     EXPECT_FALSE(r.important);
     EXPECT_EQ(r.repeat, RepeatDaily);
-    EXPECT_EQ(p.sound.defaultBeeps, 1);
-    EXPECT_EQ(p.sound.exclamationBeeps, 0);
+    EXPECT_EQ(p.sound.reminderBeeps, 1);
+    EXPECT_EQ(p.sound.importantReminderBeeps, 0);
     EXPECT_TRUE(inmsgboxDuringReminder);
     EXPECT_FALSE(p.world.inmsgbox);
     EXPECT_EQ(trayDuringReminder, u"alarm_active.ico"_qs);
@@ -60,15 +60,15 @@ TEST_F(Reminder, ShowsTheMessageInTheWindowWithBeepAndActiveTray) {
     EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_qs);
 }
 
-TEST_F(Reminder, ImportantAlarmHasMarkedCaptionAndExclamationBeep) {
+TEST_F(Reminder, ImportantAlarmHasMarkedCaptionAndImportantBeep) {
     p.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0).important = true;
     ShowReminder(p.world);
     ASSERT_EQ(views.reminders.size(), 1u);
     EXPECT_EQ(views.reminders[0].caption, u"Meep! Meep! Meep! [IMPORTANT alarm]"_qs);
     EXPECT_TRUE(views.reminders[0].important);
-    EXPECT_EQ(p.sound.exclamationBeeps, 1);
-    EXPECT_EQ(p.sound.defaultBeeps, 0);
+    EXPECT_EQ(p.sound.importantReminderBeeps, 1);
+    EXPECT_EQ(p.sound.reminderBeeps, 0);
 }
 
 TEST_F(Reminder, AcceptDeletesAOneOffAlarm) {

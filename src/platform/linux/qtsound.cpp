@@ -1,30 +1,103 @@
 #include "platform/linux/qtsound.h"
 
+#include <canberra.h>
+
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QMetaObject>
 
 namespace dorvane {
 
 namespace {
 
-void playThemeSound(const QString& eventId) {
-    static const QString player =
-        QStandardPaths::findExecutable(QStringLiteral("canberra-gtk-play"));
-    QApplication::beep();
-    if (!player.isEmpty()) {
-        QProcess::startDetached(player, {QStringLiteral("-i"), eventId});
+// The X bell, rung on the GUI thread where Qt's display connection lives.
+void ringXBell() {
+    if (qApp != nullptr) {
+        QMetaObject::invokeMethod(
+            qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
     }
 }
 
 }  // namespace
 
+QtSound::~QtSound() {
+    if (thread_.joinable()) {
+        thread_.request_stop();
+        wake_.notify_all();
+        thread_.join();
+    }
+}
+
 void QtSound::beepDefault() {
-    playThemeSound(QStringLiteral("bell"));
+    enqueue({QStringLiteral("bell"), {}});
 }
 
 void QtSound::beepExclamation() {
-    playThemeSound(QStringLiteral("dialog-warning"));
+    enqueue({QStringLiteral("dialog-warning"), {}});
+}
+
+void QtSound::beepReminder(bool important) {
+    enqueue({QStringLiteral("alarm-clock-elapsed"),
+             important ? QStringLiteral("dialog-warning") : QStringLiteral("bell")});
+}
+
+void QtSound::enqueue(Request request) {
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(request));
+        if (!thread_.joinable()) {
+            thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+        }
+    }
+    wake_.notify_one();
+}
+
+void QtSound::serve(const std::stop_token& stop) {
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+                break;
+            }
+            request = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        const bool played =
+            play(request.event) || (!request.fallback.isEmpty() && play(request.fallback));
+        if (!played) {
+            ringXBell();
+        }
+    }
+    if (context_ != nullptr) {
+        ca_context_destroy(context_);
+        context_ = nullptr;
+    }
+}
+
+// A context that lost its server is dropped and made afresh on the next
+// beep, so a sound server started later is found.
+bool QtSound::play(const QString& event) {
+    if (context_ == nullptr) {
+        if (ca_context_create(&context_) != CA_SUCCESS) {
+            context_ = nullptr;
+            return false;
+        }
+        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Dorvane",
+                                CA_PROP_APPLICATION_ID, "dorvane", nullptr);
+        if (ca_context_open(context_) != CA_SUCCESS) {
+            ca_context_destroy(context_);
+            context_ = nullptr;
+            return false;
+        }
+    }
+    const QByteArray id = event.toUtf8();
+    const int result = ca_context_play(context_, 0, CA_PROP_EVENT_ID, id.constData(),
+                                       CA_PROP_MEDIA_ROLE, "event", nullptr);
+    if (result == CA_ERROR_DISCONNECTED || result == CA_ERROR_STATE) {
+        ca_context_destroy(context_);
+        context_ = nullptr;
+    }
+    return result == CA_SUCCESS;
 }
 
 }  // namespace dorvane
