@@ -21,7 +21,7 @@ PACKAGES=(
   python3-xlib imagemagick python3-pyqt6
   # a StatusNotifierItem host, and its items read over D-Bus
   xfce4-panel xfconf python3-dbus
-  # a Wayland session for the tests (no display ramp there)
+  # a Wayland session: the compositor, and Qt's Wayland platform plugin
   weston qt6-wayland
   # a sound server of the test's own
   pulseaudio pulseaudio-utils

@@ -394,7 +394,8 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
         if self.tray_proc is not None and self.tray_proc.poll() is None:
             raise HarnessError("the tray host is already running")
         if self.sni_path:
-            return self._start_xfce_panel(timeout)
+            # The panel loads its plugin in a process of its own: slower.
+            return self._start_xfce_panel(timeout * 2)
         self.tray_proc = self._spawn(TRAY_CMD, "trayer")
 
         def owned():
@@ -520,6 +521,26 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
         """Click the docked icon's centre with mouse ``button`` (1 left, 3 right)."""
         x, y, w, h = self.wait_tray_icon(timeout)
         self.click_at(x + w // 2, y + h // 2, button)
+
+    # ---- Wayland ------------------------------------------------------------
+
+    def start_wayland(self, timeout=DEFAULT_TIMEOUT):
+        """Start a headless Weston beside the X server; returns the
+        environment that runs a program as a native Wayland client. The
+        helpers (the tray host) stay on X: StatusNotifierItems travel over
+        D-Bus, whatever draws them."""
+        socket = "wayland-dorvane"
+        self.weston = self._spawn(["weston", "--backend=headless-backend.so",
+                                   f"--socket={socket}", "--idle-time=0", "--no-config"],
+                                  "weston")
+
+        def listening():
+            self._check_alive(self.weston, "weston")
+            return os.path.exists(os.path.join(self.dirs["runtime"], socket))
+
+        wait_for(listening, timeout, "weston's socket")
+        return {"WAYLAND_DISPLAY": socket, "QT_QPA_PLATFORM": "wayland",
+                "XDG_SESSION_TYPE": "wayland"}
 
     # ---- the program --------------------------------------------------------
 
