@@ -24,6 +24,7 @@ import sys
 import tempfile
 import time
 
+import sni
 from harness import Desktop, assert_alive, wait_for
 from Xlib import display as xdisplay, error as xerror
 
@@ -136,6 +137,26 @@ class DockWatch:
         return False
 
 
+class SniWatch:
+    """Asks the StatusNotifierWatcher whether a program's item has registered."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+
+    def close(self):
+        pass
+
+    def docked(self, app_name):
+        """True when an item of a process running ``app_name`` is registered."""
+        bus = self.desktop.bus
+        for service, _path in sni.registered_items(bus):
+            with contextlib.suppress(Exception):
+                exe = os.readlink(f"/proc/{sni.owner_pid(bus, service)}/exe")
+                if os.path.basename(exe) == app_name:
+                    return True
+        return False
+
+
 def fresh_session(desktop):
     """Environment of a fresh login: an empty runtime folder, as a new
     session has, so no lock of an earlier (killed) copy is found there."""
@@ -176,7 +197,7 @@ def warm_up(desktop, programs, watch):
 def measure_side_by_side(desktop, programs, runs, idle_s):
     """{label: {"launch": [...s], "rss": [...KiB], "cpu": [...ns], "cpu_ticks": [...]}}"""
     results = {label: {"launch": [], "rss": [], "cpu": [], "cpu_ticks": []} for label in programs}
-    watch = DockWatch(desktop)
+    watch = SniWatch(desktop) if desktop.sni_path else DockWatch(desktop)
     warm_up(desktop, programs, watch)
     for run in range(runs):
         desktop.write_settings(alarm_table())
@@ -289,10 +310,14 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--idle", type=float, default=60.0)
     parser.add_argument("--reminders", type=int, default=5)
+    parser.add_argument("--tray", choices=("xembed", "sni"), default="xembed",
+                        help="XEmbed (trayer) or StatusNotifierItem (xfce4-panel) host")
     args = parser.parse_args()
 
     programs = {"Dorvane": args.dorvane, "baseline": args.baseline}
-    with Desktop(binary=args.dorvane) as desktop:
+    tray = {"xembed": "trayer", "sni": "xfce"}[args.tray]
+    with Desktop(binary=args.dorvane, tray=tray) as desktop:
+        print(f"tray host: {tray}", flush=True)
         print(f"side by side: {args.runs} runs, {args.idle:g} s idle each", flush=True)
         results = measure_side_by_side(desktop, programs, args.runs, args.idle)
         delays = []

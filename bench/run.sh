@@ -5,6 +5,8 @@
 #
 #   bench/run.sh            5 runs with 60 s idle each, 5 reminders (~8 min)
 #   bench/run.sh --quick    3 runs with 10 s idle, 3 reminders, short core runs
+#   DORVANE_BENCH_TRAY=sni bench/run.sh ...   the same with a StatusNotifierItem
+#                           host (xfce4-panel) in place of trayer
 #
 # Builds into build-bench and installs into build-bench/stage.
 set -euo pipefail
@@ -32,4 +34,4 @@ echo "== The alarm core at 999 alarms =="
 echo "== Dorvane against the baseline tray program =="
 PYTHONPATH="$(pwd)/tests/e2e" /usr/bin/python3 bench/measure.py \
   --dorvane "$build_dir/stage/bin/dorvane" --baseline "$build_dir/bin/dorvane-tray-baseline" \
-  --runs "$runs" --idle "$idle" --reminders "$reminders"
+  --runs "$runs" --idle "$idle" --reminders "$reminders" --tray "${DORVANE_BENCH_TRAY:-xembed}"

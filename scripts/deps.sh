@@ -25,6 +25,8 @@ PACKAGES=(
   weston qt6-wayland
   # a sound server of the test's own
   pulseaudio pulseaudio-utils
+  # the Debian package: dpkg-shlibdeps, and the validators of its desktop files
+  dpkg-dev desktop-file-utils appstream
   # metric twin of Arial, so layouts measure the same everywhere
   fonts-liberation fontconfig
 )
