@@ -57,6 +57,12 @@ void AlarmTick(AlarmWorld& world, const TickerHooks& hooks) {
     call(hooks.everyTick);
 }
 
+bool AlarmTickHasWork(const AlarmWorld& world) {
+    const LocalTime now = world.now();
+    return world.pendingcount > 0 || now.minute != world.lastcheckminute ||
+           now.hour != world.lastcheckhour;
+}
+
 int CheckDue(AlarmWorld& world, const TickerHooks& hooks) {
     call(hooks.everyMinute);
     const LocalTime now = world.now();

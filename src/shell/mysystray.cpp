@@ -10,6 +10,7 @@ namespace dorvane {
 namespace {
 
 constexpr int kTickMs = 1000;
+constexpr qint64 kMinuteMs = 60'000;
 // Aim a little past the boundary so the tick never lands in the last
 // milliseconds of the previous second.
 constexpr int kPastBoundaryMs = 5;
@@ -28,10 +29,21 @@ constexpr std::size_t kEndOfDays = 14;
 
 }  // namespace
 
-MySysTray::MySysTray(AlarmWorld& world, QWidget* parent) : QWidget(parent), world_(world) {
+MySysTray::MySysTray(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent)
+    : QWidget(parent), world_(world), wakeUp_(wakeUp) {
     setWindowTitle(u"Quorbyn !Dorvane"_qs);
     alarmticker_.setTimerType(Qt::PreciseTimer);
     connect(&alarmticker_, &QTimer::timeout, this, &MySysTray::tick);
+    connect(&wakeUp_, &WallClockWakeUp::wokeUp, this, [this] {
+        if (sleepingForMinute_) {
+            tick();
+        }
+    });
+    connect(&wakeUp_, &WallClockWakeUp::clockSet, this, [this] {
+        if (sleepingForMinute_) {
+            sleepUntilNextMinute();  // the minute's boundary moved with the clock
+        }
+    });
     buildSystrayMenu();
     buildAlarmMenu();
 }
@@ -172,12 +184,36 @@ void MySysTray::enableTicker() {
 void MySysTray::stopTicker() {
     tickerEnabled_ = false;
     alarmticker_.stop();
+    wakeUp_.cancel();
 }
 
 void MySysTray::keepTickingUnderneath() {
     if (tickerEnabled_) {
+        setTickEverySecond(true);
         alignTicker();
     }
+}
+
+void MySysTray::setTickEverySecond(bool everySecond) {
+    if (!tickerEnabled_ || everySecond == !sleepingForMinute_) {
+        return;
+    }
+    if (everySecond) {
+        sleepingForMinute_ = false;
+        wakeUp_.cancel();
+        alignTicker();
+    } else {
+        alarmticker_.stop();
+        sleepUntilNextMinute();
+    }
+}
+
+// Aimed just past the boundary, like the second ticks, so the tick reads
+// second 0 of the new minute.
+void MySysTray::sleepUntilNextMinute() {
+    sleepingForMinute_ = true;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    wakeUp_.wakeAt(now - now % kMinuteMs + kMinuteMs + kPastBoundaryMs);
 }
 
 // A free-running timer started at an arbitrary moment could tick almost a
@@ -192,7 +228,11 @@ void MySysTray::tick() {
     if (!tickerEnabled_) {
         return;
     }
-    if (msIntoSecond() > kDriftLimitMs) {
+    if (sleepingForMinute_) {
+        // Woken for the minute: seconds go on until told otherwise.
+        sleepingForMinute_ = false;
+        alignTicker();
+    } else if (msIntoSecond() > kDriftLimitMs) {
         alignTicker();
     } else if (alarmticker_.interval() != kTickMs) {
         alarmticker_.start(kTickMs);  // the aligning tick: one second apart from here

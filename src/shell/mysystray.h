@@ -6,6 +6,7 @@
 
 #include "alarm/alarmworld.h"
 #include "alarm/deferral.h"
+#include "platform/wallclockwakeup.h"
 
 class QAction;
 
@@ -20,7 +21,8 @@ public:
     // is built.
     enum class Utility { Conversions, NumberConversions, BatteryMonitor, GammaCorrection };
 
-    explicit MySysTray(AlarmWorld& world, QWidget* parent = nullptr);
+    // wakeUp: the heartbeat's sleep until the next minute, on the wall clock.
+    MySysTray(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent = nullptr);
 
     // Ticks left until the tray icon is added again; 0 means nothing pending.
     int RegenerateIcon = 0;
@@ -32,6 +34,10 @@ public:
     // heartbeat is started afresh and goes on ticking underneath.
     void keepTickingUnderneath();
     bool tickerEnabled() const { return tickerEnabled_; }
+    // After a tick: tick again in a second when something is pending, else
+    // sleep until the next minute's due check. Ticks every second until told.
+    void setTickEverySecond(bool everySecond);
+    bool ticksEverySecond() const { return !sleepingForMinute_; }
 
     // MouseUp of the tray icon control.
     void trayMouseUp(int button);
@@ -74,11 +80,14 @@ private:
     QAction* addSeparator(QMenu& menu, const char* name);
     QAction* utilityItem(Utility utility) const;
     void alignTicker();
+    void sleepUntilNextMinute();
     void tick();
 
     AlarmWorld& world_;
     QTimer alarmticker_;
+    WallClockWakeUp& wakeUp_;
     bool tickerEnabled_ = false;
+    bool sleepingForMinute_ = false;
 
     QMenu* menu_systray_;
     QMenu* menu_systray_utils_;

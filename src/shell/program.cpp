@@ -112,14 +112,17 @@ void Program::showSplash() {
 }
 
 void Program::createMainWindow() {
-    mysystray_ = std::make_unique<MySysTray>(world_);
+    mysystray_ = std::make_unique<MySysTray>(world_, wakeUp_);
     connect(mysystray_.get(), &MySysTray::ticked, this, &Program::tick);
     tickerHooks_ = {.beforeReminder = [this] { mysystray_->keepTickingUnderneath(); },
                     .everyMinute = [this] { everyMinute(); },
                     .everyTick = [this] { everyTick(); }};
     connect(&tray_, &SystemTray::mouseUp, mysystray_.get(), &MySysTray::trayMouseUp);
     // Answered on the next tick, like the other countdowns.
-    connect(&tray_, &SystemTray::hostRestarted, this, [this] { trayHostRestarted_ = true; });
+    connect(&tray_, &SystemTray::hostRestarted, this, [this] {
+        trayHostRestarted_ = true;
+        mysystray_->setTickEverySecond(true);
+    });
     connectTrayMenu();
     tray_.setMenu(mysystray_->trayMenu());
     waitForTrayHost();
@@ -285,6 +288,13 @@ void Program::tick() {
             }
         });
     }
+    mysystray_->setTickEverySecond(tickHasWork());
+}
+
+// Whether anything may happen on the next second's tick; when nothing can,
+// the heartbeat sleeps until the next minute's due check.
+bool Program::tickHasWork() const {
+    return AlarmTickHasWork(world_) || trayHostRestarted_ || mysystray_->RegenerateIcon > 0;
 }
 
 // The utilities' share of the due check, taken before the alarms are checked.

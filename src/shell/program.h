@@ -13,6 +13,7 @@
 #include "platform/linux/qtsystemtray.h"
 #include "platform/linux/singleinstance.h"
 #include "platform/linux/systemclock.h"
+#include "platform/linux/timerfdwakeup.h"
 #include "shell/mysystray.h"
 #include "shell/shutdownsequence.h"
 #include "shell/trayicon.h"
@@ -81,6 +82,7 @@ private:
     void openUtility(MySysTray::Utility utility);
     void showAbout();
     void tick();
+    bool tickHasWork() const;
     void everyMinute();
     void everyTick();
 
@@ -90,6 +92,7 @@ private:
     QtDialogs dialogs_;
     QtSound sound_;
     QtSystemTray tray_;
+    TimerFdWakeUp wakeUp_;
     AlarmWorld world_;
     SingleInstance instance_;
 

@@ -11,6 +11,7 @@
 
 #include "alarm/alarmworld.h"
 #include "platform/powersource.h"
+#include "platform/wallclockwakeup.h"
 
 namespace dorvane::testing {
 
@@ -164,6 +165,14 @@ public:
     mutable int queries = 0;
 };
 
+// The heartbeat's minute sleep: records the moment asked for.
+class FakeWakeUp final : public WallClockWakeUp {
+public:
+    void wakeAt(qint64 msecsSinceEpoch) override { armedAt = msecsSinceEpoch; }
+    void cancel() override { armedAt = -1; }
+    qint64 armedAt = -1;  // -1: not armed
+};
+
 // Every fake and a world wired to them.
 struct FakePlatform {
     FakeClock clock;
@@ -172,6 +181,7 @@ struct FakePlatform {
     FakeShutdown shutdown;
     FakeSound sound;
     FakeTray tray;
+    FakeWakeUp wakeUp;
     AlarmWorld world{Platform{clock, settings, dialogs, shutdown, sound, tray}};
 
     FakePlatform() {

@@ -38,7 +38,7 @@ QAction& itemOf(const MySysTray& window, const char* name) {
 
 struct MenusFixture : ::testing::Test {
     FakePlatform p;
-    MySysTray window{p.world};
+    MySysTray window{p.world, p.wakeUp};
     QMenu& menu_systray = menuOf(window, "menu_systray");
     QMenu& menu_systray_utils = menuOf(window, "menu_systray_utils");
     QMenu& menu_alarm = menuOf(window, "menu_alarm");
@@ -117,7 +117,7 @@ struct SwitchCase {
 class StartupSwitchTest : public ::testing::TestWithParam<SwitchCase> {
 protected:
     FakePlatform p;
-    MySysTray window{p.world};
+    MySysTray window{p.world, p.wakeUp};
 
     void put(const QString& key) {
         if (GetParam().value != nullptr) {

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -139,7 +140,7 @@ TEST(TrayHostWatch, ReportsEachReturnOfTheHostOnce) {
 // nested event loop, and Qt never re-enters the slot of a running timer.
 TEST(Heartbeat, GoesOnTickingUnderAReminderOpenedFromATick) {
     FakePlatform p;
-    MySysTray window{p.world};
+    MySysTray window{p.world, p.wakeUp};
     int ticks = 0;
     int underneath = 0;
     bool waiting = false;
@@ -164,9 +165,39 @@ TEST(Heartbeat, GoesOnTickingUnderAReminderOpenedFromATick) {
     window.stopTicker();
 }
 
+// Idle, the heartbeat sleeps on the wall clock until just past the next
+// minute, and ticks every second again from the tick it wakes for.
+TEST(Heartbeat, IdleSleepsUntilTheNextMinuteOnTheWallClockAndWakesToTick) {
+    FakePlatform p;
+    MySysTray window{p.world, p.wakeUp};
+    int ticks = 0;
+    QObject::connect(&window, &MySysTray::ticked, [&] { ++ticks; });
+    window.enableTicker();
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    window.setTickEverySecond(false);
+    EXPECT_FALSE(window.ticksEverySecond());
+    EXPECT_EQ(p.wakeUp.armedAt % 60'000, 5) << "just past a minute boundary";
+    EXPECT_GT(p.wakeUp.armedAt, before);
+    EXPECT_LE(p.wakeUp.armedAt, before + 60'005);
+    QTest::qWait(1500);
+    EXPECT_EQ(ticks, 0) << "no second ticks while asleep";
+
+    p.wakeUp.armedAt = 0;
+    emit p.wakeUp.clockSet();
+    EXPECT_EQ(p.wakeUp.armedAt % 60'000, 5) << "asked again after the clock was set";
+    EXPECT_GT(p.wakeUp.armedAt, 0);
+
+    emit p.wakeUp.wokeUp();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_TRUE(window.ticksEverySecond()) << "seconds go on until told otherwise";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2500));
+    window.stopTicker();
+    EXPECT_EQ(p.wakeUp.armedAt, -1);
+}
+
 struct MouseFixture : ::testing::Test {
     FakePlatform p;
-    MySysTray window{p.world};
+    MySysTray window{p.world, p.wakeUp};
     int displays = 0;
 
     QMenu& menu_systray = *window.findChild<QMenu*>(u"menu_systray"_qs);

@@ -262,5 +262,52 @@ TEST_F(Ticker, AnAlarmInTheRepeatedHourRingsOnce) {
     EXPECT_EQ(p.world.table.at(1).minute, 15);
 }
 
+// The heartbeat sleeps to the next minute whenever AlarmTickHasWork says no
+// tick before then can do anything. Run one morning both ways: the same
+// reminders at the same moments, the same due checks, far fewer ticks.
+struct MorningRun {
+    QStringList reminders;  // "HH:mm:ss text"
+    QStringList dueChecks;  // "HH:mm:ss"
+    int ticks = 0;
+};
+
+MorningRun runMorning(bool sleepWhenIdle) {
+    FakePlatform p;
+    RecordingViews views;
+    p.world.views = &views;
+    MorningRun run;
+    const auto at = [&] { return p.clock.current.time().toString(u"HH:mm:ss"_qs); };
+    TickerHooks hooks;
+    hooks.everyMinute = [&] { run.dueChecks << at(); };
+    views.onReminder = [&](const ReminderRequest& request) {
+        run.reminders << at() + u' ' + request.text;
+    };
+    views.answers = {ReminderAnswer{.snooze = true}};  // the first one is snoozed
+    p.addAlarm(2024, 3, 5, 7, 0, u"Missed before the start"_qs);
+    p.addAlarm(2024, 3, 5, 8, 0, u"Tea"_qs);
+    p.addAlarm(2024, 3, 5, 8, 0, u"Toast"_qs);
+    p.addAlarm(2024, 3, 5, 9, 30, u"Train"_qs);
+    p.addAlarm(2024, 3, 5, 10, 15, u"Hourly"_qs, RepeatHourly);
+    p.clock.set(2024, 3, 5, 7, 59, 30);
+    while (p.clock.current.time() < QTime(12, 0)) {
+        AlarmTick(p.world, hooks);
+        ++run.ticks;
+        const int second = p.clock.current.time().second();
+        const bool sleep = sleepWhenIdle && !AlarmTickHasWork(p.world);
+        p.clock.advanceSeconds(sleep ? 60 - second : 1);
+    }
+    return run;
+}
+
+TEST(Heartbeat, SleepingUntilTheNextMinuteWhenIdleChangesNoReminderAndNoDueCheck) {
+    const MorningRun everySecond = runMorning(false);
+    const MorningRun sleeping = runMorning(true);
+    ASSERT_GE(everySecond.reminders.size(), 6) << everySecond.reminders.join(u'\n').toStdString();
+    EXPECT_EQ(sleeping.reminders, everySecond.reminders);
+    EXPECT_EQ(sleeping.dueChecks, everySecond.dueChecks);
+    EXPECT_EQ(everySecond.dueChecks.size(), 4 * 60);
+    EXPECT_LT(sleeping.ticks * 10, everySecond.ticks) << sleeping.ticks << " ticks";
+}
+
 }  // namespace
 }  // namespace dorvane::testing
