@@ -257,11 +257,17 @@ QByteArray WriteConversionsBytes(const ConversionTable& table) {
         text += QString::number(i + 1) + u',' + quoted(record.name) + u',' + quoted(record.unit) +
                 u',' + quoted(record.formula) + kCrLf;
     }
-    // A text beyond Latin-1 would lose characters in one byte each; UTF-8
-    // keeps them and reads back the same.
+    // One byte per character, unless that would not read back the same: a
+    // text beyond Latin-1, or Latin-1 bytes that happen to form UTF-8 ("Â°").
     const bool latin1 =
         std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-    return latin1 ? text.toLatin1() : text.toUtf8();
+    if (latin1) {
+        QByteArray bytes = text.toLatin1();
+        if (DecodeConversionsBytes(bytes) == text) {
+            return bytes;
+        }
+    }
+    return text.toUtf8();
 }
 
 ConversionTable LoadConversions(const QString& folder, Dialogs& dialogs) {

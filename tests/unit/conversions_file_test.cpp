@@ -79,7 +79,9 @@ TEST(DefaultConversions, CarryTheCorrectedCubicAndGallonRecords) {
 TEST(ConversionsBytes, WhatIsWrittenReadsBackTheSame) {
     const ConversionTable odd{{u"Litres, British"_qs, u" gal"_qs, u"#/4.546"_qs},
                               {u"Beyond Latin-1 \u20ac"_qs, u"  \u00b5m"_qs, u"#*1000"_qs}};
-    for (const ConversionTable& table : {DefaultConversions(), odd}) {
+    // Latin-1 whose bytes would read as UTF-8 ("\u00c2\u00b0" is C2 B0).
+    const ConversionTable lookalike{{u"Degrees"_qs, u"\u00c2\u00b0C"_qs, u"#"_qs}};
+    for (const ConversionTable& table : {DefaultConversions(), odd, lookalike}) {
         const ConversionsReading reading = ReadConversionsBytes(WriteConversionsBytes(table));
         EXPECT_EQ(reading.failure, QString());
         EXPECT_EQ(reading.table, table);
