@@ -1,6 +1,7 @@
 #include "platform/linux/qtsound.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <QApplication>
 #include <QMetaObject>
@@ -8,6 +9,37 @@
 namespace dorvane {
 
 namespace {
+
+// libcanberra is opened with the first beep rather than linked: it brings
+// its Ogg decoder and database libraries along, which would otherwise load
+// with every start of the program.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+
+    static const Canberra* load() {
+        static const Canberra loaded = [] {
+            Canberra c;
+            void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+            if (library == nullptr) {
+                return c;
+            }
+            c.create = reinterpret_cast<decltype(c.create)>(dlsym(library, "ca_context_create"));
+            c.destroy = reinterpret_cast<decltype(c.destroy)>(dlsym(library, "ca_context_destroy"));
+            c.changeProps = reinterpret_cast<decltype(c.changeProps)>(
+                dlsym(library, "ca_context_change_props"));
+            c.open = reinterpret_cast<decltype(c.open)>(dlsym(library, "ca_context_open"));
+            c.play = reinterpret_cast<decltype(c.play)>(dlsym(library, "ca_context_play"));
+            return c;
+        }();
+        const bool complete =
+            loaded.create && loaded.destroy && loaded.changeProps && loaded.open && loaded.play;
+        return complete ? &loaded : nullptr;
+    }
+};
 
 // The X bell, rung on the GUI thread where Qt's display connection lives.
 void ringXBell() {
@@ -69,7 +101,7 @@ void QtSound::serve(const std::stop_token& stop) {
         }
     }
     if (context_ != nullptr) {
-        ca_context_destroy(context_);
+        Canberra::load()->destroy(context_);
         context_ = nullptr;
     }
 }
@@ -77,24 +109,28 @@ void QtSound::serve(const std::stop_token& stop) {
 // A context that lost its server is dropped and made afresh on the next
 // beep, so a sound server started later is found.
 bool QtSound::play(const QString& event) {
+    const Canberra* ca = Canberra::load();
+    if (ca == nullptr) {
+        return false;
+    }
     if (context_ == nullptr) {
-        if (ca_context_create(&context_) != CA_SUCCESS) {
+        if (ca->create(&context_) != CA_SUCCESS) {
             context_ = nullptr;
             return false;
         }
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Dorvane",
-                                CA_PROP_APPLICATION_ID, "dorvane", nullptr);
-        if (ca_context_open(context_) != CA_SUCCESS) {
-            ca_context_destroy(context_);
+        ca->changeProps(context_, CA_PROP_APPLICATION_NAME, "Dorvane", CA_PROP_APPLICATION_ID,
+                        "dorvane", nullptr);
+        if (ca->open(context_) != CA_SUCCESS) {
+            ca->destroy(context_);
             context_ = nullptr;
             return false;
         }
     }
     const QByteArray id = event.toUtf8();
-    const int result = ca_context_play(context_, 0, CA_PROP_EVENT_ID, id.constData(),
-                                       CA_PROP_MEDIA_ROLE, "event", nullptr);
+    const int result = ca->play(context_, 0, CA_PROP_EVENT_ID, id.constData(), CA_PROP_MEDIA_ROLE,
+                                "event", nullptr);
     if (result == CA_ERROR_DISCONNECTED || result == CA_ERROR_STATE) {
-        ca_context_destroy(context_);
+        ca->destroy(context_);
         context_ = nullptr;
     }
     return result == CA_SUCCESS;
