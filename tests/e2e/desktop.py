@@ -36,6 +36,9 @@ TRAY_CMD = [
     "--transparent", "false",
 ]
 
+# The two tray paths the e2e tests run on, by the host that serves each.
+TRAY_PATHS = {"xembed": "trayer", "sni": "xfce"}
+
 XFCONFD = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd"
 
 # One panel along the top edge holding only the notification area plugin,
@@ -572,6 +575,11 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
         p = self._spawn(cmd, "app", env=run_env)
         self.apps.append(p)
         return p
+
+    @property
+    def share_dir(self):
+        """The program's read-only files: <prefix>/share/dorvane."""
+        return os.path.join(os.path.dirname(self.binary), "..", "share", "dorvane")
 
     def output(self, proc):
         """Everything ``proc`` printed so far (stdout and stderr)."""

@@ -22,7 +22,7 @@ The pieces live in modules of their own; this one gathers them so that
 from accessibility import (TEXT_ROLES, WINDOW_ROLES, Accessibility, _atspi, _children,  # noqa: F401
                            _do_action, _extents, _has_state, _is_showing, _name, _role,
                            _text_of, strip_amp, walk)
-from desktop import TRAY_CMD, Desktop, _libfaketime, _pdeathsig  # noqa: F401
+from desktop import TRAY_CMD, TRAY_PATHS, Desktop, _libfaketime, _pdeathsig  # noqa: F401
 from settingsfile import SettingsFile, format_ini, parse_ini, read_ini, write_ini  # noqa: F401
 from waiting import (DEFAULT_TIMEOUT, POLL, HarnessError, assert_alive, run_test,  # noqa: F401
                      wait_exit, wait_for)

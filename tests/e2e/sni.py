@@ -4,6 +4,8 @@ clicks, as a host sees them. Used beside a real host (xfce4-panel) for what
 a test cannot read off its screen, and as the host of its own where the real
 one never sends a call (ContextMenu)."""
 
+import os
+
 import dbus
 
 WATCHER = "org.kde.StatusNotifierWatcher"
@@ -43,6 +45,32 @@ def registered_items(bus):
     return items
 
 
+STATE_PICTURES = ["alarm.ico", "alarm_active.ico", "alarm_suspend.ico", "alarm_pending.ico",
+                  "alarm_waiting.ico"]
+
+
+def ico_pixels(path):
+    """{(width, height): ARGB32 big-endian bytes} of each picture in an
+    .ico file, as an SNI IconPixmap carries them."""
+    from PyQt6.QtGui import QImage  # noqa: PLC0415 - only picture checks need Qt
+    with open(path, "rb") as f:
+        data = f.read()
+    count = int.from_bytes(data[4:6], "little")
+    pictures = {}
+    for i in range(count):
+        entry = data[6 + 16 * i:22 + 16 * i]
+        size = int.from_bytes(entry[8:12], "little")
+        offset = int.from_bytes(entry[12:16], "little")
+        image = QImage.fromData(data[offset:offset + size])
+        image = image.convertToFormat(QImage.Format.Format_ARGB32)
+        argb = bytearray()
+        for y in range(image.height()):
+            for x in range(image.width()):
+                argb += image.pixel(x, y).to_bytes(4, "big")
+        pictures[(image.width(), image.height())] = bytes(argb)
+    return pictures
+
+
 class SniItem:
     """One registered item, seen as a host sees it."""
 
@@ -65,6 +93,22 @@ class SniItem:
         """IconPixmap as [(width, height, ARGB bytes)], largest first."""
         found = [(int(w), int(h), bytes(data)) for w, h, data in self.prop("IconPixmap")]
         return sorted(found, key=lambda p: -p[0] * p[1])
+
+    def state_picture(self, folder):
+        """Which of the five state pictures in ``folder`` the item shows.
+        Qt premultiplies the pixels on the way, which moves the colour of
+        half-transparent ones a little: the nearest picture with the same
+        transparency is the one shown (None when none has it)."""
+        width, height, shown = self.pixmaps()[0]
+        best, best_distance = None, None
+        for name in STATE_PICTURES:
+            picture = ico_pixels(os.path.join(folder, name)).get((width, height))
+            if picture is None or picture[0::4] != shown[0::4]:
+                continue
+            distance = sum(abs(a - b) for a, b in zip(shown, picture))
+            if best_distance is None or distance < best_distance:
+                best, best_distance = name, distance
+        return best
 
     # Clicks are sent without waiting for the reply, as hosts send them:
     # the program answers only once what the click opened (a modal box) is

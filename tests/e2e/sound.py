@@ -39,6 +39,12 @@ class SoundServer:
                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         threading.Thread(target=self._watch_streams, daemon=True).start()
 
+    def stop_sound_server(self):
+        """Take the sound server away, as on a desktop without one."""
+        for proc in (self._subscriber, self.pulse):
+            self._kill(proc, grace=0.5)
+            self.procs.remove(proc)
+
     def _pactl(self, *args):
         return subprocess.run(["pactl", *args], env=self.env, capture_output=True, text=True,
                               timeout=10)

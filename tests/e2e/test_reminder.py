@@ -8,11 +8,16 @@
 2. An alarm whose time passed while the program was closed brings the
    missed-alarm review at start-up; accepting its deletion removes it from
    the settings file.
+
+Run on either tray path (``xembed`` or ``sni``, as test_shell.py); on the
+SNI path the icon's picture is read too: waiting, active under the
+reminder, waiting again.
 """
 import os
+import sys
 import time
 
-from harness import Desktop, HarnessError, assert_alive, run_test, wait_for
+from harness import TRAY_PATHS, Desktop, HarnessError, assert_alive, run_test, wait_for
 
 TITLE = "Meep! Meep! Meep!"
 MESSAGE = "Stand-up meeting in room 4"
@@ -48,12 +53,22 @@ def stop(d, app):
     d.terminate(app)
 
 
+def check_picture(d, name):
+    """On the SNI path, the state picture the icon shows."""
+    if not d.sni_path:
+        return
+    item = d.tray_icons()[0].item
+    wait_for(lambda: item.state_picture(d.share_dir) == name, 5,
+             f"the icon to show {name} (it shows {item.state_picture(d.share_dir)})")
+
+
 def reminder_and_snooze(d):
     d.write_settings(alarm_settings("2024/03/05-09:00", MESSAGE))
     launched = time.monotonic()
     app = d.launch(faketime=START)
     d.wait_tray_icon(timeout=30)
     assert_alive(app)
+    check_picture(d, "alarm_waiting.ico")
     # Nothing before 09:00.
     early = SECONDS_TO_ALARM - 2.0
     remaining = early - (time.monotonic() - launched)
@@ -76,6 +91,7 @@ def reminder_and_snooze(d):
     assert '"Snooze"' in buttons and "Accept" in buttons, buttons
     heard = d.wait_sounds(1, timeout=5)
     assert heard == ["alarm-clock-elapsed"], f"sounds played: {heard}"
+    check_picture(d, "alarm_active.ico")
 
     d.press(win, '"&Snooze"')
     d.wait_gone(TITLE, timeout=10, pid=app.pid)
@@ -83,6 +99,7 @@ def reminder_and_snooze(d):
     notice = wait_for(lambda: find_text_anywhere(d, app.pid, "Alarm deferred until"), 10,
                       "the deferral notice")
     assert "2024/03/05" in notice and "09:05" in notice, f"notice: {notice!r}"
+    check_picture(d, "alarm_waiting.ico")
 
     def stored():
         return d.read_settings().get("Alarms", {}).get("Alarm 001 Time")
@@ -124,8 +141,8 @@ def missed_alarm_review(d):
     stop(d, app)
 
 
-def test_reminder():
-    with Desktop(sound=True) as d:
+def test_reminder(path):
+    with Desktop(tray=TRAY_PATHS[path], sound=True) as d:
         try:
             reminder_and_snooze(d)
             missed_alarm_review(d)
@@ -138,4 +155,4 @@ def test_reminder():
 
 
 if __name__ == "__main__":
-    run_test(test_reminder)
+    run_test(lambda: test_reminder(sys.argv[1] if len(sys.argv) > 1 else "xembed"))

@@ -12,8 +12,8 @@ import stat
 import sys
 import time
 
-from harness import (Desktop, HarnessError, _extents, _is_showing, assert_alive, run_test,
-                     wait_exit, wait_for, window_tree)
+from harness import (TRAY_PATHS, Desktop, HarnessError, _extents, _is_showing, assert_alive,
+                     run_test, wait_exit, wait_for, window_tree)
 
 SPLASH_SIZE = (225, 178)
 TRAY_MENU = ["Alarms...", "Add an alarm...", "Utilities", "Help", "About Dorvane",
@@ -173,50 +173,13 @@ def check_host_clicks(d, app):
     d.wait_menu_closed()
 
 
-STATE_PICTURES = ["alarm.ico", "alarm_active.ico", "alarm_suspend.ico", "alarm_pending.ico",
-                  "alarm_waiting.ico"]
-
-
 def check_picture_and_tooltip(d):
-    """The item shows the no-alarms picture and tooltip. Qt premultiplies
-    the pixels on the way, which moves the colour of half-transparent ones
-    a little: the picture must be nearest to alarm.ico of the five state
-    pictures, with the same transparency."""
+    """The item shows the no-alarms picture and its tooltip."""
     item = d.tray_icons()[0].item
     wait_for(lambda: item.tooltip() == COUNT_TOOLTIP, 5,
              f"the tooltip {COUNT_TOOLTIP!r} (it is {item.tooltip()!r})")
-    width, height, shown = item.pixmaps()[0]
-    share = os.path.join(os.path.dirname(d.binary), "..", "share", "dorvane")
-    distances = {}
-    for name in STATE_PICTURES:
-        picture = ico_pixels(os.path.join(share, name)).get((width, height))
-        assert picture is not None, f"{name} has no {width}x{height} picture"
-        distances[name] = sum(abs(a - b) for a, b in zip(shown, picture))
-        if name == "alarm.ico":
-            assert shown[0::4] == picture[0::4], "the picture's transparency differs"
-    assert min(distances, key=distances.get) == "alarm.ico", f"distances: {distances}"
-
-
-def ico_pixels(path):
-    """{(width, height): ARGB32 big-endian bytes} of each picture in an
-    .ico file, as an SNI IconPixmap carries them."""
-    from PyQt6.QtGui import QImage  # noqa: PLC0415
-    with open(path, "rb") as f:
-        data = f.read()
-    count = int.from_bytes(data[4:6], "little")
-    pictures = {}
-    for i in range(count):
-        entry = data[6 + 16 * i:22 + 16 * i]
-        size = int.from_bytes(entry[8:12], "little")
-        offset = int.from_bytes(entry[12:16], "little")
-        image = QImage.fromData(data[offset:offset + size])
-        image = image.convertToFormat(QImage.Format.Format_ARGB32)
-        argb = bytearray()
-        for y in range(image.height()):
-            for x in range(image.width()):
-                argb += image.pixel(x, y).to_bytes(4, "big")
-        pictures[(image.width(), image.height())] = bytes(argb)
-    return pictures
+    shown = item.state_picture(d.share_dir)
+    assert shown == "alarm.ico", f"the icon shows {shown}"
 
 
 def check_menu(d, tray):
@@ -316,19 +279,22 @@ def check_tray_host_restart(d, tray, app):
 
 
 def check_exit(d, tray, app):
+    """Exit asks first. The sound server is gone by then: the beep of a click
+    under the question falls back to the X bell and holds nothing up."""
+    d.stop_sound_server()
     tray.choose("Exit Dorvane")
     question = box_saying(d, app.pid, QUIT)
+    tray.click(1)
+    time.sleep(0.5)
+    assert d.sounds() == ["bell", "bell"], f"a sound with no server to play it: {d.sounds()}"
     d.press(question, "Yes")
     code = wait_exit(app, timeout=15)
     assert code == 0, f"exit code {code}:\n{d.output(app)}"
     d.wait_tray_icon_gone()
 
 
-TRAY_HOSTS = {"xembed": "trayer", "sni": "xfce"}
-
-
 def test_tray_shell(path):
-    with Desktop(tray=TRAY_HOSTS[path], sound=True) as d:
+    with Desktop(tray=TRAY_PATHS[path], sound=True) as d:
         fakebin, opened = fake_opener(d)
         app = d.launch(env={"PATH": fakebin + os.pathsep + d.env["PATH"]})
         check_splash(d)
