@@ -7,7 +7,9 @@ import os
 import subprocess
 import time
 
-from harness import Desktop, _extents, _name, _role, assert_alive, run_test, wait_for, walk
+from harness import Desktop, _name, _role, assert_alive, run_test, wait_for, walk
+from test_alarmwindows import centre, click_icon
+from test_shell import box_saying
 
 SPECIFIER = "Conversion specifier check value is invalid, regenerating conversions file."
 DAMAGED = b'"conv-2",1,254\r\n1,"My own","x","#*3"\r\n'
@@ -19,33 +21,13 @@ CELSIUS = b'34,"Fahrenheit to celsius","\xb0C","#-32*0.5555556"\r\n'
 LAST = b'36,"Miles/hour to kilometres/hour","km/h","#/50*80"\r\n'
 
 
-def click_icon(d, button):
-    # xdotool's synchronous move never returns when the pointer is there already.
-    d.xdotool("mousemove", "0", "500")
-    d.click_tray(button)
-
-
-def centre(acc):
-    x, y, w, h = _extents(acc)
-    return x + w // 2, y + h // 2
-
-
-def box_saying(d, pid, text, timeout=30):
-    def find():
-        for _, _, win in d.windows(pid):
-            if any(text in t for t in d.texts(win)):
-                return win
-        return None
-    return wait_for(find, timeout, f"a box saying {text!r}")
-
-
 def read(path):
     with open(path, "rb") as f:
         return f.read()
 
 
 def check_damaged_file_reported_and_kept(d, app, conv):
-    box = box_saying(d, app.pid, SPECIFIER)
+    box = box_saying(d, app.pid, SPECIFIER, timeout=30)
     texts = " ".join(d.texts(box))
     assert f"The old file was kept as {conv}.bad." in texts, texts
     d.press(box, "OK")
