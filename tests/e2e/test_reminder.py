@@ -11,7 +11,7 @@
 
 Run on either tray path (``xembed`` or ``sni``, as test_shell.py); on the
 SNI path the icon's picture is read too: waiting, active under the
-reminder, waiting again.
+reminder, waiting again, suspended while the editor is open.
 """
 import os
 import sys
@@ -51,6 +51,19 @@ def find_text_anywhere(d, pid, needle):
 
 def stop(d, app):
     d.terminate(app)
+
+
+def check_editor_suspends(d, app):
+    """On the SNI path: the editor, opened from the exported tray menu,
+    holds the alarms back and the icon says so; closing it lets them go."""
+    if not d.sni_path:
+        return
+    d.tray_icons()[0].item.click_menu("Add an alarm...")
+    editor = d.find_window("Set an alarm", pid=app.pid)
+    check_picture(d, "alarm_suspend.ico")
+    d.press(editor, "&Cancel")
+    d.wait_gone("Set an alarm", pid=app.pid)
+    check_picture(d, "alarm_waiting.ico")
 
 
 def check_picture(d, name):
@@ -100,6 +113,7 @@ def reminder_and_snooze(d):
                       "the deferral notice")
     assert "2024/03/05" in notice and "09:05" in notice, f"notice: {notice!r}"
     check_picture(d, "alarm_waiting.ico")
+    check_editor_suspends(d, app)
 
     def stored():
         return d.read_settings().get("Alarms", {}).get("Alarm 001 Time")
