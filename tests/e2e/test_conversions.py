@@ -13,12 +13,42 @@ from test_shell import box_saying
 
 SPECIFIER = "Conversion specifier check value is invalid, regenerating conversions file."
 DAMAGED = b'"conv-2",1,254\r\n1,"My own","x","#*3"\r\n'
-# The defaults as written: 37 CR LF lines, one byte per character.
-HEADER = b'"conv-1a",36,219\r\n'
-FIRST = b'1,"Centimetres to inches"," in","#/2.54"\r\n'
-CUBIC_FEET = b'20,"Cubic metres to cubic feet"," ft\xb3","#/0.0283"\r\n'
-CELSIUS = b'34,"Fahrenheit to celsius","\xb0C","#-32*0.5555556"\r\n'
-LAST = b'36,"Miles/hour to kilometres/hour","km/h","#/50*80"\r\n'
+# The defaults as the program writes them, byte for byte: Latin-1, CR LF.
+DEFAULTS = [
+    ("Centimetres to inches", " in", "#/2.54"), ("Centimetres to feet", " ft", "#/30.48"),
+    ("Metres to yards", " yd", "#/0.914"), ("Kilometres to miles", " mi", "#/1.609"),
+    ("Kilometres to nautical miles", " n.mi", "#/1.8532"),
+    ("Inches to centimetres", " cm", "#*2.54"), ("Feet to centimetres", " cm", "#*30.48"),
+    ("Yards to metres", " m", "#*0.914"), ("Miles to kilometres", " km", "#*1.609"),
+    ("Nautical miles to kilometres", " km", "#*1.8532"),
+    ("Square centimetres to square inches", " in\u00b2", "#/6.452"),
+    ("Square metres to square feet", " ft\u00b2", "#/0.093"),
+    ("Square kilometres to acres", " acre", "#/0.0040"),
+    ("Square kilometres to square miles", " mi\u00b2", "#/2.590"),
+    ("Square inches to square centimetres", " cm\u00b2", "#*6.452"),
+    ("Square feet to square metres", " m\u00b2", "#*0.093"),
+    ("Acres to square kilometres", " km\u00b2", "#*0.0040"),
+    ("Square miles to square kilometres", " km\u00b2", "#*2.590"),
+    ("Cubic centimetres to cubic inches", " in\u00b3", "#/16.39"),
+    ("Cubic metres to cubic feet", " ft\u00b3", "#/0.0283"),
+    ("Cubic metres to cubic yards", " yd\u00b3", "#/0.76"),
+    ("Litres to gallons (imperial, British)", " gal", "#/4.546"),
+    ("Litres to gallons (American)", " gal (us)", "#/3.785"),
+    ("Cubic inches to cubic centimetres", " cm\u00b3", "#*16.39"),
+    ("Cubic feet to cubic metres", " m\u00b3", "#*0.0283"),
+    ("Cubic yards to cubic metres", " m\u00b3", "#*0.76"),
+    ("Gallons (imperial, British) to litres", "l", "#*4.546"),
+    ("Gallons (American) to litres", "l", "#*3.785"),
+    ("Grams to ounces", " oz", "#/28.35"), ("Kilograms to pounds", " lb", "#/0.453"),
+    ("Ounces to grams", "g", "#*28.35"), ("Pounds to kilograms", "kg", "#*0.453"),
+    ("Celsius to fahrenheit", "F", "9/5*#+32"),
+    ("Fahrenheit to celsius", "\u00b0C", "#-32*0.5555556"),
+    ("Kilometres/hour to miles/hour", "mph", "#/80*50"),
+    ("Miles/hour to kilometres/hour", "km/h", "#/50*80"),
+]
+EXPECTED = ('"conv-1a",36,219\r\n' + "".join(
+    f'{i},"{name}","{unit}","{formula}"\r\n'
+    for i, (name, unit, formula) in enumerate(DEFAULTS, 1))).encode("latin-1")
 
 
 def read(path):
@@ -32,14 +62,11 @@ def check_damaged_file_reported_and_kept(d, app, conv):
     assert f"The old file was kept as {conv}.bad." in texts, texts
     d.press(box, "OK")
     assert read(conv + ".bad") == DAMAGED
-    data = wait_for(lambda: read(conv) if read(conv).startswith(HEADER) else None, 10,
-                    "conv.dat to hold the defaults")
-    lines = data.split(b"\r\n")
-    assert lines[-1] == b"" and len(lines) == 38, f"{len(lines) - 1} CR LF lines"
-    assert b"\n" not in data.replace(b"\r\n", b""), "a line ends in a bare LF"
-    for expected in (FIRST, CUBIC_FEET, CELSIUS, LAST):
-        assert expected in data, f"{expected!r} missing from conv.dat"
-    assert data.count(b"\xb0") == 1 and b"\xc2" not in data, "not Latin-1"
+    data = wait_for(lambda: read(conv) if read(conv) != DAMAGED else None, 10,
+                    "conv.dat to be rewritten")
+    assert data == EXPECTED, f"conv.dat differs from the defaults: {data!r}"
+    # The degree sign is one byte, 0xB0, and every line ends in CR LF.
+    assert b'"\xb0C"' in data and data.count(b"\r\n") == 37 and data.count(b"\n") == 37
 
 
 def open_conversions(d, pid):
