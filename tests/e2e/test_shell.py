@@ -164,11 +164,18 @@ class HostCalls:
 
 def check_host_clicks(d, app):
     """The real host: a left click on the drawn icon reaches the program,
-    and a right click shows the menu it exports (drawn by the panel)."""
+    and a right click shows the menu it exports (drawn by the panel); a host
+    sending ContextMenu instead gets the program's own popup."""
     check_left_click_offers_first_alarm(d, MouseOnIcon(d, app), app.pid)
     click_icon(d, 3)
     items = d.menu_items()
     assert [name for name, _ in items] == TRAY_MENU, f"menu drawn by the host: {items}"
+    d.key("Escape")
+    d.wait_menu_closed()
+    # A host that leaves the menu to the program sends ContextMenu: ours pops up.
+    d.tray_icons()[0].item.context_menu()
+    items = d.menu_items(pid=app.pid)
+    assert [name for name, _ in items] == TRAY_MENU, f"menu on ContextMenu: {items}"
     d.key("Escape")
     d.wait_menu_closed()
 
