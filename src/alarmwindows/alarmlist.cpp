@@ -2,25 +2,18 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
-#include <cmath>
 
 #include "alarm/alarmcode.h"
 #include "alarm/alarminfo.h"
 #include "alarm/alarmtext.h"
 #include "alarm/alarmtree.h"
 #include "alarm/deferral.h"
+#include "widgetsupport/twips.h"
 
 namespace dorvane {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-int px(int twips) {
-    return static_cast<int>(std::lround(twips / double(kTwipsPerPixel)));
-}
 
 // The layout rules work on the outer window size; the frame adds this much
 // (in twips) to the inner area on the desktop the layout was drawn for.
@@ -44,7 +37,7 @@ constexpr int kInnerWidth = 5160;
 constexpr int kInnerHeight = 5520;
 
 void place(QWidget* w, const Rect& r) {
-    w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+    w->setGeometry(Twips(r.left), Twips(r.top), Twips(r.width), Twips(r.height));
 }
 
 QString noAlarmsError(const QString& contact) {
@@ -71,8 +64,8 @@ AlarmList::AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWid
     : QWidget(parent, Qt::Window), world_(world), shuttingDown_(std::move(shuttingDown)) {
     setObjectName(u"alarmlist"_qs);
     setWindowTitle(u"Alarms"_qs);
-    setMinimumSize(px(kMinWidth - kFrameWidth), px(kMinHeight - kFrameHeight) + 1);
-    resize(px(kInnerWidth), px(kInnerHeight));
+    setMinimumSize(Twips(kMinWidth - kFrameWidth), Twips(kMinHeight - kFrameHeight) + 1);
+    resize(Twips(kInnerWidth), Twips(kInnerHeight));
 }
 
 // The window lives hidden from start-up on, and many users never open it:
@@ -174,7 +167,7 @@ void AlarmList::buildTree(TreeForm form) {
     }
     revealMonthsAndToday(tree.todayKey);
     if (form == TreeForm::OnScreen) {
-        alist_->setIndentation(px(kTreeIndent));
+        alist_->setIndentation(Twips(kTreeIndent));
         alist_->setFocus();
     }
     NodeID.clear();
@@ -317,11 +310,7 @@ void AlarmList::showEvent(QShowEvent* event) {
         return;
     }
     centred_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
 }
 
 void AlarmList::resizeEvent(QResizeEvent* event) {
@@ -333,8 +322,8 @@ void AlarmList::layOut() {
     if (alist_ == nullptr || isMinimized()) {
         return;
     }
-    const int outerWidth = std::max(QWidget::width() * kTwipsPerPixel + kFrameWidth, kMinWidth);
-    const int outerHeight = std::max(QWidget::height() * kTwipsPerPixel + kFrameHeight, kMinHeight);
+    const int outerWidth = std::max(PixelsToTwips(QWidget::width()) + kFrameWidth, kMinWidth);
+    const int outerHeight = std::max(PixelsToTwips(QWidget::height()) + kFrameHeight, kMinHeight);
     const int closeLeft = outerWidth - kClose.width - 2 * kMargin;
     const int closeTop = outerHeight - 2 * kClose.height - kMargin - 80;
     const int editTop = closeTop - kEdit.height - 100;

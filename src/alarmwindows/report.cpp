@@ -3,26 +3,17 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 #include "alarm/reminder.h"
+#include "widgetsupport/twips.h"
 
 namespace dorvane {
 
 namespace {
-
-// 15 twips to a logical pixel.
-constexpr int tw(int twips) {
-    return twips / 15;
-}
-constexpr int toTwips(int pixels) {
-    return pixels * 15;
-}
 
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
@@ -65,13 +56,11 @@ Report::Report(QWidget* parent)
     alarmmsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblautonote_->setTextFormat(Qt::PlainText);
     lblautonote_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont arial(u"Arial"_qs);
-    arial.setPointSizeF(6.75);
-    lblautonote_->setFont(arial);
+    lblautonote_->setFont(ArialFont(6.75));
 
     btnsnooze_->setDefault(true);
     for (QPushButton* button : {btnsnooze_, btndelete_, btnaccept_}) {
-        button->resize(tw(kButtonWidth), tw(kButtonHeight));
+        button->resize(Twips(kButtonWidth), Twips(kButtonHeight));
     }
     connect(btnsnooze_, &QPushButton::clicked, this, [this] {
         snooze_ = true;
@@ -92,18 +81,20 @@ void Report::setup(const ReminderRequest& request) {
 
     // The label keeps its width and grows downwards to fit the text.
     alarmmsg_->setText(QString(request.text).replace(u"\r\n"_qs, u"\n"_qs));
-    const int labelHeight = toTwips(alarmmsg_->heightForWidth(tw(kLabelWidth)));
-    alarmmsg_->setGeometry(tw(kLabelLeft), tw(kLabelTop), tw(kLabelWidth), tw(labelHeight));
+    const int labelHeight = PixelsToTwips(alarmmsg_->heightForWidth(Twips(kLabelWidth)));
+    alarmmsg_->setGeometry(Twips(kLabelLeft), Twips(kLabelTop), Twips(kLabelWidth),
+                           Twips(labelHeight));
 
-    frmmsg_->setGeometry(tw(kFrameLeft), tw(kFrameTop), tw(kFrameWidth), tw(labelHeight + 360));
+    frmmsg_->setGeometry(Twips(kFrameLeft), Twips(kFrameTop), Twips(kFrameWidth),
+                         Twips(labelHeight + 360));
     const int buttonTop = kLabelTop + labelHeight + 360;
-    btnsnooze_->move(tw(120), tw(buttonTop));
-    btndelete_->move(tw(3840), tw(buttonTop));
-    btnaccept_->move(tw(5400), tw(buttonTop));
-    lblautonote_->setGeometry(tw(1440), tw(kLabelTop + labelHeight + 480), tw(2295),
+    btnsnooze_->move(Twips(120), Twips(buttonTop));
+    btndelete_->move(Twips(3840), Twips(buttonTop));
+    btnaccept_->move(Twips(5400), Twips(buttonTop));
+    lblautonote_->setGeometry(Twips(1440), Twips(kLabelTop + labelHeight + 480), Twips(2295),
                               lblautonote_->sizeHint().height());
     const int windowHeight = buttonTop + kButtonHeight + 540;
-    setFixedSize(tw(kClientWidth), tw(windowHeight - kNonClientHeight));
+    setFixedSize(Twips(kClientWidth), Twips(windowHeight - kNonClientHeight));
 
     const bool repeating = request.repeat != 0;
     lblautonote_->setText(AutoRepeatNote(request.repeat));
@@ -112,9 +103,7 @@ void Report::setup(const ReminderRequest& request) {
 }
 
 void Report::showInFront() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(*this);
     show();
     raise();
     activateWindow();

@@ -2,15 +2,14 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "alarm/alarmstore.h"
 #include "alarm/alarmtext.h"
 #include "alarm/timezonetweak.h"
 #include "alarm/traypicture.h"
+#include "widgetsupport/twips.h"
 
 namespace dorvane {
 
@@ -188,11 +187,7 @@ void SetAlarm::openEditor() {
     if (!isVisible()) {
         show();
         // Centred on the screen at every open, as the window has a fixed size.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CentreOnScreen(*this);
     }
     raise();
     activateWindow();

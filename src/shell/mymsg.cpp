@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -42,9 +41,7 @@ MyMsg::MyMsg(const AlarmWorld& world, QWidget* parent)
 }
 
 void MyMsg::mymsg_msg(const QString& themsg) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->geometry().center() - rect().center());
-    }
+    CentreOnScreen(*this);
     show();
     QApplication::processEvents();
     lblmsg_->setText(themsg);

@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include "platform/linux/iconfile.h"
@@ -81,9 +80,7 @@ void Splash::buildControls(const QString& iconFolder) {
 }
 
 void Splash::load() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->geometry().center() - rect().center());
-    }
+    CentreOnScreen(*this);
     show();
     lblname_->setText(kAppTitle);
     lblname_->adjustSize();
