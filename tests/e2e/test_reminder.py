@@ -11,7 +11,8 @@
 
 Run on either tray path (``xembed`` or ``sni``, as test_shell.py); on the
 SNI path the icon's picture is read too: waiting, active under the
-reminder, waiting again, suspended while the editor is open.
+reminder, waiting again, suspended while the editor is open, pending while
+a missed alarm waits for its review.
 """
 import os
 import sys
@@ -133,6 +134,9 @@ def missed_alarm_review(d):
     assert "You have 1 missed alarm." in texts, texts
     assert "Would you like to review it now?" in texts, texts
     assert sorted(d.buttons(box)) == ["No", "Yes"], d.buttons(box)
+    if d.sni_path:
+        d.wait_tray_icon(timeout=30)
+        check_picture(d, "alarm_pending.ico")
     d.press(box, "Yes")
 
     def description():
