@@ -12,6 +12,10 @@ BatteryMonitor::~BatteryMonitor() {
     delete battstat_.data();
 }
 
+BattStat* BatteryMonitor::battstat() const {
+    return battstat_.data();
+}
+
 void BatteryMonitor::StartBatteryLog() {
     mon_.StartBatteryLog();
 }

@@ -29,7 +29,7 @@ public:
 
     const BattMon& log() const { return mon_; }
     // The graph window while it is loaded, else null.
-    BattStat* battstat() const { return battstat_; }
+    BattStat* battstat() const;
 
 public slots:
     // The tray menu item: opens the graph, or tells the user why it cannot.

@@ -20,6 +20,7 @@
 #include "alarm/timezonetweak.h"
 #include "alarmwindows/alarmlist.h"
 #include "alarmwindows/setalarm.h"
+#include "battery/batterymonitor.h"
 #include "conversions/conversionsutility.h"
 #include "gamma/gammacorrection.h"
 #include "numbers/numberconversions.h"
@@ -89,6 +90,7 @@ bool Program::Main() {
     }
     startConversions();
 
+    startBatteryMonitor();
     gamma_->scan();
     mysystray_->enableTicker();
     gamma_->armForcedProfile();
@@ -155,6 +157,11 @@ void Program::openUtility(MySysTray::Utility utility) {
                 numbers_->showWindow();
             }
             break;
+        case MySysTray::Utility::BatteryMonitor:
+            if (battery_) {
+                battery_->Setup();
+            }
+            break;
         case MySysTray::Utility::GammaCorrection:
             gamma_->showWindow();
             break;
@@ -214,6 +221,21 @@ void Program::displayAlarmList() {
 void Program::editNewAlarm() {
     if (alarmlist_) {
         setalarm().EditNewAlarm();
+    }
+}
+
+// The log starts empty; the first reading comes with the first due check.
+void Program::startBatteryMonitor() {
+    if (!ownBoxes_) {
+        ownBoxes_ = std::make_unique<OwnBoxes>(world_);
+    }
+    battery_ = std::make_unique<BatteryMonitor>(power_, clock_, *ownBoxes_, mysystray_.get());
+    battery_->StartBatteryLog();
+    mysystray_->enableUtility(MySysTray::Utility::BatteryMonitor);
+    // The number window's hidden way into the graph.
+    if (numbers_) {
+        connect(numbers_.get(), &NumberConversions::batteryMonitorRequested, battery_.get(),
+                &BatteryMonitor::showGraph);
     }
 }
 
@@ -298,7 +320,11 @@ bool Program::tickHasWork() const {
 }
 
 // The utilities' share of the due check, taken before the alarms are checked.
-void Program::everyMinute() {}
+void Program::everyMinute() {
+    if (battery_) {
+        battery_->SampleBattery();
+    }
+}
 
 // The countdowns, after the alarms' share of each tick: the tray icon's
 // first, then the utilities'.

@@ -12,6 +12,7 @@
 #include "platform/linux/qtsound.h"
 #include "platform/linux/qtsystemtray.h"
 #include "platform/linux/singleinstance.h"
+#include "platform/linux/sysfspowersource.h"
 #include "platform/linux/systemclock.h"
 #include "platform/linux/timerfdwakeup.h"
 #include "shell/mysystray.h"
@@ -21,6 +22,7 @@
 namespace dorvane {
 
 class AlarmList;
+class BatteryMonitor;
 class DisplayRamp;
 class GammaCorrection;
 class ConversionsUtility;
@@ -73,6 +75,7 @@ private:
     void connectTrayMenu();
     void createMessageWindow();
     void createAlarmList();
+    void startBatteryMonitor();
     void startGammaCorrection();
     void connectAlarmMenu();
     void createNumberConversions();
@@ -95,6 +98,7 @@ private:
     TimerFdWakeUp wakeUp_;
     AlarmWorld world_;
     SingleInstance instance_;
+    SysfsPowerSource power_;
 
     ShutdownSequence shutdown_;
     QString supporturl_;
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<DisplayRamp> displayRamp_;
     std::unique_ptr<Dialogs> ownBoxes_;
     std::unique_ptr<GammaCorrection> gamma_;
+    std::unique_ptr<BatteryMonitor> battery_;
     std::unique_ptr<ConversionsUtility> conversions_;
 };
 
