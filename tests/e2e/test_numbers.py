@@ -1,6 +1,7 @@
 """The number window end to end: opened from the tray menu's Utilities, 255
 typed into its denary field shows FF, 00000000000011111111, 377 and 000F:000F
-in the other four fields; "Done" closes it."""
+in the other four fields; "Done" closes it. Opened again it is empty, and
+"Done" with D4C18E39 typed into the hex field opens the battery window."""
 
 from harness import Desktop, _extents, _text_of, assert_alive, run_test, wait_for
 
@@ -31,6 +32,25 @@ def field_texts(d, window):
     return {name: _text_of(d.find_widget(window, name, ("text",))) for name in EXPECTED}
 
 
+def click_into(d, field):
+    x, y, w, h = _extents(field)
+    d.click_at(x + w // 2, y + h // 2)
+
+
+def check_battery_shortcut(d, pid):
+    window = open_number_window(d, pid)
+    hexfield = d.find_widget(window, "Hex (base 16)", ("text",))
+    assert _text_of(hexfield) == "", "the window opens afresh, with empty fields"
+    click_into(d, hexfield)
+    # Small letters become capitals; the number is past the hex limit, so the
+    # field says so in place of what was typed.
+    d.xdotool("type", "--delay", "50", "d4c18e39")
+    wait_for(lambda: _text_of(hexfield) == "Overflow", 10, "the hex field's overflow")
+    d.press(window, "Done")
+    d.wait_gone("Number conversions", pid=pid)
+    d.find_window("Battery monitor", pid=pid)
+
+
 def test_numbers():
     with Desktop() as d:
         app = d.launch()
@@ -40,8 +60,7 @@ def test_numbers():
 
         denary = d.find_widget(window, "Denary (base 10)", ("text",))
         assert _text_of(denary) == "", "the window opens with empty fields"
-        x, y, w, h = _extents(denary)
-        d.click_at(x + w // 2, y + h // 2)
+        click_into(d, denary)
         d.xdotool("type", "--delay", "50", "255")
         wait_for(lambda: field_texts(d, window) == EXPECTED, 10,
                  "the other fields to show 255")
@@ -49,6 +68,7 @@ def test_numbers():
 
         d.press(window, "Done")
         d.wait_gone("Number conversions", pid=app.pid)
+        check_battery_shortcut(d, app.pid)
         assert_alive(app)
         d.terminate(app)
 
