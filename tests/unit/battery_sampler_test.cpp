@@ -69,15 +69,20 @@ int gapCount(const BattMon& mon) {
     return gaps;
 }
 
-class SamplerTable : public ::testing::TestWithParam<SamplerCase> {};
-
-TEST_P(SamplerTable, LogsReadingsAndGaps) {
-    const SamplerCase& c = GetParam();
+// A sampler over fakes, its log started.
+struct Sampler : ::testing::Test {
     FakeClock clock;
     FakePowerSource power;
     FakeDialogs dialogs;
-    BattMon mon(power, clock, dialogs);
-    mon.StartBatteryLog();
+    BattMon mon{power, clock, dialogs};
+
+    Sampler() { mon.StartBatteryLog(); }
+};
+
+class SamplerTable : public Sampler, public ::testing::WithParamInterface<SamplerCase> {};
+
+TEST_P(SamplerTable, LogsReadingsAndGaps) {
+    const SamplerCase& c = GetParam();
     for (const Call& call : c.calls) {
         clock.current = call.at;
         power.status = call.status;
@@ -91,7 +96,7 @@ TEST_P(SamplerTable, LogsReadingsAndGaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sampler, SamplerTable,
+    Readings, SamplerTable,
     ::testing::Values(SamplerCase{"FirstReadingHasNoGap",
                                   {{clockAt(8, 0), kBattery87}},
                                   u"87b ."_qs,
@@ -190,12 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   BatteryState::Usable}),
     [](const ::testing::TestParamInfo<SamplerCase>& info) { return info.param.name; });
 
-TEST(Sampler, CountStopsAt240AndTheOldestEntryFallsOut) {
-    FakeClock clock;
-    FakePowerSource power;
-    FakeDialogs dialogs;
-    BattMon mon(power, clock, dialogs);
-    mon.StartBatteryLog();
+TEST_F(Sampler, CountStopsAt240AndTheOldestEntryFallsOut) {
     clock.set(2024, 3, 5, 8, 0);
     for (int minute = 0; minute < 250; ++minute) {
         power.status = battery(minute % 101);
@@ -208,24 +208,14 @@ TEST(Sampler, CountStopsAt240AndTheOldestEntryFallsOut) {
     EXPECT_EQ(gapCount(mon), 0);
 }
 
-TEST(Sampler, ReadingCarriesItsDate) {
-    FakeClock clock;
-    FakePowerSource power;
-    FakeDialogs dialogs;
-    BattMon mon(power, clock, dialogs);
-    mon.StartBatteryLog();
+TEST_F(Sampler, ReadingCarriesItsDate) {
     clock.set(2024, 3, 5, 18, 0);
     mon.SampleBattery();
     // 45356 days after 30 December 1899, and three quarters of the day.
     EXPECT_DOUBLE_EQ(mon.entry(1).when, 45356.75);
 }
 
-TEST(Sampler, StartingAgainEmptiesTheLog) {
-    FakeClock clock;
-    FakePowerSource power;
-    FakeDialogs dialogs;
-    BattMon mon(power, clock, dialogs);
-    mon.StartBatteryLog();
+TEST_F(Sampler, StartingAgainEmptiesTheLog) {
     mon.SampleBattery();
     power.status = kNoBattery;
     mon.SampleBattery();
@@ -246,15 +236,10 @@ struct RefusalCase {
     QString message;  // empty: the graph may open
 };
 
-class CanShowTable : public ::testing::TestWithParam<RefusalCase> {};
+class CanShowTable : public Sampler, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(CanShowTable, RefusesWithTheReason) {
     const RefusalCase& c = GetParam();
-    FakeClock clock;
-    FakePowerSource power;
-    FakeDialogs dialogs;
-    BattMon mon(power, clock, dialogs);
-    mon.StartBatteryLog();
     for (const PowerStatus& status : c.statuses) {
         power.status = status;
         mon.SampleBattery();
@@ -274,7 +259,7 @@ TEST_P(CanShowTable, RefusesWithTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sampler, CanShowTable,
+    Refusals, CanShowTable,
     ::testing::Values(
         RefusalCase{"NothingLoggedYet", {}, u"No statistics have been logged as yet..."_qs},
         RefusalCase{"NoBattery",
