@@ -180,6 +180,9 @@ void Program::startGammaCorrection() {
     if (!gamma_->readFailedSwitch()) {
         mysystray_->enableUtility(MySysTray::Utility::GammaCorrection);
     }
+    // The forced profile's countdown runs on second ticks.
+    connect(displayRamp_.get(), &DisplayRamp::displayModeChanged, mysystray_.get(),
+            [this] { mysystray_->setTickEverySecond(true); });
 }
 
 // The notice window lives, hidden, for the whole run; the alarm code reaches
@@ -316,7 +319,8 @@ void Program::tick() {
 // Whether anything may happen on the next second's tick; when nothing can,
 // the heartbeat sleeps until the next minute's due check.
 bool Program::tickHasWork() const {
-    return AlarmTickHasWork(world_) || trayHostRestarted_ || mysystray_->RegenerateIcon > 0;
+    return AlarmTickHasWork(world_) || trayHostRestarted_ || mysystray_->RegenerateIcon > 0 ||
+           gamma_->gammam().gammacountdown() > 0;
 }
 
 // The utilities' share of the due check, taken before the alarms are checked.
