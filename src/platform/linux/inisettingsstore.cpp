@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cerrno>
@@ -110,23 +109,56 @@ StoredFile readStoredFile(const QString& path) {
 }
 
 // Writes through a temporary file in the same folder that replaces the
-// target only after every byte was written and flushed: a short write (a
-// full disk) fails the commit and leaves the old file as it was.
+// target only after every byte was written and flushed to the disk. Each
+// write's count is checked and the flushed size compared: a short write on a
+// full disk fails the commit and leaves the old file as it was (QSaveFile
+// was seen to put a short file in place there).
 QString writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    const auto failure = [&] {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("cannot write %1 (%2)").arg(native(path), reason);
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temp = target + ".XXXXXX";
+    const auto failure = [&](int error) {
+        return QStringLiteral("cannot write %1 (%2)").arg(native(path), errnoText(error));
     };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failure();
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return failure(errno);
     }
-    if (file.write(bytes) != bytes.size()) {
-        return failure();
+    int error = 0;
+    struct stat info {};
+    // Keep the old file's permissions; a new settings file is private.
+    ::fchmod(fd, ::stat(target.constData(), &info) == 0 ? info.st_mode & 07777 : 0600);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += n;
     }
-    if (!file.commit()) {
-        return QStringLiteral("cannot write %1 (%2)").arg(native(path), file.errorString());
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (error == 0 && (::fstat(fd, &info) != 0 || info.st_size != bytes.size())) {
+        error = EIO;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(temp.constData(), target.constData()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temp.constData());
+        return failure(error);
+    }
+    // The rename itself reaches the disk with the folder.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return {};
 }
