@@ -12,10 +12,14 @@
 #include "alarm/alarmstore.h"
 #include "alarm/alarmtree.h"
 #include "alarm/deferral.h"
-#include "alarmtables.h"
+#include "support/alarmtables.h"
 
 namespace dorvane::bench {
 namespace {
+
+using testing::IniWorld;
+using testing::kFullTable;
+using testing::makeTable;
 
 // Forwards to the real store and counts the commits, so a case can show how
 // many saves one operation costs.

@@ -9,12 +9,15 @@
 #include <QTemporaryDir>
 
 #include "alarm/alarmstore.h"
-#include "alarmtables.h"
 #include "gamma/gammam.h"
+#include "support/alarmtables.h"
 #include "support/fakedisplayramp.h"
 
 namespace dorvane::bench {
 namespace {
+
+using testing::IniWorld;
+using testing::makeTable;
 
 enum Store { Memory = 0, Ini = 1 };
 

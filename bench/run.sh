@@ -31,6 +31,7 @@ echo "== The alarm core at 999 alarms =="
 "$build_dir/bin/window_bench" --benchmark_min_time="$min_time"
 "$build_dir/bin/gamma_bench" --benchmark_min_time="$min_time"
 "$build_dir/bin/conversions_bench" --benchmark_min_time="$min_time"
+"$build_dir/bin/year_bench"
 
 echo "== Dorvane against the baseline tray program =="
 PYTHONPATH="$(pwd)/tests/e2e" /usr/bin/python3 bench/measure.py \

@@ -1,6 +1,6 @@
 #pragma once
 
-// Full alarm tables for the benchmarks and the crash-safety driver, and an
+// Full alarm tables for the benchmarks, the crash-safety test and the fuzz seeds, and an
 // alarm world that keeps them in a real INI file.
 
 #include <QString>
@@ -9,7 +9,7 @@
 #include "platform/linux/inisettingsstore.h"
 #include "support/fakes.h"
 
-namespace dorvane::bench {
+namespace dorvane::testing {
 
 // The most alarms the stored key names tell apart.
 inline constexpr int kFullTable = 999;
@@ -70,13 +70,13 @@ struct IniWorld {
         world.contactaddress = u"support@dorvane.example"_qs;
     }
 
-    testing::FakeClock clock;
+    FakeClock clock;
     IniSettingsStore settings;
-    testing::FakeDialogs dialogs;
-    testing::FakeShutdown shutdown;
-    testing::FakeSound sound;
-    testing::FakeTray tray;
+    FakeDialogs dialogs;
+    FakeShutdown shutdown;
+    FakeSound sound;
+    FakeTray tray;
     AlarmWorld world{Platform{clock, settings, dialogs, shutdown, sound, tray}};
 };
 
-}  // namespace dorvane::bench
+}  // namespace dorvane::testing

@@ -29,9 +29,9 @@
 #include <thread>
 
 #include "alarm/alarmstore.h"
-#include "alarmtables.h"
+#include "support/alarmtables.h"
 
-namespace dorvane::bench {
+namespace dorvane::testing {
 namespace {
 
 constexpr int kDefaultKills = 300;
@@ -288,13 +288,13 @@ int runTest(const Options& options) {
 }
 
 }  // namespace
-}  // namespace dorvane::bench
+}  // namespace dorvane::testing
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 5 && args[1] == u"--save-loop" && (args[4] == u"A" || args[4] == u"B")) {
-        return dorvane::bench::saveLoop(args[2], args[3].toInt(), args[4][0].toLatin1());
+        return dorvane::testing::saveLoop(args[2], args[3].toInt(), args[4][0].toLatin1());
     }
-    return dorvane::bench::runTest(dorvane::bench::parseOptions(args));
+    return dorvane::testing::runTest(dorvane::testing::parseOptions(args));
 }
