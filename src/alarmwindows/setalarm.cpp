@@ -47,7 +47,7 @@ void SetAlarm::buildControls() {
     framemessage_ = named(new QGroupBox(u"At alarm time, display this message..."_qs, this),
                           u"framemessage"_qs);
     almmessage_ = named(new QPlainTextEdit(framemessage_), u"almmessage"_qs);
-    almmessage_->setAccessibleName(u"almmessage"_qs);
+    almmessage_->setAccessibleName(u"Message"_qs);
     almmessage_->setTabChangesFocus(true);
     auto* messageLayout = new QVBoxLayout(framemessage_);
     messageLayout->addWidget(almmessage_);
@@ -77,7 +77,7 @@ void SetAlarm::buildControls() {
 
 QLayout* SetAlarm::buildDateFrame() {
     almdate_ = named(new QCalendarWidget(frame_date_), u"almdate"_qs);
-    almdate_->setAccessibleName(u"almdate"_qs);
+    almdate_->setAccessibleName(u"Date"_qs);
     // The store keeps years 1900 to 2100 only.
     almdate_->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
     almimportant_ = named(new QCheckBox(u"Important alarm"_qs, frame_date_), u"almimportant"_qs);
@@ -109,8 +109,8 @@ QLayout* SetAlarm::buildTimeRow() {
     almhour_ = named(new QLineEdit(u"00"_qs, frame_date_), u"almhour"_qs);
     lblhour_ = named(new QLabel(u"h"_qs, frame_date_), u"lblhour"_qs);
     almmin_ = named(new QLineEdit(u"00"_qs, frame_date_), u"almmin"_qs);
-    almhour_->setAccessibleName(u"almhour"_qs);
-    almmin_->setAccessibleName(u"almmin"_qs);
+    almhour_->setAccessibleName(u"Hour"_qs);
+    almmin_->setAccessibleName(u"Minute"_qs);
     for (QLineEdit* box : {almhour_, almmin_}) {
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
@@ -118,7 +118,6 @@ QLayout* SetAlarm::buildTimeRow() {
     }
     almpm_ = named(new QCheckBox(u"PM"_qs, frame_date_), u"almpm"_qs);
     almtweak_ = named(new QCheckBox(u"<timezone>"_qs, frame_date_), u"almtweak"_qs);
-    almtweak_->setAccessibleName(u"almtweak"_qs);
 
     auto* row = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{lblsettime_, almhour_, lblhour_, almmin_,
@@ -201,6 +200,7 @@ void SetAlarm::setCaption() {
 void SetAlarm::showTweakBox(bool ticked) {
     almtweak_->setVisible(world_.tweak.tweakenabled);
     almtweak_->setText(world_.tweak.tweakcaption);
+    almtweak_->setAccessibleName(world_.tweak.tweakcaption);
     almtweak_->setChecked(world_.tweak.tweakenabled && ticked);
 }
 
