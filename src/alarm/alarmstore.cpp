@@ -80,15 +80,18 @@ bool anyKeyStored(const SettingsStore& settings, int index) {
     return false;
 }
 
-// The highest index with any key stored: every three-digit index is looked
-// at, wider ones as long as they follow on, and a count that claims more.
-int lastStoredIndex(const SettingsStore& settings, int claimed) {
-    int index = std::max(claimed, 999);
-    while (anyKeyStored(settings, index + 1)) {
-        ++index;
-    }
+// The highest index with any key stored. Every three-digit index is looked
+// at; wider keys exist only after a table of more than 999 alarms, so they
+// are followed on from 999. A count that claims more proves nothing.
+int lastStoredIndex(const SettingsStore& settings) {
+    int index = 999;
     while (index > 0 && !anyKeyStored(settings, index)) {
         --index;
+    }
+    if (index == 999) {
+        while (anyKeyStored(settings, index + 1)) {
+            ++index;
+        }
     }
     return index;
 }
@@ -111,7 +114,7 @@ CountToLoad countToLoad(const SettingsStore& settings) {
     if (readable && claimed <= 0) {
         return {};
     }
-    const int stored = lastStoredIndex(settings, claimed);
+    const int stored = lastStoredIndex(settings);
     if (readable && claimed >= stored) {
         return {stored, {}};
     }
