@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <cstdio>
 
@@ -58,6 +59,16 @@ public:
 
 private:
     LocalTime t_;
+};
+
+// A tray that keeps nothing: the test fakes record every call, which over a
+// year would be the only thing on the heap that grows.
+class QuietTray final : public SystemTray {
+public:
+    void setIconFile(const QString& /*path*/) override {}
+    void setSystrayText(const QString& /*text*/) override {}
+    void setTrayAction(int /*action*/) override {}
+    bool hostAvailable() const override { return true; }
 };
 
 // Answers every reminder with "Accept" and notes which alarm it was and
@@ -157,7 +168,8 @@ void BM_SimulatedYear(benchmark::State& state) {
         state.PauseTiming();
         testing::FakePlatform p;
         SteppingClock clock;
-        AlarmWorld world{Platform{clock, p.settings, p.dialogs, p.shutdown, p.sound, p.tray}};
+        QuietTray tray;
+        AlarmWorld world{Platform{clock, p.settings, p.dialogs, p.shutdown, p.sound, tray}};
         ScriptedViews views;
         world.views = &views;
         const std::vector<Plan> plan = yearPlan();
@@ -175,6 +187,8 @@ void BM_SimulatedYear(benchmark::State& state) {
         const TickerHooks hooks;
         size_t heapAfterFirstDay = 0;
         long long ticks = 0;
+        QElapsedTimer elapsed;
+        elapsed.start();
         state.ResumeTiming();
 
         while (clock.before(kYear + 1)) {
@@ -186,6 +200,7 @@ void BM_SimulatedYear(benchmark::State& state) {
         }
 
         state.PauseTiming();
+        const double seconds = elapsed.nsecsElapsed() / 1e9;
         const size_t heapAtEnd = heapInUse();
         long long expectedReminders = 0;
         int wrongCounts = 0;
@@ -215,11 +230,11 @@ void BM_SimulatedYear(benchmark::State& state) {
         state.counters["heap_day1_KiB"] = double(heapAfterFirstDay) / 1024;
         state.counters["heap_end_KiB"] = double(heapAtEnd) / 1024;
         std::printf(
-            "year %d: %lld ticks, %lld reminders (%lld expected), %lld late, %d alarms "
+            "year %d in %.1f s: %lld ticks, %lld reminders (%lld expected), %lld late, %d alarms "
             "with a wrong count, %d repeats ending in the wrong place, %d left, "
             "%lld saves, heap %zu KiB after day 1 and %zu KiB at the end\n",
-            kYear, ticks, views.reminders, expectedReminders, views.late, wrongCounts, wrongEnds,
-            world.alarmcount(), static_cast<long long>(p.settings.commits),
+            kYear, seconds, ticks, views.reminders, expectedReminders, views.late, wrongCounts,
+            wrongEnds, world.alarmcount(), static_cast<long long>(p.settings.commits),
             heapAfterFirstDay / 1024, heapAtEnd / 1024);
         std::fflush(stdout);
         const bool asCalculated = views.reminders == expectedReminders && views.late == 0 &&
