@@ -2,6 +2,7 @@
 // it at start-up (through the INI store) and saved back.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -17,7 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static char name[] = "settings_file_fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static QTemporaryDir folder;
+    // In memory where there is such a folder: every save syncs its file to
+    // the disk, which on a real disk would be most of each run.
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/settings_file_fuzz-XXXXXX")
+                                    : QDir::tempPath() +
+                                          QStringLiteral("/settings_file_fuzz-XXXXXX"));
 
     const QString path = folder.path() + QStringLiteral("/Dorvane.ini");
     QFile file(path);

@@ -1,0 +1,80 @@
+// Writes the seed corpus of settings_file_fuzz with the program's own writer,
+// so the seeds are the real layout: a few alarms, a full table of 999, and
+// each kind of damage met in the field made from them.
+//
+//   make_settings_seeds <folder>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+#include "alarm/alarmstore.h"
+#include "support/alarmtables.h"
+
+using namespace dorvane;
+
+namespace {
+
+QByteArray savedTable(int count) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/Dorvane.ini");
+    testing::IniWorld w(path);
+    w.world.table = testing::makeTable('A', count);
+    if (!SaveAlarms(w.world)) {
+        std::fprintf(stderr, "cannot save a table of %d alarms\n", count);
+        std::exit(1);
+    }
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QByteArray replaced(QByteArray bytes, const QByteArray& from, const QByteArray& to) {
+    const qsizetype at = bytes.indexOf(from);
+    if (at < 0) {
+        std::fprintf(stderr, "seed edit: %s not found\n", from.constData());
+        std::exit(1);
+    }
+    return bytes.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_settings_seeds <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QByteArray few = savedTable(3);
+    const QByteArray count = "Alarm%20count=3";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } seeds[] = {
+        {"few_alarms.ini", few},
+        {"full_table.ini", savedTable(testing::kFullTable)},
+        {"stray_quote.ini", replaced(few, "Alarm%20002%20Message=", "Alarm%20002%20Message=\"")},
+        {"truncated.ini", few.left(few.size() * 2 / 3)},
+        {"unterminated_header.ini", replaced(few, "[Alarms]", "[Alarms")},
+        {"byte_order_mark.ini", "\xEF\xBB\xBF" + few},
+        {"count_suffix.ini", replaced(few, count, "Alarm%20count=3x")},
+        {"count_decimal.ini", replaced(few, count, "Alarm%20count=3.0")},
+        {"count_too_big.ini", replaced(few, count, "Alarm%20count=2147483648")},
+        {"count_low.ini", replaced(few, count, "Alarm%20count=1")},
+        {"count_repeated.ini", few + "\n[Settings]\nAlarm%20count=1\n"},
+        {"crlf_lines.ini", QByteArray(few).replace("\n", "\r\n")},
+    };
+    for (const auto& seed : seeds) {
+        QFile out(folder + u'/' + QString::fromLatin1(seed.name));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(seed.bytes) != seed.bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", seed.name);
+            return 1;
+        }
+    }
+    return 0;
+}
