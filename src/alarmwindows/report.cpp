@@ -33,8 +33,7 @@ constexpr int kNonClientHeight = 420;
 }  // namespace
 
 Report::Report(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, kDialogWithCloseBox | Qt::WindowStaysOnTopHint),
       frmmsg_(new QGroupBox(u"Your reminder..."_qs, this)),
       alarmmsg_(new QLabel(u"Long messages can go here!"_qs, frmmsg_)),
       btnsnooze_(new QPushButton(u"\"&Snooze\""_qs, this)),

@@ -28,10 +28,7 @@ W* named(W* widget, const QString& name) {
 }  // namespace
 
 SetAlarm::SetAlarm(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      world_(world),
-      shuttingDown_(std::move(shuttingDown)) {
+    : QDialog(parent, kDialogWithCloseBox), world_(world), shuttingDown_(std::move(shuttingDown)) {
     setObjectName(u"setalarm"_qs);
     setWindowTitle(u"Set an alarm"_qs);
     setModal(false);

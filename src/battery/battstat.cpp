@@ -35,9 +35,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 }  // namespace
 
 BattStat::BattStat(const BattMon& mon, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      mon_(mon) {
+    : QWidget(parent, kDialogWithCloseBox), mon_(mon) {
     setObjectName(u"battstat"_s);
     setWindowTitle(u"Battery monitor"_s);
     setAttribute(Qt::WA_DeleteOnClose);

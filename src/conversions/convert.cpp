@@ -25,9 +25,7 @@ constexpr qreal kValuePoints = 14.25;
 }  // namespace
 
 Convert::Convert(UnitConversions& conversions, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      conversions_(conversions) {
+    : QDialog(parent, kDialogWithCloseBox), conversions_(conversions) {
     setObjectName(u"convert"_qs);
     setWindowTitle(u"Conversions"_qs);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -36,9 +36,7 @@ QString gammaNumber(float value) {
 }  // namespace
 
 GammaF::GammaF(Gammam& gammam, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      gammam_(gammam) {
+    : QDialog(parent, kDialogWithCloseBox), gammam_(gammam) {
     setObjectName(u"gammaf"_qs);
     setWindowTitle(u"Gamma correction"_qs);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -54,9 +54,7 @@ QColor textColour(bool red) {
 }  // namespace
 
 NumConv::NumConv(Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      fields_(dialogs) {
+    : QDialog(parent, kDialogWithCloseBox), fields_(dialogs) {
     setObjectName(u"numconv"_qs);
     setWindowTitle(u"Number conversions"_qs);
     setAttribute(Qt::WA_DeleteOnClose);

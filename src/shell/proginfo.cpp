@@ -18,10 +18,7 @@ void UrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 ProgInfo::ProgInfo(AlarmWorld& world, const QString& supporturl, UrlOpener open, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      world_(world),
-      open_(std::move(open)) {
+    : QDialog(parent, kDialogWithCloseBox), world_(world), open_(std::move(open)) {
     setObjectName(u"proginfo"_qs);
     setWindowTitle(u"About Dorvane"_qs);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -20,6 +20,10 @@ constexpr int PixelsToTwips(int pixels) {
     return pixels * kTwipsPerPixel;
 }
 
+// The frame of the program's dialogs: a title bar with the close box only.
+inline constexpr Qt::WindowFlags kDialogWithCloseBox =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 // Arial, which fontconfig maps to its metric twin Liberation Sans.
 QFont ArialFont(qreal points, bool bold = false, bool italic = false);
 
