@@ -14,6 +14,8 @@
 #include "alarm/deferral.h"
 #include "support/alarmtables.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane::bench {
 namespace {
 
@@ -47,7 +49,7 @@ enum Store { Memory = 0, Ini = 1 };
 
 std::unique_ptr<SettingsStore> makeStore(const benchmark::State& state, const QTemporaryDir& dir) {
     if (state.range(0) == Ini) {
-        return std::make_unique<IniSettingsStore>(dir.filePath(u"Dorvane/Dorvane.ini"_qs));
+        return std::make_unique<IniSettingsStore>(dir.filePath(u"Dorvane/Dorvane.ini"_s));
     }
     return std::make_unique<testing::FakeSettings>();
 }

@@ -13,6 +13,8 @@
 #include "support/alarmtables.h"
 #include "support/fakedisplayramp.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane::bench {
 namespace {
 
@@ -24,7 +26,7 @@ enum Store { Memory = 0, Ini = 1 };
 // The profile folder and a world whose settings hold 999 alarms.
 struct GammaBench {
     explicit GammaBench(const benchmark::State& state)
-        : ini(folder.filePath(u"config/Dorvane.ini"_qs)) {
+        : ini(folder.filePath(u"config/Dorvane.ini"_s)) {
         SettingsStore& store = settings(state);
         ini.world.table = makeTable('A');
         AlarmWorld memoryWorld{
@@ -32,13 +34,13 @@ struct GammaBench {
         memoryWorld.table = ini.world.table;
         SaveAlarms(ini.world);
         SaveAlarms(memoryWorld);
-        QFile profile(folder.filePath(u"gamma_bench.dat"_qs));
+        QFile profile(folder.filePath(u"gamma_bench.dat"_s));
         profile.open(QIODevice::WriteOnly);
         RampImage image;
         for (int i = 0; i < RampImage::kRecords; ++i) {
             image.setRecord(i, 0x01000100 + i, 0x00010001, 0);
         }
-        profile.write(ProfileFileBytes({.name = u"Bench"_qs}, image));
+        profile.write(ProfileFileBytes({.name = u"Bench"_s}, image));
         profile.close();
         gamma = std::make_unique<Gammam>(
             GammaServices{display, store, ini.dialogs, ini.clock, folder.path()});
@@ -63,7 +65,7 @@ void BM_GammaCrashGuardBracket(benchmark::State& state) {
     GammaBench bench(state);
     bench.display.depth = 16;
     for (auto _ : state) {
-        bench.gamma->ApplyGammaProfile(u"gamma_bench.dat"_qs);
+        bench.gamma->ApplyGammaProfile(u"gamma_bench.dat"_s);
         bench.ini.dialogs.shown.clear();
     }
     if (bench.display.depthReads == 0 || bench.display.sets != 0) {
@@ -77,7 +79,7 @@ BENCHMARK(BM_GammaCrashGuardBracket)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMi
 void BM_GammaApplyProfile(benchmark::State& state) {
     GammaBench bench(state);
     for (auto _ : state) {
-        bench.gamma->ApplyGammaProfile(u"gamma_bench.dat"_qs);
+        bench.gamma->ApplyGammaProfile(u"gamma_bench.dat"_s);
     }
     if (!bench.ini.dialogs.shown.empty() || bench.display.sets == 0) {
         state.SkipWithError("the profile was not applied");

@@ -8,6 +8,8 @@
 #include "alarmwindows/alarmlist.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -16,7 +18,7 @@ void BM_AlarmListBuildAlarmTree(benchmark::State& state) {
     p.clock.set(2027, 6, 15, 12, 0);
     for (int i = 1; i <= 999; ++i) {
         p.addAlarm(2027 + i % 5, 1 + i % 12, 1 + i * 3 % 28, i * 5 % 24, i * 11 % 60,
-                   u"Alarm number "_qs + QString::number(i) + u": water the plants"_qs);
+                   u"Alarm number "_s + QString::number(i) + u": water the plants"_s);
     }
     AlarmList list(p.world, [] { return false; });
     for (auto _ : state) {

@@ -17,6 +17,8 @@
 #include "alarm/ticker.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane::bench {
 namespace {
 
@@ -77,10 +79,10 @@ class ScriptedViews final : public AlarmViews {
 public:
     ReminderAnswer showReminderWindow(const ReminderRequest& request) override {
         ++reminders;
-        if (request.text.startsWith(u"Alarm originally set for"_qs)) {
+        if (request.text.startsWith(u"Alarm originally set for"_s)) {
             ++late;
         }
-        ++byMessage[request.text.section(u"\r\n"_qs, -1)];
+        ++byMessage[request.text.section(u"\r\n"_s, -1)];
         return {};
     }
     long long reminders = 0;
@@ -104,13 +106,13 @@ std::vector<Plan> yearPlan() {
     const qint64 spacing = 365LL * 24 * 60 / oneOffs;
     for (int i = 0; i < oneOffs; ++i) {
         const qint64 minute = i * spacing + (i * 37) % spacing;
-        plan.push_back({u"one-off %1"_qs.arg(i + 1), start.addSecs(minute * 60), RepeatNone});
+        plan.push_back({u"one-off %1"_s.arg(i + 1), start.addSecs(minute * 60), RepeatNone});
     }
     const QDate firsts[] = {QDate(kYear, 1, 31), QDate(kYear, 1, 29), QDate(kYear, 3, 15)};
     for (int code = RepeatHourly; code <= RepeatYearly; ++code) {
         for (int k = 0; k < 3; ++k) {
             const QTime time(code == RepeatHourly ? 0 : 7 + k, 7 + 17 * k);
-            plan.push_back({u"repeat %1 #%2"_qs.arg(code).arg(k + 1),
+            plan.push_back({u"repeat %1 #%2"_s.arg(code).arg(k + 1),
                             QDateTime(firsts[k], time, Qt::UTC), code});
         }
     }

@@ -5,6 +5,8 @@
 #include "alarm/calendar.h"
 #include "alarm/traypicture.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 int MarkOverdue(AlarmWorld& world) {
@@ -28,12 +30,12 @@ bool DeleteAlarm(AlarmWorld& world, int index, bool noconfirm) {
             {.text =
                  QStringList{
                      u"Internal error: We were called to delete an alarm, but no alarms "
-                     u"have been set as yet!"_qs,
+                     u"have been set as yet!"_s,
                      QString(),
-                     u"This error is NOT critical."_qs,
+                     u"This error is NOT critical."_s,
                      u"However, I'd appreciate it (a lot) if you could let me know how you "
-                     u"got this message to appear; please email me at:"_qs,
-                     u"\t"_qs + world.contactaddress,
+                     u"got this message to appear; please email me at:"_s,
+                     u"\t"_s + world.contactaddress,
                  }
                      .join(kCrLf)});
         return false;
@@ -42,7 +44,7 @@ bool DeleteAlarm(AlarmWorld& world, int index, bool noconfirm) {
     RefreshTrayIcon(world, false);
     if (!noconfirm) {
         const MessageAnswer answer =
-            world.messageBox({.text = u"Are you sure you wish to delete this alarm?"_qs,
+            world.messageBox({.text = u"Are you sure you wish to delete this alarm?"_s,
                               .icon = MessageIcon::Question,
                               .buttons = MessageButtons::YesNo,
                               .defaultButton = MessageAnswer::No});

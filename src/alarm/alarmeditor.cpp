@@ -4,22 +4,24 @@
 #include "alarm/calendar.h"
 #include "platform/settingsstore.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
 
 QString checkHourAndMinute(const EditorFields& fields, int hour, int minute) {
     if (fields.hourText.trimmed().isEmpty()) {
-        return u"No hour value was specified."_qs;
+        return u"No hour value was specified."_s;
     }
     if (fields.minuteText.trimmed().isEmpty()) {
-        return u"No minutes value was specified."_qs;
+        return u"No minutes value was specified."_s;
     }
     if (hour < 0 || hour > 23) {
-        return u"The hour value must be in the range 0 to 23..."_qs;
+        return u"The hour value must be in the range 0 to 23..."_s;
     }
     if (minute < 0 || minute > 59) {
-        return u"The minute value must be in the range 0 to 59..."_qs;
+        return u"The minute value must be in the range 0 to 59..."_s;
     }
     return {};
 }
@@ -78,11 +80,11 @@ EditorVerdict JudgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
     r.message = fields.message.trimmed();
 
     if (TimeReached(world, r.year, r.month, r.day, r.hour, r.minute)) {
-        verdict.refusal = u"You are setting an alarm in the past!"_qs;
+        verdict.refusal = u"You are setting an alarm in the past!"_s;
     } else if (r.message.isEmpty()) {
         verdict.refusal =
             u"You cannot set an alarm without a message, how will you know what the alarm is "
-            u"for? :-)"_qs;
+            u"for? :-)"_s;
     }
     return verdict;
 }
@@ -103,7 +105,7 @@ int StoreEditedAlarm(AlarmWorld& world, int editindex, const AlarmRecord& alarm)
 }
 
 QString AlarmSetNotice(const AlarmWorld& world, const AlarmRecord& r) {
-    return TriggerTimeNotice(world, r, u"Alarm set for "_qs);
+    return TriggerTimeNotice(world, r, u"Alarm set for "_s);
 }
 
 ProposedTime ProposeNewAlarmTime(const LocalTime& now) {

@@ -4,55 +4,57 @@
 
 #include "alarm/alarmtext.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
 
 // "9:05 on 2009/07/26": the hour plain, everything else zero-padded.
 QString timeAndDate(int hour, int minute, int year, int month, int day) {
-    return QString::number(hour) + u':' + TwoDigits(minute) + u" on "_qs + FourDigits(year) + u'/' +
+    return QString::number(hour) + u':' + TwoDigits(minute) + u" on "_s + FourDigits(year) + u'/' +
            TwoDigits(month) + u'/' + TwoDigits(day);
 }
 
 QString repeatSentence(int repeat) {
-    static const std::array<QString, 7> names = {
-        u"hourly."_qs,  u"daily."_qs,     u"weekly."_qs, u"fortnightly."_qs,
-        u"monthly."_qs, u"quarterly."_qs, u"yearly."_qs};
+    static const std::array<QString, 7> names = {u"hourly."_s,      u"daily."_s,   u"weekly."_s,
+                                                 u"fortnightly."_s, u"monthly."_s, u"quarterly."_s,
+                                                 u"yearly."_s};
     if (repeat == RepeatNone) {
-        return u"This alarm does not repeat."_qs;
+        return u"This alarm does not repeat."_s;
     }
     if (repeat >= RepeatHourly && repeat <= RepeatYearly) {
-        return u"This alarm repeats "_qs + names.at(static_cast<size_t>(repeat - 1));
+        return u"This alarm repeats "_s + names.at(static_cast<size_t>(repeat - 1));
     }
-    return u"This alarm repeats <invalid - "_qs + QString::number(repeat) + u'>';
+    return u"This alarm repeats <invalid - "_s + QString::number(repeat) + u'>';
 }
 
 }  // namespace
 
 QString AlarmInformationText(const AlarmRecord& r, int index) {
     const QString paragraph = kCrLf + kCrLf;
-    QString text = u"Information on alarm "_qs + QString::number(index) + u" (ID #"_qs +
-                   QString::number(r.id) + u"):"_qs + paragraph;
-    text += u"This alarm is set to trigger at "_qs + kCrLf + u'\t' +
+    QString text = u"Information on alarm "_s + QString::number(index) + u" (ID #"_s +
+                   QString::number(r.id) + u"):"_s + paragraph;
+    text += u"This alarm is set to trigger at "_s + kCrLf + u'\t' +
             timeAndDate(r.hour, r.minute, r.year, r.month, r.day) + paragraph;
     if (r.expired) {
-        text += u"THIS ALARM HAS EXPIRED!"_qs + paragraph;
+        text += u"THIS ALARM HAS EXPIRED!"_s + paragraph;
     }
     if (r.tweak) {
-        text += u"This alarm has timezone tweak set, so the on-screen time is: "_qs + kCrLf +
-                u'\t' + timeAndDate(r.disphour, r.dispminute, r.dispyear, r.dispmonth, r.dispday) +
+        text += u"This alarm has timezone tweak set, so the on-screen time is: "_s + kCrLf + u'\t' +
+                timeAndDate(r.disphour, r.dispminute, r.dispyear, r.dispmonth, r.dispday) +
                 paragraph;
     }
     if (r.important) {
-        text += u"This alarm is 'important'."_qs + paragraph;
+        text += u"This alarm is 'important'."_s + paragraph;
     }
     text += repeatSentence(r.repeat);
-    text += paragraph + u"The alarm message is:"_qs + kCrLf + r.trimmedMessage();
+    text += paragraph + u"The alarm message is:"_s + kCrLf + r.trimmedMessage();
     return text;
 }
 
 QString AlarmInformationTitle(const AlarmWorld& world) {
-    return u"Dorvane debug [suspend="_qs + (world.suspend ? u"True"_qs : u"False"_qs) + u']';
+    return u"Dorvane debug [suspend="_s + (world.suspend ? u"True"_s : u"False"_s) + u']';
 }
 
 void ShowAlarmInformation(AlarmWorld& world, int index) {

@@ -7,11 +7,13 @@
 #include "alarm/calendar.h"
 #include "alarm/traypicture.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
 
-const QString kCountKey = u"Alarm count"_qs;
+const QString kCountKey = u"Alarm count"_s;
 
 struct StoredTime {
     int year, month, day, hour, minute;
@@ -27,46 +29,46 @@ bool flagAt(const QString& options, int position) {
 }
 
 QString fault(const QString& phrase, int index, int value) {
-    return phrase + QString::number(index) + u" is invalid (it is "_qs + QString::number(value) +
-           u")"_qs;
+    return phrase + QString::number(index) + u" is invalid (it is "_s + QString::number(value) +
+           u")"_s;
 }
 
 // The first failing field of one time, in the order year, month, hour, minute.
 QString timeFault(const QString& prefix, int index, const StoredTime& t) {
     if (t.year < 1900 || t.year > 2100) {
-        return fault(u"The "_qs + prefix + u"year specified in alarm "_qs, index, t.year);
+        return fault(u"The "_s + prefix + u"year specified in alarm "_s, index, t.year);
     }
     if (t.month < 1 || t.month > 12) {
-        return fault(u"The "_qs + prefix + u"month specified in alarm "_qs, index, t.month);
+        return fault(u"The "_s + prefix + u"month specified in alarm "_s, index, t.month);
     }
     if (t.hour < 0 || t.hour > 23) {
-        return fault(u"The "_qs + prefix + u"hour specified in alarm "_qs, index, t.hour);
+        return fault(u"The "_s + prefix + u"hour specified in alarm "_s, index, t.hour);
     }
     if (t.minute < 0 || t.minute > 59) {
-        return fault(u"The "_qs + prefix + u"minute specified in alarm "_qs, index, t.minute);
+        return fault(u"The "_s + prefix + u"minute specified in alarm "_s, index, t.minute);
     }
     return {};
 }
 
 QString storedTimeFault(int index, const StoredTime& trigger, const StoredTime& display) {
     QString text = timeFault(QString(), index, trigger);
-    const QString displayFault = timeFault(u"display "_qs, index, display);
+    const QString displayFault = timeFault(u"display "_s, index, display);
     if (!displayFault.isEmpty()) {
         text = displayFault;
     }
     if (text.isEmpty() && !ValidDay(trigger.year, trigger.month, trigger.day)) {
-        text = fault(u"The day specified in alarm "_qs, index, trigger.day);
+        text = fault(u"The day specified in alarm "_s, index, trigger.day);
     }
     if (text.isEmpty() && !ValidDay(display.year, display.month, display.day)) {
-        text = fault(u"The display day specified in alarm "_qs, index, display.day);
+        text = fault(u"The display day specified in alarm "_s, index, display.day);
     }
     return text;
 }
 
 QString repairNotice(const QString& firstLine, const AlarmRecord& alarm) {
-    return QStringList{firstLine, u"Please edit this alarm to set the desired alarm time..."_qs,
-                       QString(), u"The message provided with this alarm is:"_qs,
-                       QString(), u"\t"_qs + alarm.trimmedMessage()}
+    return QStringList{firstLine, u"Please edit this alarm to set the desired alarm time..."_s,
+                       QString(), u"The message provided with this alarm is:"_s,
+                       QString(), u"\t"_s + alarm.trimmedMessage()}
         .join(kCrLf);
 }
 
@@ -107,7 +109,7 @@ struct CountToLoad {
 // next save then deletes for good, so every stored alarm is loaded instead.
 // A count of 0 or less is a table the user emptied; its old keys stay unread.
 CountToLoad countToLoad(const SettingsStore& settings) {
-    const QString text = settings.get(kSettingsSection, kCountKey, u"0"_qs);
+    const QString text = settings.get(kSettingsSection, kCountKey, u"0"_s);
     const std::optional<int> number = leadingNumberIfAny(text);
     const bool readable = number.has_value();
     const int claimed = readable ? std::min(*number, 32767) : 0;
@@ -122,19 +124,19 @@ CountToLoad countToLoad(const SettingsStore& settings) {
         return {};
     }
     return {stored,
-            QStringList{u"The alarm count in the settings file is invalid (it is \""_qs + text +
-                            u"\"), but alarms up to number "_qs + QString::number(stored) +
-                            u" are stored there, so all "_qs + QString::number(stored) +
-                            u" alarms were loaded."_qs,
-                        u"Please check your alarms; the next save stores the right count."_qs}
+            QStringList{u"The alarm count in the settings file is invalid (it is \""_s + text +
+                            u"\"), but alarms up to number "_s + QString::number(stored) +
+                            u" are stored there, so all "_s + QString::number(stored) +
+                            u" alarms were loaded."_s,
+                        u"Please check your alarms; the next save stores the right count."_s}
                 .join(kCrLf)};
 }
 
 AlarmRecord readAlarm(const SettingsStore& settings, int index) {
     const QString prefix = AlarmKeyPrefix(index);
     AlarmRecord alarm;
-    const StoredTime t = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Time"_qs));
-    const StoredTime d = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Disp"_qs));
+    const StoredTime t = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Time"_s));
+    const StoredTime d = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Disp"_s));
     alarm.year = t.year;
     alarm.month = t.month;
     alarm.day = t.day;
@@ -146,7 +148,7 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
     alarm.disphour = d.hour;
     alarm.dispminute = d.minute;
 
-    const QString options = settings.get(kAlarmsSection, prefix + u"Options"_qs);
+    const QString options = settings.get(kAlarmsSection, prefix + u"Options"_s);
     alarm.important = flagAt(options, 0);
     alarm.triggered = flagAt(options, 1);
     alarm.tweak = flagAt(options, 2);
@@ -155,9 +157,9 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
     alarm.id = bang >= 0 ? leadingNumber(options.mid(bang + 1)) : 0;
     alarm.expired = false;
 
-    alarm.message = settings.get(kAlarmsSection, prefix + u"Message"_qs).left(kMessageLimit);
+    alarm.message = settings.get(kAlarmsSection, prefix + u"Message"_s).left(kMessageLimit);
     if (alarm.message.trimmed().isEmpty()) {
-        alarm.message = u"<this alarm has no message>"_qs;
+        alarm.message = u"<this alarm has no message>"_s;
     }
     return alarm;
 }
@@ -171,15 +173,15 @@ void checkAndRepair(AlarmWorld& world, int index) {
     if (!text.isEmpty()) {
         world.messageBox(
             {.text = repairNotice(
-                 text + u", so this alarm will be reset to go off at midnight tonight."_qs, alarm),
+                 text + u", so this alarm will be reset to go off at midnight tonight."_s, alarm),
              .icon = MessageIcon::Information});
         ResetToMidnight(world, index);
     }
     if (alarm.repeat < RepeatNone || alarm.repeat > RepeatYearly) {
         world.messageBox({.text = repairNotice(
-                              u"The repeat option specified in alarm "_qs + QString::number(index) +
-                                  u" is invalid (it is "_qs + QString::number(alarm.repeat) +
-                                  u"), so the repeat will be disabled."_qs,
+                              u"The repeat option specified in alarm "_s + QString::number(index) +
+                                  u" is invalid (it is "_s + QString::number(alarm.repeat) +
+                                  u"), so the repeat will be disabled."_s,
                               alarm)});
         alarm.repeat = RepeatNone;
     }
@@ -190,7 +192,7 @@ void checkAndRepair(AlarmWorld& world, int index) {
 QString AlarmKeyPrefix(int index) {
     const QString digits = index > 999 ? QString::number(index)
                                        : QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'));
-    return u"Alarm "_qs + digits + u' ';
+    return u"Alarm "_s + digits + u' ';
 }
 
 QString FormatStoredTime(int year, int month, int day, int hour, int minute) {
@@ -199,8 +201,8 @@ QString FormatStoredTime(int year, int month, int day, int hour, int minute) {
 }
 
 QString FormatOptions(const AlarmRecord& alarm) {
-    const auto flag = [](bool value) { return value ? u"T"_qs : u"F"_qs; };
-    return flag(alarm.important) + flag(alarm.triggered) + flag(alarm.tweak) + u"XX!"_qs +
+    const auto flag = [](bool value) { return value ? u"T"_s : u"F"_s; };
+    return flag(alarm.important) + flag(alarm.triggered) + flag(alarm.tweak) + u"XX!"_s +
            QString::number(alarm.repeat) + u'!' + QString::number(alarm.id);
 }
 
@@ -212,13 +214,13 @@ bool SaveAlarms(AlarmWorld& world) {
         for (int i = 1; i <= world.alarmcount(); ++i) {
             const AlarmRecord& a = world.table.at(i);
             const QString prefix = AlarmKeyPrefix(i);
-            batch.set(kAlarmsSection, prefix + u"Time"_qs,
+            batch.set(kAlarmsSection, prefix + u"Time"_s,
                       FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute));
             batch.set(
-                kAlarmsSection, prefix + u"Disp"_qs,
+                kAlarmsSection, prefix + u"Disp"_s,
                 FormatStoredTime(a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute));
-            batch.set(kAlarmsSection, prefix + u"Options"_qs, FormatOptions(a));
-            batch.set(kAlarmsSection, prefix + u"Message"_qs, a.trimmedMessage());
+            batch.set(kAlarmsSection, prefix + u"Options"_s, FormatOptions(a));
+            batch.set(kAlarmsSection, prefix + u"Message"_s, a.trimmedMessage());
         }
     }
     const QString error = world.platform.settings.commit(batch);
@@ -226,8 +228,8 @@ bool SaveAlarms(AlarmWorld& world) {
         return true;
     }
     world.messageBox(
-        {.text = QStringList{u"Error while saving alarm data: "_qs, u"\t"_qs + error, QString(),
-                             u"Please report this to "_qs + world.contactaddress}
+        {.text = QStringList{u"Error while saving alarm data: "_s, u"\t"_s + error, QString(),
+                             u"Please report this to "_s + world.contactaddress}
                      .join(kCrLf)});
     return false;
 }

@@ -1,5 +1,7 @@
 #include "alarm/alarmtext.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 QString TwoDigits(int value) {
@@ -12,10 +14,10 @@ QString FourDigits(int value) {
 
 QString TriggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead) {
     QString text = lead + QString::number(alarm.year) + u'/' + TwoDigits(alarm.month) + u'/' +
-                   TwoDigits(alarm.day) + u',' + kCrLf + u"at "_qs + TwoDigits(alarm.hour) + u':' +
+                   TwoDigits(alarm.day) + u',' + kCrLf + u"at "_s + TwoDigits(alarm.hour) + u':' +
                    TwoDigits(alarm.minute);
     if (world.tweak.tweakenabled && alarm.tweak) {
-        text += u" (local time)..."_qs;
+        text += u" (local time)..."_s;
     }
     return text;
 }

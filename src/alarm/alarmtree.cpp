@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <tuple>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -27,25 +29,25 @@ auto minuteKey(const TreeTime& t) {
 }
 
 QString yearKey(const TreeTime& t) {
-    return u"year_"_qs + FourDigits(t.year);
+    return u"year_"_s + FourDigits(t.year);
 }
 QString monthKey(const TreeTime& t) {
-    return u"month_"_qs + FourDigits(t.year) + TwoDigits(t.month);
+    return u"month_"_s + FourDigits(t.year) + TwoDigits(t.month);
 }
 QString dayKey(const TreeTime& t) {
-    return u"day_"_qs + FourDigits(t.year) + TwoDigits(t.month) + TwoDigits(t.day);
+    return u"day_"_s + FourDigits(t.year) + TwoDigits(t.month) + TwoDigits(t.day);
 }
 
 QString alarmWord(int count) {
-    return count == 1 ? u" alarm"_qs : u" alarms"_qs;
+    return count == 1 ? u" alarm"_s : u" alarms"_s;
 }
 
 QString monthText(const QLocale& locale, const TreeTime& t, int count, TreeForm form) {
     const QString name = locale.standaloneMonthName(t.month, QLocale::LongFormat);
     if (form == TreeForm::Actual) {
-        return name + u", "_qs + QString::number(count) + alarmWord(count);
+        return name + u", "_s + QString::number(count) + alarmWord(count);
     }
-    return name + u"  ("_qs + QString::number(count) + alarmWord(count) + u')';
+    return name + u"  ("_s + QString::number(count) + alarmWord(count) + u')';
 }
 
 QString dayText(const QLocale& locale, const TreeTime& t, int count, TreeForm form) {
@@ -53,22 +55,21 @@ QString dayText(const QLocale& locale, const TreeTime& t, int count, TreeForm fo
         locale.dayName(QDate(t.year, t.month, t.day).dayOfWeek(), QLocale::LongFormat);
     const QString day = QString::number(t.day);
     if (form == TreeForm::Actual) {
-        return day + u" ("_qs + weekday + u") "_qs + QString::number(count) + alarmWord(count);
+        return day + u" ("_s + weekday + u") "_s + QString::number(count) + alarmWord(count);
     }
-    return day + u", "_qs + weekday + u"  ("_qs + QString::number(count) + alarmWord(count) + u')';
+    return day + u", "_s + weekday + u"  ("_s + QString::number(count) + alarmWord(count) + u')';
 }
 
 QString tweakMark(const AlarmWorld& world, const AlarmRecord& r) {
     if (!world.tweak.tweakenabled) {
-        return u" "_qs;
+        return u" "_s;
     }
-    return r.tweak ? u" (A) "_qs : u" (L) "_qs;
+    return r.tweak ? u" (A) "_s : u" (L) "_s;
 }
 
 QString alarmText(const AlarmWorld& world, const AlarmRecord& r, TreeForm form) {
     const TreeTime t = timeOf(r, form);
-    const QString expired =
-        (form == TreeForm::OnScreen && r.expired) ? u"(EXPIRED) "_qs : QString();
+    const QString expired = (form == TreeForm::OnScreen && r.expired) ? u"(EXPIRED) "_s : QString();
     return expired + TwoDigits(t.hour) + u':' + TwoDigits(t.minute) + tweakMark(world, r) +
            r.trimmedMessage();
 }
@@ -143,14 +144,14 @@ AlarmTreeNodes BuildTreeNodes(const AlarmWorld& world, TreeForm form, const QLoc
             }
         }
         const AlarmRecord& r = world.table.at(order[i]);
-        tree.nodes.push_back({NodeLevel::Alarm, u"alarm_"_qs + QString::number(order[i]),
+        tree.nodes.push_back({NodeLevel::Alarm, u"alarm_"_s + QString::number(order[i]),
                               alarmText(world, r, form), dayKey(t)});
     }
     return tree;
 }
 
 int AlarmIndexFromNodeId(const QString& nodeId) {
-    if (!nodeId.startsWith(u"alarm_"_qs)) {
+    if (!nodeId.startsWith(u"alarm_"_s)) {
         return 0;
     }
     return nodeId.mid(6).toInt();

@@ -7,6 +7,8 @@
 #include "alarm/calendar.h"
 #include "alarm/timezonetweak.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -23,8 +25,8 @@ void mustAbortWithReport(AlarmWorld& world, const QString& firstLine) {
     mustAbort(world,
               {.text = QStringList{firstLine, QString(),
                                    u"If you see this message, please email me and tell me what "
-                                   u"you did..."_qs,
-                                   u"\t"_qs + world.contactaddress}
+                                   u"you did..."_s,
+                                   u"\t"_s + world.contactaddress}
                            .join(kCrLf),
                .icon = MessageIcon::Stop});
 }
@@ -138,7 +140,7 @@ void settleAndStore(AlarmWorld& world, int index, AlarmRecord moved, bool notify
 }  // namespace
 
 QString DeferralNotice(const AlarmWorld& world, const AlarmRecord& a) {
-    return TriggerTimeNotice(world, a, u"Alarm deferred until "_qs);
+    return TriggerTimeNotice(world, a, u"Alarm deferred until "_s);
 }
 
 void DeferAlarm(AlarmWorld& world, int index, int minutes, int days, bool notify) {
@@ -158,8 +160,8 @@ void AutoDefer(AlarmWorld& world, int index) {
     AlarmRecord a = world.table.at(index);
     do {
         if (a.repeat == RepeatNone) {
-            mustAbortWithReport(
-                world, u"MustAbort: Autodefer called for alarm without a repeat option"_qs);
+            mustAbortWithReport(world,
+                                u"MustAbort: Autodefer called for alarm without a repeat option"_s);
             return;
         }
         int minutes = 0;
@@ -187,8 +189,8 @@ void AutoDefer(AlarmWorld& world, int index) {
                 days = 365;
                 break;
             default:
-                mustAbort(world, {.text = u"MustAbort: Auto-defer option unknown, is '"_qs +
-                                          QString::number(a.repeat) + u"'."_qs});
+                mustAbort(world, {.text = u"MustAbort: Auto-defer option unknown, is '"_s +
+                                          QString::number(a.repeat) + u"'."_s});
                 return;
         }
         moveTrigger(world, a, minutes, days);

@@ -8,6 +8,8 @@
 #include "alarm/deferral.h"
 #include "alarm/traypicture.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -16,12 +18,12 @@ constexpr int kShownMessageLength = 32;
 
 QString reviewQuestion(int n) {
     if (n == 1) {
-        return QStringList{u"You have 1 missed alarm."_qs, QString(),
-                           u"Would you like to review it now?"_qs}
+        return QStringList{u"You have 1 missed alarm."_s, QString(),
+                           u"Would you like to review it now?"_s}
             .join(kCrLf);
     }
-    return QStringList{u"You have "_qs + QString::number(n) + u" missed alarms."_qs, QString(),
-                       u"Would you like to review them now?"_qs}
+    return QStringList{u"You have "_s + QString::number(n) + u" missed alarms."_s, QString(),
+                       u"Would you like to review them now?"_s}
         .join(kCrLf);
 }
 
@@ -30,12 +32,12 @@ QString reviewQuestion(int n) {
 QString MissedAlarmDescription(const AlarmRecord& a) {
     QString begins = a.message.left(kShownMessageLength).trimmed();
     if (a.trimmedMessage().size() > kShownMessageLength) {
-        begins += u"[...]"_qs;
+        begins += u"[...]"_s;
     }
-    return QStringList{u"Alarm set for "_qs + FourDigits(a.year) + u'/' + TwoDigits(a.month) +
-                           u'/' + TwoDigits(a.day) + u", at "_qs + TwoDigits(a.hour) + u':' +
+    return QStringList{u"Alarm set for "_s + FourDigits(a.year) + u'/' + TwoDigits(a.month) + u'/' +
+                           TwoDigits(a.day) + u", at "_s + TwoDigits(a.hour) + u':' +
                            TwoDigits(a.minute) + u'.',
-                       QString(), u"The message begins:"_qs, u"\t"_qs + begins}
+                       QString(), u"The message begins:"_s, u"\t"_s + begins}
         .join(kCrLf);
 }
 
@@ -66,12 +68,12 @@ void ReviewMissed(AlarmWorld& world, int n) {
         const QString description = MissedAlarmDescription(alarm);
         if (alarm.repeat != RepeatNone) {
             world.messageBox(
-                {.text = description + kCrLf + kCrLf + u"Setting next repeat time."_qs});
+                {.text = description + kCrLf + kCrLf + u"Setting next repeat time."_s});
             AutoDefer(world, i);
         } else {
             const MessageAnswer remove =
                 world.messageBox({.text = description + kCrLf + kCrLf +
-                                          u"Would you like to delete this expired alarm?"_qs,
+                                          u"Would you like to delete this expired alarm?"_s,
                                   .icon = MessageIcon::Question,
                                   .buttons = MessageButtons::YesNo,
                                   .defaultButton = MessageAnswer::No});

@@ -5,11 +5,13 @@
 #include "alarm/deferral.h"
 #include "alarm/traypicture.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
 
-const QString kOldStyleKey = u"OldStyleReport"_qs;
+const QString kOldStyleKey = u"OldStyleReport"_s;
 
 // The lowest index whose reminder is waiting; 0 when none is.
 int firstTriggered(const AlarmWorld& world) {
@@ -24,7 +26,7 @@ int firstTriggered(const AlarmWorld& world) {
 }  // namespace
 
 QString ReminderCaption(bool important) {
-    return important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_qs : u"Meep! Meep! Meep!"_qs;
+    return important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_s : u"Meep! Meep! Meep!"_s;
 }
 
 QString ReminderText(const AlarmWorld& world, const AlarmRecord& alarm) {
@@ -32,26 +34,26 @@ QString ReminderText(const AlarmWorld& world, const AlarmRecord& alarm) {
     if (now.hour == alarm.hour && now.minute == alarm.minute) {
         return alarm.trimmedMessage();
     }
-    return u"Alarm originally set for "_qs + QString::number(alarm.hour) + u':' +
+    return u"Alarm originally set for "_s + QString::number(alarm.hour) + u':' +
            TwoDigits(alarm.minute) + u':' + kCrLf + kCrLf + alarm.trimmedMessage();
 }
 
 QString AutoRepeatNote(int repeat) {
     switch (repeat) {
         case RepeatHourly:
-            return u"(alarm will autorepeat in an hour)"_qs;
+            return u"(alarm will autorepeat in an hour)"_s;
         case RepeatDaily:
-            return u"(alarm will autorepeat in a day)"_qs;
+            return u"(alarm will autorepeat in a day)"_s;
         case RepeatWeekly:
-            return u"(alarm will autorepeat in a week)"_qs;
+            return u"(alarm will autorepeat in a week)"_s;
         case RepeatFortnightly:
-            return u"(alarm will autorepeat in 2 weeks)"_qs;
+            return u"(alarm will autorepeat in 2 weeks)"_s;
         case RepeatMonthly:
-            return u"(alarm will autorepeat in a month)"_qs;
+            return u"(alarm will autorepeat in a month)"_s;
         case RepeatQuarterly:
-            return u"(alarm will autorepeat in 3 months)"_qs;
+            return u"(alarm will autorepeat in 3 months)"_s;
         case RepeatYearly:
-            return u"(alarm will autorepeat in a year)"_qs;
+            return u"(alarm will autorepeat in a year)"_s;
         default:
             return {};
     }

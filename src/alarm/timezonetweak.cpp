@@ -5,20 +5,22 @@
 #include "alarm/alarmtext.h"
 #include "alarm/calendar.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
 
-const QString kTweakKey = u"TimeZoneTweak"_qs;
+const QString kTweakKey = u"TimeZoneTweak"_s;
 
 QString refusalText(const QString& setting, int hours) {
     return QStringList{
-        u"The time-zone tweak setting \"TimeZoneTweak\" reads \""_qs + setting + u"\"."_qs,
+        u"The time-zone tweak setting \"TimeZoneTweak\" reads \""_s + setting + u"\"."_s,
         QString(),
-        u"Its difference of "_qs + QString::number(hours) +
+        u"Its difference of "_s + QString::number(hours) +
             u" hours is outside the range -23 to 23 hours, so it is ignored and no "
-            u"time-zone tweak is applied."_qs,
-        u"Please correct the setting and restart Dorvane."_qs,
+            u"time-zone tweak is applied."_s,
+        u"Please correct the setting and restart Dorvane."_s,
     }
         .join(kCrLf);
 }

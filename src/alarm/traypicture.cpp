@@ -2,6 +2,8 @@
 
 #include <array>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active) {
@@ -21,15 +23,15 @@ TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active) {
 }
 
 QString TrayPictureFile(TrayPicture picture) {
-    static const std::array<QString, 5> files = {u"alarm.ico"_qs, u"alarm_active.ico"_qs,
-                                                 u"alarm_suspend.ico"_qs, u"alarm_pending.ico"_qs,
-                                                 u"alarm_waiting.ico"_qs};
+    static const std::array<QString, 5> files = {u"alarm.ico"_s, u"alarm_active.ico"_s,
+                                                 u"alarm_suspend.ico"_s, u"alarm_pending.ico"_s,
+                                                 u"alarm_waiting.ico"_s};
     return files.at(static_cast<size_t>(picture));
 }
 
 QString CountTooltip(int alarmcount) {
     return QString::number(alarmcount) +
-           u" alarms. LEFT button for alarm list, or RIGHT for menu..."_qs;
+           u" alarms. LEFT button for alarm list, or RIGHT for menu..."_s;
 }
 
 void RefreshTrayIcon(AlarmWorld& world, bool active) {

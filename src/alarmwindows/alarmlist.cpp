@@ -11,6 +11,8 @@
 #include "alarm/deferral.h"
 #include "widgetsupport/twips.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -43,13 +45,13 @@ void place(QWidget* w, const Rect& r) {
 QString noAlarmsError(const QString& contact) {
     return QStringList{
         u"Internal error: We were called to regenerate the alarm list, but no alarms have been "
-        u"set!"_qs,
+        u"set!"_s,
         QString(),
-        u"This error is NOT critical, simply add an alarm and try again!"_qs,
+        u"This error is NOT critical, simply add an alarm and try again!"_s,
         QString(),
         u"However, I'd appreciate it (a lot) if you could let me know how you got this message "
-        u"to appear; please email me at:"_qs,
-        u"\t"_qs + contact,
+        u"to appear; please email me at:"_s,
+        u"\t"_s + contact,
     }
         .join(kCrLf);
 }
@@ -62,8 +64,8 @@ QString keyOf(const QTreeWidgetItem* item) {
 
 AlarmList::AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
     : QWidget(parent, Qt::Window), world_(world), shuttingDown_(std::move(shuttingDown)) {
-    setObjectName(u"alarmlist"_qs);
-    setWindowTitle(u"Alarms"_qs);
+    setObjectName(u"alarmlist"_s);
+    setWindowTitle(u"Alarms"_s);
     setMinimumSize(Twips(kMinWidth - kFrameWidth), Twips(kMinHeight - kFrameHeight) + 1);
     resize(Twips(kInnerWidth), Twips(kInnerHeight));
 }
@@ -76,16 +78,16 @@ void AlarmList::ensureControls() {
         return;
     }
     alist_ = new QTreeWidget(this);
-    alist_->setObjectName(u"alist"_qs);
-    alist_->setAccessibleName(u"alist"_qs);
+    alist_->setObjectName(u"alist"_s);
+    alist_->setAccessibleName(u"alist"_s);
     alist_->setHeaderHidden(true);
     alist_->setColumnCount(1);
-    btnedit_ = makeButton("btnedit", u"&Edit selected"_qs);
-    btndelete_ = makeButton("btndelete", u"&Delete selected"_qs);
-    btnnew_ = makeButton("btnnew", u"Create &new"_qs);
-    btnclose_ = makeButton("btnclose", u"&Close"_qs);
-    tickactual_ = new QCheckBox(u"Actual time"_qs, this);
-    tickactual_->setObjectName(u"tickactual"_qs);
+    btnedit_ = makeButton("btnedit", u"&Edit selected"_s);
+    btndelete_ = makeButton("btndelete", u"&Delete selected"_s);
+    btnnew_ = makeButton("btnnew", u"Create &new"_s);
+    btnclose_ = makeButton("btnclose", u"&Close"_s);
+    tickactual_ = new QCheckBox(u"Actual time"_s, this);
+    tickactual_->setObjectName(u"tickactual"_s);
     tickactual_->setVisible(world_.tweak.tweakenabled);
     layOut();
     btnedit_->setEnabled(false);
@@ -100,7 +102,7 @@ void AlarmList::ensureControls() {
         // Keyboard moves count as node clicks, so the buttons follow them.
         if (current) {
             NodeID = keyOf(current);
-            btnedit_->setEnabled(NodeID.startsWith(u"alarm_"_qs));
+            btnedit_->setEnabled(NodeID.startsWith(u"alarm_"_s));
             btndelete_->setEnabled(btnedit_->isEnabled());
         }
     });
@@ -137,8 +139,8 @@ void AlarmList::display() {
         return;
     }
     const MessageAnswer answer =
-        world_.messageBox({.text = u"There are no alarms currently set..."_qs + kCrLf + kCrLf +
-                                   u"Would you like to create a new alarm?"_qs,
+        world_.messageBox({.text = u"There are no alarms currently set..."_s + kCrLf + kCrLf +
+                                   u"Would you like to create a new alarm?"_s,
                            .icon = MessageIcon::Question,
                            .buttons = MessageButtons::YesNo});
     if (answer == MessageAnswer::Yes) {
@@ -213,7 +215,7 @@ int AlarmList::selectedIndex() const {
 }
 
 void AlarmList::clickHandling() {
-    const bool alarmSelected = NodeID.startsWith(u"alarm_"_qs);
+    const bool alarmSelected = NodeID.startsWith(u"alarm_"_s);
     btnedit_->setEnabled(alarmSelected);
     btndelete_->setEnabled(alarmSelected);
     if (alarmSelected && NodeBtn == 2) {
@@ -222,7 +224,7 @@ void AlarmList::clickHandling() {
 }
 
 void AlarmList::onDoubleClick() {
-    if (NodeID.startsWith(u"alarm_"_qs)) {
+    if (NodeID.startsWith(u"alarm_"_s)) {
         editSelected();
     }
 }

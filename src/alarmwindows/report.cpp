@@ -11,6 +11,8 @@
 #include "alarm/reminder.h"
 #include "widgetsupport/twips.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -34,21 +36,21 @@ constexpr int kNonClientHeight = 420;
 
 Report::Report(QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox | Qt::WindowStaysOnTopHint),
-      frmmsg_(new QGroupBox(u"Your reminder..."_qs, this)),
-      alarmmsg_(new QLabel(u"Long messages can go here!"_qs, frmmsg_)),
-      btnsnooze_(new QPushButton(u"\"&Snooze\""_qs, this)),
-      btndelete_(new QPushButton(u"&Delete"_qs, this)),
-      btnaccept_(new QPushButton(u"&Accept"_qs, this)),
-      lblautonote_(new QLabel(u"(alarm will autorepeat in an hour)"_qs, this)) {
-    setObjectName(u"report"_qs);
-    setWindowTitle(u"Meep! Meep! Meep!"_qs);
+      frmmsg_(new QGroupBox(u"Your reminder..."_s, this)),
+      alarmmsg_(new QLabel(u"Long messages can go here!"_s, frmmsg_)),
+      btnsnooze_(new QPushButton(u"\"&Snooze\""_s, this)),
+      btndelete_(new QPushButton(u"&Delete"_s, this)),
+      btnaccept_(new QPushButton(u"&Accept"_s, this)),
+      lblautonote_(new QLabel(u"(alarm will autorepeat in an hour)"_s, this)) {
+    setObjectName(u"report"_s);
+    setWindowTitle(u"Meep! Meep! Meep!"_s);
     setAccessibleName(windowTitle());
-    frmmsg_->setObjectName(u"frmmsg"_qs);
-    alarmmsg_->setObjectName(u"alarmmsg"_qs);
-    btnsnooze_->setObjectName(u"btnsnooze"_qs);
-    btndelete_->setObjectName(u"btndelete"_qs);
-    btnaccept_->setObjectName(u"btnaccept"_qs);
-    lblautonote_->setObjectName(u"lblautonote"_qs);
+    frmmsg_->setObjectName(u"frmmsg"_s);
+    alarmmsg_->setObjectName(u"alarmmsg"_s);
+    btnsnooze_->setObjectName(u"btnsnooze"_s);
+    btndelete_->setObjectName(u"btndelete"_s);
+    btnaccept_->setObjectName(u"btnaccept"_s);
+    lblautonote_->setObjectName(u"lblautonote"_s);
 
     alarmmsg_->setTextFormat(Qt::PlainText);
     alarmmsg_->setWordWrap(true);
@@ -79,7 +81,7 @@ void Report::setup(const ReminderRequest& request) {
     setAccessibleName(request.caption);
 
     // The label keeps its width and grows downwards to fit the text.
-    alarmmsg_->setText(QString(request.text).replace(u"\r\n"_qs, u"\n"_qs));
+    alarmmsg_->setText(QString(request.text).replace(u"\r\n"_s, u"\n"_s));
     const int labelHeight = PixelsToTwips(alarmmsg_->heightForWidth(Twips(kLabelWidth)));
     alarmmsg_->setGeometry(Twips(kLabelLeft), Twips(kLabelTop), Twips(kLabelWidth),
                            Twips(labelHeight));

@@ -11,6 +11,8 @@
 #include "alarm/traypicture.h"
 #include "widgetsupport/twips.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -29,29 +31,28 @@ W* named(W* widget, const QString& name) {
 
 SetAlarm::SetAlarm(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), world_(world), shuttingDown_(std::move(shuttingDown)) {
-    setObjectName(u"setalarm"_qs);
-    setWindowTitle(u"Set an alarm"_qs);
+    setObjectName(u"setalarm"_s);
+    setWindowTitle(u"Set an alarm"_s);
     setModal(false);
     buildControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SetAlarm::buildControls() {
-    frame_date_ =
-        named(new QGroupBox(u"Set date, time, and options..."_qs, this), u"frame_date"_qs);
+    frame_date_ = named(new QGroupBox(u"Set date, time, and options..."_s, this), u"frame_date"_s);
     frame_date_->setLayout(buildDateFrame());
 
-    framemessage_ = named(new QGroupBox(u"At alarm time, display this message..."_qs, this),
-                          u"framemessage"_qs);
-    almmessage_ = named(new QPlainTextEdit(framemessage_), u"almmessage"_qs);
-    almmessage_->setAccessibleName(u"Message"_qs);
+    framemessage_ =
+        named(new QGroupBox(u"At alarm time, display this message..."_s, this), u"framemessage"_s);
+    almmessage_ = named(new QPlainTextEdit(framemessage_), u"almmessage"_s);
+    almmessage_->setAccessibleName(u"Message"_s);
     almmessage_->setTabChangesFocus(true);
     auto* messageLayout = new QVBoxLayout(framemessage_);
     messageLayout->addWidget(almmessage_);
     connect(almmessage_, &QPlainTextEdit::textChanged, this, &SetAlarm::limitMessage);
 
-    btnaccept_ = named(new QPushButton(u"&Accept"_qs, this), u"btnaccept"_qs);
-    btncancel_ = named(new QPushButton(u"&Cancel"_qs, this), u"btncancel"_qs);
+    btnaccept_ = named(new QPushButton(u"&Accept"_s, this), u"btnaccept"_s);
+    btncancel_ = named(new QPushButton(u"&Cancel"_s, this), u"btncancel"_s);
     for (QPushButton* button : {btnaccept_, btncancel_}) {
         button->setAutoDefault(false);  // Enter in a box must not press a button
     }
@@ -73,12 +74,12 @@ void SetAlarm::buildControls() {
 }
 
 QLayout* SetAlarm::buildDateFrame() {
-    almdate_ = named(new QCalendarWidget(frame_date_), u"almdate"_qs);
-    almdate_->setAccessibleName(u"Date"_qs);
+    almdate_ = named(new QCalendarWidget(frame_date_), u"almdate"_s);
+    almdate_->setAccessibleName(u"Date"_s);
     // The store keeps years 1900 to 2100 only.
     almdate_->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
-    almimportant_ = named(new QCheckBox(u"Important alarm"_qs, frame_date_), u"almimportant"_qs);
-    almrepeat_ = named(new QCheckBox(u"Repeating alarm"_qs, frame_date_), u"almrepeat"_qs);
+    almimportant_ = named(new QCheckBox(u"Important alarm"_s, frame_date_), u"almimportant"_s);
+    almrepeat_ = named(new QCheckBox(u"Repeating alarm"_s, frame_date_), u"almrepeat"_s);
     connect(almrepeat_, &QCheckBox::clicked, this, &SetAlarm::enableRepeatOptions);
 
     repeatGroup_ = new QButtonGroup(this);
@@ -88,7 +89,7 @@ QLayout* SetAlarm::buildDateFrame() {
     for (size_t i = 0; i < optrepeat_.size(); ++i) {
         optrepeat_[i] =
             named(new QRadioButton(QString::fromLatin1(kRepeatCaptions[i]), frame_date_),
-                  u"optrepeat_"_qs + QString::number(i));
+                  u"optrepeat_"_s + QString::number(i));
         repeatGroup_->addButton(optrepeat_[i], static_cast<int>(i));
         options->addWidget(optrepeat_[i]);
     }
@@ -102,19 +103,19 @@ QLayout* SetAlarm::buildDateFrame() {
 }
 
 QLayout* SetAlarm::buildTimeRow() {
-    lblsettime_ = named(new QLabel(u"at"_qs, frame_date_), u"lblsettime"_qs);
-    almhour_ = named(new QLineEdit(u"00"_qs, frame_date_), u"almhour"_qs);
-    lblhour_ = named(new QLabel(u"h"_qs, frame_date_), u"lblhour"_qs);
-    almmin_ = named(new QLineEdit(u"00"_qs, frame_date_), u"almmin"_qs);
-    almhour_->setAccessibleName(u"Hour"_qs);
-    almmin_->setAccessibleName(u"Minute"_qs);
+    lblsettime_ = named(new QLabel(u"at"_s, frame_date_), u"lblsettime"_s);
+    almhour_ = named(new QLineEdit(u"00"_s, frame_date_), u"almhour"_s);
+    lblhour_ = named(new QLabel(u"h"_s, frame_date_), u"lblhour"_s);
+    almmin_ = named(new QLineEdit(u"00"_s, frame_date_), u"almmin"_s);
+    almhour_->setAccessibleName(u"Hour"_s);
+    almmin_->setAccessibleName(u"Minute"_s);
     for (QLineEdit* box : {almhour_, almmin_}) {
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(u"000"_qs) + 12);
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(u"000"_s) + 12);
     }
-    almpm_ = named(new QCheckBox(u"PM"_qs, frame_date_), u"almpm"_qs);
-    almtweak_ = named(new QCheckBox(u"<timezone>"_qs, frame_date_), u"almtweak"_qs);
+    almpm_ = named(new QCheckBox(u"PM"_s, frame_date_), u"almpm"_s);
+    almtweak_ = named(new QCheckBox(u"<timezone>"_s, frame_date_), u"almtweak"_s);
 
     auto* row = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{lblsettime_, almhour_, lblhour_, almmin_,
@@ -143,7 +144,7 @@ void SetAlarm::EditNewAlarm() {
         RefreshTrayIcon(world_, false);
     } else if (editindex != -1) {
         world_.messageBox({.text = u"You are already using the alarm editor, please finish what "
-                                   u"you are doing before adding an alarm..."_qs,
+                                   u"you are doing before adding an alarm..."_s,
                            .icon = MessageIcon::Exclamation});
     }
     openEditor();
@@ -153,7 +154,7 @@ void SetAlarm::EditAlarm(int index) {
     if (isVisible()) {
         if (index != editindex) {
             world_.messageBox({.text = u"You are already using the alarm editor, please finish "
-                                       u"what you are doing before editing an alarm..."_qs,
+                                       u"what you are doing before editing an alarm..."_s,
                                .icon = MessageIcon::Exclamation});
         }
         openEditor();
@@ -190,8 +191,8 @@ void SetAlarm::openEditor() {
 }
 
 void SetAlarm::setCaption() {
-    setWindowTitle(editindex == -1 ? u"Set an alarm"_qs
-                                   : u"Edit alarm #"_qs + QString::number(editindex));
+    setWindowTitle(editindex == -1 ? u"Set an alarm"_s
+                                   : u"Edit alarm #"_s + QString::number(editindex));
 }
 
 void SetAlarm::showTweakBox(bool ticked) {
@@ -258,7 +259,7 @@ bool SetAlarm::AcceptAlarm() {
     }
     if (verdict.pmNotice) {
         world_.messageBox({.text = u"The 'PM' option does not need to be ticked if you are "
-                                   u"entering the time in 24 hour mode."_qs,
+                                   u"entering the time in 24 hour mode."_s,
                            .icon = MessageIcon::Information});
     }
     if (!verdict.refusal.isEmpty()) {

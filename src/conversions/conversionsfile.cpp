@@ -8,13 +8,15 @@
 #include <limits>
 #include <optional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
 
-const QString kFileName = u"conv.dat"_qs;
-const QString kBackupSuffix = u".bad"_qs;
-const QString kCrLf = u"\r\n"_qs;
+const QString kFileName = u"conv.dat"_s;
+const QString kBackupSuffix = u".bad"_s;
+const QString kCrLf = u"\r\n"_s;
 
 bool isLineEnd(QChar c) {
     return c == u'\r' || c == u'\n';
@@ -99,22 +101,21 @@ std::optional<qint16> toInt16(const QString& item) {
 }
 
 QString loadErrorMessage(const QString& description) {
-    return u"Encountered the following error while loading conversions file:"_qs + kCrLf + u'\t' +
-           description + kCrLf + kCrLf + u"The conversions file will be regenerated."_qs;
+    return u"Encountered the following error while loading conversions file:"_s + kCrLf + u'\t' +
+           description + kCrLf + kCrLf + u"The conversions file will be regenerated."_s;
 }
 
 QString specifierMessage() {
-    return u"Conversion specifier check value is invalid, regenerating conversions file."_qs;
+    return u"Conversion specifier check value is invalid, regenerating conversions file."_s;
 }
 
 QString sequenceMessage(int expected, int got) {
-    return u"Sequence mismatch (exp="_qs + QString::number(expected) + u", got="_qs +
-           QString::number(got) + u"), regenerating conversions file."_qs;
+    return u"Sequence mismatch (exp="_s + QString::number(expected) + u", got="_s +
+           QString::number(got) + u"), regenerating conversions file."_s;
 }
 
 QString notANumber(const QString& item, const QString& what) {
-    return u"\""_qs + item + u"\" is not a whole number from -32768 to 32767 ("_qs + what +
-           u")."_qs;
+    return u"\""_s + item + u"\" is not a whole number from -32768 to 32767 ("_s + what + u")."_s;
 }
 
 // The reading proper; a failure is the user's message.
@@ -132,22 +133,22 @@ public:
 
 private:
     ConversionsReading readAll() {
-        const QString specifier = item(u"the header's specifier"_qs);
-        const qint16 count = number(u"the count of conversions in the header"_qs);
-        number(u"the check number in the header"_qs);
+        const QString specifier = item(u"the header's specifier"_s);
+        const qint16 count = number(u"the count of conversions in the header"_s);
+        number(u"the check number in the header"_s);
         if (specifier != kConversionsSpecifier) {
             return {{}, specifierMessage()};
         }
         if (count < 1) {
-            throw u"The count of conversions in the header is "_qs + QString::number(count) +
-                u"; there must be at least one."_qs;
+            throw u"The count of conversions in the header is "_s + QString::number(count) +
+                u"; there must be at least one."_s;
         }
         ConversionTable table;
         table.reserve(count);
         for (int i = 1; i <= count; ++i) {
             const QString where =
-                u"record "_qs + QString::number(i) + u" of "_qs + QString::number(count);
-            const qint16 sequence = number(u"the sequence number of "_qs + where);
+                u"record "_s + QString::number(i) + u" of "_s + QString::number(count);
+            const qint16 sequence = number(u"the sequence number of "_s + where);
             ConversionRecord record;
             record.name = item(where);
             record.unit = item(where);
@@ -163,7 +164,7 @@ private:
     QString item(const QString& what) {
         std::optional<QString> next = items_.next();
         if (!next) {
-            throw u"The file ends early, before "_qs + what + u'.';
+            throw u"The file ends early, before "_s + what + u'.';
         }
         return *next;
     }
@@ -220,10 +221,10 @@ ConversionTable regenerate(const QString& folder, const QString& path, Dialogs& 
     QDir().mkpath(folder);
     const QString error = writeAtomically(path, WriteConversionsBytes(DefaultConversions()));
     if (!error.isEmpty()) {
-        showExclamation(dialogs, u"The conversions file could not be written:"_qs + kCrLf + u'\t' +
-                                     nativePath(path) + u": "_qs + error + kCrLf + kCrLf +
+        showExclamation(dialogs, u"The conversions file could not be written:"_s + kCrLf + u'\t' +
+                                     nativePath(path) + u": "_s + error + kCrLf + kCrLf +
                                      u"The default conversions are used until Dorvane is "
-                                     u"started again."_qs);
+                                     u"started again."_s);
     }
     return DefaultConversions();
 }
@@ -284,7 +285,7 @@ ConversionTable LoadConversions(const QString& folder, Dialogs& dialogs) {
         reading = ReadConversionsBytes(*bytes);
     } else {
         reading.failure =
-            loadErrorMessage(u"Cannot open "_qs + nativePath(path) + u": "_qs + file.errorString());
+            loadErrorMessage(u"Cannot open "_s + nativePath(path) + u": "_s + file.errorString());
     }
     if (reading.failure.isEmpty()) {
         return reading.table;
@@ -294,12 +295,12 @@ ConversionTable LoadConversions(const QString& folder, Dialogs& dialogs) {
     const QString backup = path + kBackupSuffix;
     const QString kept = keepBeside(path, bytes);
     if (!kept.isEmpty()) {
-        showExclamation(dialogs, reading.failure + kCrLf +
-                                     u"The old file could not be kept as "_qs + nativePath(backup) +
-                                     u" ("_qs + kept + u"), so it was left as it is."_qs);
+        showExclamation(dialogs, reading.failure + kCrLf + u"The old file could not be kept as "_s +
+                                     nativePath(backup) + u" ("_s + kept +
+                                     u"), so it was left as it is."_s);
         return DefaultConversions();
     }
-    showExclamation(dialogs, reading.failure + kCrLf + u"The old file was kept as "_qs +
+    showExclamation(dialogs, reading.failure + kCrLf + u"The old file was kept as "_s +
                                  nativePath(backup) + u'.');
     return regenerate(folder, path, dialogs);
 }

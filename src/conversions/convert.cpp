@@ -15,6 +15,8 @@
 #include "conversions/unitconversions.h"
 #include "widgetsupport/twips.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -26,8 +28,8 @@ constexpr qreal kValuePoints = 14.25;
 
 Convert::Convert(UnitConversions& conversions, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), conversions_(conversions) {
-    setObjectName(u"convert"_qs);
-    setWindowTitle(u"Conversions"_qs);
+    setObjectName(u"convert"_s);
+    setWindowTitle(u"Conversions"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     load();
@@ -60,28 +62,28 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
 }  // namespace
 
 void Convert::buildControls() {
-    frmdoconv = new QGroupBox(u"Convert..."_qs, this);
-    frmdoconv->setObjectName(u"frmdoconv"_qs);
+    frmdoconv = new QGroupBox(u"Convert..."_s, this);
+    frmdoconv->setObjectName(u"frmdoconv"_s);
     selconv = new QComboBox(frmdoconv);
-    selconv->setObjectName(u"selconv"_qs);
+    selconv->setObjectName(u"selconv"_s);
     selconv->setEditable(false);
-    lblin = caption(u"lblin"_qs, u"Input"_qs, frmdoconv);
+    lblin = caption(u"lblin"_s, u"Input"_s, frmdoconv);
     txtinput = new QLineEdit(frmdoconv);
-    txtinput->setObjectName(u"txtinput"_qs);
-    txtinput->setAccessibleName(u"Input"_qs);
+    txtinput->setObjectName(u"txtinput"_s);
+    txtinput->setAccessibleName(u"Input"_s);
     txtinput->setMaxLength(kInputLimit);
     txtinput->setAlignment(Qt::AlignCenter);
     txtinput->setFont(ArialFont(kValuePoints));
     lblin->setBuddy(txtinput);
-    lblout = caption(u"lblout"_qs, u"Result"_qs, frmdoconv);
+    lblout = caption(u"lblout"_s, u"Result"_s, frmdoconv);
     // The result label reads out its text; its caption is the label above it.
-    lblresult = caption(u"lblresult"_qs, QString(), frmdoconv);
+    lblresult = caption(u"lblresult"_s, QString(), frmdoconv);
     lblresult->setAlignment(Qt::AlignCenter);
     lblresult->setFont(ArialFont(kValuePoints));
     lblresult->setMinimumHeight(txtinput->sizeHint().height());
     lblresult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btnclipboard = button(u"btnclipboard"_qs, u"&Copy result to clipboard"_qs, this);
-    btndone = button(u"btndone"_qs, u"&Done"_qs, this);
+    btnclipboard = button(u"btnclipboard"_s, u"&Copy result to clipboard"_s, this);
+    btndone = button(u"btndone"_s, u"&Done"_s, this);
 
     auto* frame = new QVBoxLayout(frmdoconv);
     frame->addWidget(selconv);

@@ -11,6 +11,8 @@
 
 #include "widgetsupport/twips.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -37,8 +39,8 @@ QString gammaNumber(float value) {
 
 GammaF::GammaF(Gammam& gammam, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), gammam_(gammam) {
-    setObjectName(u"gammaf"_qs);
-    setWindowTitle(u"Gamma correction"_qs);
+    setObjectName(u"gammaf"_s);
+    setWindowTitle(u"Gamma correction"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     // The client area holds the capture band to its bottom edge.
     setFixedSize(Twips(4125), Twips(2475));
@@ -52,40 +54,40 @@ GammaF::GammaF(Gammam& gammam, QWidget* parent)
 void GammaF::buildControls() {
     // The band behind the capture button, in the colour of an inactive title bar.
     const QColor band = palette().color(QPalette::Inactive, QPalette::Mid);
-    Shape1 = named(new QFrame(this), "Shape1", u"Capture"_qs);
+    Shape1 = named(new QFrame(this), "Shape1", u"Capture"_s);
     place(Shape1, -10, 1770, 4400, 800);
-    Shape1->setStyleSheet(u"background-color: %1; border: none;"_qs.arg(band.name()));
-    Line1 = named(new QFrame(this), "Line1", u"Capture"_qs);
+    Shape1->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.name()));
+    Line1 = named(new QFrame(this), "Line1", u"Capture"_s);
     place(Line1, 0, 1800, 4200, 15);
-    Line1->setStyleSheet(u"background-color: %1; border: none;"_qs.arg(band.darker(130).name()));
+    Line1->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.darker(130).name()));
 
     const QFont bold = ArialFont(9, true);
-    lblInstruct = named(new QLabel(u"Please select a profile to set..."_qs, this), "lblInstruct",
-                        u"Please select a profile to set..."_qs);
+    lblInstruct = named(new QLabel(u"Please select a profile to set..."_s, this), "lblInstruct",
+                        u"Please select a profile to set..."_s);
     lblInstruct->setFont(bold);
     place(lblInstruct, 120, 120, 3975, 375);
-    selGamma = named(new QComboBox(this), "selGamma", u"Gamma profile"_qs);
+    selGamma = named(new QComboBox(this), "selGamma", u"Gamma profile"_s);
     selGamma->setEditable(false);
     selGamma->setFont(ArialFont(9.75, true));
     place(selGamma, 120, 480, 3975, 360);
-    chkForce = named(new QCheckBox(u"Force this profile on display (re)initialise..."_qs, this),
-                     "chkForce", u"Force this profile on display (re)initialise..."_qs);
+    chkForce = named(new QCheckBox(u"Force this profile on display (re)initialise..."_s, this),
+                     "chkForce", u"Force this profile on display (re)initialise..."_s);
     chkForce->setFont(bold);
     place(chkForce, 120, 880, 3975, 255);
-    btnSet = named(new QPushButton(u"Set this profile"_qs, this), "btnSet", u"Set this profile"_qs);
+    btnSet = named(new QPushButton(u"Set this profile"_s, this), "btnSet", u"Set this profile"_s);
     btnSet->setFont(bold);
     place(btnSet, 120, 1200, 3975, 495);
-    btnCapture = named(new QPushButton(u"Capture current display profile"_qs, this), "btnCapture",
-                       u"Capture current display profile"_qs);
+    btnCapture = named(new QPushButton(u"Capture current display profile"_s, this), "btnCapture",
+                       u"Capture current display profile"_s);
     btnCapture->setFont(bold);
     place(btnCapture, 120, 1920, 3975, 495);
 
-    lblRed = numberLabel("lblRed", u"Gamma: Red"_qs, 1965);
-    lblGreen = numberLabel("lblGreen", u"Gamma: Green"_qs, 2325);
-    lblBlue = numberLabel("lblBlue", u"Gamma: Blue"_qs, 2685);
-    txtRed = numberBox("txtRed", u"Gamma: Red"_qs, 1320, 1920);
-    txtGreen = numberBox("txtGreen", u"Gamma: Green"_qs, 1200, 2040);
-    txtBlue = numberBox("txtBlue", u"Gamma: Blue"_qs, 1320, 2640);
+    lblRed = numberLabel("lblRed", u"Gamma: Red"_s, 1965);
+    lblGreen = numberLabel("lblGreen", u"Gamma: Green"_s, 2325);
+    lblBlue = numberLabel("lblBlue", u"Gamma: Blue"_s, 2685);
+    txtRed = numberBox("txtRed", u"Gamma: Red"_s, 1320, 1920);
+    txtGreen = numberBox("txtGreen", u"Gamma: Green"_s, 1200, 2040);
+    txtBlue = numberBox("txtBlue", u"Gamma: Blue"_s, 1320, 2640);
 }
 
 QLabel* GammaF::numberLabel(const char* name, const QString& caption, int top) {
@@ -96,7 +98,7 @@ QLabel* GammaF::numberLabel(const char* name, const QString& caption, int top) {
 }
 
 QLineEdit* GammaF::numberBox(const char* name, const QString& caption, int left, int top) {
-    auto* box = named(new QLineEdit(u"4.00"_qs, this), name, caption);
+    auto* box = named(new QLineEdit(u"4.00"_s, this), name, caption);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
     place(box, left, top, 615, 285);
@@ -126,7 +128,7 @@ void GammaF::fillEmpty() {
     }
     setNumbersEnabled(false);
     for (QLineEdit* box : {txtRed, txtGreen, txtBlue}) {
-        box->setText(u"-"_qs);
+        box->setText(u"-"_s);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -114,27 +116,27 @@ void Gammam::ApplyGammaProfile(const QString& file) {
         tell(exclamation(
             u"Sorry, gamma correction is only possible in 24 or 32 bit (16 million colour) "
             u"resolutions at this time.\r\n\r\nThe display gamma will be duly corrected when "
-            u"you return to a 24 or 32 bit resolution..."_qs));
+            u"you return to a 24 or 32 bit resolution..."_s));
         return;
     }
     // The name comes from the settings file: it may only name a file of the folder.
     if (!IsPlainFileName(file) || !QFileInfo(s_.folder + u'/' + file).isFile()) {
-        tell(exclamation(u"Unable to set gamma correct, as the specified file ('"_qs + file +
-                         u"') does not exist.\r\n\r\nDisabling gamma correction."_qs));
+        tell(exclamation(u"Unable to set gamma correct, as the specified file ('"_s + file +
+                         u"') does not exist.\r\n\r\nDisabling gamma correction."_s));
         return;
     }
     if (!loadRecords(file) || !sane()) {
-        tell(exclamation(u"Sanity error while loading gamma profile '"_qs + file +
+        tell(exclamation(u"Sanity error while loading gamma profile '"_s + file +
                          u"', will not set this profile as it would most likely result in "
-                         u"a BLACK screen!"_qs));
+                         u"a BLACK screen!"_s));
         return;
     }
     const DisplayRamp::Ramp ramp = rampimage_.toRamp();
     if (!bracketed([&] { return s_.display.setRamp(ramp); })) {
         tell(
             exclamation(u"Sorry, it is not possible to set up gamma correction with your "
-                        u"current display hardware."_qs,
-                        u"Dorvane"_qs));
+                        u"current display hardware."_s,
+                        u"Dorvane"_s));
     }
 }
 

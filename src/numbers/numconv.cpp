@@ -12,12 +12,14 @@
 
 #include "widgetsupport/twips.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
 
 // "&Done" with this in the hex field opens the battery window, unchecked.
-const QString kBatteryKey = u"D4C18E39"_qs;
+const QString kBatteryKey = u"D4C18E39"_s;
 
 constexpr char16_t kBackspace = 8;
 
@@ -55,8 +57,8 @@ QColor textColour(bool red) {
 
 NumConv::NumConv(Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), fields_(dialogs) {
-    setObjectName(u"numconv"_qs);
-    setWindowTitle(u"Number conversions"_qs);
+    setObjectName(u"numconv"_s);
+    setWindowTitle(u"Number conversions"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     buildControls();
@@ -67,25 +69,25 @@ NumConv::NumConv(Dialogs& dialogs, QWidget* parent)
 }
 
 void NumConv::buildControls() {
-    frmnumconv = new QGroupBox(u"Number conversions..."_qs, this);
-    frmnumconv->setObjectName(u"frmnumconv"_qs);
+    frmnumconv = new QGroupBox(u"Number conversions..."_s, this);
+    frmnumconv->setObjectName(u"frmnumconv"_s);
     lblinstruct = new QLabel(
-        u"Enter a number in any of the fields. The others will be updated automatically."_qs,
+        u"Enter a number in any of the fields. The others will be updated automatically."_s,
         frmnumconv);
-    lblinstruct->setObjectName(u"lblinstruct"_qs);
+    lblinstruct->setObjectName(u"lblinstruct"_s);
     lblinstruct->setWordWrap(true);
     auto* grid = new QGridLayout(frmnumconv);
     grid->addWidget(lblinstruct, 0, 0, 1, 2);
-    addRow(NumberField::Denary, u"txtden"_qs, u"Denary (base 10)"_qs, u"lblden"_qs, 10);
-    addRow(NumberField::Hex, u"txthex"_qs, u"Hex (base 16)"_qs, u"lblhex"_qs, 8);
-    addRow(NumberField::Binary, u"txtbin"_qs, u"Binary (base 2)"_qs, u"lblbin"_qs, 20);
-    addRow(NumberField::Octal, u"txtoct"_qs, u"Octal (base 8)"_qs, u"lbloct"_qs, 11);
-    addRow(NumberField::Segment, u"txtseg"_qs, u"x86 segment addr."_qs, u"lblseg"_qs, 9)
+    addRow(NumberField::Denary, u"txtden"_s, u"Denary (base 10)"_s, u"lblden"_s, 10);
+    addRow(NumberField::Hex, u"txthex"_s, u"Hex (base 16)"_s, u"lblhex"_s, 8);
+    addRow(NumberField::Binary, u"txtbin"_s, u"Binary (base 2)"_s, u"lblbin"_s, 20);
+    addRow(NumberField::Octal, u"txtoct"_s, u"Octal (base 8)"_s, u"lbloct"_s, 11);
+    addRow(NumberField::Segment, u"txtseg"_s, u"x86 segment addr."_s, u"lblseg"_s, 9)
         ->setAlignment(Qt::AlignHCenter);
     grid->setColumnStretch(1, 1);
 
-    btndone = new QPushButton(u"&Done"_qs, this);
-    btndone->setObjectName(u"btndone"_qs);
+    btndone = new QPushButton(u"&Done"_s, this);
+    btndone->setObjectName(u"btndone"_s);
     auto* column = new QVBoxLayout(this);
     column->addWidget(frmnumconv);
     column->addWidget(btndone, 0, Qt::AlignRight);

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
 
-const QString kOverflow = u"Overflow"_qs;
-const QString kNegative = u"Negative number"_qs;
+const QString kOverflow = u"Overflow"_s;
+const QString kNegative = u"Negative number"_s;
 
 Reading failed(const QString& why) {
     Reading reading;
@@ -114,7 +116,7 @@ QString hex4(qint64 n) {
 Reading ReadDenary(QStringView text) {
     text = text.trimmed();
     if (!isPlainDecimal(text)) {
-        return failed(u"Not a denary number"_qs);
+        return failed(u"Not a denary number"_s);
     }
     bool ok = false;
     const double value = text.toDouble(&ok);
@@ -125,16 +127,16 @@ Reading ReadDenary(QStringView text) {
 }
 
 Reading ReadHex(QStringView text) {
-    return readWhole(text.trimmed(), 16, u"Not a hex number"_qs);
+    return readWhole(text.trimmed(), 16, u"Not a hex number"_s);
 }
 
 Reading ReadOctal(QStringView text) {
-    return readWhole(text.trimmed(), 8, u"Not an octal number"_qs);
+    return readWhole(text.trimmed(), 8, u"Not an octal number"_s);
 }
 
 // Each "1" adds its power of two counted from the right.
 Reading ReadBinary(QStringView text) {
-    return readWhole(text.trimmed(), 2, u"Not a binary number"_qs);
+    return readWhole(text.trimmed(), 2, u"Not a binary number"_s);
 }
 
 Reading ReadSegment(QStringView text) {
@@ -142,7 +144,7 @@ Reading ReadSegment(QStringView text) {
     const qsizetype colon = text.indexOf(u':');
     const QStringView segmentPart = colon < 0 ? QStringView() : text.left(colon);
     const QStringView offsetPart = colon < 0 ? text : text.mid(colon + 1);
-    const QString notAnAddress = u"Not a segment address"_qs;
+    const QString notAnAddress = u"Not a segment address"_s;
     Reading result;
     double parts[2] = {0, 0};
     const QStringView texts[2] = {segmentPart, offsetPart};
@@ -199,7 +201,7 @@ Written OctalText(double value) {
 
 Written BinaryText(double value) {
     QString why;
-    const auto n = roundedWithin(value, kLargestAddress, why, u"Number too big"_qs);
+    const auto n = roundedWithin(value, kLargestAddress, why, u"Number too big"_s);
     if (!n) {
         return {.text = why, .failed = true};
     }
@@ -209,7 +211,7 @@ Written BinaryText(double value) {
 // Always the normal form: the offset within one paragraph (0000 to 000F).
 Written SegmentText(double value) {
     QString why;
-    const auto n = roundedWithin(value, kLargestAddress, why, u"Too big"_qs);
+    const auto n = roundedWithin(value, kLargestAddress, why, u"Too big"_s);
     if (!n) {
         return {.text = why, .failed = true};
     }
@@ -220,15 +222,15 @@ Written SegmentText(double value) {
 QString SegmentWarningText(SegmentWarning warning) {
     switch (warning) {
         case SegmentWarning::SegmentTooLarge:
-            return u"Segment value is too large - 0x0000 to 0xFFFF..."_qs;
+            return u"Segment value is too large - 0x0000 to 0xFFFF..."_s;
         case SegmentWarning::OffsetTooLarge:
-            return u"Segment offset is too large - 0x0000 to 0xFFFF..."_qs;
+            return u"Segment offset is too large - 0x0000 to 0xFFFF..."_s;
         case SegmentWarning::AddressTooLarge:
             break;
     }
     return u"Segment address is too large! You may only address up to a megabyte using 20 "
            u"bit segmented addressing; therefore the largest address is FFFF:000F or "
-           u"F000:FFFF, both of which equal 1048575 (in base 10)."_qs;
+           u"F000:FFFF, both of which equal 1048575 (in base 10)."_s;
 }
 
 }  // namespace dorvane

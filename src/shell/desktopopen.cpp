@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QStandardPaths>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -18,12 +20,12 @@ std::optional<OpenFailure> OpenWithDesktop(const QUrl& url) {
     if (QDesktopServices::openUrl(url)) {
         return std::nullopt;
     }
-    if (QStandardPaths::findExecutable(u"xdg-open"_qs).isEmpty()) {
+    if (QStandardPaths::findExecutable(u"xdg-open"_s).isEmpty()) {
         return OpenFailure{kNoOpener,
                            u"The desktop has no program to open addresses "
-                           u"(xdg-open is not installed)"_qs};
+                           u"(xdg-open is not installed)"_s};
     }
-    return OpenFailure{kOpenerRefused, u"The desktop could not start a program to open it"_qs};
+    return OpenFailure{kOpenerRefused, u"The desktop could not start a program to open it"_s};
 }
 
 }  // namespace dorvane

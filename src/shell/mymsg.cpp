@@ -7,6 +7,8 @@
 
 #include "widgetsupport/twips.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -19,13 +21,13 @@ constexpr int kBoxRecheckMs = 50;
 
 MyMsg::MyMsg(const AlarmWorld& world, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), world_(world) {
-    setObjectName(u"mymsg"_qs);
-    setWindowTitle(u"Message from Dorvane..."_qs);
+    setObjectName(u"mymsg"_s);
+    setWindowTitle(u"Message from Dorvane..."_s);
     // A notice must not take the keyboard from what the user is typing in.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(Twips(4350), Twips(945));
     lblmsg_ = new QLabel(this);
-    lblmsg_->setObjectName(u"lblmsg"_qs);
+    lblmsg_->setObjectName(u"lblmsg"_s);
     lblmsg_->setFont(ArialFont(14.25));
     lblmsg_->setAlignment(Qt::AlignCenter);
     lblmsg_->setWordWrap(true);
@@ -33,7 +35,7 @@ MyMsg::MyMsg(const AlarmWorld& world, QWidget* parent)
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(lblmsg_);
     ticktock_ = new QTimer(this);
-    ticktock_->setObjectName(u"ticktock"_qs);
+    ticktock_->setObjectName(u"ticktock"_s);
     // A coarse timer may fire up to 5% early; a notice stays its full time.
     ticktock_->setTimerType(Qt::PreciseTimer);
     ticktock_->setInterval(kNoticeMs);

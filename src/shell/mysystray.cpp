@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -31,7 +33,7 @@ constexpr std::size_t kEndOfDays = 14;
 
 MySysTray::MySysTray(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent)
     : QWidget(parent), world_(world), wakeUp_(wakeUp) {
-    setWindowTitle(u"Quorbyn !Dorvane"_qs);
+    setWindowTitle(u"Quorbyn !Dorvane"_s);
     alarmticker_.setTimerType(Qt::PreciseTimer);
     connect(&alarmticker_, &QTimer::timeout, this, &MySysTray::tick);
     connect(&wakeUp_, &WallClockWakeUp::wokeUp, this, [this] {
@@ -68,28 +70,28 @@ QAction* MySysTray::addSeparator(QMenu& menu, const char* name) {
 }
 
 void MySysTray::buildSystrayMenu() {
-    menu_systray_ = addMenu("menu_systray", u"SysTray menu"_qs);
+    menu_systray_ = addMenu("menu_systray", u"SysTray menu"_s);
     QMenu& menu = *menu_systray_;
-    connect(addItem(menu, "menu_systray_alarms", u"&Alarms..."_qs), &QAction::triggered, this,
+    connect(addItem(menu, "menu_systray_alarms", u"&Alarms..."_s), &QAction::triggered, this,
             &MySysTray::alarmListRequested);
-    connect(addItem(menu, "menu_systray_add", u"A&dd an alarm..."_qs), &QAction::triggered, this,
+    connect(addItem(menu, "menu_systray_add", u"A&dd an alarm..."_s), &QAction::triggered, this,
             &MySysTray::newAlarmRequested);
     addSeparator(menu, "menu_systray_sep1");
     buildUtilitiesMenu();
     menu.addMenu(menu_systray_utils_);
     addSeparator(menu, "menu_systray_sep2");
-    connect(addItem(menu, "menu_systray_help", u"&Help"_qs), &QAction::triggered, this,
+    connect(addItem(menu, "menu_systray_help", u"&Help"_s), &QAction::triggered, this,
             &MySysTray::helpRequested);
-    connect(addItem(menu, "menu_systray_about", u"About Dorvane"_qs), &QAction::triggered, this,
+    connect(addItem(menu, "menu_systray_about", u"About Dorvane"_s), &QAction::triggered, this,
             &MySysTray::aboutRequested);
     addSeparator(menu, "menu_systray_sep3");
-    connect(addItem(menu, "menu_systray_exit", u"E&xit Dorvane"_qs), &QAction::triggered, this,
+    connect(addItem(menu, "menu_systray_exit", u"E&xit Dorvane"_s), &QAction::triggered, this,
             &MySysTray::exitRequested);
 }
 
 void MySysTray::buildUtilitiesMenu() {
-    menu_systray_utils_ = addMenu("menu_systray_utils", u"&Utilities"_qs);
-    menu_systray_utils_->menuAction()->setObjectName(u"menu_systray_utils"_qs);
+    menu_systray_utils_ = addMenu("menu_systray_utils", u"&Utilities"_s);
+    menu_systray_utils_->menuAction()->setObjectName(u"menu_systray_utils"_s);
     const std::pair<const char*, const char*> items[] = {
         {"menu_systray_utils_conv", "&Conversions..."},
         {"menu_systray_utils_numconv", "&Number conversions..."},
@@ -111,27 +113,27 @@ QAction* MySysTray::utilityItem(Utility utility) const {
 }
 
 void MySysTray::buildAlarmMenu() {
-    menu_alarm_ = addMenu("menu_alarm", u"Alarm menu"_qs);
+    menu_alarm_ = addMenu("menu_alarm", u"Alarm menu"_s);
     QMenu& menu = *menu_alarm_;
-    menu_alarm_info_ = addItem(menu, "menu_alarm_info", u"&Information on this alarm"_qs);
+    menu_alarm_info_ = addItem(menu, "menu_alarm_info", u"&Information on this alarm"_s);
     connect(menu_alarm_info_, &QAction::triggered, this, &MySysTray::alarmInfoRequested);
     menu_alarm_sep0_ = addSeparator(menu, "menu_alarm_sep0");
-    connect(addItem(menu, "menu_alarm_edit", u"&Edit this alarm..."_qs), &QAction::triggered, this,
+    connect(addItem(menu, "menu_alarm_edit", u"&Edit this alarm..."_s), &QAction::triggered, this,
             &MySysTray::alarmEditRequested);
     buildDeferMenu();
     menu.addMenu(menu_alarm_defer_);
     addSeparator(menu, "menu_alarm_sep1");
-    connect(addItem(menu, "menu_alarm_delete", u"&Delete this alarm"_qs), &QAction::triggered, this,
+    connect(addItem(menu, "menu_alarm_delete", u"&Delete this alarm"_s), &QAction::triggered, this,
             &MySysTray::alarmDeleteRequested);
     addSeparator(menu, "menu_alarm_sep2");
-    connect(addItem(menu, "menu_alarm_add", u"&Add a new alarm..."_qs), &QAction::triggered, this,
+    connect(addItem(menu, "menu_alarm_add", u"&Add a new alarm..."_s), &QAction::triggered, this,
             &MySysTray::newAlarmRequested);
     showAlarmInfo(false);
 }
 
 void MySysTray::buildDeferMenu() {
-    menu_alarm_defer_ = addMenu("menu_alarm_defer", u"Defe&r this alarm by:"_qs);
-    menu_alarm_defer_->menuAction()->setObjectName(u"menu_alarm_defer"_qs);
+    menu_alarm_defer_ = addMenu("menu_alarm_defer", u"Defe&r this alarm by:"_s);
+    menu_alarm_defer_->menuAction()->setObjectName(u"menu_alarm_defer"_s);
     for (std::size_t i = 0; i < kDeferralCommands.size(); ++i) {
         const DeferralCommand& command = kDeferralCommands[i];
         QAction* item =
@@ -147,7 +149,7 @@ void MySysTray::buildDeferMenu() {
 }
 
 void MySysTray::applyStartupSwitches(const SettingsStore& settings) {
-    showAlarmInfo(settings.getBool(kSettingsSection, u"TimeZoneDebug"_qs));
+    showAlarmInfo(settings.getBool(kSettingsSection, u"TimeZoneDebug"_s));
 }
 
 void MySysTray::showAlarmInfo(bool visible) {

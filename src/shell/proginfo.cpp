@@ -10,6 +10,8 @@
 #include "shell/version.h"
 #include "widgetsupport/twips.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 void UrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -19,12 +21,12 @@ void UrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 ProgInfo::ProgInfo(AlarmWorld& world, const QString& supporturl, UrlOpener open, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), world_(world), open_(std::move(open)) {
-    setObjectName(u"proginfo"_qs);
-    setWindowTitle(u"About Dorvane"_qs);
+    setObjectName(u"proginfo"_s);
+    setWindowTitle(u"About Dorvane"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips(4590), Twips(3795));
     move(Twips(2340), Twips(1935));
-    buildControls(world.iconFolder + u"/alarm_waiting.ico"_qs);
+    buildControls(world.iconFolder + u"/alarm_waiting.ico"_s);
     connect(urllink_, &UrlLabel::doubleClicked, this, &ProgInfo::urllinkDblClick);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
     load(supporturl);
@@ -44,11 +46,11 @@ QLabel* textLabel(const QString& name, const QFont& font, QWidget* parent) {
 // one over it.
 QFrame* etchedLine(QWidget* parent) {
     auto* line = new QFrame(parent);
-    line->setObjectName(u"Line1"_qs);
+    line->setObjectName(u"Line1"_s);
     line->setFixedHeight(2);
     line->setStyleSheet(
         u"border: none; border-top: 1px solid #808080;"
-        u" border-bottom: 1px solid #ffffff;"_qs);
+        u" border-bottom: 1px solid #ffffff;"_s);
     return line;
 }
 
@@ -56,29 +58,29 @@ QFrame* etchedLine(QWidget* parent) {
 
 void ProgInfo::buildControls(const QString& iconFile) {
     picIcon_ = new QLabel(this);
-    picIcon_->setObjectName(u"picIcon"_qs);
+    picIcon_->setObjectName(u"picIcon"_s);
     picIcon_->setPixmap(LoadIconFile(iconFile).pixmap(32, 32));
     picIcon_->setFixedSize(32, 32);
-    lblTitle_ = textLabel(u"lblTitle"_qs, ArialFont(18, true, true), this);
+    lblTitle_ = textLabel(u"lblTitle"_s, ArialFont(18, true, true), this);
     lblTitle_->setText(kAppTitle);
-    lblVersion_ = textLabel(u"lblVersion"_qs, ArialFont(14.25), this);
-    lbldate_ = textLabel(u"lbldate"_qs, ArialFont(8.25), this);
-    lblDescription_ = textLabel(u"lblDescription"_qs, ArialFont(14.25), this);
-    lblDescription_->setText(u"An alarm clock that lives in the notification area."_qs);
+    lblVersion_ = textLabel(u"lblVersion"_s, ArialFont(14.25), this);
+    lbldate_ = textLabel(u"lbldate"_s, ArialFont(8.25), this);
+    lblDescription_ = textLabel(u"lblDescription"_s, ArialFont(14.25), this);
+    lblDescription_->setText(u"An alarm clock that lives in the notification area."_s);
     urllink_ = new UrlLabel(this);
-    urllink_->setObjectName(u"urllink"_qs);
+    urllink_->setObjectName(u"urllink"_s);
     urllink_->setFont(ArialFont(11.25, true));
     urllink_->setAlignment(Qt::AlignHCenter);
-    urllink_->setStyleSheet(u"color: rgb(0, 0, 64);"_qs);
+    urllink_->setStyleSheet(u"color: rgb(0, 0, 64);"_s);
     urllink_->setCursor(Qt::PointingHandCursor);
-    urllink_->setToolTip(u"Double-click to open"_qs);
+    urllink_->setToolTip(u"Double-click to open"_s);
     Line1_ = etchedLine(this);
-    lblDisclaimer_ = textLabel(u"lblDisclaimer"_qs, ArialFont(8.25), this);
+    lblDisclaimer_ = textLabel(u"lblDisclaimer"_s, ArialFont(8.25), this);
     lblDisclaimer_->setText(
         u"Dorvane comes with no warranty of any kind. Do not rely on it "
-        u"alone for anything that must not be missed."_qs);
-    cmdOK_ = new QPushButton(u"OK"_qs, this);
-    cmdOK_->setObjectName(u"cmdOK"_qs);
+        u"alone for anything that must not be missed."_s);
+    cmdOK_ = new QPushButton(u"OK"_s, this);
+    cmdOK_->setObjectName(u"cmdOK"_s);
     cmdOK_->setDefault(true);
 
     auto* heading = new QGridLayout;
@@ -109,8 +111,8 @@ void ProgInfo::urllinkDblClick() {
     const QString target = urllink_->text().trimmed();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (const auto failure = open_(QUrl(target))) {
-        world_.messageBox({.text = u"Unable to load '"_qs + target + u"' : "_qs +
-                                   failure->description + u" (Error "_qs +
+        world_.messageBox({.text = u"Unable to load '"_s + target + u"' : "_s +
+                                   failure->description + u" (Error "_s +
                                    QString::number(failure->number) + u')'});
     }
     QApplication::restoreOverrideCursor();

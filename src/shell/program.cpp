@@ -34,6 +34,8 @@
 #include "shell/splash.h"
 #include "shell/traycommands.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -71,7 +73,7 @@ bool Program::Main() {
     showSplash();
     world_.contactaddress = Unscramble(ScrambledContactAddress());
     supporturl_ = ScrambledSupportUrl();
-    helpFile_ = installedDataFolder() + u"/help/index.html"_qs;
+    helpFile_ = installedDataFolder() + u"/help/index.html"_s;
 
     createMainWindow();
     mysystray_->applyStartupSwitches(settings_);
@@ -98,7 +100,7 @@ bool Program::Main() {
 }
 
 void Program::refuseSecondCopy() {
-    dialogs_.show({.text = u"Dorvane is already running..."_qs, .icon = MessageIcon::Stop});
+    dialogs_.show({.text = u"Dorvane is already running..."_s, .icon = MessageIcon::Stop});
     ShutDown();
 }
 
@@ -350,8 +352,8 @@ void Program::ShutDown() {
         .reportIncomplete =
             [this] {
                 dialogs_.show({.text = u"Incomplete shutdown of Dorvane, please use a task "
-                                       u"monitor to verify complete application termination."_qs,
-                               .title = u"Sorry..."_qs,
+                                       u"monitor to verify complete application termination."_s,
+                               .title = u"Sorry..."_s,
                                .icon = MessageIcon::Exclamation});
             },
         .terminate =

@@ -10,6 +10,8 @@
 #include "shell/version.h"
 #include "widgetsupport/twips.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -31,12 +33,12 @@ QLabel* iconLabel(const QString& name, const QString& file, QWidget* parent) {
 
 Splash::Splash(const QString& iconFolder, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    setObjectName(u"splash"_qs);
+    setObjectName(u"splash"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips(3375), Twips(2670));
     buildControls(iconFolder);
     splashtimer_ = new QTimer(this);
-    splashtimer_->setObjectName(u"splashtimer"_qs);
+    splashtimer_->setObjectName(u"splashtimer"_s);
     // A coarse timer may fire each tick a little early; the splash is meant
     // to stay up for its seven full ticks.
     splashtimer_->setTimerType(Qt::PreciseTimer);
@@ -45,24 +47,24 @@ Splash::Splash(const QString& iconFolder, QWidget* parent)
 
 void Splash::buildControls(const QString& iconFolder) {
     frmsplash_ = new QFrame(this);
-    frmsplash_->setObjectName(u"frmsplash"_qs);
+    frmsplash_->setObjectName(u"frmsplash"_s);
     frmsplash_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frmsplash_->setLineWidth(2);
     frmsplash_->setGeometry(rect());
 
-    iconormal_ = iconLabel(u"iconormal"_qs, iconFolder + u"/alarm.ico"_qs, frmsplash_);
-    icowaiting_ = iconLabel(u"icowaiting"_qs, iconFolder + u"/alarm_waiting.ico"_qs, frmsplash_);
-    icopending_ = iconLabel(u"icopending"_qs, iconFolder + u"/alarm_pending.ico"_qs, frmsplash_);
-    icotrigger_ = iconLabel(u"icotrigger"_qs, iconFolder + u"/alarm_active.ico"_qs, frmsplash_);
+    iconormal_ = iconLabel(u"iconormal"_s, iconFolder + u"/alarm.ico"_s, frmsplash_);
+    icowaiting_ = iconLabel(u"icowaiting"_s, iconFolder + u"/alarm_waiting.ico"_s, frmsplash_);
+    icopending_ = iconLabel(u"icopending"_s, iconFolder + u"/alarm_pending.ico"_s, frmsplash_);
+    icotrigger_ = iconLabel(u"icotrigger"_s, iconFolder + u"/alarm_active.ico"_s, frmsplash_);
     lblname_ = new QLabel(frmsplash_);
-    lblname_->setObjectName(u"lblname"_qs);
+    lblname_->setObjectName(u"lblname"_s);
     lblname_->setFont(ArialFont(32.25, true));
-    lblvers_ = new QLabel(u"Version x.xxrx (xxxx/xx/xx)"_qs, frmsplash_);
-    lblvers_->setObjectName(u"lblvers"_qs);
+    lblvers_ = new QLabel(u"Version x.xxrx (xxxx/xx/xx)"_s, frmsplash_);
+    lblvers_->setObjectName(u"lblvers"_s);
     lblvers_->setFont(ArialFont(14.25));
     lblvers_->setWordWrap(true);
-    lblauthor_ = new QLabel(u"Written for you by the Dorvane team"_qs, frmsplash_);
-    lblauthor_->setObjectName(u"lblauthor"_qs);
+    lblauthor_ = new QLabel(u"Written for you by the Dorvane team"_s, frmsplash_);
+    lblauthor_->setObjectName(u"lblauthor"_s);
     lblauthor_->setFont(ArialFont(8.25));
 
     auto* grid = new QGridLayout(frmsplash_);

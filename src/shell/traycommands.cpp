@@ -4,6 +4,8 @@
 
 #include "alarm/alarmtext.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 void ConfirmExit(AlarmWorld& world) {
@@ -11,7 +13,7 @@ void ConfirmExit(AlarmWorld& world) {
     // between the answer and the end.
     world.inmsgbox = true;
     const MessageAnswer answer =
-        world.platform.dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_qs,
+        world.platform.dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_s,
                                      .icon = MessageIcon::Question,
                                      .buttons = MessageButtons::YesNo,
                                      .defaultButton = MessageAnswer::No});
@@ -27,10 +29,10 @@ namespace {
 // page is looked for first.
 QString helpFailure(const QString& helpFile, const UrlOpener& open) {
     if (!QFileInfo(helpFile).isFile()) {
-        return u"The help page "_qs + helpFile + u" could not be found."_qs;
+        return u"The help page "_s + helpFile + u" could not be found."_s;
     }
     if (const auto failure = open(QUrl::fromLocalFile(helpFile))) {
-        return failure->description + u": "_qs + helpFile;
+        return failure->description + u": "_s + helpFile;
     }
     return {};
 }
@@ -46,8 +48,8 @@ void OpenHelp(AlarmWorld& world, const QString& helpFile, const UrlOpener& open)
 
 bool OfferFirstAlarm(AlarmWorld& world) {
     const MessageAnswer answer =
-        world.messageBox({.text = u"There are no alarms currently set..."_qs + kCrLf + kCrLf +
-                                  u"Would you like to create a new alarm?"_qs,
+        world.messageBox({.text = u"There are no alarms currently set..."_s + kCrLf + kCrLf +
+                                  u"Would you like to create a new alarm?"_s,
                           .icon = MessageIcon::Question,
                           .buttons = MessageButtons::YesNo});
     return answer == MessageAnswer::Yes;

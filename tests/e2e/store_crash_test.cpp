@@ -31,6 +31,8 @@
 #include "alarm/alarmstore.h"
 #include "support/alarmtables.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane::testing {
 namespace {
 
@@ -93,7 +95,7 @@ std::string describeMismatch(const AlarmTable& loaded, const AlarmTable& a, cons
 char lockReport[512];
 
 void describeLock(const QString& iniPath) {
-    QFile lock(iniPath + u".lock"_qs);
+    QFile lock(iniPath + u".lock"_s);
     QByteArray text = "no lock file";
     if (lock.open(QIODevice::ReadOnly)) {
         const QByteArray content = lock.read(200).replace('\n', ' ');
@@ -248,7 +250,7 @@ int runTest(const Options& options) {
     if (!dir.isValid()) {
         fail("no temporary folder");
     }
-    const QString iniPath = dir.filePath(u"Dorvane/Dorvane.ini"_qs);
+    const QString iniPath = dir.filePath(u"Dorvane/Dorvane.ini"_s);
     const AlarmTable a = makeTable('A');
     const AlarmTable b = makeTable('B');
     const auto saveTime = seedAndTimeSave(iniPath, a);

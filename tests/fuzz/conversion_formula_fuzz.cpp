@@ -8,6 +8,8 @@
 
 #include "conversions/formula.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace dorvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const QString formula =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString text = ResultText(EvaluateFormula(formula, x, convmemory), u" u"_qs);
+    const QString text = ResultText(EvaluateFormula(formula, x, convmemory), u" u"_s);
     const QString lower = text.toLower();
-    if (text.isEmpty() || lower.contains(u"inf"_qs) || lower.contains(u"nan"_qs)) {
+    if (text.isEmpty() || lower.contains(u"inf"_s) || lower.contains(u"nan"_s)) {
         __builtin_trap();
     }
     ReadInputNumber(formula);

@@ -7,15 +7,17 @@
 
 #include "conversions/conversionsfile.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace dorvane;
 
 namespace {
 
 bool isOneOfTheMessages(const QString& failure) {
-    return failure.startsWith(u"Conversion specifier check value is invalid"_qs) ||
-           failure.startsWith(u"Sequence mismatch (exp="_qs) ||
+    return failure.startsWith(u"Conversion specifier check value is invalid"_s) ||
+           failure.startsWith(u"Sequence mismatch (exp="_s) ||
            failure.startsWith(
-               u"Encountered the following error while loading conversions file:\r\n\t"_qs);
+               u"Encountered the following error while loading conversions file:\r\n\t"_s);
 }
 
 // A text holding a double quote cannot be written inside quotes.

@@ -9,6 +9,8 @@
 #include "platform/linux/inisettingsstore.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane::testing {
 
 // The most alarms the stored key names tell apart.
@@ -67,7 +69,7 @@ inline AlarmTable makeTable(char variant, int count = kFullTable) {
 struct IniWorld {
     explicit IniWorld(const QString& iniPath) : settings(iniPath) {
         dialogs.world = &world;
-        world.contactaddress = u"support@dorvane.example"_qs;
+        world.contactaddress = u"support@dorvane.example"_s;
     }
 
     FakeClock clock;

@@ -13,6 +13,8 @@
 #include "platform/powersource.h"
 #include "platform/wallclockwakeup.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane::testing {
 
 class FakeClock final : public Clock {
@@ -41,7 +43,7 @@ public:
     QString commit(const SettingsBatch& batch) override {
         ++commits;
         if (failCommits) {
-            return u"cannot write /fake/Dorvane.ini (permission denied or disk full)"_qs;
+            return u"cannot write /fake/Dorvane.ini (permission denied or disk full)"_s;
         }
         for (const auto& step : batch.steps()) {
             if (const auto* s = std::get_if<SettingsBatch::Set>(&step)) {
@@ -186,13 +188,13 @@ struct FakePlatform {
 
     FakePlatform() {
         dialogs.world = &world;
-        world.iconFolder = u"/icons"_qs;
-        world.contactaddress = u"support@dorvane.example"_qs;
+        world.iconFolder = u"/icons"_s;
+        world.contactaddress = u"support@dorvane.example"_s;
     }
 
     // A plain one-off alarm with equal trigger and display times.
     AlarmRecord& addAlarm(int year, int month, int day, int hour, int minute,
-                          const QString& message = u"Dentist"_qs, int repeat = RepeatNone) {
+                          const QString& message = u"Dentist"_s, int repeat = RepeatNone) {
         AlarmRecord alarm;
         alarm.year = year;
         alarm.month = month;

@@ -6,6 +6,8 @@
 #include "ui/alarmwindows_app.h"
 #include "ui/child.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -15,18 +17,17 @@ TEST(AlarmInformation, ImportantDailyAlarmWithoutTweak) {
     FakePlatform p;
     p.addAlarm(2024, 1, 2, 8, 0);
     p.addAlarm(2024, 1, 2, 8, 0);
-    AlarmRecord& r = p.addAlarm(2009, 7, 26, 9, 30, u"  Dentist "_qs, RepeatDaily);
+    AlarmRecord& r = p.addAlarm(2009, 7, 26, 9, 30, u"  Dentist "_s, RepeatDaily);
     r.important = true;
     ShowAlarmInformation(p.world, 3);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const auto& shown = p.dialogs.shown[0];
-    EXPECT_EQ(
-        shown.box.text.split(u"\r\n"_qs),
-        (QStringList{u"Information on alarm 3 (ID #3):"_qs, u""_qs,
-                     u"This alarm is set to trigger at "_qs, u"\t9:30 on 2009/07/26"_qs, u""_qs,
-                     u"This alarm is 'important'."_qs, u""_qs, u"This alarm repeats daily."_qs,
-                     u""_qs, u"The alarm message is:"_qs, u"Dentist"_qs}));
-    EXPECT_EQ(shown.box.title, u"Dorvane debug [suspend=False]"_qs);
+    EXPECT_EQ(shown.box.text.split(u"\r\n"_s),
+              (QStringList{u"Information on alarm 3 (ID #3):"_s, u""_s,
+                           u"This alarm is set to trigger at "_s, u"\t9:30 on 2009/07/26"_s, u""_s,
+                           u"This alarm is 'important'."_s, u""_s, u"This alarm repeats daily."_s,
+                           u""_s, u"The alarm message is:"_s, u"Dentist"_s}));
+    EXPECT_EQ(shown.box.title, u"Dorvane debug [suspend=False]"_s);
     EXPECT_EQ(shown.box.icon, MessageIcon::Information);
     EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
     EXPECT_TRUE(shown.inmsgbox);
@@ -39,7 +40,7 @@ TEST(AlarmInformation, ExpiryOnScreenTimeAndImportanceComeInThatOrder) {
     r.dispyear = 2024, r.dispmonth = 2, r.dispday = 29, r.disphour = 21, r.dispminute = 5;
     r.expired = r.tweak = r.important = true;
     r.id = 7;
-    r.message = u"Call"_qs;
+    r.message = u"Call"_s;
     EXPECT_EQ(AlarmInformationText(r, 7),
               u"Information on alarm 7 (ID #7):\r\n\r\n"
               u"This alarm is set to trigger at \r\n\t2:05 on 2024/03/01\r\n\r\n"
@@ -48,21 +49,21 @@ TEST(AlarmInformation, ExpiryOnScreenTimeAndImportanceComeInThatOrder) {
               u"\t21:05 on 2024/02/29\r\n\r\n"
               u"This alarm is 'important'.\r\n\r\n"
               u"This alarm does not repeat.\r\n\r\n"
-              u"The alarm message is:\r\nCall"_qs);
+              u"The alarm message is:\r\nCall"_s);
 }
 
 TEST(AlarmInformation, RepeatLineForEveryCode) {
     const QStringList lines = {
-        u"This alarm does not repeat."_qs,      u"This alarm repeats hourly."_qs,
-        u"This alarm repeats daily."_qs,        u"This alarm repeats weekly."_qs,
-        u"This alarm repeats fortnightly."_qs,  u"This alarm repeats monthly."_qs,
-        u"This alarm repeats quarterly."_qs,    u"This alarm repeats yearly."_qs,
-        u"This alarm repeats <invalid - 9>"_qs,
+        u"This alarm does not repeat."_s,      u"This alarm repeats hourly."_s,
+        u"This alarm repeats daily."_s,        u"This alarm repeats weekly."_s,
+        u"This alarm repeats fortnightly."_s,  u"This alarm repeats monthly."_s,
+        u"This alarm repeats quarterly."_s,    u"This alarm repeats yearly."_s,
+        u"This alarm repeats <invalid - 9>"_s,
     };
     for (int code = 0; code <= 8; ++code) {
         AlarmRecord r;
         r.repeat = code == 8 ? 9 : code;
-        EXPECT_TRUE(AlarmInformationText(r, 1).contains(u"\r\n\r\n"_qs + lines[code] + u"\r\n"_qs))
+        EXPECT_TRUE(AlarmInformationText(r, 1).contains(u"\r\n\r\n"_s + lines[code] + u"\r\n"_s))
             << code;
     }
 }
@@ -77,8 +78,8 @@ TEST(AlarmInformation, TitleSaysSuspendIsSetWhileTheEditorIsOpen) {
     testing::child<QPushButton>(&editor, "btncancel")->click();
     ShowAlarmInformation(p.world, 1);
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
-    EXPECT_EQ(p.dialogs.shown[0].box.title, u"Dorvane debug [suspend=True]"_qs);
-    EXPECT_EQ(p.dialogs.shown[1].box.title, u"Dorvane debug [suspend=False]"_qs);
+    EXPECT_EQ(p.dialogs.shown[0].box.title, u"Dorvane debug [suspend=True]"_s);
+    EXPECT_EQ(p.dialogs.shown[1].box.title, u"Dorvane debug [suspend=False]"_s);
 }
 
 }  // namespace

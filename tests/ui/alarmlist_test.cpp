@@ -8,6 +8,8 @@
 #include "ui/alarmwindows_app.h"
 #include "ui/child.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -31,15 +33,15 @@ struct AlarmListTest : ::testing::Test {
     void SetUp() override {
         testing::qtApp();
         p.dialogs.world = &world;
-        world.contactaddress = u"support@dorvane.example"_qs;
+        world.contactaddress = u"support@dorvane.example"_s;
         p.clock.set(2009, 7, 26, 8, 0);
-        world.tweak = {.tweakenabled = true, .tweakhours = -5, .tweakcaption = u"Halifax"_qs};
-        add(2009, 7, 26, 9, 30, u"Dentist"_qs);
-        add(2009, 7, 26, 17, 5, u"Call home"_qs).expired = true;
-        AlarmRecord& late = add(2010, 1, 31, 23, 30, u"Night shift"_qs);
+        world.tweak = {.tweakenabled = true, .tweakhours = -5, .tweakcaption = u"Halifax"_s};
+        add(2009, 7, 26, 9, 30, u"Dentist"_s);
+        add(2009, 7, 26, 17, 5, u"Call home"_s).expired = true;
+        AlarmRecord& late = add(2010, 1, 31, 23, 30, u"Night shift"_s);
         late.tweak = true;
         late.day = 1, late.month = 2, late.hour = 4;  // trigger 04:30 on 1 February
-        add(2010, 3, 2, 12, 0, u"Taxes"_qs);
+        add(2010, 3, 2, 12, 0, u"Taxes"_s);
         list = std::make_unique<AlarmList>(world, [this] { return shuttingDown; });
         list->locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
         list->setActualTimeVisible(true);
@@ -90,21 +92,21 @@ TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
     list->BuildAlarmTree();
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(alist()->topLevelItemCount(), 2);
-    EXPECT_EQ(alist()->topLevelItem(0)->text(0), u"2009"_qs);
-    EXPECT_EQ(childTexts(u"year_2010"_qs),
-              (QStringList{u"January  (1 alarm)"_qs, u"March  (1 alarm)"_qs}));
-    EXPECT_EQ(childTexts(u"day_20090726"_qs),
-              (QStringList{u"09:30 (L) Dentist"_qs, u"(EXPIRED) 17:05 (L) Call home"_qs}));
-    EXPECT_EQ(childTexts(u"month_201001"_qs), QStringList{u"31, Sunday  (1 alarm)"_qs});
-    EXPECT_EQ(childTexts(u"day_20100131"_qs), QStringList{u"23:30 (A) Night shift"_qs});
+    EXPECT_EQ(alist()->topLevelItem(0)->text(0), u"2009"_s);
+    EXPECT_EQ(childTexts(u"year_2010"_s),
+              (QStringList{u"January  (1 alarm)"_s, u"March  (1 alarm)"_s}));
+    EXPECT_EQ(childTexts(u"day_20090726"_s),
+              (QStringList{u"09:30 (L) Dentist"_s, u"(EXPIRED) 17:05 (L) Call home"_s}));
+    EXPECT_EQ(childTexts(u"month_201001"_s), QStringList{u"31, Sunday  (1 alarm)"_s});
+    EXPECT_EQ(childTexts(u"day_20100131"_s), QStringList{u"23:30 (A) Night shift"_s});
 
     // Every month in view, only today's day opened and selected.
-    EXPECT_TRUE(node(u"year_2009"_qs)->isExpanded());
-    EXPECT_TRUE(node(u"year_2010"_qs)->isExpanded());
-    EXPECT_TRUE(node(u"day_20090726"_qs)->isExpanded());
-    EXPECT_TRUE(node(u"day_20090726"_qs)->isSelected());
-    EXPECT_FALSE(node(u"day_20100131"_qs)->isExpanded());
-    EXPECT_FALSE(node(u"month_201001"_qs)->isExpanded());
+    EXPECT_TRUE(node(u"year_2009"_s)->isExpanded());
+    EXPECT_TRUE(node(u"year_2010"_s)->isExpanded());
+    EXPECT_TRUE(node(u"day_20090726"_s)->isExpanded());
+    EXPECT_TRUE(node(u"day_20090726"_s)->isSelected());
+    EXPECT_FALSE(node(u"day_20100131"_s)->isExpanded());
+    EXPECT_FALSE(node(u"month_201001"_s)->isExpanded());
     EXPECT_EQ(list->NodeID, QString());
     EXPECT_EQ(list->NodeBtn, 0);
     EXPECT_FALSE(btnedit()->isEnabled());
@@ -118,9 +120,9 @@ TEST_F(AlarmListTest, ItsControlsAreMadeWhenFirstShownAndFollowTheTweak) {
         list = std::make_unique<AlarmList>(world, [this] { return shuttingDown; });
         world.tweak.tweakenabled = tweaked;
         list->setActualTimeVisible(tweaked);
-        EXPECT_EQ(list->findChild<QTreeWidget*>(u"alist"_qs), nullptr);
+        EXPECT_EQ(list->findChild<QTreeWidget*>(u"alist"_s), nullptr);
         list->display();
-        ASSERT_NE(list->findChild<QTreeWidget*>(u"alist"_qs), nullptr);
+        ASSERT_NE(list->findChild<QTreeWidget*>(u"alist"_s), nullptr);
         EXPECT_EQ(alist()->topLevelItemCount(), 2);
         EXPECT_EQ(tickactual()->isVisibleTo(list.get()), tweaked);
     }
@@ -129,22 +131,22 @@ TEST_F(AlarmListTest, ItsControlsAreMadeWhenFirstShownAndFollowTheTweak) {
 TEST_F(AlarmListTest, ActualTimeRegroupsTweakedAlarmsByTriggerDate) {
     list->BuildAlarmTree();
     tickactual()->click();
-    EXPECT_EQ(childTexts(u"year_2010"_qs),
-              (QStringList{u"February, 1 alarm"_qs, u"March, 1 alarm"_qs}));
-    EXPECT_EQ(childTexts(u"day_20100201"_qs), QStringList{u"04:30 (A) Night shift"_qs});
-    EXPECT_EQ(childTexts(u"day_20090726"_qs),
-              (QStringList{u"09:30 (L) Dentist"_qs, u"17:05 (L) Call home"_qs}));
-    EXPECT_EQ(node(u"month_201001"_qs), nullptr);
+    EXPECT_EQ(childTexts(u"year_2010"_s),
+              (QStringList{u"February, 1 alarm"_s, u"March, 1 alarm"_s}));
+    EXPECT_EQ(childTexts(u"day_20100201"_s), QStringList{u"04:30 (A) Night shift"_s});
+    EXPECT_EQ(childTexts(u"day_20090726"_s),
+              (QStringList{u"09:30 (L) Dentist"_s, u"17:05 (L) Call home"_s}));
+    EXPECT_EQ(node(u"month_201001"_s), nullptr);
 
     tickactual()->click();
-    EXPECT_NE(node(u"month_201001"_qs), nullptr);
+    EXPECT_NE(node(u"month_201001"_s), nullptr);
 }
 
 TEST_F(AlarmListTest, NoTodayMeansNothingSelected) {
     p.clock.set(2009, 7, 27, 8, 0);
     list->BuildAlarmTree();
     EXPECT_TRUE(alist()->selectedItems().isEmpty());
-    EXPECT_FALSE(node(u"day_20090726"_qs)->isExpanded());
+    EXPECT_FALSE(node(u"day_20090726"_s)->isExpanded());
     EXPECT_FALSE(btnedit()->isEnabled());
 }
 
@@ -153,19 +155,19 @@ TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
     QObject::connect(list.get(), &AlarmList::alarmMenuRequested, [&] { ++popups; });
     list->BuildAlarmTree();
 
-    click(u"alarm_2"_qs, Qt::LeftButton);
-    EXPECT_EQ(list->NodeID, u"alarm_2"_qs);
+    click(u"alarm_2"_s, Qt::LeftButton);
+    EXPECT_EQ(list->NodeID, u"alarm_2"_s);
     EXPECT_EQ(list->NodeBtn, 1);
     EXPECT_TRUE(btnedit()->isEnabled());
     EXPECT_EQ(popups, 0);
 
-    click(u"alarm_1"_qs, Qt::RightButton);
-    EXPECT_EQ(list->NodeID, u"alarm_1"_qs);
+    click(u"alarm_1"_s, Qt::RightButton);
+    EXPECT_EQ(list->NodeID, u"alarm_1"_s);
     EXPECT_EQ(list->NodeBtn, 2);
     EXPECT_EQ(list->selectedIndex(), 1);
     EXPECT_EQ(popups, 1);
 
-    click(u"day_20090726"_qs, Qt::RightButton);
+    click(u"day_20090726"_s, Qt::RightButton);
     EXPECT_EQ(popups, 1);
     EXPECT_FALSE(btndelete()->isEnabled());
 }
@@ -175,7 +177,7 @@ TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
     QObject::connect(list.get(), &AlarmList::editRequested,
                      [&](int index) { edited.push_back(index); });
     list->BuildAlarmTree();
-    const QPoint at = centreOf(u"alarm_2"_qs);
+    const QPoint at = centreOf(u"alarm_2"_s);
     QTest::mouseClick(alist()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(alist()->viewport(), Qt::LeftButton, {}, at);
     btnedit()->click();
@@ -187,21 +189,21 @@ TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
     QObject::connect(list.get(), &AlarmList::alarmRemoved,
                      [&](int index) { removed.push_back(index); });
     list->BuildAlarmTree();
-    click(u"alarm_2"_qs, Qt::LeftButton);
+    click(u"alarm_2"_s, Qt::LeftButton);
     p.dialogs.answers = {MessageAnswer::No};
     btndelete()->click();
     EXPECT_EQ(world.alarmcount(), 4);
-    EXPECT_NE(node(u"alarm_4"_qs), nullptr);
+    EXPECT_NE(node(u"alarm_4"_s), nullptr);
 
     p.dialogs.answers = {MessageAnswer::Yes};
     btndelete()->click();
     EXPECT_EQ(world.alarmcount(), 3);
-    EXPECT_EQ(childTexts(u"day_20090726"_qs), QStringList{u"09:30 (L) Dentist"_qs});
-    EXPECT_EQ(node(u"alarm_4"_qs), nullptr);
-    EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_qs), u"3"_qs);
+    EXPECT_EQ(childTexts(u"day_20090726"_s), QStringList{u"09:30 (L) Dentist"_s});
+    EXPECT_EQ(node(u"alarm_4"_s), nullptr);
+    EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"3"_s);
 
     for (int left = 3; left > 0; --left) {
-        click(u"alarm_1"_qs, Qt::LeftButton);
+        click(u"alarm_1"_s, Qt::LeftButton);
         p.dialogs.answers = {MessageAnswer::Yes};
         btndelete()->click();
     }
@@ -215,13 +217,13 @@ TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
 // keys that now name other alarms.
 TEST_F(AlarmListTest, DeleteWithAFailedSaveStillRebuildsTheTree) {
     list->BuildAlarmTree();
-    click(u"alarm_1"_qs, Qt::LeftButton);
+    click(u"alarm_1"_s, Qt::LeftButton);
     p.settings.failCommits = true;
     p.dialogs.answers = {MessageAnswer::Yes};
     btndelete()->click();
     EXPECT_EQ(world.alarmcount(), 3);
-    EXPECT_EQ(childTexts(u"day_20090726"_qs), QStringList{u"(EXPIRED) 17:05 (L) Call home"_qs});
-    EXPECT_EQ(node(u"alarm_4"_qs), nullptr);
+    EXPECT_EQ(childTexts(u"day_20090726"_s), QStringList{u"(EXPIRED) 17:05 (L) Call home"_s});
+    EXPECT_EQ(node(u"alarm_4"_s), nullptr);
 }
 
 TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
@@ -237,7 +239,7 @@ TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
     const MessageBox& box = p.dialogs.shown[0].box;
     EXPECT_EQ(
         box.text,
-        u"There are no alarms currently set...\r\n\r\nWould you like to create a new alarm?"_qs);
+        u"There are no alarms currently set...\r\n\r\nWould you like to create a new alarm?"_s);
     EXPECT_EQ(box.icon, MessageIcon::Question);
     EXPECT_EQ(box.buttons, MessageButtons::YesNo);
     EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
@@ -252,8 +254,8 @@ TEST_F(AlarmListTest, RebuildWithAnEmptyTableReportsAndHides) {
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(
         u"Internal error: We were called to regenerate the alarm list, but no alarms have been "
-        u"set!\r\n\r\nThis error is NOT critical, simply add an alarm and try again!\r\n\r\n"_qs));
-    EXPECT_TRUE(p.dialogs.shown[0].box.text.endsWith(u":\r\n\tsupport@dorvane.example"_qs));
+        u"set!\r\n\r\nThis error is NOT critical, simply add an alarm and try again!\r\n\r\n"_s));
+    EXPECT_TRUE(p.dialogs.shown[0].box.text.endsWith(u":\r\n\tsupport@dorvane.example"_s));
 }
 
 TEST_F(AlarmListTest, CloseBoxHidesUnlessShuttingDownAndAltRightClickOnCloseShutsDown) {
@@ -294,12 +296,12 @@ TEST_F(AlarmListTest, ResizingKeepsTheMinimumAndAnchorsTheButtonsBottomRight) {
 TEST_F(AlarmListTest, ATableOf999AlarmsListsEveryAlarm) {
     world.table.clear();
     for (int i = 0; i < 999; ++i) {
-        add(2025 + i % 5, 1 + i % 12, 1 + i % 28, i % 24, i % 60, u"Alarm"_qs);
+        add(2025 + i % 5, 1 + i % 12, 1 + i % 28, i % 24, i % 60, u"Alarm"_s);
     }
     list->BuildAlarmTree();
     int alarms = 0;
     for (QTreeWidgetItemIterator it(alist()); *it; ++it) {
-        alarms += (*it)->data(0, AlarmList::kKeyRole).toString().startsWith(u"alarm_"_qs);
+        alarms += (*it)->data(0, AlarmList::kKeyRole).toString().startsWith(u"alarm_"_s);
     }
     EXPECT_EQ(alarms, 999);
 }

@@ -13,6 +13,8 @@
 #include "battery/battstat.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -52,7 +54,7 @@ struct BatteryWindow : ::testing::Test {
         sample(55);
         sample(97, LineStatus::Online);
     }
-    QLabel* lblinfo() const { return monitor.battstat()->findChild<QLabel*>(u"lblinfo"_qs); }
+    QLabel* lblinfo() const { return monitor.battstat()->findChild<QLabel*>(u"lblinfo"_s); }
     QString infoAt(int xTwips, int yTwips) const {
         QTest::mouseMove(monitor.battstat(), QPoint(xTwips / 15, yTwips / 15));
         return lblinfo()->text();
@@ -66,13 +68,13 @@ TEST_F(BatteryWindow, ControlsCarryTheirNamesAndCaptions) {
     BattStat* window = monitor.battstat();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->objectName(), u"battstat"_qs);
-    EXPECT_EQ(window->windowTitle(), u"Battery monitor"_qs);
-    const auto* refresh = window->findChild<QPushButton*>(u"btnrefresh"_qs);
-    const auto* okay = window->findChild<QPushButton*>(u"btnokay"_qs);
+    EXPECT_EQ(window->objectName(), u"battstat"_s);
+    EXPECT_EQ(window->windowTitle(), u"Battery monitor"_s);
+    const auto* refresh = window->findChild<QPushButton*>(u"btnrefresh"_s);
+    const auto* okay = window->findChild<QPushButton*>(u"btnokay"_s);
     ASSERT_TRUE(refresh && okay);
-    EXPECT_EQ(refresh->text(), u"&Refresh"_qs);
-    EXPECT_EQ(okay->text(), u"&Okay"_qs);
+    EXPECT_EQ(refresh->text(), u"&Refresh"_s);
+    EXPECT_EQ(okay->text(), u"&Okay"_s);
     EXPECT_EQ(refresh->geometry(), QRect(400, 312, 65, 25));
     EXPECT_EQ(okay->geometry(), QRect(480, 312, 57, 25));
     EXPECT_EQ(lblinfo()->geometry(), QRect(8, 320, 385, 17));
@@ -118,7 +120,7 @@ TEST_F(BatteryWindow, PositionsOlderThanTheLogAreEmpty) {
     sample(71);
     monitor.Setup();
     EXPECT_EQ(infoAt(8040, 2000),
-              u"This was 1 minute ago. Battery charge is at 70%, running off battery power."_qs);
+              u"This was 1 minute ago. Battery charge is at 70%, running off battery power."_s);
     EXPECT_EQ(infoAt(8010, 2000), QString());  // entry 3
 }
 
@@ -178,7 +180,7 @@ TEST_F(BatteryWindow, EachMinuteRedrawsAnOpenGraph) {
 
 TEST_F(BatteryWindow, MenuRefusesUntilSomethingIsLogged) {
     monitor.Setup();
-    ASSERT_EQ(dialogs.texts(), QStringList{u"No statistics have been logged as yet..."_qs});
+    ASSERT_EQ(dialogs.texts(), QStringList{u"No statistics have been logged as yet..."_s});
     unloaded();
     EXPECT_EQ(monitor.battstat(), nullptr);
 }
@@ -201,7 +203,7 @@ TEST_F(BatteryWindow, ChosenAgainAfterTheBatteryWentClosesTheGraph) {
     monitor.SampleBattery();
     monitor.Setup();
     EXPECT_EQ(dialogs.texts(),
-              QStringList{u"This machine does not appear to have a battery pack installed..."_qs});
+              QStringList{u"This machine does not appear to have a battery pack installed..."_s});
     unloaded();
     EXPECT_EQ(monitor.battstat(), nullptr);
 }
@@ -209,7 +211,7 @@ TEST_F(BatteryWindow, ChosenAgainAfterTheBatteryWentClosesTheGraph) {
 TEST_F(BatteryWindow, OkayUnloadsTheWindow) {
     sample(80);
     monitor.Setup();
-    QTest::mouseClick(monitor.battstat()->findChild<QPushButton*>(u"btnokay"_qs), Qt::LeftButton);
+    QTest::mouseClick(monitor.battstat()->findChild<QPushButton*>(u"btnokay"_s), Qt::LeftButton);
     unloaded();
     EXPECT_EQ(monitor.battstat(), nullptr);
 }

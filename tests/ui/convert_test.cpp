@@ -13,6 +13,8 @@
 #include "conversions/convert.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -27,11 +29,11 @@ protected:
     void open() {
         utility.showWindow();
         window = utility.window();
-        selconv = window->findChild<QComboBox*>(u"selconv"_qs);
-        txtinput = window->findChild<QLineEdit*>(u"txtinput"_qs);
-        lblresult = window->findChild<QLabel*>(u"lblresult"_qs);
-        btnclipboard = window->findChild<QPushButton*>(u"btnclipboard"_qs);
-        btndone = window->findChild<QPushButton*>(u"btndone"_qs);
+        selconv = window->findChild<QComboBox*>(u"selconv"_s);
+        txtinput = window->findChild<QLineEdit*>(u"txtinput"_s);
+        lblresult = window->findChild<QLabel*>(u"lblresult"_s);
+        btnclipboard = window->findChild<QPushButton*>(u"btnclipboard"_s);
+        btndone = window->findChild<QPushButton*>(u"btndone"_s);
         ASSERT_TRUE(selconv && txtinput && lblresult && btnclipboard && btndone);
     }
     void type(const QString& keys) { QTest::keyClicks(txtinput, keys); }
@@ -49,10 +51,10 @@ protected:
 };
 
 TEST_F(ConvertTest, OpensWithTheTableListedAndEmptyFields) {
-    EXPECT_EQ(window->windowTitle(), u"Conversions"_qs);
+    EXPECT_EQ(window->windowTitle(), u"Conversions"_s);
     ASSERT_EQ(selconv->count(), 36);
-    EXPECT_EQ(selconv->itemText(0), u"Centimetres to inches"_qs);
-    EXPECT_EQ(selconv->itemText(35), u"Miles/hour to kilometres/hour"_qs);
+    EXPECT_EQ(selconv->itemText(0), u"Centimetres to inches"_s);
+    EXPECT_EQ(selconv->itemText(35), u"Miles/hour to kilometres/hour"_s);
     EXPECT_EQ(selconv->currentIndex(), 0);
     EXPECT_EQ(txtinput->text(), QString());
     EXPECT_EQ(lblresult->text(), QString());
@@ -60,14 +62,14 @@ TEST_F(ConvertTest, OpensWithTheTableListedAndEmptyFields) {
 }
 
 TEST_F(ConvertTest, ResultFollowsEachKeyAndEachChoice) {
-    type(u"1"_qs);
-    EXPECT_EQ(lblresult->text(), u"0.394 in"_qs);
-    type(u"0"_qs);
-    EXPECT_EQ(lblresult->text(), u"3.937 in"_qs);
-    choose(u"Inches to centimetres"_qs);
-    EXPECT_EQ(lblresult->text(), u"25.4 cm"_qs);
-    choose(u"Fahrenheit to celsius"_qs);
-    EXPECT_EQ(lblresult->text(), u"-12.222\u00b0C"_qs);
+    type(u"1"_s);
+    EXPECT_EQ(lblresult->text(), u"0.394 in"_s);
+    type(u"0"_s);
+    EXPECT_EQ(lblresult->text(), u"3.937 in"_s);
+    choose(u"Inches to centimetres"_s);
+    EXPECT_EQ(lblresult->text(), u"25.4 cm"_s);
+    choose(u"Fahrenheit to celsius"_s);
+    EXPECT_EQ(lblresult->text(), u"-12.222\u00b0C"_s);
 }
 
 struct Keys {
@@ -89,31 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Keys{"12345678901234567890", u"1234567890123456"}));  // 16 at most
 
 TEST_F(ConvertTest, IncompleteOrOddInputLeavesTheResultEmpty) {
-    type(u"-"_qs);
+    type(u"-"_s);
     EXPECT_EQ(lblresult->text(), QString());
-    choose(u"Inches to centimetres"_qs);
+    choose(u"Inches to centimetres"_s);
     EXPECT_EQ(lblresult->text(), QString());
-    type(u"1-"_qs);
+    type(u"1-"_s);
     EXPECT_EQ(lblresult->text(), QString());
     // Pasted through the context menu, past the key filter.
     txtinput->clear();
-    QGuiApplication::clipboard()->setText(u"ten"_qs);
+    QGuiApplication::clipboard()->setText(u"ten"_s);
     txtinput->paste();
-    EXPECT_EQ(txtinput->text(), u"ten"_qs);
+    EXPECT_EQ(txtinput->text(), u"ten"_s);
     EXPECT_EQ(lblresult->text(), QString());
     txtinput->clear();
-    type(u"2"_qs);
-    EXPECT_EQ(lblresult->text(), u"5.08 cm"_qs);
+    type(u"2"_s);
+    EXPECT_EQ(lblresult->text(), u"5.08 cm"_s);
 }
 
 TEST_F(ConvertTest, ControlKeysClearOrDoNothing) {
-    QGuiApplication::clipboard()->setText(u"99"_qs);
-    type(u"10"_qs);
+    QGuiApplication::clipboard()->setText(u"99"_s);
+    type(u"10"_s);
     QTest::keyClick(txtinput, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(txtinput, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(txtinput->text(), u"10"_qs);
+    EXPECT_EQ(txtinput->text(), u"10"_s);
     QTest::keyClick(txtinput, Qt::Key_Backspace);
-    EXPECT_EQ(lblresult->text(), u"0.394 in"_qs);
+    EXPECT_EQ(lblresult->text(), u"0.394 in"_s);
     QTest::keyClick(txtinput, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(txtinput->text(), QString());
     EXPECT_EQ(lblresult->text(), QString());
@@ -121,21 +123,21 @@ TEST_F(ConvertTest, ControlKeysClearOrDoNothing) {
 
 TEST_F(ConvertTest, CopyPutsTheResultOnTheClipboardEvenWhenEmpty) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(u"something else"_qs);
+    clipboard->setText(u"something else"_s);
     btnclipboard->click();
     EXPECT_EQ(clipboard->text(), QString());
-    choose(u"Inches to centimetres"_qs);
-    type(u"10"_qs);
+    choose(u"Inches to centimetres"_s);
+    type(u"10"_s);
     btnclipboard->click();
-    EXPECT_EQ(clipboard->text(), u"25.4 cm"_qs);
+    EXPECT_EQ(clipboard->text(), u"25.4 cm"_s);
 }
 
 TEST_F(ConvertTest, ReopenedWhileOpenKeepsItsContentsClosedStartsAfresh) {
-    choose(u"Inches to centimetres"_qs);
-    type(u"10"_qs);
+    choose(u"Inches to centimetres"_s);
+    type(u"10"_s);
     utility.showWindow();
     EXPECT_EQ(utility.window(), window);
-    EXPECT_EQ(lblresult->text(), u"25.4 cm"_qs);
+    EXPECT_EQ(lblresult->text(), u"25.4 cm"_s);
 
     btndone->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -23,6 +23,8 @@
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -51,7 +53,7 @@ protected:
         out.write(bytes);
     }
     void store(const QString& key, const QString& value) {
-        settings.put(u"Settings"_qs, key, value);
+        settings.put(u"Settings"_s, key, value);
     }
     GammaF& open() {
         gamma.showWindow();
@@ -90,25 +92,25 @@ protected:
 
 TEST_F(GammaWindowTest, WithoutProfilesOnlyCaptureIsLive) {
     GammaF& w = open();
-    EXPECT_EQ(w.windowTitle(), u"Gamma correction"_qs);
-    EXPECT_EQ(entries(), QStringList{u"(no gamma profiles)"_qs});
+    EXPECT_EQ(w.windowTitle(), u"Gamma correction"_s);
+    EXPECT_EQ(entries(), QStringList{u"(no gamma profiles)"_s});
     EXPECT_EQ(child<QComboBox>("selGamma")->currentIndex(), 0);
     for (const char* name : {"selGamma", "chkForce", "lblInstruct", "btnSet", "lblRed", "lblGreen",
                              "lblBlue", "txtRed", "txtGreen", "txtBlue"}) {
         EXPECT_FALSE(w.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
     }
     EXPECT_TRUE(child<QPushButton>("btnCapture")->isEnabled());
-    EXPECT_EQ(numbers(), QStringList({u"-"_qs, u"-"_qs, u"-"_qs}));
+    EXPECT_EQ(numbers(), QStringList({u"-"_s, u"-"_s, u"-"_s}));
     EXPECT_TRUE(child<QLineEdit>("txtRed")->isVisible());
 }
 
 TEST_F(GammaWindowTest, PlaceholderFirstThenNamesSortedUntilOneIsChosen) {
-    write(u"gamma1.dat"_qs, profile("gamma", 1.0f, 300));
-    write(u"gamma2.dat"_qs, profile("  Beta  ", 2.2f, 200));
-    write(u"gamma3.dat"_qs, profile("alpha", 0.0f, 100));
+    write(u"gamma1.dat"_s, profile("gamma", 1.0f, 300));
+    write(u"gamma2.dat"_s, profile("  Beta  ", 2.2f, 200));
+    write(u"gamma3.dat"_s, profile("alpha", 0.0f, 100));
     open();
-    EXPECT_EQ(entries(), QStringList({u"(please choose a gamma profile)"_qs, u"alpha"_qs,
-                                      u"Beta"_qs, u"gamma"_qs}));
+    EXPECT_EQ(entries(), QStringList({u"(please choose a gamma profile)"_s, u"alpha"_s, u"Beta"_s,
+                                      u"gamma"_s}));
     auto* sel = child<QComboBox>("selGamma");
     EXPECT_EQ(sel->currentIndex(), 0);
     EXPECT_FALSE(child<QPushButton>("btnSet")->isEnabled());
@@ -117,87 +119,87 @@ TEST_F(GammaWindowTest, PlaceholderFirstThenNamesSortedUntilOneIsChosen) {
 
     sel->setCurrentIndex(2);
     EXPECT_TRUE(child<QPushButton>("btnSet")->isEnabled());
-    EXPECT_EQ(numbers(), QStringList({u"2.2"_qs, u"2.2"_qs, u"2.2"_qs}));
+    EXPECT_EQ(numbers(), QStringList({u"2.2"_s, u"2.2"_s, u"2.2"_s}));
     sel->setCurrentIndex(1);
-    EXPECT_EQ(numbers(), QStringList({u"???"_qs, u"???"_qs, u"???"_qs}));
+    EXPECT_EQ(numbers(), QStringList({u"???"_s, u"???"_s, u"???"_s}));
     sel->setCurrentIndex(0);
     EXPECT_FALSE(child<QPushButton>("btnSet")->isEnabled());
     EXPECT_EQ(numbers(), QStringList({QString(), QString(), QString()}));
 }
 
 TEST_F(GammaWindowTest, TheStoredChoiceIsSelectedWhileItsFileExists) {
-    write(u"gamma1.dat"_qs, profile("One", 1.0f, 100));
-    write(u"gamma2.dat"_qs, profile("Two", 1.0f, 200));
-    store(u"GammaProfile"_qs, u"gamma2.dat"_qs);
-    store(u"GammaForce"_qs, u"True"_qs);
+    write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
+    write(u"gamma2.dat"_s, profile("Two", 1.0f, 200));
+    store(u"GammaProfile"_s, u"gamma2.dat"_s);
+    store(u"GammaForce"_s, u"True"_s);
     open();
-    EXPECT_EQ(child<QComboBox>("selGamma")->currentText(), u"Two"_qs);
+    EXPECT_EQ(child<QComboBox>("selGamma")->currentText(), u"Two"_s);
     EXPECT_TRUE(child<QPushButton>("btnSet")->isEnabled());
     EXPECT_TRUE(child<QCheckBox>("chkForce")->isChecked());
     gamma.window()->close();
     ASSERT_TRUE(closed());
 
-    store(u"GammaProfile"_qs, u"gamma9.dat"_qs);
+    store(u"GammaProfile"_s, u"gamma9.dat"_s);
     open();
     EXPECT_EQ(child<QComboBox>("selGamma")->currentIndex(), 0);
 }
 
 TEST_F(GammaWindowTest, EitherOfTwoSameNamedEntriesSetsTheFirstInTableOrder) {
-    write(u"gamma1.dat"_qs, profile("Same", 1.0f, 111));
-    write(u"gamma2.dat"_qs, profile("Same", 1.0f, 222));
+    write(u"gamma1.dat"_s, profile("Same", 1.0f, 111));
+    write(u"gamma2.dat"_s, profile("Same", 1.0f, 222));
     open();
-    ASSERT_EQ(entries().mid(1), QStringList({u"Same"_qs, u"Same"_qs}));
+    ASSERT_EQ(entries().mid(1), QStringList({u"Same"_s, u"Same"_s}));
     child<QComboBox>("selGamma")->setCurrentIndex(2);
     child<QCheckBox>("chkForce")->setChecked(true);
     QTest::mouseClick(child<QPushButton>("btnSet"), Qt::LeftButton);
 
     EXPECT_EQ(display.sets, 1);
     EXPECT_EQ(display.ramp[0], 111);
-    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaProfile"_qs), u"gamma1.dat"_qs);
-    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaForce"_qs), u"True"_qs);
+    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
+    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaForce"_s), u"True"_s);
     EXPECT_TRUE(closed());
 }
 
 TEST_F(GammaWindowTest, EnterOnThePlaceholderAppliesNothingButStoresTheForceBox) {
-    write(u"gamma1.dat"_qs, profile("One", 1.0f, 100));
-    store(u"GammaProfile"_qs, u"gone.dat"_qs);
+    write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
+    store(u"GammaProfile"_s, u"gone.dat"_s);
     open();
     child<QCheckBox>("chkForce")->setChecked(true);
     QTest::keyClick(child<QComboBox>("selGamma"), Qt::Key_Return);
     EXPECT_EQ(display.depthReads + display.sets, 0);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaProfile"_qs), u"gone.dat"_qs);
-    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaForce"_qs), u"True"_qs);
+    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gone.dat"_s);
+    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaForce"_s), u"True"_s);
     ASSERT_TRUE(closed());
 
     open();
     EXPECT_TRUE(child<QCheckBox>("chkForce")->isChecked());
     child<QCheckBox>("chkForce")->setChecked(false);
     QTest::keyClick(child<QComboBox>("selGamma"), Qt::Key_Enter);
-    EXPECT_FALSE(settings.contains(u"Settings"_qs, u"GammaForce"_qs));
-    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaProfile"_qs), u"gone.dat"_qs);
+    EXPECT_FALSE(settings.contains(u"Settings"_s, u"GammaForce"_s));
+    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gone.dat"_s);
     EXPECT_TRUE(closed());
 }
 
 TEST_F(GammaWindowTest, CaptureAddsTheProfileAndKeepsTheStoredSelection) {
-    write(u"gamma1.dat"_qs, profile("One", 1.0f, 100));
-    store(u"GammaProfile"_qs, u"gamma1.dat"_qs);
+    write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
+    store(u"GammaProfile"_s, u"gamma1.dat"_s);
     clock.set(2009, 7, 26, 14, 5);
     display.ramp.fill(500);
     open();
     QTest::mouseClick(child<QPushButton>("btnCapture"), Qt::LeftButton);
-    EXPECT_EQ(entries(), QStringList({u"(please choose a gamma profile)"_qs,
-                                      u"Custom: 2009/07/26 at 14h05"_qs, u"One"_qs}));
-    EXPECT_EQ(child<QComboBox>("selGamma")->currentText(), u"One"_qs);
+    EXPECT_EQ(entries(), QStringList({u"(please choose a gamma profile)"_s,
+                                      u"Custom: 2009/07/26 at 14h05"_s, u"One"_s}));
+    EXPECT_EQ(child<QComboBox>("selGamma")->currentText(), u"One"_s);
     child<QComboBox>("selGamma")->setCurrentIndex(1);
-    EXPECT_EQ(numbers(), QStringList({u"???"_qs, u"???"_qs, u"???"_qs}));
-    EXPECT_TRUE(QFile::exists(dir.filePath(u"gamma_2009-07-26_14-05.dat"_qs)));
+    EXPECT_EQ(numbers(), QStringList({u"???"_s, u"???"_s, u"???"_s}));
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"gamma_2009-07-26_14-05.dat"_s)));
 }
 
 TEST_F(GammaWindowTest, OpeningTheWindowCancelsAPendingForcedProfile) {
-    write(u"gamma1.dat"_qs, profile("One", 1.0f, 100));
-    store(u"GammaProfile"_qs, u"gamma1.dat"_qs);
-    store(u"GammaForce"_qs, u"True"_qs);
+    write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
+    store(u"GammaProfile"_s, u"gamma1.dat"_s);
+    store(u"GammaForce"_s, u"True"_s);
     gamma.scan();
     gamma.armForcedProfile();
     gamma.everyTick();
@@ -208,9 +210,9 @@ TEST_F(GammaWindowTest, OpeningTheWindowCancelsAPendingForcedProfile) {
 }
 
 TEST_F(GammaWindowTest, ADisplayModeChangeBringsTheForcedProfileBack) {
-    write(u"gamma1.dat"_qs, profile("One", 1.0f, 100));
-    store(u"GammaProfile"_qs, u"gamma1.dat"_qs);
-    store(u"GammaForce"_qs, u"True"_qs);
+    write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
+    store(u"GammaProfile"_s, u"gamma1.dat"_s);
+    store(u"GammaForce"_s, u"True"_s);
     gamma.scan();
     emit display.displayModeChanged();
     gamma.everyTick();
@@ -236,9 +238,9 @@ TEST(GammaMessages, AFileNameFromTheSettingsShowsAsItStands) {
         format = box->textFormat();
         box->accept();
     });
-    gamma.ApplyGammaProfile(u"<img src=x><b>gamma</b>.dat"_qs);
+    gamma.ApplyGammaProfile(u"<img src=x><b>gamma</b>.dat"_s);
     EXPECT_EQ(format, Qt::PlainText);
-    EXPECT_TRUE(shown.contains(u"('<img src=x><b>gamma</b>.dat')"_qs)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u"('<img src=x><b>gamma</b>.dat')"_s)) << shown.toStdString();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "shell/mysystray.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -19,7 +21,7 @@ using testing::FakePlatform;
 QStringList layout(const QMenu& menu) {
     QStringList out;
     for (const QAction* item : menu.actions()) {
-        out << item->objectName() + u'=' + (item->isSeparator() ? u"-"_qs : item->text());
+        out << item->objectName() + u'=' + (item->isSeparator() ? u"-"_s : item->text());
     }
     return out;
 }
@@ -46,39 +48,39 @@ struct MenusFixture : ::testing::Test {
 };
 
 TEST_F(MenusFixture, TrayMenuHasEveryItemInOrder) {
-    EXPECT_EQ(menu_systray.title(), u"SysTray menu"_qs);
+    EXPECT_EQ(menu_systray.title(), u"SysTray menu"_s);
     EXPECT_EQ(layout(menu_systray), QStringList({
-                                        u"menu_systray_alarms=&Alarms..."_qs,
-                                        u"menu_systray_add=A&dd an alarm..."_qs,
-                                        u"menu_systray_sep1=-"_qs,
-                                        u"menu_systray_utils=&Utilities"_qs,
-                                        u"menu_systray_sep2=-"_qs,
-                                        u"menu_systray_help=&Help"_qs,
-                                        u"menu_systray_about=About Dorvane"_qs,
-                                        u"menu_systray_sep3=-"_qs,
-                                        u"menu_systray_exit=E&xit Dorvane"_qs,
+                                        u"menu_systray_alarms=&Alarms..."_s,
+                                        u"menu_systray_add=A&dd an alarm..."_s,
+                                        u"menu_systray_sep1=-"_s,
+                                        u"menu_systray_utils=&Utilities"_s,
+                                        u"menu_systray_sep2=-"_s,
+                                        u"menu_systray_help=&Help"_s,
+                                        u"menu_systray_about=About Dorvane"_s,
+                                        u"menu_systray_sep3=-"_s,
+                                        u"menu_systray_exit=E&xit Dorvane"_s,
                                     }));
     EXPECT_EQ(menu_systray.actions()[3]->menu(), &menu_systray_utils);
     EXPECT_EQ(layout(menu_systray_utils),
               QStringList({
-                  u"menu_systray_utils_conv=&Conversions..."_qs,
-                  u"menu_systray_utils_numconv=&Number conversions..."_qs,
-                  u"menu_systray_utils_batt=&Battery monitor..."_qs,
-                  u"menu_systray_utils_gamma=&Gamma correction..."_qs,
+                  u"menu_systray_utils_conv=&Conversions..."_s,
+                  u"menu_systray_utils_numconv=&Number conversions..."_s,
+                  u"menu_systray_utils_batt=&Battery monitor..."_s,
+                  u"menu_systray_utils_gamma=&Gamma correction..."_s,
               }));
 }
 
 TEST_F(MenusFixture, AlarmMenuHasEveryItemInOrder) {
-    EXPECT_EQ(menu_alarm.title(), u"Alarm menu"_qs);
+    EXPECT_EQ(menu_alarm.title(), u"Alarm menu"_s);
     EXPECT_EQ(layout(menu_alarm), QStringList({
-                                      u"menu_alarm_info=&Information on this alarm"_qs,
-                                      u"menu_alarm_sep0=-"_qs,
-                                      u"menu_alarm_edit=&Edit this alarm..."_qs,
-                                      u"menu_alarm_defer=Defe&r this alarm by:"_qs,
-                                      u"menu_alarm_sep1=-"_qs,
-                                      u"menu_alarm_delete=&Delete this alarm"_qs,
-                                      u"menu_alarm_sep2=-"_qs,
-                                      u"menu_alarm_add=&Add a new alarm..."_qs,
+                                      u"menu_alarm_info=&Information on this alarm"_s,
+                                      u"menu_alarm_sep0=-"_s,
+                                      u"menu_alarm_edit=&Edit this alarm..."_s,
+                                      u"menu_alarm_defer=Defe&r this alarm by:"_s,
+                                      u"menu_alarm_sep1=-"_s,
+                                      u"menu_alarm_delete=&Delete this alarm"_s,
+                                      u"menu_alarm_sep2=-"_s,
+                                      u"menu_alarm_add=&Add a new alarm..."_s,
                                   }));
     EXPECT_EQ(menu_alarm.actions()[3]->menu(), &menu_alarm_defer);
 }
@@ -86,14 +88,14 @@ TEST_F(MenusFixture, AlarmMenuHasEveryItemInOrder) {
 TEST_F(MenusFixture, DeferralSubmenuGroupsHoursDaysAndWeekdays) {
     const QStringList entries = layout(menu_alarm_defer);
     ASSERT_EQ(entries.size(), 23);
-    EXPECT_EQ(entries[0], u"menu_alarm_deferby_m5=Five minutes"_qs);
-    EXPECT_EQ(entries[5], u"menu_alarm_deferby_h6=Six hours"_qs);
-    EXPECT_EQ(entries[6], u"menu_alarm_defersep1=-"_qs);
-    EXPECT_EQ(entries[7], u"menu_alarm_deferby_d1=A &day"_qs);
-    EXPECT_EQ(entries[14], u"menu_alarm_deferby_d365=A &year"_qs);
-    EXPECT_EQ(entries[15], u"menu_alarm_defersep2=-"_qs);
-    EXPECT_EQ(entries[16], u"menu_alarm_deferuntil_mon=Until next &Monday"_qs);
-    EXPECT_EQ(entries[22], u"menu_alarm_deferuntil_sun=Until next S&unday"_qs);
+    EXPECT_EQ(entries[0], u"menu_alarm_deferby_m5=Five minutes"_s);
+    EXPECT_EQ(entries[5], u"menu_alarm_deferby_h6=Six hours"_s);
+    EXPECT_EQ(entries[6], u"menu_alarm_defersep1=-"_s);
+    EXPECT_EQ(entries[7], u"menu_alarm_deferby_d1=A &day"_s);
+    EXPECT_EQ(entries[14], u"menu_alarm_deferby_d365=A &year"_s);
+    EXPECT_EQ(entries[15], u"menu_alarm_defersep2=-"_s);
+    EXPECT_EQ(entries[16], u"menu_alarm_deferuntil_mon=Until next &Monday"_s);
+    EXPECT_EQ(entries[22], u"menu_alarm_deferuntil_sun=Until next S&unday"_s);
     // Each item asks for its own command's deferral.
     std::vector<std::pair<int, int>> asked;
     QObject::connect(&window, &MySysTray::alarmDeferRequested,
@@ -127,7 +129,7 @@ protected:
 };
 
 TEST_P(StartupSwitchTest, TimeZoneDebugShowsTheInformationItemAndItsSeparator) {
-    put(u"TimeZoneDebug"_qs);
+    put(u"TimeZoneDebug"_s);
     window.applyStartupSwitches(p.settings);
     EXPECT_EQ(itemOf(window, "menu_alarm_info").isVisible(), GetParam().on);
     EXPECT_EQ(itemOf(window, "menu_alarm_sep0").isVisible(), GetParam().on);
@@ -138,7 +140,7 @@ TEST_P(StartupSwitchTest, TimeZoneDebugShowsTheInformationItemAndItsSeparator) {
 // Gamma correction owns "GammaFailed" and decides itself whether its item
 // comes alive.
 TEST_P(StartupSwitchTest, UtilityItemsStayGreyUntilTheirUtilityEnablesThem) {
-    put(u"GammaFailed"_qs);
+    put(u"GammaFailed"_s);
     window.applyStartupSwitches(p.settings);
     for (QAction* item : menuOf(window, "menu_systray_utils").actions()) {
         EXPECT_FALSE(item->isEnabled()) << "no utility window exists yet";

@@ -14,6 +14,8 @@
 #include "support/fakes.h"
 #include "ui/child.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -34,24 +36,24 @@ struct NoticeFixture : ::testing::Test {
 };
 
 TEST_F(NoticeFixture, LoadsHiddenAndEmpty) {
-    EXPECT_EQ(mymsg.windowTitle(), u"Message from Dorvane..."_qs);
+    EXPECT_EQ(mymsg.windowTitle(), u"Message from Dorvane..."_s);
     EXPECT_FALSE(mymsg.isVisible());
     EXPECT_FALSE(ticktock()->isActive());
     EXPECT_TRUE(lblmsg()->text().isEmpty());
 }
 
 TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsTheTwoSeconds) {
-    p.world.views->showNotice(u"Alarm set for 2024/03/05"_qs);
-    EXPECT_TRUE(shows(u"Alarm set for 2024/03/05"_qs));
+    p.world.views->showNotice(u"Alarm set for 2024/03/05"_s);
+    EXPECT_TRUE(shows(u"Alarm set for 2024/03/05"_s));
     QTest::qWait(1200);
     ASSERT_TRUE(mymsg.isVisible());
 
     QElapsedTimer second;
     second.start();
-    p.world.views->showNotice(u"Alarm deferred until 2024/03/06"_qs);
-    EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_qs));
+    p.world.views->showNotice(u"Alarm deferred until 2024/03/06"_s);
+    EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_s));
     QTest::qWait(1300);  // past the first notice's two seconds
-    EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_qs));
+    EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_s));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mymsg.isVisible(); }, 3000));
     EXPECT_GE(second.elapsed(), 1950);
@@ -60,7 +62,7 @@ TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsTheTwoSeconds) {
 
 TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
     p.world.inmsgbox = true;
-    p.world.views->showNotice(u"Alarm set for 2024/03/05"_qs);
+    p.world.views->showNotice(u"Alarm set for 2024/03/05"_s);
     QTest::qWait(2400);
     EXPECT_TRUE(mymsg.isVisible());
     EXPECT_TRUE(ticktock()->isActive());
@@ -73,7 +75,7 @@ TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
     EXPECT_LT(closed.elapsed(), 200) << "gone within one 50 ms look (with scheduling slack)";
 
     // The next notice gets its full two seconds again.
-    p.world.views->showNotice(u"Next"_qs);
+    p.world.views->showNotice(u"Next"_s);
     EXPECT_EQ(ticktock()->interval(), 2000);
 }
 

@@ -13,6 +13,8 @@
 #include "alarmwindows/report.h"
 #include "ui/child.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane::testing {
 namespace {
 
@@ -42,7 +44,7 @@ QLabel* lblautonote(const Report& r) {
 
 ReminderRequest request(const QString& text, int repeat = 0, bool important = false) {
     return {
-        .caption = important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_qs : u"Meep! Meep! Meep!"_qs,
+        .caption = important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_s : u"Meep! Meep! Meep!"_s,
         .text = text,
         .important = important,
         .repeat = repeat};
@@ -50,14 +52,14 @@ ReminderRequest request(const QString& text, int repeat = 0, bool important = fa
 
 TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
     Report report;
-    EXPECT_EQ(report.objectName(), u"report"_qs);
-    EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep!"_qs);
-    EXPECT_EQ(frmmsg(report)->title(), u"Your reminder..."_qs);
-    EXPECT_EQ(btnsnooze(report)->text(), u"\"&Snooze\""_qs);
-    EXPECT_EQ(btndelete(report)->text(), u"&Delete"_qs);
-    EXPECT_EQ(btnaccept(report)->text(), u"&Accept"_qs);
+    EXPECT_EQ(report.objectName(), u"report"_s);
+    EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep!"_s);
+    EXPECT_EQ(frmmsg(report)->title(), u"Your reminder..."_s);
+    EXPECT_EQ(btnsnooze(report)->text(), u"\"&Snooze\""_s);
+    EXPECT_EQ(btndelete(report)->text(), u"&Delete"_s);
+    EXPECT_EQ(btnaccept(report)->text(), u"&Accept"_s);
     EXPECT_TRUE(btnsnooze(report)->isDefault());
-    EXPECT_EQ(lblautonote(report)->font().family(), u"Arial"_qs);
+    EXPECT_EQ(lblautonote(report)->font().family(), u"Arial"_s);
     EXPECT_DOUBLE_EQ(lblautonote(report)->font().pointSizeF(), 6.75);
     EXPECT_FALSE(report.GetSnoozey());
     EXPECT_FALSE(report.GetDeletey());
@@ -69,7 +71,7 @@ TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
 
 TEST_F(ReportWindow, LayoutFollowsTheLabelInTwips) {
     Report report;
-    report.setup(request(u"Short"_qs, 2));
+    report.setup(request(u"Short"_s, 2));
     const QRect label = alarmmsg(report)->geometry();  // within the frame
     EXPECT_EQ(label.left(), 8);                        // 120 twips
     EXPECT_EQ(label.top(), 16);                        // 240 twips
@@ -95,13 +97,13 @@ TEST_F(ReportWindow, LayoutFollowsTheLabelInTwips) {
 
 TEST_F(ReportWindow, LabelGrowsDownwardsWithLongText) {
     Report report;
-    report.setup(request(u"One line"_qs));
+    report.setup(request(u"One line"_s));
     const int shortHeight = alarmmsg(report)->height();
     const int shortButtons = btnaccept(report)->y();
     const int shortWindow = report.height();
     QString longText;
     for (int i = 0; i < 40; ++i) {
-        longText += u"A long reminder about many things to remember. "_qs;
+        longText += u"A long reminder about many things to remember. "_s;
     }
     report.setup(request(longText));
     EXPECT_EQ(alarmmsg(report)->width(), 417);
@@ -113,14 +115,14 @@ TEST_F(ReportWindow, LabelGrowsDownwardsWithLongText) {
 
 TEST_F(ReportWindow, LateTextKeepsItsEmptyLine) {
     Report report;
-    report.setup(request(u"Alarm originally set for 9:05:\r\n\r\nDentist"_qs));
-    EXPECT_EQ(alarmmsg(report)->text(), u"Alarm originally set for 9:05:\n\nDentist"_qs);
+    report.setup(request(u"Alarm originally set for 9:05:\r\n\r\nDentist"_s));
+    EXPECT_EQ(alarmmsg(report)->text(), u"Alarm originally set for 9:05:\n\nDentist"_s);
     EXPECT_EQ(alarmmsg(report)->textFormat(), Qt::PlainText);
 }
 
 TEST_F(ReportWindow, OneOffHidesDeleteAndTheNote) {
     Report report;
-    report.setup(request(u"Dentist"_qs, 0));
+    report.setup(request(u"Dentist"_s, 0));
     report.show();
     EXPECT_FALSE(btndelete(report)->isVisible());
     EXPECT_FALSE(lblautonote(report)->isVisible());
@@ -130,13 +132,13 @@ TEST_F(ReportWindow, OneOffHidesDeleteAndTheNote) {
 
 TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
     const QStringList notes = {
-        u"(alarm will autorepeat in an hour)"_qs, u"(alarm will autorepeat in a day)"_qs,
-        u"(alarm will autorepeat in a week)"_qs,  u"(alarm will autorepeat in 2 weeks)"_qs,
-        u"(alarm will autorepeat in a month)"_qs, u"(alarm will autorepeat in 3 months)"_qs,
-        u"(alarm will autorepeat in a year)"_qs};
+        u"(alarm will autorepeat in an hour)"_s, u"(alarm will autorepeat in a day)"_s,
+        u"(alarm will autorepeat in a week)"_s,  u"(alarm will autorepeat in 2 weeks)"_s,
+        u"(alarm will autorepeat in a month)"_s, u"(alarm will autorepeat in 3 months)"_s,
+        u"(alarm will autorepeat in a year)"_s};
     for (int repeat = 1; repeat <= 7; ++repeat) {
         Report report;
-        report.setup(request(u"Pills"_qs, repeat));
+        report.setup(request(u"Pills"_s, repeat));
         report.show();
         EXPECT_TRUE(btndelete(report)->isVisible()) << repeat;
         EXPECT_TRUE(lblautonote(report)->isVisible()) << repeat;
@@ -146,14 +148,14 @@ TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
 
 TEST_F(ReportWindow, ImportantCaption) {
     Report report;
-    report.setup(request(u"Pills"_qs, 0, true));
-    EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep! [IMPORTANT alarm]"_qs);
+    report.setup(request(u"Pills"_s, 0, true));
+    EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep! [IMPORTANT alarm]"_s);
 }
 
 TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
     {
         Report report;
-        report.setup(request(u"x"_qs, 1));
+        report.setup(request(u"x"_s, 1));
         report.show();
         QSignalSpy hidden(&report, &Report::hidden);
         QTest::mouseClick(btnsnooze(report), Qt::LeftButton);
@@ -164,7 +166,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
     }
     {
         Report report;
-        report.setup(request(u"x"_qs, 1));
+        report.setup(request(u"x"_s, 1));
         report.show();
         QTest::mouseClick(btndelete(report), Qt::LeftButton);
         EXPECT_FALSE(report.GetSnoozey());
@@ -173,7 +175,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
     }
     {
         Report report;
-        report.setup(request(u"x"_qs, 1));
+        report.setup(request(u"x"_s, 1));
         report.show();
         QTest::mouseClick(btnaccept(report), Qt::LeftButton);
         EXPECT_FALSE(report.GetSnoozey());
@@ -185,7 +187,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
 TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
     {
         Report report;
-        report.setup(request(u"x"_qs, 2));
+        report.setup(request(u"x"_s, 2));
         report.show();
         btnsnooze(report)->setFocus();
         QTest::keyClick(&report, Qt::Key_Return);
@@ -193,7 +195,7 @@ TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
     }
     {
         Report report;
-        report.setup(request(u"x"_qs, 2));
+        report.setup(request(u"x"_s, 2));
         report.show();
         QTest::keyClick(&report, Qt::Key_Escape);
         EXPECT_TRUE(report.GetDeletey());
@@ -201,7 +203,7 @@ TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
     }
     {
         Report report;
-        report.setup(request(u"x"_qs, 0));
+        report.setup(request(u"x"_s, 0));
         report.show();
         QTest::keyClick(&report, Qt::Key_Escape);
         EXPECT_FALSE(report.GetDeletey());
@@ -213,12 +215,12 @@ TEST_F(ReportWindow, RunReportWaitsForTheAnswer) {
     QTimer::singleShot(50, [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* report = qobject_cast<Report*>(w); report && report->isVisible()) {
-                EXPECT_EQ(report->windowTitle(), u"Meep! Meep! Meep!"_qs);
+                EXPECT_EQ(report->windowTitle(), u"Meep! Meep! Meep!"_s);
                 btnsnooze(*report)->click();
             }
         }
     });
-    const ReminderAnswer answer = RunReport(request(u"Snooze me"_qs, 3));
+    const ReminderAnswer answer = RunReport(request(u"Snooze me"_s, 3));
     EXPECT_TRUE(answer.snooze);
     EXPECT_FALSE(answer.remove);
 }
@@ -235,7 +237,7 @@ TEST_F(ReportWindow, ClosingRunReportCountsAsAccept) {
             }
         }
     });
-    const ReminderAnswer answer = RunReport(request(u"Close me"_qs, 3));
+    const ReminderAnswer answer = RunReport(request(u"Close me"_s, 3));
     EXPECT_FALSE(answer.snooze);
     EXPECT_FALSE(answer.remove);
     EXPECT_GE(ticks, 5);

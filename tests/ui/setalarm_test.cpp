@@ -8,6 +8,8 @@
 #include "ui/alarmwindows_app.h"
 #include "ui/child.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -25,7 +27,7 @@ struct SetAlarmTest : ::testing::Test {
     void SetUp() override {
         testing::qtApp();
         p.world.views = &views;
-        p.addAlarm(2024, 6, 1, 7, 45, u"Existing"_qs);
+        p.addAlarm(2024, 6, 1, 7, 45, u"Existing"_s);
         editor = std::make_unique<SetAlarm>(p.world, [this] { return shuttingDown; });
     }
 
@@ -40,11 +42,11 @@ struct SetAlarmTest : ::testing::Test {
     QPushButton* btnaccept() const { return child<QPushButton>(editor.get(), "btnaccept"); }
     QPushButton* btncancel() const { return child<QPushButton>(editor.get(), "btncancel"); }
     QRadioButton* optrepeat(int i) const {
-        return child<QRadioButton>(editor.get(), u"optrepeat_"_qs + QString::number(i));
+        return child<QRadioButton>(editor.get(), u"optrepeat_"_s + QString::number(i));
     }
 
     void tweak(const QString& setting) {
-        p.settings.put(kSettingsSection, u"TimeZoneTweak"_qs, setting);
+        p.settings.put(kSettingsSection, u"TimeZoneTweak"_s, setting);
     }
     void enter(QDate date, const QString& hour, const QString& minute, const QString& message,
                bool pm = false) {
@@ -67,9 +69,9 @@ TEST_F(SetAlarmTest, NewAlarmProposesFiveMinutesAheadAndHoldsRemindersBack) {
         QString hour, minute;
     };
     const Case cases[] = {
-        {QDateTime(kToday, QTime(8, 0)), kToday, u"8"_qs, u"05"_qs},
-        {QDateTime(kToday, QTime(8, 55)), kToday, u"9"_qs, u"00"_qs},
-        {QDateTime(QDate(2024, 12, 31), QTime(23, 58)), QDate(2025, 1, 1), u"0"_qs, u"03"_qs},
+        {QDateTime(kToday, QTime(8, 0)), kToday, u"8"_s, u"05"_s},
+        {QDateTime(kToday, QTime(8, 55)), kToday, u"9"_s, u"00"_s},
+        {QDateTime(QDate(2024, 12, 31), QTime(23, 58)), QDate(2025, 1, 1), u"0"_s, u"03"_s},
     };
     for (const Case& c : cases) {
         p.clock.current = c.now;
@@ -81,33 +83,33 @@ TEST_F(SetAlarmTest, NewAlarmProposesFiveMinutesAheadAndHoldsRemindersBack) {
     }
     editor->EditNewAlarm();
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->windowTitle(), u"Set an alarm"_qs);
+    EXPECT_EQ(editor->windowTitle(), u"Set an alarm"_s);
     EXPECT_EQ(editor->editindex, -1);
     EXPECT_FALSE(almrepeat()->isChecked());
     EXPECT_TRUE(optrepeat(1)->isChecked());
     EXPECT_FALSE(optrepeat(1)->isEnabled());
     EXPECT_TRUE(almtweak()->isHidden());
     EXPECT_TRUE(p.world.suspend);
-    EXPECT_EQ(p.tray.iconName(), u"alarm_suspend.ico"_qs);
+    EXPECT_EQ(p.tray.iconName(), u"alarm_suspend.ico"_s);
 }
 
 TEST_F(SetAlarmTest, RefusalsComeInTheirOrderAndKeepTheEditorOpen) {
     struct Case {
         QString hour, minute, message, refusal;
     };
-    const QString past = u"You are setting an alarm in the past!"_qs;
+    const QString past = u"You are setting an alarm in the past!"_s;
     const Case cases[] = {
-        {u""_qs, u""_qs, u"x"_qs, u"No hour value was specified."_qs},
-        {u" "_qs, u"30"_qs, u"x"_qs, u"No hour value was specified."_qs},
-        {u"24"_qs, u" "_qs, u"x"_qs, u"No minutes value was specified."_qs},
-        {u"24"_qs, u"60"_qs, u"x"_qs, u"The hour value must be in the range 0 to 23..."_qs},
-        {u"-1"_qs, u"30"_qs, u"x"_qs, u"The hour value must be in the range 0 to 23..."_qs},
-        {u"9"_qs, u"60"_qs, u""_qs, u"The minute value must be in the range 0 to 59..."_qs},
-        {u"7"_qs, u"59"_qs, u""_qs, past},
-        {u"8"_qs, u"00"_qs, u"x"_qs, past},  // the present minute is past already
-        {u"8"_qs, u"01"_qs, u"  \n "_qs,
+        {u""_s, u""_s, u"x"_s, u"No hour value was specified."_s},
+        {u" "_s, u"30"_s, u"x"_s, u"No hour value was specified."_s},
+        {u"24"_s, u" "_s, u"x"_s, u"No minutes value was specified."_s},
+        {u"24"_s, u"60"_s, u"x"_s, u"The hour value must be in the range 0 to 23..."_s},
+        {u"-1"_s, u"30"_s, u"x"_s, u"The hour value must be in the range 0 to 23..."_s},
+        {u"9"_s, u"60"_s, u""_s, u"The minute value must be in the range 0 to 59..."_s},
+        {u"7"_s, u"59"_s, u""_s, past},
+        {u"8"_s, u"00"_s, u"x"_s, past},  // the present minute is past already
+        {u"8"_s, u"01"_s, u"  \n "_s,
          u"You cannot set an alarm without a message, how will you know what the alarm is for? "
-         u":-)"_qs},
+         u":-)"_s},
     };
     editor->EditNewAlarm();
     for (const Case& c : cases) {
@@ -118,7 +120,7 @@ TEST_F(SetAlarmTest, RefusalsComeInTheirOrderAndKeepTheEditorOpen) {
         const auto& shown = p.dialogs.shown[0];
         EXPECT_EQ(shown.box.text, c.refusal);
         EXPECT_EQ(shown.box.icon, MessageIcon::Exclamation);
-        EXPECT_EQ(shown.box.title, u"Dorvane"_qs);
+        EXPECT_EQ(shown.box.title, u"Dorvane"_s);
         EXPECT_TRUE(shown.inmsgbox);
         EXPECT_EQ(almhour()->text(), c.hour);
     }
@@ -135,13 +137,13 @@ TEST_F(SetAlarmTest, PmAddsTwelveHoursBelowNoonAndOnlyWarnsOnA24HourTime) {
         int stored;
         bool notice;
     };
-    const Case cases[] = {{u"1"_qs, true, 13, false},  {u"11"_qs, true, 23, false},
-                          {u"12"_qs, true, 12, false}, {u"0"_qs, true, 12, false},
-                          {u"13"_qs, true, 13, true},  {u"11"_qs, false, 11, false}};
+    const Case cases[] = {{u"1"_s, true, 13, false},  {u"11"_s, true, 23, false},
+                          {u"12"_s, true, 12, false}, {u"0"_s, true, 12, false},
+                          {u"13"_s, true, 13, true},  {u"11"_s, false, 11, false}};
     for (const Case& c : cases) {
         p.dialogs.shown.clear();
         editor->EditNewAlarm();
-        enter(kTomorrow, c.hour, u"15"_qs, u"Pills"_qs, c.pm);
+        enter(kTomorrow, c.hour, u"15"_s, u"Pills"_s, c.pm);
         ASSERT_TRUE(editor->AcceptAlarm()) << c.hour.toStdString();
         const AlarmRecord& r = p.world.table.at(p.world.alarmcount());
         EXPECT_EQ(r.hour, c.stored) << c.hour.toStdString();
@@ -155,21 +157,21 @@ TEST_F(SetAlarmTest, PmAddsTwelveHoursBelowNoonAndOnlyWarnsOnA24HourTime) {
 TEST_F(SetAlarmTest, PmNoticeComesBeforeThePastRefusal) {
     p.clock.set(2024, 3, 5, 14, 0);
     editor->EditNewAlarm();
-    enter(kToday, u"13"_qs, u"30"_qs, u"Lunch"_qs, true);
+    enter(kToday, u"13"_s, u"30"_s, u"Lunch"_s, true);
     EXPECT_FALSE(editor->AcceptAlarm());
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
     EXPECT_EQ(p.dialogs.shown[0].box.text,
               u"The 'PM' option does not need to be ticked if you are entering the time in 24 "
-              u"hour mode."_qs);
+              u"hour mode."_s);
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Information);
     EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
-    EXPECT_EQ(p.dialogs.shown[1].box.text, u"You are setting an alarm in the past!"_qs);
+    EXPECT_EQ(p.dialogs.shown[1].box.text, u"You are setting an alarm in the past!"_s);
 }
 
 TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
     views.listShown = true;
     editor->EditNewAlarm();
-    enter(kTomorrow, u"9"_qs, u"30"_qs, u"  Dentist  "_qs);
+    enter(kTomorrow, u"9"_s, u"30"_s, u"  Dentist  "_s);
     almimportant()->setChecked(true);
     almrepeat()->click();
     optrepeat(4)->click();  // monthly
@@ -185,26 +187,26 @@ TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
     EXPECT_EQ(r.id, 2);
     EXPECT_EQ(r.repeat, RepeatMonthly);
     EXPECT_TRUE(r.important);
-    EXPECT_EQ(r.trimmedMessage(), u"Dentist"_qs);
-    EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_qs), u"2"_qs);
-    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Time"_qs), u"2024/03/06-09:30"_qs);
-    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Options"_qs), u"TFFXX!5!2"_qs);
-    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Message"_qs), u"Dentist"_qs);
+    EXPECT_EQ(r.trimmedMessage(), u"Dentist"_s);
+    EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"2"_s);
+    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Time"_s), u"2024/03/06-09:30"_s);
+    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Options"_s), u"TFFXX!5!2"_s);
+    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Message"_s), u"Dentist"_s);
     EXPECT_FALSE(p.world.suspend);
-    EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_qs);
+    EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
     EXPECT_EQ(views.treeBuilds, 1);
-    EXPECT_EQ(views.notices, QStringList{u"Alarm set for 2024/03/06,\r\nat 09:30"_qs});
+    EXPECT_EQ(views.notices, QStringList{u"Alarm set for 2024/03/06,\r\nat 09:30"_s});
 }
 
 TEST_F(SetAlarmTest, TypedFieldsAreTakenAsTheUserLeftThem) {
     editor->EditNewAlarm();
     almdate()->setSelectedDate(kTomorrow);
     almhour()->selectAll();
-    QTest::keyClicks(almhour(), u"175"_qs);  // two characters at most
+    QTest::keyClicks(almhour(), u"175"_s);  // two characters at most
     almmin()->selectAll();
-    QTest::keyClicks(almmin(), u"5"_qs);
+    QTest::keyClicks(almmin(), u"5"_s);
     QTest::keyClicks(almmessage(), QString(900, u'x'));
-    EXPECT_EQ(almhour()->text(), u"17"_qs);
+    EXPECT_EQ(almhour()->text(), u"17"_s);
     EXPECT_EQ(almmessage()->toPlainText().size(), 888);
     ASSERT_TRUE(editor->AcceptAlarm());
     EXPECT_EQ(p.world.table.at(2).minute, 5);
@@ -221,10 +223,10 @@ TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
         QString notice;
     };
     const Case cases[] = {
-        {u"-5!New York"_qs, QDate(2025, 2, 28), u"21"_qs, QDate(2025, 3, 1), 2,
-         u"Alarm set for 2025/03/01,\r\nat 02:30 (local time)..."_qs},
-        {u"2!Helsinki"_qs, QDate(2025, 1, 1), u"1"_qs, QDate(2024, 12, 31), 23,
-         u"Alarm set for 2024/12/31,\r\nat 23:30 (local time)..."_qs},
+        {u"-5!New York"_s, QDate(2025, 2, 28), u"21"_s, QDate(2025, 3, 1), 2,
+         u"Alarm set for 2025/03/01,\r\nat 02:30 (local time)..."_s},
+        {u"2!Helsinki"_s, QDate(2025, 1, 1), u"1"_s, QDate(2024, 12, 31), 23,
+         u"Alarm set for 2024/12/31,\r\nat 23:30 (local time)..."_s},
     };
     for (const Case& c : cases) {
         tweak(c.setting);
@@ -232,7 +234,7 @@ TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
         editor->EditNewAlarm();
         EXPECT_FALSE(almtweak()->isHidden());
         EXPECT_EQ(almtweak()->text(), c.setting.section(u'!', 1));
-        enter(c.shown, c.hour, u"30"_qs, u"Call"_qs);
+        enter(c.shown, c.hour, u"30"_s, u"Call"_s);
         almtweak()->setChecked(true);
         ASSERT_TRUE(editor->AcceptAlarm()) << c.setting.toStdString();
         const AlarmRecord& r = p.world.table.at(p.world.alarmcount());
@@ -249,16 +251,16 @@ TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
 // The date the user picked must survive a refused Accept: moving the
 // calendar to the trigger date would shift the alarm a day on the next try.
 TEST_F(SetAlarmTest, RefusedTweakedAlarmLeavesTheCalendarOnTheEnteredDate) {
-    tweak(u"-5!New York"_qs);
+    tweak(u"-5!New York"_s);
     p.clock.set(2025, 3, 1, 3, 0);
     editor->EditNewAlarm();
-    enter(QDate(2025, 2, 28), u"21"_qs, u"30"_qs, u"Call"_qs);
+    enter(QDate(2025, 2, 28), u"21"_s, u"30"_s, u"Call"_s);
     almtweak()->setChecked(true);
     EXPECT_FALSE(editor->AcceptAlarm());
-    EXPECT_EQ(p.dialogs.texts(), QStringList{u"You are setting an alarm in the past!"_qs});
+    EXPECT_EQ(p.dialogs.texts(), QStringList{u"You are setting an alarm in the past!"_s});
     EXPECT_EQ(almdate()->selectedDate(), QDate(2025, 2, 28));
 
-    almhour()->setText(u"23"_qs);
+    almhour()->setText(u"23"_s);
     ASSERT_TRUE(editor->AcceptAlarm());
     const AlarmRecord& r = p.world.table.at(2);
     EXPECT_EQ(QDate(r.dispyear, r.dispmonth, r.dispday), QDate(2025, 2, 28));
@@ -267,15 +269,15 @@ TEST_F(SetAlarmTest, RefusedTweakedAlarmLeavesTheCalendarOnTheEnteredDate) {
 }
 
 TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
-    AlarmRecord& r = p.addAlarm(2024, 7, 26, 14, 5, u" Call home "_qs, RepeatWeekly);
+    AlarmRecord& r = p.addAlarm(2024, 7, 26, 14, 5, u" Call home "_s, RepeatWeekly);
     r.tweak = true;  // kept though no tweak is configured
     r.triggered = true;
     editor->EditAlarm(2);
-    EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_qs);
+    EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_s);
     EXPECT_EQ(almdate()->selectedDate(), QDate(2024, 7, 26));
-    EXPECT_EQ(almhour()->text(), u"14"_qs);
-    EXPECT_EQ(almmin()->text(), u"05"_qs);
-    EXPECT_EQ(almmessage()->toPlainText(), u"Call home"_qs);
+    EXPECT_EQ(almhour()->text(), u"14"_s);
+    EXPECT_EQ(almmin()->text(), u"05"_s);
+    EXPECT_EQ(almmessage()->toPlainText(), u"Call home"_s);
     EXPECT_TRUE(almrepeat()->isChecked());
     EXPECT_TRUE(optrepeat(2)->isChecked());
     EXPECT_TRUE(optrepeat(2)->isEnabled());
@@ -283,7 +285,7 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
     almrepeat()->click();  // disables the options, keeps the selection
     EXPECT_FALSE(optrepeat(2)->isEnabled());
     EXPECT_TRUE(optrepeat(2)->isChecked());
-    almmin()->setText(u"45"_qs);
+    almmin()->setText(u"45"_s);
     ASSERT_TRUE(editor->AcceptAlarm());
     ASSERT_EQ(p.world.alarmcount(), 2);
     EXPECT_EQ(r.minute, 45);
@@ -293,14 +295,14 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
 }
 
 TEST_F(SetAlarmTest, AnOpenEditorIsNeverResetAndSaysWhenItHoldsAnotherAlarm) {
-    p.addAlarm(2024, 8, 1, 10, 0, u"Second"_qs);
+    p.addAlarm(2024, 8, 1, 10, 0, u"Second"_s);
     editor->EditNewAlarm();
-    almmessage()->setPlainText(u"typing"_qs);
+    almmessage()->setPlainText(u"typing"_s);
     editor->EditNewAlarm();
     editor->EditAlarm(1);
     EXPECT_EQ(boxTexts(), QStringList{u"You are already using the alarm editor, please finish what "
-                                      u"you are doing before editing an alarm..."_qs});
-    EXPECT_EQ(almmessage()->toPlainText(), u"typing"_qs);
+                                      u"you are doing before editing an alarm..."_s});
+    EXPECT_EQ(almmessage()->toPlainText(), u"typing"_s);
     btncancel()->click();
 
     p.dialogs.shown.clear();
@@ -309,18 +311,18 @@ TEST_F(SetAlarmTest, AnOpenEditorIsNeverResetAndSaysWhenItHoldsAnotherAlarm) {
     editor->EditNewAlarm();
     editor->EditAlarm(1);
     EXPECT_EQ(boxTexts(), (QStringList{u"You are already using the alarm editor, please finish "
-                                       u"what you are doing before adding an alarm..."_qs,
+                                       u"what you are doing before adding an alarm..."_s,
                                        u"You are already using the alarm editor, please finish "
-                                       u"what you are doing before editing an alarm..."_qs}));
+                                       u"what you are doing before editing an alarm..."_s}));
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Exclamation);
     EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
-    EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_qs);
-    EXPECT_EQ(almmessage()->toPlainText(), u"Second"_qs);
+    EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_s);
+    EXPECT_EQ(almmessage()->toPlainText(), u"Second"_s);
 }
 
 TEST_F(SetAlarmTest, FailedSaveKeepsTheEditorOpenAndARetryDoesNotAddTwice) {
     editor->EditNewAlarm();
-    enter(kTomorrow, u"9"_qs, u"00"_qs, u"Report"_qs);
+    enter(kTomorrow, u"9"_s, u"00"_s, u"Report"_s);
     p.settings.failCommits = true;
     btnaccept()->click();
     EXPECT_TRUE(editor->isVisible());
@@ -330,7 +332,7 @@ TEST_F(SetAlarmTest, FailedSaveKeepsTheEditorOpenAndARetryDoesNotAddTwice) {
     btnaccept()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(p.world.alarmcount(), 2);
-    EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_qs), u"2"_qs);
+    EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"2"_s);
 }
 
 TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
@@ -341,11 +343,11 @@ TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
     };
     for (const auto& how : leave) {
         editor->EditNewAlarm();
-        enter(kTomorrow, u"9"_qs, u"00"_qs, u"Never"_qs);
+        enter(kTomorrow, u"9"_s, u"00"_s, u"Never"_s);
         how();
         EXPECT_FALSE(editor->isVisible());
         EXPECT_FALSE(p.world.suspend);
-        EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_qs);
+        EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
     }
     EXPECT_EQ(p.world.alarmcount(), 1);
     EXPECT_EQ(p.settings.commits, 0);
@@ -358,21 +360,21 @@ TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
 // Deleting alarms from the list while the editor is open must not make
 // Accept write over another alarm, or past the end of the table.
 TEST_F(SetAlarmTest, EditorFollowsItsAlarmWhenAlarmsAreDeleted) {
-    p.addAlarm(2024, 8, 1, 10, 0, u"Second"_qs);
-    p.addAlarm(2024, 9, 1, 10, 0, u"Third"_qs);
+    p.addAlarm(2024, 8, 1, 10, 0, u"Second"_s);
+    p.addAlarm(2024, 9, 1, 10, 0, u"Third"_s);
     editor->EditAlarm(3);
     p.world.table.remove(1);
     editor->alarmRemoved(1);
     EXPECT_EQ(editor->editindex, 2);
-    EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_qs);
+    EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_s);
 
     p.world.table.remove(2);
     editor->alarmRemoved(2);
     EXPECT_EQ(editor->editindex, -1);
     ASSERT_TRUE(editor->AcceptAlarm());
     ASSERT_EQ(p.world.alarmcount(), 2);
-    EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Second"_qs);
-    EXPECT_EQ(p.world.table.at(2).trimmedMessage(), u"Third"_qs);
+    EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Second"_s);
+    EXPECT_EQ(p.world.table.at(2).trimmedMessage(), u"Third"_s);
 }
 
 }  // namespace

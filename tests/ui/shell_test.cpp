@@ -27,6 +27,8 @@
 #include "support/fakes.h"
 #include "ui/child.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -35,20 +37,20 @@ using testing::FakePlatform;
 using testing::ShutdownCalled;
 
 TEST(VersionLine, MinorAlwaysTakesTwoDigits) {
-    EXPECT_EQ(SplashVersionLine(), u"Version 0.14 (2009/07/26)"_qs);
-    EXPECT_EQ(SplashVersionLine(0, 5), u"Version 0.05 (2009/07/26)"_qs);
-    EXPECT_EQ(AboutVersionLine(), u"Version 0.14r0"_qs);
-    EXPECT_EQ(AboutVersionLine(1, 5, 3), u"Version 1.05r3"_qs);
+    EXPECT_EQ(SplashVersionLine(), u"Version 0.14 (2009/07/26)"_s);
+    EXPECT_EQ(SplashVersionLine(0, 5), u"Version 0.05 (2009/07/26)"_s);
+    EXPECT_EQ(AboutVersionLine(), u"Version 0.14r0"_s);
+    EXPECT_EQ(AboutVersionLine(1, 5, 3), u"Version 1.05r3"_s);
 }
 
 TEST(SplashWindow, ShowsTitleAndVersionThenClosesItselfAfterSevenTicks) {
-    QPointer<Splash> splash = new Splash(u"/nowhere"_qs);
+    QPointer<Splash> splash = new Splash(u"/nowhere"_s);
     QElapsedTimer loaded;
     loaded.start();
     splash->load();
     EXPECT_TRUE(splash->isVisible());
-    EXPECT_EQ(child<QLabel>(splash, "lblname")->text(), u"Dorvane"_qs);
-    EXPECT_EQ(child<QLabel>(splash, "lblvers")->text(), u"Version 0.14 (2009/07/26)"_qs);
+    EXPECT_EQ(child<QLabel>(splash, "lblname")->text(), u"Dorvane"_s);
+    EXPECT_EQ(child<QLabel>(splash, "lblvers")->text(), u"Version 0.14 (2009/07/26)"_s);
     EXPECT_EQ(splash->windowTitle(), QString()) << "no caption";
     EXPECT_EQ(splash->size(), QSize(225, 178));
 
@@ -81,33 +83,33 @@ struct AboutFixture : ::testing::Test {
 };
 
 TEST_F(AboutFixture, ShowsVersionDateAndTheUnscrambledSupportAddress) {
-    EXPECT_EQ(about->windowTitle(), u"About Dorvane"_qs);
-    EXPECT_EQ(child<QLabel>(about, "lblTitle")->text(), u"Dorvane"_qs);
-    EXPECT_EQ(child<QLabel>(about, "lblVersion")->text(), u"Version 0.14r0"_qs);
-    EXPECT_EQ(child<QLabel>(about, "lbldate")->text(), u"2009/07/26"_qs);
+    EXPECT_EQ(about->windowTitle(), u"About Dorvane"_s);
+    EXPECT_EQ(child<QLabel>(about, "lblTitle")->text(), u"Dorvane"_s);
+    EXPECT_EQ(child<QLabel>(about, "lblVersion")->text(), u"Version 0.14r0"_s);
+    EXPECT_EQ(child<QLabel>(about, "lbldate")->text(), u"2009/07/26"_s);
     EXPECT_EQ(urllink()->text(), Unscramble(ScrambledSupportUrl()));
     EXPECT_TRUE(cmdOK()->isDefault());
 }
 
 TEST_F(AboutFixture, DoubleClickOpensTheTrimmedAddressUnderTheWaitCursor) {
-    urllink()->setText(u"  https://dorvane.example.org/support \t"_qs);
+    urllink()->setText(u"  https://dorvane.example.org/support \t"_s);
     QTest::mouseDClick(urllink(), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QUrl(u"https://dorvane.example.org/support"_qs));
+    EXPECT_EQ(opened[0], QUrl(u"https://dorvane.example.org/support"_s));
     EXPECT_TRUE(waitCursorWhileOpening);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(p.dialogs.shown.empty());
 }
 
 TEST_F(AboutFixture, AFailedRequestIsReportedInAPlainBox) {
-    failure = OpenFailure{2, u"The desktop could not start a program to open it"_qs};
+    failure = OpenFailure{2, u"The desktop could not start a program to open it"_s};
     about->urllinkDblClick();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const auto& shown = p.dialogs.shown[0];
-    EXPECT_EQ(shown.box.text, u"Unable to load '"_qs + Unscramble(ScrambledSupportUrl()) +
+    EXPECT_EQ(shown.box.text, u"Unable to load '"_s + Unscramble(ScrambledSupportUrl()) +
                                   u"' : The desktop could not start a program to open it"
-                                  u" (Error 2)"_qs);
-    EXPECT_EQ(shown.box.title, u"Dorvane"_qs);
+                                  u" (Error 2)"_s);
+    EXPECT_EQ(shown.box.title, u"Dorvane"_s);
     EXPECT_EQ(shown.box.icon, MessageIcon::None);
     EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
     EXPECT_TRUE(shown.inmsgbox);
@@ -130,8 +132,8 @@ TEST(ExitCommand, AsksWithNoAsDefaultAndDeclineLeavesTheProgramRunning) {
     ConfirmExit(p.world);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const auto& shown = p.dialogs.shown[0];
-    EXPECT_EQ(shown.box.text, u"Are you sure you wish to quit Dorvane?"_qs);
-    EXPECT_EQ(shown.box.title, u"Dorvane"_qs);
+    EXPECT_EQ(shown.box.text, u"Are you sure you wish to quit Dorvane?"_s);
+    EXPECT_EQ(shown.box.title, u"Dorvane"_s);
     EXPECT_EQ(shown.box.icon, MessageIcon::Question);
     EXPECT_EQ(shown.box.buttons, MessageButtons::YesNo);
     EXPECT_EQ(shown.box.defaultButton, MessageAnswer::No);
@@ -150,7 +152,7 @@ TEST(ExitCommand, YesShutsDown) {
 struct HelpFixture : ::testing::Test {
     FakePlatform p;
     QTemporaryDir dir;
-    QString page = dir.filePath(u"index.html"_qs);
+    QString page = dir.filePath(u"index.html"_s);
     std::vector<QUrl> opened;
     std::optional<OpenFailure> failure;
     UrlOpener open = [this](const QUrl& url) {
@@ -186,14 +188,14 @@ TEST_F(HelpFixture, OpensThePageAsALocalFile) {
 TEST_F(HelpFixture, AMissingPageIsReportedWithoutAskingTheDesktop) {
     OpenHelp(p.world, page, open);
     EXPECT_TRUE(opened.empty());
-    expectPlainBoxSaying(u"could not be found"_qs);
+    expectPlainBoxSaying(u"could not be found"_s);
 }
 
 TEST_F(HelpFixture, ARefusedRequestIsReported) {
     writePage();
-    failure = OpenFailure{1, u"The desktop has no program to open addresses"_qs};
+    failure = OpenFailure{1, u"The desktop has no program to open addresses"_s};
     OpenHelp(p.world, page, open);
-    expectPlainBoxSaying(u"The desktop has no program to open addresses"_qs);
+    expectPlainBoxSaying(u"The desktop has no program to open addresses"_s);
 }
 
 TEST(FirstAlarmOffer, AsksAndAnswersTheUsersChoice) {
@@ -204,7 +206,7 @@ TEST(FirstAlarmOffer, AsksAndAnswersTheUsersChoice) {
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
     EXPECT_EQ(
         p.dialogs.shown[0].box.text,
-        u"There are no alarms currently set...\r\n\r\nWould you like to create a new alarm?"_qs);
+        u"There are no alarms currently set...\r\n\r\nWould you like to create a new alarm?"_s);
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Question);
     EXPECT_EQ(p.dialogs.shown[0].box.buttons, MessageButtons::YesNo);
     EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
@@ -231,7 +233,7 @@ TEST(IconFile, ReadsEveryShippedIconAsTheIcoPluginDoesAtEverySize) {
 // the plugin, and a damaged one is left to the plugin to make what it can of.
 TEST(IconFile, FallsBackToTheIcoPluginForBitmapImagesAndRefusesDamage) {
     QTemporaryDir dir;
-    const QString bitmap = dir.filePath(u"bitmap.ico"_qs);
+    const QString bitmap = dir.filePath(u"bitmap.ico"_s);
     QImage square(32, 32, QImage::Format_ARGB32);
     square.fill(Qt::darkRed);
     ASSERT_TRUE(square.save(bitmap, "ico"));
@@ -240,14 +242,14 @@ TEST(IconFile, FallsBackToTheIcoPluginForBitmapImagesAndRefusesDamage) {
 
     QFile shipped(installedDataFolder() + u'/' + TrayPictureFile(TrayPicture::Normal));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    const QString damaged = dir.filePath(u"damaged.ico"_qs);
+    const QString damaged = dir.filePath(u"damaged.ico"_s);
     QFile out(damaged);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(shipped.readAll().left(600));  // the directory, and not all the images
     out.close();
     EXPECT_EQ(LoadIconFile(damaged).pixmap(32, 32).toImage(),
               QIcon(damaged).pixmap(32, 32).toImage());
-    EXPECT_TRUE(LoadIconFile(dir.filePath(u"missing.ico"_qs)).pixmap(32, 32).isNull());
+    EXPECT_TRUE(LoadIconFile(dir.filePath(u"missing.ico"_s)).pixmap(32, 32).isNull());
 }
 
 // The build tree mirrors the installed data folder, so this checks the very
@@ -281,12 +283,12 @@ TEST(ShippedFiles, EveryTrayPictureLoadsAtEachSizeAndTheStatesDifferAt16Pixels) 
 }
 
 TEST(ShippedFiles, HelpPageIsBesideTheIcons) {
-    EXPECT_TRUE(QFileInfo(installedDataFolder() + u"/help/index.html"_qs).isFile());
+    EXPECT_TRUE(QFileInfo(installedDataFolder() + u"/help/index.html"_s).isFile());
 }
 
 TEST(Scramble, UnscrambleUndoesItselfCharacterByCharacter) {
     for (const QString& text :
-         {QString(), u"a"_qs, u"dorvane@example.org"_qs, u"Zürich ☃ \t\r\n"_qs}) {
+         {QString(), u"a"_s, u"dorvane@example.org"_s, u"Zürich ☃ \t\r\n"_s}) {
         const QString scrambled = Unscramble(text);
         EXPECT_EQ(scrambled.size(), text.size());
         EXPECT_EQ(Unscramble(scrambled), text);
@@ -299,14 +301,14 @@ TEST(Scramble, UnscrambleUndoesItselfCharacterByCharacter) {
 TEST(Scramble, StoredAddressesAreHiddenAndUnderAReservedDomain) {
     const QString contact = Unscramble(ScrambledContactAddress());
     const QUrl support(Unscramble(ScrambledSupportUrl()));
-    EXPECT_FALSE(ScrambledContactAddress().contains(u"example"_qs));
-    EXPECT_FALSE(ScrambledSupportUrl().contains(u"example"_qs));
+    EXPECT_FALSE(ScrambledContactAddress().contains(u"example"_s));
+    EXPECT_FALSE(ScrambledSupportUrl().contains(u"example"_s));
     EXPECT_TRUE(contact.contains(u'@'));
-    EXPECT_TRUE(contact.endsWith(u".example.org"_qs) || contact.endsWith(u"@example.org"_qs))
+    EXPECT_TRUE(contact.endsWith(u".example.org"_s) || contact.endsWith(u"@example.org"_s))
         << contact.toStdString();
     EXPECT_TRUE(support.isValid());
-    EXPECT_EQ(support.scheme(), u"https"_qs);
-    EXPECT_TRUE(support.host().endsWith(u"example.org"_qs)) << support.toString().toStdString();
+    EXPECT_EQ(support.scheme(), u"https"_s);
+    EXPECT_TRUE(support.host().endsWith(u"example.org"_s)) << support.toString().toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "shell/shutdownsequence.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -22,11 +24,11 @@ struct RecordedShutdown {
                 }
             };
         };
-        return {.removeTrayIcon = step(u"tray"_qs),
-                .closeWindows = step(u"windows"_qs),
+        return {.removeTrayIcon = step(u"tray"_s),
+                .closeWindows = step(u"windows"_s),
                 .anyWindowLeft = [this] { return windowSurvives; },
-                .reportIncomplete = step(u"report"_qs),
-                .terminate = step(u"terminate"_qs)};
+                .reportIncomplete = step(u"report"_s),
+                .terminate = step(u"terminate"_s)};
     }
 
     QString failing;
@@ -35,11 +37,11 @@ struct RecordedShutdown {
 };
 
 TEST(ShutdownSequence, RunsEveryStepEvenWhenOneFails) {
-    for (const QString& failing : {u"tray"_qs, u"windows"_qs, QString()}) {
+    for (const QString& failing : {u"tray"_s, u"windows"_s, QString()}) {
         RecordedShutdown shutdown(failing);
         ShutdownSequence sequence;
         EXPECT_NO_THROW(sequence.run(shutdown.steps()));
-        EXPECT_EQ(shutdown.ran, (QStringList{u"tray"_qs, u"windows"_qs, u"terminate"_qs}))
+        EXPECT_EQ(shutdown.ran, (QStringList{u"tray"_s, u"windows"_s, u"terminate"_s}))
             << failing.toStdString();
     }
 }
@@ -48,8 +50,7 @@ TEST(ShutdownSequence, ReportsAWindowThatSurvivedTheClose) {
     RecordedShutdown shutdown({}, /*windowSurvives=*/true);
     ShutdownSequence sequence;
     sequence.run(shutdown.steps());
-    EXPECT_EQ(shutdown.ran,
-              (QStringList{u"tray"_qs, u"windows"_qs, u"report"_qs, u"terminate"_qs}));
+    EXPECT_EQ(shutdown.ran, (QStringList{u"tray"_s, u"windows"_s, u"report"_s, u"terminate"_s}));
 }
 
 TEST(ShutdownSequence, ASecondRequestReturnsAtOnce) {
@@ -58,12 +59,12 @@ TEST(ShutdownSequence, ASecondRequestReturnsAtOnce) {
     ShutdownSteps steps = shutdown.steps();
     // A fatal error raised while the windows close asks to shut down again.
     steps.closeWindows = [&] {
-        shutdown.ran << u"windows"_qs;
+        shutdown.ran << u"windows"_s;
         sequence.run(steps);
     };
     sequence.run(steps);
     EXPECT_TRUE(sequence.started());
-    EXPECT_EQ(shutdown.ran, (QStringList{u"tray"_qs, u"windows"_qs, u"terminate"_qs}));
+    EXPECT_EQ(shutdown.ran, (QStringList{u"tray"_s, u"windows"_s, u"terminate"_s}));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "shell/trayicon.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -49,9 +51,9 @@ TEST_P(RefreshTrayIconTest, ShowsThePictureOfTheFirstRuleThatHoldsAndTheCount) {
 
     ASSERT_EQ(p.tray.calls.size(), 1u);
     const auto& call = p.tray.calls.back();
-    EXPECT_EQ(call.iconFile, u"/icons/"_qs + QString::fromLatin1(c.picture));
+    EXPECT_EQ(call.iconFile, u"/icons/"_s + QString::fromLatin1(c.picture));
     EXPECT_EQ(call.text, QString::number(c.alarms) +
-                             u" alarms. LEFT button for alarm list, or RIGHT for menu..."_qs);
+                             u" alarms. LEFT button for alarm list, or RIGHT for menu..."_s);
     EXPECT_EQ(call.action, SystemTray::Modify);
 }
 
@@ -80,7 +82,7 @@ TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount)
     AddTrayIcon(p.world);
     RegenerateIcon = 2;
     ASSERT_EQ(p.tray.calls.size(), 1u);
-    EXPECT_EQ(p.tray.calls[0].iconFile, u"/icons/alarm.ico"_qs);
+    EXPECT_EQ(p.tray.calls[0].iconFile, u"/icons/alarm.ico"_s);
     EXPECT_EQ(p.tray.calls[0].text, kAddTooltip);
     EXPECT_EQ(p.tray.calls[0].action, SystemTray::Add);
 
@@ -89,10 +91,10 @@ TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount)
     tick();
     ASSERT_EQ(p.tray.calls.size(), 3u);
     EXPECT_EQ(p.tray.calls[1].action, SystemTray::Add);
-    EXPECT_EQ(p.tray.calls[1].iconFile, u"/icons/alarm.ico"_qs);
+    EXPECT_EQ(p.tray.calls[1].iconFile, u"/icons/alarm.ico"_s);
     EXPECT_EQ(p.tray.calls[1].text, kAddTooltip);
     EXPECT_EQ(p.tray.calls[2].action, SystemTray::Modify);
-    EXPECT_EQ(p.tray.calls[2].iconFile, u"/icons/alarm_waiting.ico"_qs);
+    EXPECT_EQ(p.tray.calls[2].iconFile, u"/icons/alarm_waiting.ico"_s);
     EXPECT_EQ(p.tray.calls[2].text, CountTooltip(1));
     EXPECT_EQ(RegenerateIcon, 0);
 
@@ -116,7 +118,7 @@ TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLat
     tick();
     ASSERT_EQ(p.tray.calls.size(), 4u);
     EXPECT_EQ(p.tray.calls[2].action, SystemTray::Add);
-    EXPECT_EQ(p.tray.calls[3].iconFile, u"/icons/alarm_pending.ico"_qs);
+    EXPECT_EQ(p.tray.calls[3].iconFile, u"/icons/alarm_pending.ico"_s);
     EXPECT_TRUE(p.tray.shown);
 
     tick();
@@ -200,7 +202,7 @@ struct MouseFixture : ::testing::Test {
     MySysTray window{p.world, p.wakeUp};
     int displays = 0;
 
-    QMenu& menu_systray = *window.findChild<QMenu*>(u"menu_systray"_qs);
+    QMenu& menu_systray = *window.findChild<QMenu*>(u"menu_systray"_s);
 
     MouseFixture() {
         QObject::connect(&window, &MySysTray::alarmListRequested, [this] { ++displays; });

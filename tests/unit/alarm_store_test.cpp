@@ -9,13 +9,15 @@
 #include "platform/linux/inisettingsstore.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
 using testing::FakePlatform;
 
-const QString kSettings = u"Settings"_qs;
-const QString kAlarms = u"Alarms"_qs;
+const QString kSettings = u"Settings"_s;
+const QString kAlarms = u"Alarms"_s;
 
 // A fresh XDG_CONFIG_HOME, set before anything asks for the settings path.
 struct TemporaryConfigHome {
@@ -29,7 +31,7 @@ class IniStoreTest : public ::testing::Test {
 protected:
     IniStoreTest() {
         p.dialogs.world = &world;
-        world.contactaddress = u"support@dorvane.example"_qs;
+        world.contactaddress = u"support@dorvane.example"_s;
     }
 
     TemporaryConfigHome configHome;
@@ -39,38 +41,38 @@ protected:
 };
 
 TEST_F(IniStoreTest, LivesUnderXdgConfigHome) {
-    EXPECT_EQ(ini.filePath(), configHome.path() + u"/Dorvane/Dorvane.ini"_qs);
+    EXPECT_EQ(ini.filePath(), configHome.path() + u"/Dorvane/Dorvane.ini"_s);
 }
 
 // A load reads the file once; a read after a pause sees an edit made from
 // outside meanwhile.
 TEST_F(IniStoreTest, ReadsOfOneBurstShareOneLookAtTheFileALaterReadLooksAgain) {
     SettingsBatch batch;
-    batch.set(kSettings, u"TimeZoneDebug"_qs, u"False"_qs);
+    batch.set(kSettings, u"TimeZoneDebug"_s, u"False"_s);
     ASSERT_EQ(ini.commit(batch), QString());
-    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_qs), u"False"_qs);
+    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_s), u"False"_s);
 
     QFile outside(ini.filePath());
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly | QIODevice::Truncate));
     outside.write("[Settings]\nTimeZoneDebug=True\n");
     outside.close();
-    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_qs), u"False"_qs) << "same burst";
+    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_s), u"False"_s) << "same burst";
     QThread::msleep(250);
-    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_qs), u"True"_qs);
+    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_s), u"True"_s);
 }
 
 TEST_F(IniStoreTest, RoundTripKeepsRecordsButTrimsMessagesAndDropsExpired) {
     AlarmRecord plain;
     plain.year = 2024, plain.month = 3, plain.day = 5, plain.hour = 9, plain.minute = 0;
     plain.setDisplayFromTrigger();
-    plain.message = u"  Dentist; bring the letter, please  "_qs;
+    plain.message = u"  Dentist; bring the letter, please  "_s;
     plain.id = 1;
     AlarmRecord tweaked = plain;
     tweaked.tweak = true, tweaked.important = true, tweaked.triggered = true;
     tweaked.expired = true;
     tweaked.disphour = 4;
     tweaked.repeat = RepeatYearly;
-    tweaked.message = u"line one\nline two"_qs;
+    tweaked.message = u"line one\nline two"_s;
     tweaked.id = 2;
     AlarmRecord third = plain;
     third.repeat = RepeatHourly, third.id = 3;
@@ -82,29 +84,29 @@ TEST_F(IniStoreTest, RoundTripKeepsRecordsButTrimsMessagesAndDropsExpired) {
     LoadAlarms(world);
     EXPECT_TRUE(p.dialogs.shown.empty());
     ASSERT_EQ(world.alarmcount(), 3);
-    plain.message = third.message = u"Dentist; bring the letter, please"_qs;
+    plain.message = third.message = u"Dentist; bring the letter, please"_s;
     tweaked.expired = false;
     EXPECT_EQ(world.table.at(1), plain);
     EXPECT_EQ(world.table.at(2), tweaked);
     EXPECT_EQ(world.table.at(3), third);
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 001 Options"_qs), u"FFFXX!0!1"_qs);
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 002 Options"_qs), u"TTTXX!7!2"_qs);
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 002 Disp"_qs), u"2024/03/05-04:00"_qs);
+    EXPECT_EQ(ini.get(kAlarms, u"Alarm 001 Options"_s), u"FFFXX!0!1"_s);
+    EXPECT_EQ(ini.get(kAlarms, u"Alarm 002 Options"_s), u"TTTXX!7!2"_s);
+    EXPECT_EQ(ini.get(kAlarms, u"Alarm 002 Disp"_s), u"2024/03/05-04:00"_s);
 }
 
 TEST_F(IniStoreTest, SavingNoAlarmsChangesOnlyTheCount) {
-    world.table.append(AlarmRecord{.year = 2030, .message = u"x"_qs, .id = 1});
+    world.table.append(AlarmRecord{.year = 2030, .message = u"x"_s, .id = 1});
     ASSERT_TRUE(SaveAlarms(world));
     world.table.clear();
     ASSERT_TRUE(SaveAlarms(world));
-    EXPECT_EQ(ini.get(kSettings, u"Alarm count"_qs), u"0"_qs);
-    EXPECT_TRUE(ini.contains(kAlarms, u"Alarm 001 Time"_qs));
+    EXPECT_EQ(ini.get(kSettings, u"Alarm count"_s), u"0"_s);
+    EXPECT_TRUE(ini.contains(kAlarms, u"Alarm 001 Time"_s));
 }
 
 TEST_F(IniStoreTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheTable) {
-    world.table.append(AlarmRecord{.year = 2030, .message = u"keep me"_qs, .id = 1});
+    world.table.append(AlarmRecord{.year = 2030, .message = u"keep me"_s, .id = 1});
     ASSERT_TRUE(SaveAlarms(world));
-    const QString folder = configHome.path() + u"/Dorvane"_qs;
+    const QString folder = configHome.path() + u"/Dorvane"_s;
     const QByteArray before = [&] {
         QFile f(ini.filePath());
         f.open(QIODevice::ReadOnly);
@@ -116,16 +118,16 @@ TEST_F(IniStoreTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheTable) {
         GTEST_SKIP() << "running as a user who ignores file permissions";
     }
 
-    world.table.append(AlarmRecord{.year = 2031, .message = u"second"_qs, .id = 2});
+    world.table.append(AlarmRecord{.year = 2031, .message = u"second"_s, .id = 2});
     EXPECT_FALSE(SaveAlarms(world));
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const auto& report = p.dialogs.shown[0];
     EXPECT_TRUE(report.inmsgbox);
     EXPECT_EQ(report.box.icon, MessageIcon::None);
-    EXPECT_TRUE(report.box.text.startsWith(u"Error while saving alarm data: \r\n\t"_qs));
+    EXPECT_TRUE(report.box.text.startsWith(u"Error while saving alarm data: \r\n\t"_s));
     EXPECT_TRUE(report.box.text.contains(ini.filePath()));
     EXPECT_TRUE(
-        report.box.text.endsWith(u"\r\n\r\nPlease report this to support@dorvane.example"_qs));
+        report.box.text.endsWith(u"\r\n\r\nPlease report this to support@dorvane.example"_s));
     EXPECT_EQ(world.alarmcount(), 2);
 
     QFile after(ini.filePath());
@@ -136,26 +138,26 @@ TEST_F(IniStoreTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheTable) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(ini.filePath(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(SaveAlarms(world));
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 002 Message"_qs), u"second"_qs);
+    EXPECT_EQ(ini.get(kAlarms, u"Alarm 002 Message"_s), u"second"_s);
 }
 
 // Root ignores permissions, so block the folder with a plain file instead:
 // this failure path runs for every user.
 TEST_F(IniStoreTest, ASaveThatCannotReachTheFolderIsReportedAndRetried) {
-    const QString folder = configHome.path() + u"/Dorvane"_qs;
+    const QString folder = configHome.path() + u"/Dorvane"_s;
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    world.table.append(AlarmRecord{.year = 2030, .message = u"keep me"_qs, .id = 1});
+    world.table.append(AlarmRecord{.year = 2030, .message = u"keep me"_s, .id = 1});
     EXPECT_FALSE(SaveAlarms(world));
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(p.dialogs.shown[0].box.text.contains(u"Dorvane.ini"_qs));
+    EXPECT_TRUE(p.dialogs.shown[0].box.text.contains(u"Dorvane.ini"_s));
     EXPECT_EQ(world.alarmcount(), 1);
 
     ASSERT_TRUE(QFile::remove(folder));
     EXPECT_TRUE(SaveAlarms(world));
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 001 Message"_qs), u"keep me"_qs);
+    EXPECT_EQ(ini.get(kAlarms, u"Alarm 001 Message"_s), u"keep me"_s);
 }
 
 TEST_F(IniStoreTest, IndexesAbove999GetWiderKeysAndNeverCollide) {
@@ -163,20 +165,20 @@ TEST_F(IniStoreTest, IndexesAbove999GetWiderKeysAndNeverCollide) {
         world.table.append(AlarmRecord{.year = 2030, .message = QString::number(i), .id = i});
     }
     ASSERT_TRUE(SaveAlarms(world));
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 001 Message"_qs), u"1"_qs);
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 999 Message"_qs), u"999"_qs);
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 1000 Message"_qs), u"1000"_qs);
+    EXPECT_EQ(ini.get(kAlarms, u"Alarm 001 Message"_s), u"1"_s);
+    EXPECT_EQ(ini.get(kAlarms, u"Alarm 999 Message"_s), u"999"_s);
+    EXPECT_EQ(ini.get(kAlarms, u"Alarm 1000 Message"_s), u"1000"_s);
     LoadAlarms(world);
     ASSERT_EQ(world.alarmcount(), 1001);
-    EXPECT_EQ(world.table.at(1).message, u"1"_qs);
-    EXPECT_EQ(world.table.at(1001).message, u"1001"_qs);
+    EXPECT_EQ(world.table.at(1).message, u"1"_s);
+    EXPECT_EQ(world.table.at(1001).message, u"1001"_s);
 }
 
 TEST(AlarmKeyPrefix, KeepsThreeDigitsUpTo999) {
-    EXPECT_EQ(AlarmKeyPrefix(1), u"Alarm 001 "_qs);
-    EXPECT_EQ(AlarmKeyPrefix(42), u"Alarm 042 "_qs);
-    EXPECT_EQ(AlarmKeyPrefix(999), u"Alarm 999 "_qs);
-    EXPECT_EQ(AlarmKeyPrefix(1000), u"Alarm 1000 "_qs);
+    EXPECT_EQ(AlarmKeyPrefix(1), u"Alarm 001 "_s);
+    EXPECT_EQ(AlarmKeyPrefix(42), u"Alarm 042 "_s);
+    EXPECT_EQ(AlarmKeyPrefix(999), u"Alarm 999 "_s);
+    EXPECT_EQ(AlarmKeyPrefix(1000), u"Alarm 1000 "_s);
 }
 
 // One stored alarm with a fault, and what loading it must say and repair.
@@ -193,26 +195,26 @@ TEST_P(LoadFaultTest, ReportsTheFaultAndRepairs) {
     const LoadFault& f = GetParam();
     FakePlatform p;
     p.clock.set(2024, 2, 29, 15, 30);  // midnight tonight is 1 March 2024
-    p.settings.put(kSettings, u"Alarm count"_qs, u"1"_qs);
-    p.settings.put(kAlarms, u"Alarm 001 Time"_qs, f.time);
-    p.settings.put(kAlarms, u"Alarm 001 Disp"_qs, f.disp);
-    p.settings.put(kAlarms, u"Alarm 001 Options"_qs, f.options);
-    p.settings.put(kAlarms, u"Alarm 001 Message"_qs, u"  Call home  "_qs);
+    p.settings.put(kSettings, u"Alarm count"_s, u"1"_s);
+    p.settings.put(kAlarms, u"Alarm 001 Time"_s, f.time);
+    p.settings.put(kAlarms, u"Alarm 001 Disp"_s, f.disp);
+    p.settings.put(kAlarms, u"Alarm 001 Options"_s, f.options);
+    p.settings.put(kAlarms, u"Alarm 001 Message"_s, u"  Call home  "_s);
 
     LoadAlarms(p.world);
     ASSERT_EQ(p.world.alarmcount(), 1);
     const AlarmRecord& a = p.world.table.at(1);
     const QString tail =
         u"\r\nPlease edit this alarm to set the desired alarm time...\r\n\r\nThe message "
-        u"provided with this alarm is:\r\n\r\n\tCall home"_qs;
+        u"provided with this alarm is:\r\n\r\n\tCall home"_s;
     QStringList expected;
     if (!f.firstLine.isEmpty()) {
         expected << f.firstLine +
-                        u", so this alarm will be reset to go off at midnight tonight."_qs + tail;
+                        u", so this alarm will be reset to go off at midnight tonight."_s + tail;
         EXPECT_EQ(FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute),
-                  u"2024/03/01-00:00"_qs);
+                  u"2024/03/01-00:00"_s);
         EXPECT_EQ(FormatStoredTime(a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute),
-                  u"2024/03/01-00:00"_qs);
+                  u"2024/03/01-00:00"_s);
         EXPECT_FALSE(a.tweak);
         EXPECT_EQ(p.dialogs.shown.at(0).box.icon, MessageIcon::Information);
     }
@@ -227,65 +229,65 @@ TEST_P(LoadFaultTest, ReportsTheFaultAndRepairs) {
     EXPECT_EQ(p.settings.commits, 0) << "repairs stay in memory until the next save";
 }
 
-const QString kGood = u"2030/06/15-10:00"_qs;
+const QString kGood = u"2030/06/15-10:00"_s;
 
 INSTANTIATE_TEST_SUITE_P(
     Store, LoadFaultTest,
     ::testing::Values(
-        LoadFault{"Sound", kGood, kGood, u"FFFXX!0!1"_qs, {}, {}},
+        LoadFault{"Sound", kGood, kGood, u"FFFXX!0!1"_s, {}, {}},
         LoadFault{"MissingTime",
                   {},
                   kGood,
-                  u"FFFXX!0!1"_qs,
-                  u"The year specified in alarm 1 is invalid (it is 0)"_qs,
+                  u"FFFXX!0!1"_s,
+                  u"The year specified in alarm 1 is invalid (it is 0)"_s,
                   {}},
         LoadFault{"YearTooLate",
-                  u"2101/06/15-10:00"_qs,
+                  u"2101/06/15-10:00"_s,
                   kGood,
-                  u"FFTXX!0!1"_qs,
-                  u"The year specified in alarm 1 is invalid (it is 2101)"_qs,
+                  u"FFTXX!0!1"_s,
+                  u"The year specified in alarm 1 is invalid (it is 2101)"_s,
                   {}},
         LoadFault{"Month13",
-                  u"2030/13/15-10:00"_qs,
+                  u"2030/13/15-10:00"_s,
                   kGood,
-                  u"FFFXX!0!1"_qs,
-                  u"The month specified in alarm 1 is invalid (it is 13)"_qs,
+                  u"FFFXX!0!1"_s,
+                  u"The month specified in alarm 1 is invalid (it is 13)"_s,
                   {}},
         LoadFault{"Minute60",
-                  u"2030/06/15-10:60"_qs,
+                  u"2030/06/15-10:60"_s,
                   kGood,
-                  u"FFFXX!0!1"_qs,
-                  u"The minute specified in alarm 1 is invalid (it is 60)"_qs,
+                  u"FFFXX!0!1"_s,
+                  u"The minute specified in alarm 1 is invalid (it is 60)"_s,
                   {}},
         LoadFault{"DayThirtyOfFebruary",
-                  u"2024/02/30-10:00"_qs,
+                  u"2024/02/30-10:00"_s,
                   kGood,
-                  u"FFFXX!0!1"_qs,
-                  u"The day specified in alarm 1 is invalid (it is 30)"_qs,
+                  u"FFFXX!0!1"_s,
+                  u"The day specified in alarm 1 is invalid (it is 30)"_s,
                   {}},
         LoadFault{"DisplayFaultReplacesTriggerFault",
-                  u"2030/06/15-24:00"_qs,
-                  u"2030/00/15-10:00"_qs,
-                  u"FFFXX!0!1"_qs,
-                  u"The display month specified in alarm 1 is invalid (it is 0)"_qs,
+                  u"2030/06/15-24:00"_s,
+                  u"2030/00/15-10:00"_s,
+                  u"FFFXX!0!1"_s,
+                  u"The display month specified in alarm 1 is invalid (it is 0)"_s,
                   {}},
         LoadFault{"DisplayDay",
                   kGood,
-                  u"2030/06/31-10:00"_qs,
-                  u"FFFXX!0!1"_qs,
-                  u"The display day specified in alarm 1 is invalid (it is 31)"_qs,
+                  u"2030/06/31-10:00"_s,
+                  u"FFFXX!0!1"_s,
+                  u"The display day specified in alarm 1 is invalid (it is 31)"_s,
                   {}},
         LoadFault{"BadRepeatOnly",
                   kGood,
                   kGood,
-                  u"FFFXX!9!1"_qs,
+                  u"FFFXX!9!1"_s,
                   {},
                   u"The repeat option specified in alarm 1 is invalid (it is 9), so the repeat "
-                  u"will be disabled."_qs},
-        LoadFault{"BothFaults", u"2030/06/15-25:00"_qs, kGood, u"FFFXX!300!1"_qs,
-                  u"The hour specified in alarm 1 is invalid (it is 25)"_qs,
+                  u"will be disabled."_s},
+        LoadFault{"BothFaults", u"2030/06/15-25:00"_s, kGood, u"FFFXX!300!1"_s,
+                  u"The hour specified in alarm 1 is invalid (it is 25)"_s,
                   u"The repeat option specified in alarm 1 is invalid (it is 300), so the repeat "
-                  u"will be disabled."_qs}),
+                  u"will be disabled."_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CountCase {
@@ -297,42 +299,42 @@ struct CountCase {
 
 TEST(LoadAlarms, ReadsTheCountLeniently) {
     const CountCase cases[] = {
-        {u"2"_qs, 2, 2, 0},
-        {u"-3"_qs, 2, 0, 0},
-        {u"5"_qs, 2, 2, 0},
-        {u"99999"_qs, 1, 1, 0},
-        {u"3"_qs, 3, 3, 0},
-        {u"0"_qs, 3, 0, 0},
-        {u"3x"_qs, 3, 3, 0},
-        {u"3.0"_qs, 3, 3, 0},
-        {u"2147483648"_qs, 3, 3, 0},
+        {u"2"_s, 2, 2, 0},
+        {u"-3"_s, 2, 0, 0},
+        {u"5"_s, 2, 2, 0},
+        {u"99999"_s, 1, 1, 0},
+        {u"3"_s, 3, 3, 0},
+        {u"0"_s, 3, 0, 0},
+        {u"3x"_s, 3, 3, 0},
+        {u"3.0"_s, 3, 3, 0},
+        {u"2147483648"_s, 3, 3, 0},
         // Every stored alarm is loaded, with one notice, when the count is
         // unreadable or lower than the alarms present.
-        {u"abc"_qs, 2, 2, 1},
-        {u""_qs, 2, 2, 1},
-        {u"1"_qs, 3, 3, 1},
-        {u"2x"_qs, 3, 3, 1},
-        {u"abc"_qs, 0, 0, 0},
+        {u"abc"_s, 2, 2, 1},
+        {u""_s, 2, 2, 1},
+        {u"1"_s, 3, 3, 1},
+        {u"2x"_s, 3, 3, 1},
+        {u"abc"_s, 0, 0, 0},
     };
     for (const CountCase& c : cases) {
         FakePlatform p;
-        p.settings.put(kSettings, u"Alarm count"_qs, c.count);
+        p.settings.put(kSettings, u"Alarm count"_s, c.count);
         for (int i = 1; i <= c.keysPresent; ++i) {
-            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Time"_qs, kGood);
-            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Disp"_qs, kGood);
-            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Options"_qs,
-                           u"FFFXX!0!"_qs + QString::number(i));
-            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Message"_qs, u"m"_qs);
+            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Time"_s, kGood);
+            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Disp"_s, kGood);
+            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Options"_s,
+                           u"FFFXX!0!"_s + QString::number(i));
+            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Message"_s, u"m"_s);
         }
         LoadAlarms(p.world);
         EXPECT_EQ(p.world.alarmcount(), c.loaded) << c.count.toStdString();
         ASSERT_EQ(p.dialogs.shown.size(), size_t(c.repairBoxes)) << c.count.toStdString();
         if (c.repairBoxes > 0) {
             EXPECT_EQ(p.dialogs.shown[0].box.text,
-                      u"The alarm count in the settings file is invalid (it is \""_qs + c.count +
+                      u"The alarm count in the settings file is invalid (it is \""_s + c.count +
                           u"\"), but alarms up to number %1 are stored there, so all %1 alarms "
                           u"were loaded.\r\nPlease check your alarms; the next save stores the "
-                          u"right count."_qs.arg(c.keysPresent));
+                          u"right count."_s.arg(c.keysPresent));
             EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Information);
         }
     }
@@ -341,32 +343,32 @@ TEST(LoadAlarms, ReadsTheCountLeniently) {
 TEST(LoadAlarms, AGapInTheKeysIsRepairedNotSkipped) {
     FakePlatform p;
     p.clock.set(2024, 12, 31, 12, 0);
-    p.settings.put(kSettings, u"Alarm count"_qs, u"3"_qs);
+    p.settings.put(kSettings, u"Alarm count"_s, u"3"_s);
     for (int i : {1, 3}) {
-        p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Time"_qs, kGood);
-        p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Disp"_qs, kGood);
-        p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Message"_qs, u"m"_qs);
+        p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Time"_s, kGood);
+        p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Disp"_s, kGood);
+        p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Message"_s, u"m"_s);
     }
     LoadAlarms(p.world);
     ASSERT_EQ(p.world.alarmcount(), 3);
-    EXPECT_EQ(p.world.table.at(2).message, u"<this alarm has no message>"_qs);
+    EXPECT_EQ(p.world.table.at(2).message, u"<this alarm has no message>"_s);
     EXPECT_EQ(p.world.table.at(2).year, 2025);  // midnight after New Year's Eve
     EXPECT_EQ(p.world.table.at(2).month, 1);
     EXPECT_EQ(p.world.table.at(2).day, 1);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     // With no keys at all the display time fails last, so its fault is the one told.
     EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(
-        u"The display year specified in alarm 2 is invalid (it is 0)"_qs));
-    EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_qs);
+        u"The display year specified in alarm 2 is invalid (it is 0)"_s));
+    EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
 }
 
 TEST(LoadAlarms, CutsLongMessagesAndReadsOptionsByPosition) {
     FakePlatform p;
-    p.settings.put(kSettings, u"Alarm count"_qs, u"1"_qs);
-    p.settings.put(kAlarms, u"Alarm 001 Time"_qs, kGood);
-    p.settings.put(kAlarms, u"Alarm 001 Disp"_qs, kGood);
-    p.settings.put(kAlarms, u"Alarm 001 Options"_qs, u"TFTXX!3!7"_qs);
-    p.settings.put(kAlarms, u"Alarm 001 Message"_qs, QString(2000, u'x'));
+    p.settings.put(kSettings, u"Alarm count"_s, u"1"_s);
+    p.settings.put(kAlarms, u"Alarm 001 Time"_s, kGood);
+    p.settings.put(kAlarms, u"Alarm 001 Disp"_s, kGood);
+    p.settings.put(kAlarms, u"Alarm 001 Options"_s, u"TFTXX!3!7"_s);
+    p.settings.put(kAlarms, u"Alarm 001 Message"_s, QString(2000, u'x'));
     LoadAlarms(p.world);
     const AlarmRecord& a = p.world.table.at(1);
     EXPECT_EQ(a.message.size(), 1024);
@@ -392,20 +394,20 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfText) {
 }
 
 TEST(SettingToBool, ReadsTrueFalseAndNumbers) {
-    EXPECT_TRUE(settingToBool(u"True"_qs));
-    EXPECT_TRUE(settingToBool(u"true"_qs));
-    EXPECT_TRUE(settingToBool(u"-1"_qs));
-    EXPECT_FALSE(settingToBool(u"False"_qs));
-    EXPECT_FALSE(settingToBool(u"no"_qs));
-    EXPECT_FALSE(settingToBool(u""_qs));
-    EXPECT_FALSE(settingToBool(u"0"_qs));
+    EXPECT_TRUE(settingToBool(u"True"_s));
+    EXPECT_TRUE(settingToBool(u"true"_s));
+    EXPECT_TRUE(settingToBool(u"-1"_s));
+    EXPECT_FALSE(settingToBool(u"False"_s));
+    EXPECT_FALSE(settingToBool(u"no"_s));
+    EXPECT_FALSE(settingToBool(u""_s));
+    EXPECT_FALSE(settingToBool(u"0"_s));
 }
 
 TEST_F(IniStoreTest, DeletingMissingKeysAndSectionsIsHarmless) {
-    ini.deleteKey(kSettings, u"GammaFailed"_qs);
-    ini.deleteSection(u"Nothing"_qs);
-    EXPECT_EQ(ini.get(kSettings, u"Alarm count"_qs, u"0"_qs), u"0"_qs);
-    EXPECT_FALSE(ini.getBool(kSettings, u"TimeZoneDebug"_qs));
+    ini.deleteKey(kSettings, u"GammaFailed"_s);
+    ini.deleteSection(u"Nothing"_s);
+    EXPECT_EQ(ini.get(kSettings, u"Alarm count"_s, u"0"_s), u"0"_s);
+    EXPECT_FALSE(ini.getBool(kSettings, u"TimeZoneDebug"_s));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "alarm/calendar.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -82,14 +84,14 @@ protected:
 TEST_F(DeleteAlarmTest, RemovingTheFirstRenumbersTheRestAndSaves) {
     p.dialogs.answers = {MessageAnswer::Yes};
     EXPECT_TRUE(DeleteAlarm(p.world, 1, false));
-    EXPECT_EQ(messages(), (QStringList{u"second#1"_qs, u"third#2"_qs}));
-    EXPECT_EQ(p.settings.get(u"Settings"_qs, u"Alarm count"_qs), u"2"_qs);
-    EXPECT_EQ(p.settings.get(u"Alarms"_qs, u"Alarm 001 Message"_qs), u"second"_qs);
-    EXPECT_EQ(p.settings.get(u"Alarms"_qs, u"Alarm 002 Options"_qs), u"FFFXX!0!2"_qs);
-    EXPECT_FALSE(p.settings.contains(u"Alarms"_qs, u"Alarm 003 Time"_qs));
+    EXPECT_EQ(messages(), (QStringList{u"second#1"_s, u"third#2"_s}));
+    EXPECT_EQ(p.settings.get(u"Settings"_s, u"Alarm count"_s), u"2"_s);
+    EXPECT_EQ(p.settings.get(u"Alarms"_s, u"Alarm 001 Message"_s), u"second"_s);
+    EXPECT_EQ(p.settings.get(u"Alarms"_s, u"Alarm 002 Options"_s), u"FFFXX!0!2"_s);
+    EXPECT_FALSE(p.settings.contains(u"Alarms"_s, u"Alarm 003 Time"_s));
 
     const auto& question = p.dialogs.shown.at(0);
-    EXPECT_EQ(question.box.text, u"Are you sure you wish to delete this alarm?"_qs);
+    EXPECT_EQ(question.box.text, u"Are you sure you wish to delete this alarm?"_s);
     EXPECT_EQ(question.box.defaultButton, MessageAnswer::No);
     EXPECT_TRUE(question.inmsgbox);
     EXPECT_FALSE(p.world.suspend);
@@ -98,7 +100,7 @@ TEST_F(DeleteAlarmTest, RemovingTheFirstRenumbersTheRestAndSaves) {
 
 TEST_F(DeleteAlarmTest, RemovingTheLastMovesNothing) {
     EXPECT_TRUE(DeleteAlarm(p.world, 3, true));
-    EXPECT_EQ(messages(), (QStringList{u"first#1"_qs, u"second#2"_qs}));
+    EXPECT_EQ(messages(), (QStringList{u"first#1"_s, u"second#2"_s}));
     EXPECT_TRUE(p.dialogs.shown.empty());
 }
 
@@ -108,7 +110,7 @@ TEST_F(DeleteAlarmTest, DecliningLeavesTableAndStoreAlone) {
     EXPECT_EQ(p.world.alarmcount(), 3);
     EXPECT_EQ(p.settings.values, stored);
     EXPECT_FALSE(p.world.suspend);
-    EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_qs);
+    EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
 }
 
 TEST_F(DeleteAlarmTest, ShowsTheSuspendedIconWhileAsking) {
@@ -116,7 +118,7 @@ TEST_F(DeleteAlarmTest, ShowsTheSuspendedIconWhileAsking) {
     p.dialogs.onShow = [&](const MessageBox&) { iconDuringQuestion = p.tray.iconName(); };
     p.dialogs.answers = {MessageAnswer::Yes};
     DeleteAlarm(p.world, 2, false);
-    EXPECT_EQ(iconDuringQuestion, u"alarm_suspend.ico"_qs);
+    EXPECT_EQ(iconDuringQuestion, u"alarm_suspend.ico"_s);
 }
 
 TEST_F(DeleteAlarmTest, AFailedSaveIsReportedAndReturnsFalse) {
@@ -124,8 +126,7 @@ TEST_F(DeleteAlarmTest, AFailedSaveIsReportedAndReturnsFalse) {
     EXPECT_FALSE(DeleteAlarm(p.world, 1, true));
     EXPECT_EQ(p.world.alarmcount(), 2);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(
-        p.dialogs.shown[0].box.text.startsWith(u"Error while saving alarm data: \r\n\t"_qs));
+    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"Error while saving alarm data: \r\n\t"_s));
 }
 
 TEST(DeleteAlarm, WithNoAlarmsReportsTheInternalError) {
@@ -136,7 +137,7 @@ TEST(DeleteAlarm, WithNoAlarmsReportsTheInternalError) {
               u"Internal error: We were called to delete an alarm, but no alarms have been set as "
               u"yet!\r\n\r\nThis error is NOT critical.\r\nHowever, I'd appreciate it (a lot) if "
               u"you could let me know how you got this message to appear; please email me "
-              u"at:\r\n\tsupport@dorvane.example"_qs);
+              u"at:\r\n\tsupport@dorvane.example"_s);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "alarm/alarmtree.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -36,12 +38,12 @@ struct TwoYears : ::testing::Test {
 
     void SetUp() override {
         p.clock.set(2009, 7, 26, 8, 0);
-        p.world.tweak = {.tweakenabled = true, .tweakhours = -5, .tweakcaption = u"Halifax"_qs};
-        p.addAlarm(2010, 1, 3, 10, 0, u"New year call"_qs);
-        tweaked(p.addAlarm(2009, 7, 26, 14, 30, u"  Dentist  "_qs));
-        p.addAlarm(2009, 7, 26, 17, 5, u"Call home"_qs).expired = true;
-        tweaked(p.addAlarm(2010, 1, 1, 4, 30, u"Fireworks"_qs));
-        p.addAlarm(2009, 7, 26, 9, 30, u"Same minute"_qs);
+        p.world.tweak = {.tweakenabled = true, .tweakhours = -5, .tweakcaption = u"Halifax"_s};
+        p.addAlarm(2010, 1, 3, 10, 0, u"New year call"_s);
+        tweaked(p.addAlarm(2009, 7, 26, 14, 30, u"  Dentist  "_s));
+        p.addAlarm(2009, 7, 26, 17, 5, u"Call home"_s).expired = true;
+        tweaked(p.addAlarm(2010, 1, 1, 4, 30, u"Fireworks"_s));
+        p.addAlarm(2009, 7, 26, 9, 30, u"Same minute"_s);
     }
     static void tweaked(AlarmRecord& r) {
         r.tweak = true;
@@ -58,42 +60,42 @@ struct TwoYears : ::testing::Test {
 TEST_F(TwoYears, OnScreenFormGroupsByShownTimeAndKeepsTableOrderWithinAMinute) {
     const AlarmTreeNodes tree = BuildTreeNodes(p.world, TreeForm::OnScreen, english);
     const std::vector<Node> expected = {
-        {u"year_2009"_qs, u"2009"_qs, u""_qs},
-        {u"month_200907"_qs, u"July  (3 alarms)"_qs, u"year_2009"_qs},
-        {u"day_20090726"_qs, u"26, Sunday  (3 alarms)"_qs, u"month_200907"_qs},
-        {u"alarm_2"_qs, u"09:30 (A) Dentist"_qs, u"day_20090726"_qs},
-        {u"alarm_5"_qs, u"09:30 (L) Same minute"_qs, u"day_20090726"_qs},
-        {u"alarm_3"_qs, u"(EXPIRED) 17:05 (L) Call home"_qs, u"day_20090726"_qs},
-        {u"month_200912"_qs, u"December  (1 alarm)"_qs, u"year_2009"_qs},
-        {u"day_20091231"_qs, u"31, Thursday  (1 alarm)"_qs, u"month_200912"_qs},
-        {u"alarm_4"_qs, u"23:30 (A) Fireworks"_qs, u"day_20091231"_qs},
-        {u"year_2010"_qs, u"2010"_qs, u""_qs},
-        {u"month_201001"_qs, u"January  (1 alarm)"_qs, u"year_2010"_qs},
-        {u"day_20100103"_qs, u"3, Sunday  (1 alarm)"_qs, u"month_201001"_qs},
-        {u"alarm_1"_qs, u"10:00 (L) New year call"_qs, u"day_20100103"_qs},
+        {u"year_2009"_s, u"2009"_s, u""_s},
+        {u"month_200907"_s, u"July  (3 alarms)"_s, u"year_2009"_s},
+        {u"day_20090726"_s, u"26, Sunday  (3 alarms)"_s, u"month_200907"_s},
+        {u"alarm_2"_s, u"09:30 (A) Dentist"_s, u"day_20090726"_s},
+        {u"alarm_5"_s, u"09:30 (L) Same minute"_s, u"day_20090726"_s},
+        {u"alarm_3"_s, u"(EXPIRED) 17:05 (L) Call home"_s, u"day_20090726"_s},
+        {u"month_200912"_s, u"December  (1 alarm)"_s, u"year_2009"_s},
+        {u"day_20091231"_s, u"31, Thursday  (1 alarm)"_s, u"month_200912"_s},
+        {u"alarm_4"_s, u"23:30 (A) Fireworks"_s, u"day_20091231"_s},
+        {u"year_2010"_s, u"2010"_s, u""_s},
+        {u"month_201001"_s, u"January  (1 alarm)"_s, u"year_2010"_s},
+        {u"day_20100103"_s, u"3, Sunday  (1 alarm)"_s, u"month_201001"_s},
+        {u"alarm_1"_s, u"10:00 (L) New year call"_s, u"day_20100103"_s},
     };
     EXPECT_EQ(plain(tree), expected);
-    EXPECT_EQ(tree.todayKey, u"day_20090726"_qs);
+    EXPECT_EQ(tree.todayKey, u"day_20090726"_s);
 }
 
 TEST_F(TwoYears, ActualFormGroupsByTriggerTimeAndDropsTheExpiredMark) {
     const AlarmTreeNodes tree = BuildTreeNodes(p.world, TreeForm::Actual, english);
     const std::vector<Node> expected = {
-        {u"year_2009"_qs, u"2009"_qs, u""_qs},
-        {u"month_200907"_qs, u"July, 3 alarms"_qs, u"year_2009"_qs},
-        {u"day_20090726"_qs, u"26 (Sunday) 3 alarms"_qs, u"month_200907"_qs},
-        {u"alarm_5"_qs, u"09:30 (L) Same minute"_qs, u"day_20090726"_qs},
-        {u"alarm_2"_qs, u"14:30 (A) Dentist"_qs, u"day_20090726"_qs},
-        {u"alarm_3"_qs, u"17:05 (L) Call home"_qs, u"day_20090726"_qs},
-        {u"year_2010"_qs, u"2010"_qs, u""_qs},
-        {u"month_201001"_qs, u"January, 2 alarms"_qs, u"year_2010"_qs},
-        {u"day_20100101"_qs, u"1 (Friday) 1 alarm"_qs, u"month_201001"_qs},
-        {u"alarm_4"_qs, u"04:30 (A) Fireworks"_qs, u"day_20100101"_qs},
-        {u"day_20100103"_qs, u"3 (Sunday) 1 alarm"_qs, u"month_201001"_qs},
-        {u"alarm_1"_qs, u"10:00 (L) New year call"_qs, u"day_20100103"_qs},
+        {u"year_2009"_s, u"2009"_s, u""_s},
+        {u"month_200907"_s, u"July, 3 alarms"_s, u"year_2009"_s},
+        {u"day_20090726"_s, u"26 (Sunday) 3 alarms"_s, u"month_200907"_s},
+        {u"alarm_5"_s, u"09:30 (L) Same minute"_s, u"day_20090726"_s},
+        {u"alarm_2"_s, u"14:30 (A) Dentist"_s, u"day_20090726"_s},
+        {u"alarm_3"_s, u"17:05 (L) Call home"_s, u"day_20090726"_s},
+        {u"year_2010"_s, u"2010"_s, u""_s},
+        {u"month_201001"_s, u"January, 2 alarms"_s, u"year_2010"_s},
+        {u"day_20100101"_s, u"1 (Friday) 1 alarm"_s, u"month_201001"_s},
+        {u"alarm_4"_s, u"04:30 (A) Fireworks"_s, u"day_20100101"_s},
+        {u"day_20100103"_s, u"3 (Sunday) 1 alarm"_s, u"month_201001"_s},
+        {u"alarm_1"_s, u"10:00 (L) New year call"_s, u"day_20100103"_s},
     };
     EXPECT_EQ(plain(tree), expected);
-    EXPECT_EQ(tree.todayKey, u"day_20090726"_qs);
+    EXPECT_EQ(tree.todayKey, u"day_20090726"_s);
 }
 
 TEST_F(TwoYears, WithoutTheTweakAlarmTextsHaveOneSpaceBeforeTheMessage) {
@@ -105,9 +107,9 @@ TEST_F(TwoYears, WithoutTheTweakAlarmTextsHaveOneSpaceBeforeTheMessage) {
             alarms << n.text;
         }
     }
-    EXPECT_EQ(alarms, (QStringList{u"09:30 Dentist"_qs, u"09:30 Same minute"_qs,
-                                   u"(EXPIRED) 17:05 Call home"_qs, u"23:30 Fireworks"_qs,
-                                   u"10:00 New year call"_qs}));
+    EXPECT_EQ(alarms, (QStringList{u"09:30 Dentist"_s, u"09:30 Same minute"_s,
+                                   u"(EXPIRED) 17:05 Call home"_s, u"23:30 Fireworks"_s,
+                                   u"10:00 New year call"_s}));
 }
 
 TEST_F(TwoYears, NoTodayKeyWhenNoAlarmFallsOnToday) {
@@ -118,8 +120,8 @@ TEST_F(TwoYears, NoTodayKeyWhenNoAlarmFallsOnToday) {
 TEST_F(TwoYears, MonthAndWeekdayNamesFollowTheLocale) {
     const AlarmTreeNodes tree =
         BuildTreeNodes(p.world, TreeForm::OnScreen, QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(tree.nodes[6].text, u"Dezember  (1 alarm)"_qs);
-    EXPECT_EQ(tree.nodes[7].text, u"31, Donnerstag  (1 alarm)"_qs);
+    EXPECT_EQ(tree.nodes[6].text, u"Dezember  (1 alarm)"_s);
+    EXPECT_EQ(tree.nodes[7].text, u"31, Donnerstag  (1 alarm)"_s);
 }
 
 // Sorting by the whole minute must order exactly as the five stable passes

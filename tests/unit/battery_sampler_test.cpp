@@ -10,6 +10,8 @@
 #include "battery/battmon.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace dorvane;
 using namespace dorvane::testing;
 
@@ -45,10 +47,10 @@ struct SamplerCase {
 
 QString describe(const BatterySample& s) {
     if (s.charge == BattMon::kGapCharge) {
-        return s.when == 0 && !s.onmains ? u"g"_qs : u"bad-gap"_qs;
+        return s.when == 0 && !s.onmains ? u"g"_s : u"bad-gap"_s;
     }
     if (s.when == 0) {
-        return s.charge == 0 && !s.onmains ? u"."_qs : u"bad-clear"_qs;
+        return s.charge == 0 && !s.onmains ? u"."_s : u"bad-clear"_s;
     }
     return QString::number(s.charge) + (s.onmains ? u'm' : u'b');
 }
@@ -99,26 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
     Readings, SamplerTable,
     ::testing::Values(SamplerCase{"FirstReadingHasNoGap",
                                   {{clockAt(8, 0), kBattery87}},
-                                  u"87b ."_qs,
+                                  u"87b ."_s,
                                   1,
                                   0,
                                   BatteryState::Usable},
                       SamplerCase{"OneMinuteLater",
                                   {{clockAt(8, 0), battery(87)}, {clockAt(8, 1), battery(86)}},
-                                  u"86b 87b ."_qs,
+                                  u"86b 87b ."_s,
                                   2,
                                   0,
                                   BatteryState::Usable},
                       SamplerCase{"ThreeMinutesLaterFillsTwoGaps",
                                   {{clockAt(8, 0), battery(87)}, {clockAt(8, 3), battery(84)}},
-                                  u"84b g g 87b ."_qs,
+                                  u"84b g g 87b ."_s,
                                   2,
                                   2,
                                   BatteryState::Usable},
                       // The tick at 08:01:00 came late and only caught up the alarms.
                       SamplerCase{"TickThatMissedSecondZeroCostsItsMinute",
                                   {{clockAt(8, 0), battery(87)}, {clockAt(8, 2), battery(86)}},
-                                  u"86b g 87b"_qs,
+                                  u"86b g 87b"_s,
                                   2,
                                   1,
                                   BatteryState::Usable},
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{clockAt(8, 0), battery(87)},
                                    {clockAt(8, 0, 30), battery(87)},
                                    {clockAt(8, 1), battery(86)}},
-                                  u"86b 87b 87b ."_qs,
+                                  u"86b 87b 87b ."_s,
                                   3,
                                   0,
                                   BatteryState::Usable},
@@ -136,20 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{clockAt(8, 0), battery(87)},
                                    {clockAt(11, 0), battery(60)},
                                    {clockAt(11, 1), battery(59)}},
-                                  u"59b 60b g"_qs,
+                                  u"59b 60b g"_s,
                                   3,
                                   179,
                                   BatteryState::Usable},
                       SamplerCase{"AbsenceLongerThanTheLogKeepsOnlyGaps",
                                   {{clockAt(8, 0), battery(87)}, {clockAt(14, 0), battery(40)}},
-                                  u"40b g"_qs,
+                                  u"40b g"_s,
                                   2,
                                   239,
                                   BatteryState::Usable},
                       SamplerCase{
                           "SuspendOverMidnight",
                           {{clockAt(23, 58), battery(87)}, {clockAt(0, 2, 0, 6), battery(80)}},
-                          u"80b g g g 87b"_qs,
+                          u"80b g g g 87b"_s,
                           2,
                           3,
                           BatteryState::Usable},
@@ -160,19 +162,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    {clockAt(9, 32), battery(85)},
                                    {clockAt(9, 33), battery(84)},
                                    {clockAt(9, 34), battery(83)}},
-                                  u"83b 84b 85b 86b 87b ."_qs,
+                                  u"83b 84b 85b 86b 87b ."_s,
                                   5,
                                   0,
                                   BatteryState::Usable},
                       SamplerCase{"NoBatteryLogsNothing",
                                   {{clockAt(8, 0), kNoBattery}, {clockAt(8, 1), kNoBattery}},
-                                  u"."_qs,
+                                  u"."_s,
                                   0,
                                   0,
                                   BatteryState::NoBattery},
                       SamplerCase{"NoEstimateLogsNothing",
                                   {{clockAt(8, 0), kNoEstimate}},
-                                  u"."_qs,
+                                  u"."_s,
                                   0,
                                   0,
                                   BatteryState::NoEstimate},
@@ -181,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {clockAt(8, 1), kNoEstimate},
                                    {clockAt(8, 2), kNoBattery},
                                    {clockAt(8, 3), battery(86)}},
-                                  u"86b g g 87b"_qs,
+                                  u"86b g g 87b"_s,
                                   2,
                                   2,
                                   BatteryState::Usable},
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{clockAt(8, 0), battery(50, LineStatus::Unknown)},
                                    {clockAt(8, 1), battery(51, LineStatus::Online)},
                                    {clockAt(8, 2), battery(52, LineStatus::Offline)}},
-                                  u"52b 51m 50m"_qs,
+                                  u"52b 51m 50m"_s,
                                   3,
                                   0,
                                   BatteryState::Usable}),
@@ -222,7 +224,7 @@ TEST_F(Sampler, StartingAgainEmptiesTheLog) {
     mon.StartBatteryLog();
     EXPECT_EQ(mon.samplecount(), 0);
     EXPECT_EQ(mon.batterystate(), BatteryState::Usable);
-    EXPECT_EQ(newest(mon, 1), u"."_qs);
+    EXPECT_EQ(newest(mon, 1), u"."_s);
     // The first reading after that has no gap before it.
     power.status = kBattery87;
     clock.advanceSeconds(600);
@@ -253,7 +255,7 @@ TEST_P(CanShowTable, RefusesWithTheReason) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const MessageBox& box = dialogs.shown.front().box;
     EXPECT_EQ(box.text, c.message);
-    EXPECT_EQ(box.title, u"Dorvane"_qs);
+    EXPECT_EQ(box.title, u"Dorvane"_s);
     EXPECT_EQ(box.icon, MessageIcon::Exclamation);
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
 }
@@ -261,17 +263,17 @@ TEST_P(CanShowTable, RefusesWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CanShowTable,
     ::testing::Values(
-        RefusalCase{"NothingLoggedYet", {}, u"No statistics have been logged as yet..."_qs},
+        RefusalCase{"NothingLoggedYet", {}, u"No statistics have been logged as yet..."_s},
         RefusalCase{"NoBattery",
                     {kNoBattery},
-                    u"This machine does not appear to have a battery pack installed..."_qs},
+                    u"This machine does not appear to have a battery pack installed..."_s},
         RefusalCase{"NoEstimate",
                     {kNoEstimate},
                     u"Your battery pack does not appear to provide power/charge estimates, so "
-                    u"this facility cannot be used..."_qs},
+                    u"this facility cannot be used..."_s},
         RefusalCase{"BatteryGoneAfterReadings",
                     {kBattery87, kNoBattery},
-                    u"This machine does not appear to have a battery pack installed..."_qs},
+                    u"This machine does not appear to have a battery pack installed..."_s},
         RefusalCase{"Logged", {kBattery87}, {}}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 

@@ -8,6 +8,8 @@
 #include "conversions/conversionsfile.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -30,7 +32,7 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 // "comma in a name" as a test name: "commainaname".
 std::string caseName(const char* description) {
     return QString::fromLatin1(description)
-        .remove(QRegularExpression(u"[^A-Za-z0-9]"_qs))
+        .remove(QRegularExpression(u"[^A-Za-z0-9]"_s))
         .toStdString();
 }
 
@@ -38,7 +40,7 @@ std::string caseName(const char* description) {
 class ConversionsFileTest : public ::testing::Test {
 protected:
     QString folder() const { return dir.path(); }
-    QString file() const { return dir.filePath(u"conv.dat"_qs); }
+    QString file() const { return dir.filePath(u"conv.dat"_s); }
     ConversionTable load() { return LoadConversions(folder(), dialogs); }
 
     QTemporaryDir dir;
@@ -67,20 +69,20 @@ TEST_F(ConversionsFileTest, MissingFileBecomesTheDefaultsByteForByteWithoutAWord
 TEST(DefaultConversions, CarryTheCorrectedCubicAndGallonRecords) {
     const ConversionTable& table = DefaultConversions();
     ASSERT_EQ(table.size(), 36);
-    EXPECT_EQ(table[19], (ConversionRecord{u"Cubic metres to cubic feet"_qs, u" ft\u00b3"_qs,
-                                           u"#/0.0283"_qs}));
+    EXPECT_EQ(table[19],
+              (ConversionRecord{u"Cubic metres to cubic feet"_s, u" ft\u00b3"_s, u"#/0.0283"_s}));
     EXPECT_EQ(table[24],
-              (ConversionRecord{u"Cubic feet to cubic metres"_qs, u" m\u00b3"_qs, u"#*0.0283"_qs}));
-    EXPECT_EQ(table[22].formula, u"#/3.785"_qs);
-    EXPECT_EQ(table[27].formula, u"#*3.785"_qs);
+              (ConversionRecord{u"Cubic feet to cubic metres"_s, u" m\u00b3"_s, u"#*0.0283"_s}));
+    EXPECT_EQ(table[22].formula, u"#/3.785"_s);
+    EXPECT_EQ(table[27].formula, u"#*3.785"_s);
     EXPECT_TRUE(WriteConversionsBytes(table).startsWith("\"conv-1a\",36,219\r\n"));
 }
 
 TEST(ConversionsBytes, WhatIsWrittenReadsBackTheSame) {
-    const ConversionTable odd{{u"Litres, British"_qs, u" gal"_qs, u"#/4.546"_qs},
-                              {u"Beyond Latin-1 \u20ac"_qs, u"  \u00b5m"_qs, u"#*1000"_qs}};
+    const ConversionTable odd{{u"Litres, British"_s, u" gal"_s, u"#/4.546"_s},
+                              {u"Beyond Latin-1 \u20ac"_s, u"  \u00b5m"_s, u"#*1000"_s}};
     // Latin-1 whose bytes would read as UTF-8 ("\u00c2\u00b0" is C2 B0).
-    const ConversionTable lookalike{{u"Degrees"_qs, u"\u00c2\u00b0C"_qs, u"#"_qs}};
+    const ConversionTable lookalike{{u"Degrees"_s, u"\u00c2\u00b0C"_s, u"#"_s}};
     for (const ConversionTable& table : {DefaultConversions(), odd, lookalike}) {
         const ConversionsReading reading = ReadConversionsBytes(WriteConversionsBytes(table));
         EXPECT_EQ(reading.failure, QString());
@@ -101,7 +103,7 @@ TEST_P(GoodFileTest, IsReadAndLeftAlone) {
     EXPECT_EQ(load(), GetParam().table);
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(readAll(file()), GetParam().bytes);
-    EXPECT_FALSE(QFile::exists(file() + u".bad"_qs));
+    EXPECT_FALSE(QFile::exists(file() + u".bad"_s));
 }
 
 QByteArray thirtySeven() {
@@ -115,13 +117,13 @@ QByteArray thirtySeven() {
 ConversionTable thirtySevenTable() {
     ConversionTable table;
     for (int i = 1; i <= 37; ++i) {
-        table.append({u"C"_qs + QString::number(i), u"u"_qs, u"#"_qs});
+        table.append({u"C"_s + QString::number(i), u"u"_s, u"#"_s});
     }
     return table;
 }
 
-const ConversionTable kTwo{{u"One"_qs, u" a"_qs, u"#"_qs}, {u"Two"_qs, u"b"_qs, u"#*2"_qs}};
-const ConversionTable kDegrees{{u"F to C"_qs, u"\u00b0C"_qs, u"#-32*0.5555556"_qs}};
+const ConversionTable kTwo{{u"One"_s, u" a"_s, u"#"_s}, {u"Two"_s, u"b"_s, u"#*2"_s}};
+const ConversionTable kDegrees{{u"F to C"_s, u"\u00b0C"_s, u"#-32*0.5555556"_s}};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GoodFileTest,
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"comma in a name, blanks around items, LF lines",
                  "\"conv-1a\" , 1 , 254\n 1 , \"Litres to gallons (imperial, British)\" , \" "
                  "gal\",\"#/4.546\"\n",
-                 {{u"Litres to gallons (imperial, British)"_qs, u" gal"_qs, u"#/4.546"_qs}}},
+                 {{u"Litres to gallons (imperial, British)"_s, u" gal"_s, u"#/4.546"_s}}},
         GoodFile{"Latin-1 degree sign",
                  "\"conv-1a\",1,254\r\n1,\"F to C\",\"\xb0"
                  "C\",\"#-32*0.5555556\"\r\n",
@@ -159,26 +161,26 @@ class DamagedFileTest : public ConversionsFileTest,
 // The user sees why, the old bytes are kept beside the file (replacing an
 // older copy), and the file holds the defaults.
 TEST_P(DamagedFileTest, IsKeptBesideAndReplacedByTheDefaults) {
-    writeAll(file() + u".bad"_qs, "an older copy");
+    writeAll(file() + u".bad"_s, "an older copy");
     writeAll(file(), GetParam().bytes);
     EXPECT_EQ(load(), DefaultConversions());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const MessageBox& box = dialogs.shown[0].box;
-    EXPECT_EQ(box.text, GetParam().message + u"\r\nThe old file was kept as "_qs +
-                            QDir::toNativeSeparators(file()) + u".bad."_qs);
+    EXPECT_EQ(box.text, GetParam().message + u"\r\nThe old file was kept as "_s +
+                            QDir::toNativeSeparators(file()) + u".bad."_s);
     EXPECT_EQ(box.icon, MessageIcon::Exclamation);
-    EXPECT_EQ(box.title, u"Dorvane"_qs);
-    EXPECT_EQ(readAll(file() + u".bad"_qs), GetParam().bytes);
+    EXPECT_EQ(box.title, u"Dorvane"_s);
+    EXPECT_EQ(readAll(file() + u".bad"_s), GetParam().bytes);
     EXPECT_EQ(readAll(file()), WriteConversionsBytes(DefaultConversions()));
 }
 
 QString loadError(const QString& description) {
-    return u"Encountered the following error while loading conversions file:\r\n\t"_qs +
-           description + u"\r\n\r\nThe conversions file will be regenerated."_qs;
+    return u"Encountered the following error while loading conversions file:\r\n\t"_s +
+           description + u"\r\n\r\nThe conversions file will be regenerated."_s;
 }
 
 const QString kSpecifierMessage =
-    u"Conversion specifier check value is invalid, regenerating conversions file."_qs;
+    u"Conversion specifier check value is invalid, regenerating conversions file."_s;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
@@ -188,48 +190,48 @@ INSTANTIATE_TEST_SUITE_P(
                     kSpecifierMessage},
         DamagedFile{"sequence 1 then 3",
                     kHeaderOf2 + "1,\"One\",\" a\",\"#\"\r\n3,\"Two\",\"b\",\"#*2\"\r\n",
-                    u"Sequence mismatch (exp=2, got=3), regenerating conversions file."_qs},
+                    u"Sequence mismatch (exp=2, got=3), regenerating conversions file."_s},
         DamagedFile{
             "fewer records than the count", kHeaderOf2 + "1,\"One\",\" a\",\"#\"\r\n",
-            loadError(u"The file ends early, before the sequence number of record 2 of 2."_qs)},
+            loadError(u"The file ends early, before the sequence number of record 2 of 2."_s)},
         DamagedFile{"a record cut short", kHeaderOf2 + "1,\"One\"",
-                    loadError(u"The file ends early, before record 1 of 2."_qs)},
+                    loadError(u"The file ends early, before record 1 of 2."_s)},
         DamagedFile{"empty", "",
-                    loadError(u"The file ends early, before the header's specifier."_qs)},
+                    loadError(u"The file ends early, before the header's specifier."_s)},
         DamagedFile{
             "count 0", "\"conv-1a\",0,255\r\n",
             loadError(
-                u"The count of conversions in the header is 0; there must be at least one."_qs)},
+                u"The count of conversions in the header is 0; there must be at least one."_s)},
         DamagedFile{"count beyond 16 bits", "\"conv-1a\",40000,0\r\n",
                     loadError(u"\"40000\" is not a whole number from -32768 to 32767 (the count of "
-                              u"conversions in the header)."_qs)},
+                              u"conversions in the header)."_s)},
         DamagedFile{"sequence not a number", kHeaderOf2 + "one,\"One\",\" a\",\"#\"\r\n",
                     loadError(u"\"one\" is not a whole number from -32768 to 32767 (the sequence "
-                              u"number of record 1 of 2)."_qs)}),
+                              u"number of record 1 of 2)."_s)}),
     [](const auto& info) { return caseName(info.param.name); });
 
 // A damaged file whose copy cannot be made is left as it is: nothing the
 // user wrote is lost, and the defaults serve this run.
 TEST_F(ConversionsFileTest, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
-    ASSERT_TRUE(QDir(folder()).mkpath(u"conv.dat.bad/in the way"_qs));
+    ASSERT_TRUE(QDir(folder()).mkpath(u"conv.dat.bad/in the way"_s));
     writeAll(file(), "\"conv-2\",1,254\r\n");
     EXPECT_EQ(load(), DefaultConversions());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].box.text.startsWith(kSpecifierMessage + u"\r\nThe old file could "
-                                                                         u"not be kept as "_qs));
+                                                                         u"not be kept as "_s));
     EXPECT_EQ(readAll(file()), "\"conv-2\",1,254\r\n");
 }
 
 // A folder that cannot be written (here a file stands where a folder on its
 // path should be): the defaults in memory, and one box that says why.
 TEST_F(ConversionsFileTest, UnwritableFolderKeepsTheDefaultsAndSaysSoOnce) {
-    writeAll(dir.filePath(u"blocker"_qs), "not a folder");
-    const QString unwritable = dir.filePath(u"blocker/Dorvane"_qs);
+    writeAll(dir.filePath(u"blocker"_s), "not a folder");
+    const QString unwritable = dir.filePath(u"blocker/Dorvane"_s);
     EXPECT_EQ(LoadConversions(unwritable, dialogs), DefaultConversions());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const QString text = dialogs.shown[0].box.text;
-    EXPECT_TRUE(text.startsWith(u"The conversions file could not be written:\r\n\t"_qs +
-                                QDir::toNativeSeparators(unwritable + u"/conv.dat"_qs) + u": "_qs))
+    EXPECT_TRUE(text.startsWith(u"The conversions file could not be written:\r\n\t"_s +
+                                QDir::toNativeSeparators(unwritable + u"/conv.dat"_s) + u": "_s))
         << text.toStdString();
     EXPECT_EQ(dialogs.shown[0].box.icon, MessageIcon::Exclamation);
 }

@@ -8,6 +8,8 @@
 #include "conversions/formula.h"
 #include "conversions/unitconversions.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -73,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
 // "}" recalls what the latest "{" of any evaluation stored; 0 before any.
 TEST(ConvMemory, CarriesAValueAcrossEvaluationsAndConversions) {
     UnitConversions conversions(
-        {{u"Store"_qs, QString(), u"#{"_qs}, {u"Recall"_qs, u" m"_qs, u"}+1"_qs}});
-    EXPECT_EQ(conversions.EvaluateConversion(5, 2), u"1 m"_qs);
-    EXPECT_EQ(conversions.EvaluateConversion(41, 1), u"41"_qs);
-    EXPECT_EQ(conversions.EvaluateConversion(0, 2), u"42 m"_qs);
+        {{u"Store"_s, QString(), u"#{"_s}, {u"Recall"_s, u" m"_s, u"}+1"_s}});
+    EXPECT_EQ(conversions.EvaluateConversion(5, 2), u"1 m"_s);
+    EXPECT_EQ(conversions.EvaluateConversion(41, 1), u"41"_s);
+    EXPECT_EQ(conversions.EvaluateConversion(0, 2), u"42 m"_s);
     EXPECT_EQ(conversions.EvaluateConversion(0, 3), kCannotConvert.toString());
     EXPECT_EQ(conversions.EvaluateConversion(0, 0), kCannotConvert.toString());
 }
@@ -114,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResultText, IgnoresTheDesktopsLanguage) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString text = ResultText(1234.5, u" in"_qs);
+    const QString text = ResultText(1234.5, u" in"_s);
     QLocale::setDefault(before);
-    EXPECT_EQ(text, u"1,234.5 in"_qs);
+    EXPECT_EQ(text, u"1,234.5 in"_s);
 }
 
 struct Typed {

@@ -9,6 +9,8 @@
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane::testing {
 namespace {
 
@@ -31,10 +33,10 @@ class Deferral : public ::testing::Test {
 protected:
     Deferral() { p.world.views = &views; }
     AlarmRecord& add(const When& w, int repeat = RepeatNone) {
-        return p.addAlarm(w.year, w.month, w.day, w.hour, w.minute, u"Dentist"_qs, repeat);
+        return p.addAlarm(w.year, w.month, w.day, w.hour, w.minute, u"Dentist"_s, repeat);
     }
     QString storedTime(int index = 1) const {
-        return p.settings.get(kAlarmsSection, AlarmKeyPrefix(index) + u"Time"_qs);
+        return p.settings.get(kAlarmsSection, AlarmKeyPrefix(index) + u"Time"_s);
     }
     FakePlatform p;
     RecordingViews views;
@@ -141,7 +143,7 @@ TEST_F(Deferral, EveryMenuCommandDefersTheSelectedAlarmWithNotice) {
         AlarmRecord& a = add({2024, 3, 5, 8, 0});
         a.triggered = true;
         a.important = true;
-        DeferAlarm(p.world, AlarmIndexFromNodeId(u"alarm_1"_qs), command.minutes, command.days,
+        DeferAlarm(p.world, AlarmIndexFromNodeId(u"alarm_1"_s), command.minutes, command.days,
                    true);
         const AlarmRecord& after = p.world.table.at(1);
         EXPECT_EQ(triggerOf(after), stored(expected[i])) << command.name;
@@ -157,14 +159,14 @@ TEST_F(Deferral, NoticeGivesTheTriggerTimeOnTwoLines) {
     add({2024, 3, 5, 9, 0});
     DeferAlarm(p.world, 1, 5, 0, true);
     ASSERT_EQ(views.notices.size(), 1);
-    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:05"_qs);
+    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:05"_s);
 }
 
 TEST_F(Deferral, WithoutNotifyNoNoticeButStillSaved) {
     add({2024, 3, 5, 9, 0});
     DeferAlarm(p.world, 1, 5, 0, false);
     EXPECT_TRUE(views.notices.isEmpty());
-    EXPECT_EQ(storedTime(), u"2024/03/05-09:05"_qs);
+    EXPECT_EQ(storedTime(), u"2024/03/05-09:05"_s);
 }
 
 TEST_F(Deferral, RebuildsTheListOnlyWhenItIsVisible) {
@@ -177,24 +179,24 @@ TEST_F(Deferral, RebuildsTheListOnlyWhenItIsVisible) {
 }
 
 TEST_F(Deferral, TweakedAlarmGetsShiftedDisplayAndLocalTimeNotice) {
-    p.settings.put(kSettingsSection, u"TimeZoneTweak"_qs, u"-5!New York"_qs);
+    p.settings.put(kSettingsSection, u"TimeZoneTweak"_s, u"-5!New York"_s);
     ReadTimeZoneTweak(p.world);
     AlarmRecord& a = add({2023, 3, 1, 1, 30});
     a.tweak = true;
     DeferAlarm(p.world, 1, 60, 0, true);
-    EXPECT_EQ(triggerOf(a), u"2023/03/01-02:30"_qs);
-    EXPECT_EQ(displayOf(a), u"2023/02/28-21:30"_qs);
-    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 001 Disp"_qs), u"2023/02/28-21:30"_qs);
+    EXPECT_EQ(triggerOf(a), u"2023/03/01-02:30"_s);
+    EXPECT_EQ(displayOf(a), u"2023/02/28-21:30"_s);
+    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 001 Disp"_s), u"2023/02/28-21:30"_s);
     ASSERT_EQ(views.notices.size(), 1);
-    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30 (local time)..."_qs);
+    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30 (local time)..."_s);
 }
 
 TEST_F(Deferral, TweakFlagWithoutSettingLeavesDisplayEqual) {
     AlarmRecord& a = add({2023, 3, 1, 1, 30});
     a.tweak = true;
     DeferAlarm(p.world, 1, 60, 0, true);
-    EXPECT_EQ(displayOf(a), u"2023/03/01-02:30"_qs);
-    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30"_qs);
+    EXPECT_EQ(displayOf(a), u"2023/03/01-02:30"_s);
+    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30"_s);
 }
 
 TEST_F(Deferral, PastYear2100MustAbortAndKeepsTheStoredTime) {
@@ -208,12 +210,12 @@ TEST_F(Deferral, PastYear2100MustAbortAndKeepsTheStoredTime) {
     EXPECT_EQ(box.box.text,
               u"MustAbort: Alarm date is later than 2100, can't do it!\r\n\r\n"
               u"If you see this message, please email me and tell me what you did...\r\n"
-              u"\tsupport@dorvane.example"_qs);
+              u"\tsupport@dorvane.example"_s);
     EXPECT_EQ(box.box.icon, MessageIcon::Stop);
     EXPECT_TRUE(box.inmsgbox);
     EXPECT_EQ(p.settings.commits, commits);
-    EXPECT_EQ(storedTime(), u"2100/06/15-07:00"_qs);
-    EXPECT_EQ(triggerOf(p.world.table.at(1)), u"2100/06/15-07:00"_qs);
+    EXPECT_EQ(storedTime(), u"2100/06/15-07:00"_s);
+    EXPECT_EQ(triggerOf(p.world.table.at(1)), u"2100/06/15-07:00"_s);
     EXPECT_TRUE(views.notices.isEmpty());
 }
 
@@ -237,15 +239,15 @@ TEST_F(Deferral, ShutdownThatReturnsStillStoresNothing) {
     DeferAlarm(world, 1, 5, 0, true);
     EXPECT_EQ(returning.calls, 1);
     EXPECT_EQ(p.settings.commits, 0);
-    EXPECT_EQ(triggerOf(world.table.at(1)), u"2100/12/31-23:58"_qs);
+    EXPECT_EQ(triggerOf(world.table.at(1)), u"2100/12/31-23:58"_s);
     EXPECT_TRUE(views.notices.isEmpty());
 }
 
 TEST_F(Deferral, SettleCarriesWhatIsInTheTable) {
     AlarmRecord& a = add({2024, 3, 31, 23, 75});
     SettleAlarmTime(p.world, 1, false);
-    EXPECT_EQ(triggerOf(a), u"2024/04/01-00:15"_qs);
-    EXPECT_EQ(storedTime(), u"2024/04/01-00:15"_qs);
+    EXPECT_EQ(triggerOf(a), u"2024/04/01-00:15"_s);
+    EXPECT_EQ(storedTime(), u"2024/04/01-00:15"_s);
 }
 
 // AutoDefer
@@ -255,19 +257,19 @@ TEST_F(Deferral, HourlyRemindedInItsMinuteAdvancesOnce) {
     AlarmRecord& a = add({2024, 3, 5, 10, 0}, RepeatHourly);
     a.triggered = true;
     AutoDefer(p.world, 1);
-    EXPECT_EQ(triggerOf(a), u"2024/03/05-11:00"_qs);
+    EXPECT_EQ(triggerOf(a), u"2024/03/05-11:00"_s);
     EXPECT_FALSE(a.triggered);
-    EXPECT_EQ(storedTime(), u"2024/03/05-11:00"_qs);
-    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 001 Options"_qs), u"FFFXX!1!1"_qs);
+    EXPECT_EQ(storedTime(), u"2024/03/05-11:00"_s);
+    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 001 Options"_s), u"FFFXX!1!1"_s);
     ASSERT_EQ(views.notices.size(), 1);
-    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 11:00"_qs);
+    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 11:00"_s);
 }
 
 TEST_F(Deferral, HourlyDealtWithLateAdvancesPastThePresent) {
     p.clock.set(2024, 3, 5, 12, 30);
     AlarmRecord& a = add({2024, 3, 5, 10, 0}, RepeatHourly);
     AutoDefer(p.world, 1);
-    EXPECT_EQ(triggerOf(a), u"2024/03/05-13:00"_qs);
+    EXPECT_EQ(triggerOf(a), u"2024/03/05-13:00"_s);
     EXPECT_EQ(p.settings.commits, 1);
     EXPECT_EQ(views.notices.size(), 1);
 }
@@ -278,14 +280,14 @@ TEST_F(Deferral, HourlyMissedForAYearIsSavedOnceWithOneNotice) {
     a.triggered = true;
     views.listShown = true;
     AutoDefer(p.world, 1);
-    EXPECT_EQ(triggerOf(a), u"2024/03/05-09:00"_qs);
-    EXPECT_EQ(displayOf(a), u"2024/03/05-09:00"_qs);
+    EXPECT_EQ(triggerOf(a), u"2024/03/05-09:00"_s);
+    EXPECT_EQ(displayOf(a), u"2024/03/05-09:00"_s);
     EXPECT_FALSE(a.triggered);
     EXPECT_EQ(p.settings.commits, 1);
-    EXPECT_EQ(storedTime(), u"2024/03/05-09:00"_qs);
+    EXPECT_EQ(storedTime(), u"2024/03/05-09:00"_s);
     EXPECT_EQ(views.treeBuilds, 1);
     ASSERT_EQ(views.notices.size(), 1);
-    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:00"_qs);
+    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:00"_s);
 }
 
 struct RepeatCase {
@@ -324,9 +326,9 @@ TEST_F(Deferral, YearlyIn2100MustAbortAndKeepsTheStoredTime) {
     EXPECT_THROW(AutoDefer(p.world, 1), ShutdownCalled);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(
-        u"MustAbort: Alarm date is later than 2100, can't do it!\r\n"_qs));
-    EXPECT_EQ(storedTime(), u"2100/06/15-09:00"_qs);
-    EXPECT_EQ(triggerOf(p.world.table.at(1)), u"2100/06/15-09:00"_qs);
+        u"MustAbort: Alarm date is later than 2100, can't do it!\r\n"_s));
+    EXPECT_EQ(storedTime(), u"2100/06/15-09:00"_s);
+    EXPECT_EQ(triggerOf(p.world.table.at(1)), u"2100/06/15-09:00"_s);
     EXPECT_EQ(p.settings.commits, 1);  // only the save above
 }
 
@@ -337,7 +339,7 @@ TEST_F(Deferral, AutoDeferWithoutRepeatMustAbort) {
     EXPECT_EQ(p.dialogs.shown[0].box.text,
               u"MustAbort: Autodefer called for alarm without a repeat option\r\n\r\n"
               u"If you see this message, please email me and tell me what you did...\r\n"
-              u"\tsupport@dorvane.example"_qs);
+              u"\tsupport@dorvane.example"_s);
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Stop);
     EXPECT_EQ(p.settings.commits, 0);
 }
@@ -346,7 +348,7 @@ TEST_F(Deferral, AutoDeferWithUnknownRepeatMustAbort) {
     add({2024, 3, 5, 8, 0}, 9);
     EXPECT_THROW(AutoDefer(p.world, 1), ShutdownCalled);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_EQ(p.dialogs.shown[0].box.text, u"MustAbort: Auto-defer option unknown, is '9'."_qs);
+    EXPECT_EQ(p.dialogs.shown[0].box.text, u"MustAbort: Auto-defer option unknown, is '9'."_s);
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::None);
     EXPECT_EQ(p.dialogs.shown[0].box.buttons, MessageButtons::Ok);
     EXPECT_EQ(p.settings.commits, 0);

@@ -20,12 +20,14 @@
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
 using testing::FakeDisplayRamp;
 
-const QString kM1Title = u"Dorvane's Gamma Correction"_qs;
+const QString kM1Title = u"Dorvane's Gamma Correction"_s;
 
 // One profile record: first-, second- and third-array slot.
 struct Record {
@@ -94,32 +96,32 @@ protected:
 };
 
 TEST_F(GammaTest, ScanListsGammaFilesInNameOrderWithTheirHeaders) {
-    write(u"Gamma_B.DAT"_qs, profileBytes("  Evening  ", plausible, 2.2f, 1.8f, 1.0f));
-    write(u"gamma_a.dat"_qs, profileBytes("Morning", plausible));
-    write(u"gammaheader.dat"_qs, profileBytes("Header only", plausible).left(44));
-    write(u"gammashort.dat"_qs, QByteArray(43, 'x'));
-    write(u"notgamma.dat"_qs, profileBytes("Other", plausible));
-    write(u"gamma.txt"_qs, profileBytes("Other", plausible));
-    QDir(dir.path()).mkdir(u"gammadir.dat"_qs);
+    write(u"Gamma_B.DAT"_s, profileBytes("  Evening  ", plausible, 2.2f, 1.8f, 1.0f));
+    write(u"gamma_a.dat"_s, profileBytes("Morning", plausible));
+    write(u"gammaheader.dat"_s, profileBytes("Header only", plausible).left(44));
+    write(u"gammashort.dat"_s, QByteArray(43, 'x'));
+    write(u"notgamma.dat"_s, profileBytes("Other", plausible));
+    write(u"gamma.txt"_s, profileBytes("Other", plausible));
+    QDir(dir.path()).mkdir(u"gammadir.dat"_s);
     // Opening a pipe would wait for a writer for ever.
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(u"gammapipe.dat"_qs)).constData(), 0600), 0);
-    settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"gamma_a.dat"_qs);
-    settings.put(u"Settings"_qs, u"GammaForce"_qs, u"True"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(u"gammapipe.dat"_s)).constData(), 0600), 0);
+    settings.put(u"Settings"_s, u"GammaProfile"_s, u"gamma_a.dat"_s);
+    settings.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
     display.ramp.fill(7);
 
     gamma.ScanGammaProfiles();
 
     ASSERT_EQ(gamma.profilecount(), 3);
     const auto& p = gamma.GammaProfiles();
-    EXPECT_EQ(p[0].profilefile, u"gamma_a.dat"_qs);
-    EXPECT_EQ(p[0].profilename, u"Morning"_qs);
-    EXPECT_EQ(p[1].profilefile, u"Gamma_B.DAT"_qs);
-    EXPECT_EQ(p[1].profilename, u"Evening"_qs);
+    EXPECT_EQ(p[0].profilefile, u"gamma_a.dat"_s);
+    EXPECT_EQ(p[0].profilename, u"Morning"_s);
+    EXPECT_EQ(p[1].profilefile, u"Gamma_B.DAT"_s);
+    EXPECT_EQ(p[1].profilename, u"Evening"_s);
     EXPECT_FLOAT_EQ(p[1].redgamma, 2.2f);
     EXPECT_FLOAT_EQ(p[1].greengamma, 1.8f);
     EXPECT_FLOAT_EQ(p[1].bluegamma, 1.0f);
-    EXPECT_EQ(p[2].profilename, u"Header only"_qs);
-    EXPECT_EQ(gamma.gammaprofile(), u"gamma_a.dat"_qs);
+    EXPECT_EQ(p[2].profilename, u"Header only"_s);
+    EXPECT_EQ(gamma.gammaprofile(), u"gamma_a.dat"_s);
     EXPECT_TRUE(gamma.gammaforce());
     // A scan never touches the display.
     EXPECT_EQ(display.depthReads + display.reads + display.sets, 0);
@@ -127,9 +129,9 @@ TEST_F(GammaTest, ScanListsGammaFilesInNameOrderWithTheirHeaders) {
 }
 
 TEST_F(GammaTest, ScanRebuildsTheTableAndCancelsAPendingApplication) {
-    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
-    settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"gamma1.dat"_qs);
-    settings.put(u"Settings"_qs, u"GammaForce"_qs, u"True"_qs);
+    write(u"gamma1.dat"_s, profileBytes("One", plausible));
+    settings.put(u"Settings"_s, u"GammaProfile"_s, u"gamma1.dat"_s);
+    settings.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
     gamma.ScanGammaProfiles();
     gamma.ScanGammaProfiles();
     EXPECT_EQ(gamma.profilecount(), 1);
@@ -143,13 +145,13 @@ TEST_F(GammaTest, ScanRebuildsTheTableAndCancelsAPendingApplication) {
 }
 
 TEST_F(GammaTest, AppliedProfileReachesTheDisplayInTheImagesByteOrder) {
-    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    write(u"gamma1.dat"_s, profileBytes("One", plausible));
     display.ramp.fill(0xAAAA);
     // A capture first puts blue entries 0 and 1 into first-array slot 256,
     // which no file carries: applying keeps them.
     gamma.CaptureGammaProfile();
 
-    gamma.ApplyGammaProfile(u"gamma1.dat"_qs);
+    gamma.ApplyGammaProfile(u"gamma1.dat"_s);
 
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'\n').toStdString();
     ASSERT_EQ(display.sets, 1);
@@ -183,27 +185,27 @@ TEST_F(GammaTest, ApplyRefusesWithItsMessagesAndLeavesTheDisplayAlone) {
     const QString depth =
         u"Sorry, gamma correction is only possible in 24 or 32 bit (16 million "
         u"colour) resolutions at this time.\r\n\r\nThe display gamma will be "
-        u"duly corrected when you return to a 24 or 32 bit resolution..."_qs;
+        u"duly corrected when you return to a 24 or 32 bit resolution..."_s;
     const QString missing =
         u"Unable to set gamma correct, as the specified file ('gamma9.dat') "
-        u"does not exist.\r\n\r\nDisabling gamma correction."_qs;
+        u"does not exist.\r\n\r\nDisabling gamma correction."_s;
     const QString sanity =
         u"Sanity error while loading gamma profile 'gamma1.dat', will not set "
-        u"this profile as it would most likely result in a BLACK screen!"_qs;
+        u"this profile as it would most likely result in a BLACK screen!"_s;
     const QByteArray good = withRecords(plausible);
     const std::vector<Refusal> cases = {
-        {"16 bits", 16, u"gamma1.dat"_qs, good},
-        {"no depth", 0, u"gamma1.dat"_qs, good},
-        {"missing file", 24, u"gamma9.dat"_qs, good},
-        {"zeros", 24, u"gamma1.dat"_qs, QByteArray(3116, '\0')},
-        {"short file", 32, u"gamma1.dat"_qs, good.left(3115)},
-        {"blue all zero", 24, u"gamma1.dat"_qs, withRecords([](int i) {
+        {"16 bits", 16, u"gamma1.dat"_s, good},
+        {"no depth", 0, u"gamma1.dat"_s, good},
+        {"missing file", 24, u"gamma9.dat"_s, good},
+        {"zeros", 24, u"gamma1.dat"_s, QByteArray(3116, '\0')},
+        {"short file", 32, u"gamma1.dat"_s, good.left(3115)},
+        {"blue all zero", 24, u"gamma1.dat"_s, withRecords([](int i) {
              return Record{plausible(i).first, 0, 9};
          })},
-        {"red all zero", 24, u"gamma1.dat"_qs, withRecords([](int i) {
+        {"red all zero", 24, u"gamma1.dat"_s, withRecords([](int i) {
              return Record{i < 128 ? 0 : 77, 5, 5};
          })},
-        {"nothing above zero", 24, u"gamma1.dat"_qs, withRecords([](int) {
+        {"nothing above zero", 24, u"gamma1.dat"_s, withRecords([](int) {
              return Record{-1, 5, 5};
          })},
     };
@@ -216,7 +218,7 @@ TEST_F(GammaTest, ApplyRefusesWithItsMessagesAndLeavesTheDisplayAlone) {
         FakeDisplayRamp shown;
         testing::FakeDialogs boxes;
         QTemporaryDir folder;
-        QFile out(folder.filePath(u"gamma1.dat"_qs));
+        QFile out(folder.filePath(u"gamma1.dat"_s));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(c.bytes);
         out.close();
@@ -234,47 +236,47 @@ TEST_F(GammaTest, ApplyRefusesWithItsMessagesAndLeavesTheDisplayAlone) {
 }
 
 TEST_F(GammaTest, AShortFileLeavesTheImageAsItWas) {
-    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
-    write(u"gamma2.dat"_qs, profileBytes("Two", [](int) { return Record{9, 9, 9}; }).left(3000));
-    gamma.ApplyGammaProfile(u"gamma1.dat"_qs);
+    write(u"gamma1.dat"_s, profileBytes("One", plausible));
+    write(u"gamma2.dat"_s, profileBytes("Two", [](int) { return Record{9, 9, 9}; }).left(3000));
+    gamma.ApplyGammaProfile(u"gamma1.dat"_s);
     const RampImage before = gamma.rampimage();
-    gamma.ApplyGammaProfile(u"gamma2.dat"_qs);
+    gamma.ApplyGammaProfile(u"gamma2.dat"_s);
     EXPECT_EQ(gamma.rampimage(), before);
     EXPECT_EQ(display.sets, 1);
 }
 
 TEST_F(GammaTest, AFileNameFromTheSettingsMayNotLeaveTheFolder) {
     QTemporaryDir home;
-    QDir(home.path()).mkpath(u"Dorvane/sub"_qs);
-    const QString folder = home.filePath(u"Dorvane"_qs);
-    for (const QString& path : {u"gamma_outside.dat"_qs, u"Dorvane/sub/gamma1.dat"_qs}) {
+    QDir(home.path()).mkpath(u"Dorvane/sub"_s);
+    const QString folder = home.filePath(u"Dorvane"_s);
+    for (const QString& path : {u"gamma_outside.dat"_s, u"Dorvane/sub/gamma1.dat"_s}) {
         QFile out(home.filePath(path));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(profileBytes("Elsewhere", plausible));
     }
     Gammam g{{display, settings, dialogs, clock, folder}};
-    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + u"/gammapipe.dat"_qs).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + u"/gammapipe.dat"_s).constData(), 0600), 0);
     for (const QString& file :
-         {u"sub/gamma1.dat"_qs, u"../gamma_outside.dat"_qs, home.filePath(u"gamma_outside.dat"_qs),
-          u".."_qs, QString(), u"gammapipe.dat"_qs}) {
+         {u"sub/gamma1.dat"_s, u"../gamma_outside.dat"_s, home.filePath(u"gamma_outside.dat"_s),
+          u".."_s, QString(), u"gammapipe.dat"_s}) {
         SCOPED_TRACE(file.toStdString());
         dialogs.shown.clear();
         g.ApplyGammaProfile(file);
         ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_TRUE(dialogs.shown[0].box.text.startsWith(u"Unable to set gamma correct"_qs));
+        EXPECT_TRUE(dialogs.shown[0].box.text.startsWith(u"Unable to set gamma correct"_s));
     }
     EXPECT_EQ(display.sets, 0);
 }
 
 TEST_F(GammaTest, ASetTheDisplayRefusesIsNotPossibleWithThisHardware) {
-    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    write(u"gamma1.dat"_s, profileBytes("One", plausible));
     display.canSet = false;
-    gamma.ApplyGammaProfile(u"gamma1.dat"_qs);
+    gamma.ApplyGammaProfile(u"gamma1.dat"_s);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].box.text,
               u"Sorry, it is not possible to set up gamma correction with your current display "
-              u"hardware."_qs);
-    EXPECT_EQ(dialogs.shown[0].box.title, u"Dorvane"_qs);
+              u"hardware."_s);
+    EXPECT_EQ(dialogs.shown[0].box.title, u"Dorvane"_s);
     EXPECT_EQ(dialogs.shown[0].box.icon, MessageIcon::Exclamation);
 }
 
@@ -285,7 +287,7 @@ TEST_F(GammaTest, CaptureWritesTheDisplayRampUnderTheClocksName) {
     }
     gamma.CaptureGammaProfile();
 
-    const QByteArray bytes = read(u"gamma_2009-07-26_14-05.dat"_qs);
+    const QByteArray bytes = read(u"gamma_2009-07-26_14-05.dat"_s);
     ASSERT_EQ(bytes.size(), 3116);
     EXPECT_EQ(bytes.left(12), QByteArray(12, '\0'));
     EXPECT_EQ(bytes.mid(12, 32), QByteArray("Custom: 2009/07/26 at 14h05     "));
@@ -303,12 +305,12 @@ TEST_F(GammaTest, CaptureWritesTheDisplayRampUnderTheClocksName) {
 }
 
 TEST_F(GammaTest, CaptureCarriesOverWhatAnEarlierProfileLeftOutsideTheRamp) {
-    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
-    gamma.ApplyGammaProfile(u"gamma1.dat"_qs);
+    write(u"gamma1.dat"_s, profileBytes("One", plausible));
+    gamma.ApplyGammaProfile(u"gamma1.dat"_s);
     clock.set(2024, 1, 2, 3, 4);
     display.canRead = false;  // the image stays as the profile left it
     gamma.CaptureGammaProfile();
-    const QByteArray bytes = read(u"gamma_2024-01-02_03-04.dat"_qs);
+    const QByteArray bytes = read(u"gamma_2024-01-02_03-04.dat"_s);
     ASSERT_EQ(bytes.size(), 3116);
     EXPECT_EQ(bytes.mid(44), profileBytes("", plausible).mid(44));
 }
@@ -321,14 +323,14 @@ TEST_F(GammaTest, ASecondCaptureInTheSameMinuteOverwritesTheFirst) {
     clock.advanceSeconds(59);
     gamma.CaptureGammaProfile();
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
-    EXPECT_EQ(files, QStringList{u"gamma_2030-12-31_00-00.dat"_qs});
+    EXPECT_EQ(files, QStringList{u"gamma_2030-12-31_00-00.dat"_s});
     EXPECT_EQ(readInt(read(files.value(0)), 44), 0x00020002);
 }
 
 TEST_F(GammaTest, ForcedProfileIsAppliedOnTheSecondTick) {
-    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
-    settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"gamma1.dat"_qs);
-    settings.put(u"Settings"_qs, u"GammaForce"_qs, u"True"_qs);
+    write(u"gamma1.dat"_s, profileBytes("One", plausible));
+    settings.put(u"Settings"_s, u"GammaProfile"_s, u"gamma1.dat"_s);
+    settings.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
     gamma.ScanGammaProfiles();
     gamma.armForcedProfile();
     gamma.countDown();
@@ -346,11 +348,11 @@ TEST_F(GammaTest, ForcedProfileIsAppliedOnTheSecondTick) {
 }
 
 TEST_F(GammaTest, NothingIsAppliedWithoutForceOrWithoutAProfile) {
-    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
+    write(u"gamma1.dat"_s, profileBytes("One", plausible));
     for (const auto& [profile, force] :
-         {std::pair{u"gamma1.dat"_qs, u"False"_qs}, std::pair{QString(), u"True"_qs}}) {
-        settings.put(u"Settings"_qs, u"GammaProfile"_qs, profile);
-        settings.put(u"Settings"_qs, u"GammaForce"_qs, force);
+         {std::pair{u"gamma1.dat"_s, u"False"_s}, std::pair{QString(), u"True"_s}}) {
+        settings.put(u"Settings"_s, u"GammaProfile"_s, profile);
+        settings.put(u"Settings"_s, u"GammaForce"_s, force);
         gamma.ScanGammaProfiles();
         gamma.armForcedProfile();
         EXPECT_EQ(gamma.gammacountdown(), 0);
@@ -364,26 +366,26 @@ TEST_F(GammaTest, NothingIsAppliedWithoutForceOrWithoutAProfile) {
 }
 
 TEST_F(GammaTest, StoringTheForceBoxWritesOrDeletesItsSettings) {
-    settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"old.dat"_qs);
-    gamma.setGammaprofile(u"gamma1.dat"_qs);
+    settings.put(u"Settings"_s, u"GammaProfile"_s, u"old.dat"_s);
+    gamma.setGammaprofile(u"gamma1.dat"_s);
     gamma.storeForce(true);
-    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaProfile"_qs), u"gamma1.dat"_qs);
-    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaForce"_qs), u"True"_qs);
-    gamma.setGammaprofile(u"gamma2.dat"_qs);
+    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
+    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaForce"_s), u"True"_s);
+    gamma.setGammaprofile(u"gamma2.dat"_s);
     gamma.storeForce(false);
     EXPECT_FALSE(gamma.gammaforce());
-    EXPECT_FALSE(settings.contains(u"Settings"_qs, u"GammaForce"_qs));
-    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaProfile"_qs), u"gamma1.dat"_qs);
+    EXPECT_FALSE(settings.contains(u"Settings"_s, u"GammaForce"_s));
+    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
 }
 
 // The guard must be on disk, not only in memory, while the display is
 // touched: that is what a crash leaves behind.
 TEST_F(GammaTest, EveryDisplayCallRunsWithGammaFailedSyncedToDisk) {
-    const QString ini = dir.filePath(u"config/Dorvane.ini"_qs);
+    const QString ini = dir.filePath(u"config/Dorvane.ini"_s);
     IniSettingsStore store(ini);
-    store.save(u"Settings"_qs, u"Alarm count"_qs, u"0"_qs);
+    store.save(u"Settings"_s, u"Alarm count"_s, u"0"_s);
     QTemporaryDir profiles;
-    QFile out(profiles.filePath(u"gamma1.dat"_qs));
+    QFile out(profiles.filePath(u"gamma1.dat"_s));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(profileBytes("One", plausible));
     out.close();
@@ -392,28 +394,28 @@ TEST_F(GammaTest, EveryDisplayCallRunsWithGammaFailedSyncedToDisk) {
     display.duringCall = [&] {
         ++calls;
         QSettings onDisk(ini, QSettings::IniFormat);
-        EXPECT_EQ(onDisk.value(u"Settings/GammaFailed"_qs).toString(), u"True"_qs);
+        EXPECT_EQ(onDisk.value(u"Settings/GammaFailed"_s).toString(), u"True"_s);
     };
-    g.ApplyGammaProfile(u"gamma1.dat"_qs);
+    g.ApplyGammaProfile(u"gamma1.dat"_s);
     g.CaptureGammaProfile();
     EXPECT_EQ(calls, 3);  // depth, set, read
     QSettings after(ini, QSettings::IniFormat);
-    EXPECT_FALSE(after.contains(u"Settings/GammaFailed"_qs));
-    EXPECT_EQ(after.value(u"Settings/Alarm count"_qs).toString(), u"0"_qs);
+    EXPECT_FALSE(after.contains(u"Settings/GammaFailed"_s));
+    EXPECT_EQ(after.value(u"Settings/Alarm count"_s).toString(), u"0"_s);
 }
 
 TEST_F(GammaTest, AGuardLeftByACrashSwitchesGammaOffForTheRun) {
-    write(u"gamma1.dat"_qs, profileBytes("One", plausible));
-    settings.put(u"Settings"_qs, u"GammaFailed"_qs, u"True"_qs);
-    settings.put(u"Settings"_qs, u"GammaProfile"_qs, u"gamma1.dat"_qs);
-    settings.put(u"Settings"_qs, u"GammaForce"_qs, u"True"_qs);
+    write(u"gamma1.dat"_s, profileBytes("One", plausible));
+    settings.put(u"Settings"_s, u"GammaFailed"_s, u"True"_s);
+    settings.put(u"Settings"_s, u"GammaProfile"_s, u"gamma1.dat"_s);
+    settings.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
     ASSERT_TRUE(gamma.readFailedSwitch());
     gamma.ScanGammaProfiles();
     gamma.armForcedProfile();
     gamma.displayModeChanged();
     gamma.countDown();
     gamma.countDown();
-    gamma.ApplyGammaProfile(u"gamma1.dat"_qs);
+    gamma.ApplyGammaProfile(u"gamma1.dat"_s);
     gamma.CaptureGammaProfile();
 
     EXPECT_EQ(gamma.profilecount(), 0);
@@ -422,7 +424,7 @@ TEST_F(GammaTest, AGuardLeftByACrashSwitchesGammaOffForTheRun) {
     EXPECT_EQ(display.depthReads + display.reads + display.sets, 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     // Nothing in the run deletes the flag it found.
-    EXPECT_EQ(settings.get(u"Settings"_qs, u"GammaFailed"_qs), u"True"_qs);
+    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaFailed"_s), u"True"_s);
     EXPECT_EQ(settings.commits, 0);
 }
 

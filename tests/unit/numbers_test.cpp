@@ -7,17 +7,19 @@
 #include "numbers/numberfields.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
 using F = NumberField;
 
-const QString kSegmentTooLarge = u"Segment value is too large - 0x0000 to 0xFFFF..."_qs;
-const QString kOffsetTooLarge = u"Segment offset is too large - 0x0000 to 0xFFFF..."_qs;
+const QString kSegmentTooLarge = u"Segment value is too large - 0x0000 to 0xFFFF..."_s;
+const QString kOffsetTooLarge = u"Segment offset is too large - 0x0000 to 0xFFFF..."_s;
 const QString kAddressTooLarge =
     u"Segment address is too large! You may only address up to a megabyte using 20 bit "
     u"segmented addressing; therefore the largest address is FFFF:000F or F000:FFFF, both of "
-    u"which equal 1048575 (in base 10)."_qs;
+    u"which equal 1048575 (in base 10)."_s;
 
 struct Row {
     const char* what;
@@ -38,7 +40,7 @@ protected:
         std::array<QString, 5> out;
         for (const F field : kNumberFields) {
             const QString text = fields.text(field);
-            out.at(static_cast<size_t>(field)) = fields.isRed(field) ? u"red:"_qs + text : text;
+            out.at(static_cast<size_t>(field)) = fields.isRed(field) ? u"red:"_s + text : text;
         }
         return out;
     }
@@ -56,170 +58,165 @@ TEST_P(FieldTable, OneEditFillsTheOtherFields) {
     EXPECT_EQ(dialogs.texts(), row.boxes) << row.what;
     for (const auto& box : dialogs.shown) {
         EXPECT_EQ(box.box.icon, MessageIcon::Exclamation);
-        EXPECT_EQ(box.box.title, u"Dorvane"_qs);
+        EXPECT_EQ(box.box.title, u"Dorvane"_s);
     }
     EXPECT_FALSE(fields.numupdating());
 }
 
-const QString kTooBigBinary = u"red:Number too big"_qs;
-const QString kTooBigSegment = u"red:Too big"_qs;
-const QString kOverflow = u"red:Overflow"_qs;
-const QString kNegative = u"red:Negative number"_qs;
+const QString kTooBigBinary = u"red:Number too big"_s;
+const QString kTooBigSegment = u"red:Too big"_s;
+const QString kOverflow = u"red:Overflow"_s;
+const QString kNegative = u"red:Negative number"_s;
 
 INSTANTIATE_TEST_SUITE_P(
     TypedOrPasted, FieldTable,
     ::testing::Values(
         Row{"denary 255",
             F::Denary,
-            u"255"_qs,
-            {u"255"_qs, u"FF"_qs, u"00000000000011111111"_qs, u"377"_qs, u"000F:000F"_qs}},
+            u"255"_s,
+            {u"255"_s, u"FF"_s, u"00000000000011111111"_s, u"377"_s, u"000F:000F"_s}},
         Row{"denary 0",
             F::Denary,
-            u"0"_qs,
-            {u"0"_qs, u"0"_qs, u"00000000000000000000"_qs, u"0"_qs, u"0000:0000"_qs}},
+            u"0"_s,
+            {u"0"_s, u"0"_s, u"00000000000000000000"_s, u"0"_s, u"0000:0000"_s}},
         Row{"denary past the address space",
             F::Denary,
-            u"1048576"_qs,
-            {u"1048576"_qs, u"100000"_qs, kTooBigBinary, u"4000000"_qs, kTooBigSegment}},
+            u"1048576"_s,
+            {u"1048576"_s, u"100000"_s, kTooBigBinary, u"4000000"_s, kTooBigSegment}},
         Row{"denary past the integer range",
             F::Denary,
-            u"2147483648"_qs,
-            {u"2147483648"_qs, kOverflow, kTooBigBinary, kOverflow, kTooBigSegment}},
+            u"2147483648"_s,
+            {u"2147483648"_s, kOverflow, kTooBigBinary, kOverflow, kTooBigSegment}},
         Row{"denary keeps leading zeros as typed",
             F::Denary,
-            u"0016"_qs,
-            {u"0016"_qs, u"10"_qs, u"00000000000000010000"_qs, u"20"_qs, u"0001:0000"_qs}},
+            u"0016"_s,
+            {u"0016"_s, u"10"_s, u"00000000000000010000"_s, u"20"_s, u"0001:0000"_s}},
         Row{"hex 7FFFFFFF",
             F::Hex,
-            u"7FFFFFFF"_qs,
-            {u"2147483647"_qs, u"7FFFFFFF"_qs, kTooBigBinary, u"17777777777"_qs, kTooBigSegment}},
+            u"7FFFFFFF"_s,
+            {u"2147483647"_s, u"7FFFFFFF"_s, kTooBigBinary, u"17777777777"_s, kTooBigSegment}},
         Row{"hex FFFF",
             F::Hex,
-            u"FFFF"_qs,
-            {u"65535"_qs, u"FFFF"_qs, u"00001111111111111111"_qs, u"177777"_qs, u"0FFF:000F"_qs}},
+            u"FFFF"_s,
+            {u"65535"_s, u"FFFF"_s, u"00001111111111111111"_s, u"177777"_s, u"0FFF:000F"_s}},
         Row{"hex FFFFFFFF overflows",
             F::Hex,
-            u"FFFFFFFF"_qs,
+            u"FFFFFFFF"_s,
             {QString(), kOverflow, QString(), QString(), QString()}},
         Row{"octal 17777777777",
             F::Octal,
-            u"17777777777"_qs,
-            {u"2147483647"_qs, u"7FFFFFFF"_qs, kTooBigBinary, u"17777777777"_qs, kTooBigSegment}},
+            u"17777777777"_s,
+            {u"2147483647"_s, u"7FFFFFFF"_s, kTooBigBinary, u"17777777777"_s, kTooBigSegment}},
         Row{"octal 77777777777 overflows",
             F::Octal,
-            u"77777777777"_qs,
+            u"77777777777"_s,
             {QString(), QString(), QString(), kOverflow, QString()}},
         Row{"binary 1 stays one character",
             F::Binary,
-            u"1"_qs,
-            {u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"0000:0001"_qs}},
+            u"1"_s,
+            {u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"0000:0001"_s}},
         Row{"binary of twenty ones",
             F::Binary,
-            u"11111111111111111111"_qs,
-            {u"1048575"_qs, u"FFFFF"_qs, u"11111111111111111111"_qs, u"3777777"_qs,
-             u"FFFF:000F"_qs}},
+            u"11111111111111111111"_s,
+            {u"1048575"_s, u"FFFFF"_s, u"11111111111111111111"_s, u"3777777"_s, u"FFFF:000F"_s}},
         Row{"segment FFFF:000F",
             F::Segment,
-            u"FFFF:000F"_qs,
-            {u"1048575"_qs, u"FFFFF"_qs, u"11111111111111111111"_qs, u"3777777"_qs,
-             u"FFFF:000F"_qs}},
+            u"FFFF:000F"_s,
+            {u"1048575"_s, u"FFFFF"_s, u"11111111111111111111"_s, u"3777777"_s, u"FFFF:000F"_s}},
         Row{"segment F000:FFFF",
             F::Segment,
-            u"F000:FFFF"_qs,
-            {u"1048575"_qs, u"FFFFF"_qs, u"11111111111111111111"_qs, u"3777777"_qs,
-             u"F000:FFFF"_qs}},
+            u"F000:FFFF"_s,
+            {u"1048575"_s, u"FFFFF"_s, u"11111111111111111111"_s, u"3777777"_s, u"F000:FFFF"_s}},
         Row{"segment FFFF:FFFF is clamped to the last address",
             F::Segment,
-            u"FFFF:FFFF"_qs,
-            {u"1048575"_qs, u"FFFFF"_qs, u"11111111111111111111"_qs, u"3777777"_qs,
-             u"FFFF:FFFF"_qs},
+            u"FFFF:FFFF"_s,
+            {u"1048575"_s, u"FFFFF"_s, u"11111111111111111111"_s, u"3777777"_s, u"FFFF:FFFF"_s},
             {kAddressTooLarge}},
         Row{"segment part past FFFF",
             F::Segment,
-            u"10000:0"_qs,
-            {u"1048560"_qs, u"FFFF0"_qs, u"11111111111111110000"_qs, u"3777760"_qs, u"10000:0"_qs},
+            u"10000:0"_s,
+            {u"1048560"_s, u"FFFF0"_s, u"11111111111111110000"_s, u"3777760"_s, u"10000:0"_s},
             {kSegmentTooLarge}},
         Row{"offset past FFFF",
             F::Segment,
-            u"1:10000"_qs,
-            {u"65551"_qs, u"1000F"_qs, u"00010000000000001111"_qs, u"200017"_qs, u"1:10000"_qs},
+            u"1:10000"_s,
+            {u"65551"_s, u"1000F"_s, u"00010000000000001111"_s, u"200017"_s, u"1:10000"_s},
             {kOffsetTooLarge}},
         Row{"both parts past FFFF: three boxes in order",
             F::Segment,
-            u"10000:1FFFF"_qs,
-            {u"1048575"_qs, u"FFFFF"_qs, u"11111111111111111111"_qs, u"3777777"_qs,
-             u"10000:1FFFF"_qs},
+            u"10000:1FFFF"_s,
+            {u"1048575"_s, u"FFFFF"_s, u"11111111111111111111"_s, u"3777777"_s, u"10000:1FFFF"_s},
             {kSegmentTooLarge, kOffsetTooLarge, kAddressTooLarge}},
         Row{"a lone colon is zero",
             F::Segment,
-            u":"_qs,
-            {u"0"_qs, u"0"_qs, u"00000000000000000000"_qs, u"0"_qs, u":"_qs}},
+            u":"_s,
+            {u"0"_s, u"0"_s, u"00000000000000000000"_s, u"0"_s, u":"_s}},
         Row{"no colon: all offset",
             F::Segment,
-            u"1234"_qs,
-            {u"4660"_qs, u"1234"_qs, u"00000001001000110100"_qs, u"11064"_qs, u"1234"_qs}},
+            u"1234"_s,
+            {u"4660"_s, u"1234"_s, u"00000001001000110100"_s, u"11064"_s, u"1234"_s}},
         Row{"empty segment part",
             F::Segment,
-            u":A"_qs,
-            {u"10"_qs, u"A"_qs, u"00000000000000001010"_qs, u"12"_qs, u":A"_qs}},
+            u":A"_s,
+            {u"10"_s, u"A"_s, u"00000000000000001010"_s, u"12"_s, u":A"_s}},
         Row{"a second colon",
             F::Segment,
-            u"1:2:3"_qs,
-            {QString(), QString(), QString(), QString(), u"red:Not a segment address"_qs}},
+            u"1:2:3"_s,
+            {QString(), QString(), QString(), QString(), u"red:Not a segment address"_s}},
         Row{"segment part past the integer range",
             F::Segment,
-            u"FFFFFFFF:"_qs,
+            u"FFFFFFFF:"_s,
             {QString(), QString(), QString(), QString(), kOverflow}},
         // Text pasted past the key filters.
         Row{"pasted negative denary",
             F::Denary,
-            u"-5"_qs,
-            {u"-5"_qs, kNegative, kNegative, kNegative, kNegative}},
+            u"-5"_s,
+            {u"-5"_s, kNegative, kNegative, kNegative, kNegative}},
         Row{"pasted halves round to even",
             F::Denary,
-            u"2.5"_qs,
-            {u"2.5"_qs, u"2"_qs, u"00000000000000000010"_qs, u"2"_qs, u"0000:0002"_qs}},
+            u"2.5"_s,
+            {u"2.5"_s, u"2"_s, u"00000000000000000010"_s, u"2"_s, u"0000:0002"_s}},
         Row{"pasted fraction rounds up",
             F::Denary,
-            u"254.6"_qs,
-            {u"254.6"_qs, u"FF"_qs, u"00000000000011111111"_qs, u"377"_qs, u"000F:000F"_qs}},
+            u"254.6"_s,
+            {u"254.6"_s, u"FF"_s, u"00000000000011111111"_s, u"377"_s, u"000F:000F"_s}},
         Row{"pasted spaces around a number",
             F::Denary,
-            u" 12 "_qs,
-            {u" 12 "_qs, u"C"_qs, u"00000000000000001100"_qs, u"14"_qs, u"0000:000C"_qs}},
+            u" 12 "_s,
+            {u" 12 "_s, u"C"_s, u"00000000000000001100"_s, u"14"_s, u"0000:000C"_s}},
         Row{"pasted exponent",
             F::Denary,
-            u"1e5"_qs,
-            {u"red:Not a denary number"_qs, QString(), QString(), QString(), QString()}},
+            u"1e5"_s,
+            {u"red:Not a denary number"_s, QString(), QString(), QString(), QString()}},
         Row{"pasted letters in denary",
             F::Denary,
-            u"12ab"_qs,
-            {u"red:Not a denary number"_qs, QString(), QString(), QString(), QString()}},
+            u"12ab"_s,
+            {u"red:Not a denary number"_s, QString(), QString(), QString(), QString()}},
         Row{"pasted small hex letters read",
             F::Hex,
-            u"ff"_qs,
-            {u"255"_qs, u"ff"_qs, u"00000000000011111111"_qs, u"377"_qs, u"000F:000F"_qs}},
+            u"ff"_s,
+            {u"255"_s, u"ff"_s, u"00000000000011111111"_s, u"377"_s, u"000F:000F"_s}},
         Row{"pasted sign in hex",
             F::Hex,
-            u"-1"_qs,
-            {QString(), u"red:Not a hex number"_qs, QString(), QString(), QString()}},
+            u"-1"_s,
+            {QString(), u"red:Not a hex number"_s, QString(), QString(), QString()}},
         Row{"pasted 8 in octal",
             F::Octal,
-            u"78"_qs,
-            {QString(), QString(), QString(), u"red:Not an octal number"_qs, QString()}},
+            u"78"_s,
+            {QString(), QString(), QString(), u"red:Not an octal number"_s, QString()}},
         Row{"pasted 2 in binary",
             F::Binary,
-            u"102"_qs,
-            {QString(), QString(), u"red:Not a binary number"_qs, QString(), QString()}},
+            u"102"_s,
+            {QString(), QString(), u"red:Not a binary number"_s, QString(), QString()}},
         Row{"only spaces",
             F::Binary,
-            u"  "_qs,
-            {QString(), QString(), u"red:Not a binary number"_qs, QString(), QString()}}),
+            u"  "_s,
+            {QString(), QString(), u"red:Not a binary number"_s, QString(), QString()}}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::to_string(info.index); });
 
 TEST_F(FieldsFixture, EmptyingAnyFieldEmptiesAllFive) {
     for (const F field : kNumberFields) {
-        fields.fieldEdited(F::Denary, u"255"_qs);
+        fields.fieldEdited(F::Denary, u"255"_s);
         fields.fieldEdited(field, QString());
         EXPECT_EQ(shown(), (std::array<QString, 5>{})) << static_cast<int>(field);
     }
@@ -228,20 +225,20 @@ TEST_F(FieldsFixture, EmptyingAnyFieldEmptiesAllFive) {
 // Writers turn their own field black again when they succeed; the denary
 // writer never touches the colour.
 TEST_F(FieldsFixture, SuccessfulWritersTurnBlackButDenaryStaysRed) {
-    fields.fieldEdited(F::Denary, u"4294967296"_qs);
-    fields.fieldEdited(F::Denary, u"x"_qs);
-    fields.fieldEdited(F::Octal, u"7"_qs);
-    EXPECT_EQ(shown(), (std::array<QString, 5>{u"red:7"_qs, u"7"_qs, u"00000000000000000111"_qs,
-                                               u"7"_qs, u"0000:0007"_qs}));
+    fields.fieldEdited(F::Denary, u"4294967296"_s);
+    fields.fieldEdited(F::Denary, u"x"_s);
+    fields.fieldEdited(F::Octal, u"7"_s);
+    EXPECT_EQ(shown(), (std::array<QString, 5>{u"red:7"_s, u"7"_s, u"00000000000000000111"_s,
+                                               u"7"_s, u"0000:0007"_s}));
 }
 
 // Pasting (no key, so no reset) a number over a failure shows it in black.
 TEST_F(FieldsFixture, ANumberPastedOverAFailureIsBlack) {
-    fields.fieldEdited(F::Hex, u"xyz"_qs);
+    fields.fieldEdited(F::Hex, u"xyz"_s);
     ASSERT_TRUE(fields.isRed(F::Hex));
-    fields.fieldEdited(F::Hex, u"FF"_qs);
-    EXPECT_EQ(shown(), (std::array<QString, 5>{u"255"_qs, u"FF"_qs, u"00000000000011111111"_qs,
-                                               u"377"_qs, u"000F:000F"_qs}));
+    fields.fieldEdited(F::Hex, u"FF"_s);
+    EXPECT_EQ(shown(), (std::array<QString, 5>{u"255"_s, u"FF"_s, u"00000000000011111111"_s,
+                                               u"377"_s, u"000F:000F"_s}));
 }
 
 // Each write raises the written field's change at once; the flag keeps it
@@ -253,19 +250,19 @@ TEST_F(FieldsFixture, OwnWritesAreNotReadAgain) {
         EXPECT_TRUE(fields.numupdating());
         fields.fieldEdited(field, fields.text(field));
     });
-    fields.fieldEdited(F::Hex, u"10"_qs);
+    fields.fieldEdited(F::Hex, u"10"_s);
     EXPECT_EQ(written, 4);
-    EXPECT_EQ(fields.text(F::Denary), u"16"_qs);
+    EXPECT_EQ(fields.text(F::Denary), u"16"_s);
     EXPECT_FALSE(fields.numupdating());
 }
 
 // The hex field's own text is kept while its failure shows in its place, and
 // forgotten once a value of ours replaces it.
 TEST_F(FieldsFixture, EnteredHexOutlivesItsFailure) {
-    fields.fieldEdited(F::Hex, u"D4C18E39"_qs);
-    EXPECT_EQ(fields.text(F::Hex), u"Overflow"_qs);
-    EXPECT_EQ(fields.enteredHex(), u"D4C18E39"_qs);
-    fields.fieldEdited(F::Denary, u"1"_qs);
+    fields.fieldEdited(F::Hex, u"D4C18E39"_s);
+    EXPECT_EQ(fields.text(F::Hex), u"Overflow"_s);
+    EXPECT_EQ(fields.enteredHex(), u"D4C18E39"_s);
+    fields.fieldEdited(F::Denary, u"1"_s);
     EXPECT_EQ(fields.enteredHex(), QString());
 }
 

@@ -15,6 +15,8 @@
 #include "platform/linux/inisettingsstore.h"
 #include "support/fakes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -37,7 +39,7 @@ class SettingsFile : public ::testing::Test {
 protected:
     SettingsFile() {
         p.dialogs.world = &world;
-        world.contactaddress = u"support@dorvane.example"_qs;
+        world.contactaddress = u"support@dorvane.example"_s;
     }
     void addAlarm(const QString& message) {
         AlarmRecord alarm;
@@ -56,7 +58,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    QString path = folder.path() + u"/Dorvane.ini"_qs;
+    QString path = folder.path() + u"/Dorvane.ini"_s;
     FakePlatform p;
     IniSettingsStore ini{path};
     AlarmWorld world{Platform{p.clock, ini, p.dialogs, p.shutdown, p.sound, p.tray}};
@@ -65,31 +67,31 @@ protected:
 // Values that need quoting or escapes come back as they were; keys are
 // percent-encoded as QSettings writes them.
 TEST(IniFile, EveryValueComesBackAsItWasStored) {
-    const QString values[] = {u""_qs,
-                              u"plain"_qs,
-                              u"Dentist; bring the letter, please"_qs,
-                              u"a=b"_qs,
-                              u"  padded  "_qs,
-                              u"@home"_qs,
-                              u"@@twice"_qs,
-                              u"quote \" and \\ backslash"_qs,
-                              u"line one\nline two\r\n\ttabbed"_qs,
-                              QString(QChar(1)) + u"a1f"_qs,
-                              QString(QChar(0)) + u"7"_qs,
-                              u"na\u00efve \u00fcnic\u00f6de \u20ac \U0001F600"_qs,
-                              u"\"unbalanced"_qs};
+    const QString values[] = {u""_s,
+                              u"plain"_s,
+                              u"Dentist; bring the letter, please"_s,
+                              u"a=b"_s,
+                              u"  padded  "_s,
+                              u"@home"_s,
+                              u"@@twice"_s,
+                              u"quote \" and \\ backslash"_s,
+                              u"line one\nline two\r\n\ttabbed"_s,
+                              QString(QChar(1)) + u"a1f"_s,
+                              QString(QChar(0)) + u"7"_s,
+                              u"na\u00efve \u00fcnic\u00f6de \u20ac \U0001F600"_s,
+                              u"\"unbalanced"_s};
     IniFile file;
     int i = 0;
     for (const QString& value : values) {
-        file.set(u"Alarms"_qs, u"Alarm %1 Message"_qs.arg(++i), value);
+        file.set(u"Alarms"_s, u"Alarm %1 Message"_s.arg(++i), value);
     }
     const QByteArray bytes = file.serialize();
     EXPECT_TRUE(bytes.contains("Alarm%201%20Message="));
     const IniFile back = IniFile::parse(bytes);
-    EXPECT_TRUE(back.damage().isEmpty()) << back.damage().join(u"; "_qs).toStdString();
+    EXPECT_TRUE(back.damage().isEmpty()) << back.damage().join(u"; "_s).toStdString();
     i = 0;
     for (const QString& value : values) {
-        EXPECT_EQ(back.value(u"Alarms"_qs, u"Alarm %1 Message"_qs.arg(++i)), value) << i;
+        EXPECT_EQ(back.value(u"Alarms"_s, u"Alarm %1 Message"_s.arg(++i)), value) << i;
     }
 }
 
@@ -114,12 +116,12 @@ TEST(IniFile, ReadsTheLayoutQSettingsWrites) {
     };
     for (const ReadCase& c : cases) {
         const IniFile file = IniFile::parse(QByteArray("[S]\n") + c.line + "\n");
-        EXPECT_EQ(file.value(u"S"_qs, u"k"_qs), QString::fromUtf8(c.value)) << c.line;
+        EXPECT_EQ(file.value(u"S"_s, u"k"_s), QString::fromUtf8(c.value)) << c.line;
         EXPECT_TRUE(file.damage().isEmpty()) << c.line;
     }
     const IniFile keys = IniFile::parse("[Settings]\nAlarm%20count=3\n[%U00E9t%E9]\nx=1\n");
-    EXPECT_EQ(keys.value(u"Settings"_qs, u"Alarm count"_qs), u"3"_qs);
-    EXPECT_EQ(keys.value(u"\u00e9t\u00e9"_qs, u"x"_qs), u"1"_qs);
+    EXPECT_EQ(keys.value(u"Settings"_s, u"Alarm count"_s), u"3"_s);
+    EXPECT_EQ(keys.value(u"\u00e9t\u00e9"_s, u"x"_s), u"1"_s);
 }
 
 // RLIMIT_FSIZE makes the write of the larger new file come up short, the way
@@ -144,11 +146,11 @@ private:
 };
 
 TEST_F(SettingsFile, ASaveCutShortKeepsTheOldFileAndSaysSo) {
-    addAlarm(u"keep me"_qs);
+    addAlarm(u"keep me"_s);
     ASSERT_TRUE(SaveAlarms(world));
     const QByteArray before = readFile(path);
     for (int i = 2; i <= 100; ++i) {
-        addAlarm(u"alarm number %1, with a message long enough to fill the disk"_qs.arg(i));
+        addAlarm(u"alarm number %1, with a message long enough to fill the disk"_s.arg(i));
     }
     {
         const FileSizeLimit limit(4096);
@@ -156,13 +158,13 @@ TEST_F(SettingsFile, ASaveCutShortKeepsTheOldFileAndSaysSo) {
     }
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const QString report = p.dialogs.shown[0].box.text;
-    EXPECT_TRUE(report.startsWith(u"Error while saving alarm data: \r\n\tcannot write "_qs))
+    EXPECT_TRUE(report.startsWith(u"Error while saving alarm data: \r\n\tcannot write "_s))
         << report.toStdString();
     EXPECT_TRUE(report.contains(path));
     EXPECT_EQ(readFile(path), before);
 
     LoadAlarms(world);
-    EXPECT_EQ(messages(), QStringList{u"keep me"_qs});
+    EXPECT_EQ(messages(), QStringList{u"keep me"_s});
 }
 
 struct Damage {
@@ -181,7 +183,7 @@ class DamagedFile : public SettingsFile, public ::testing::WithParamInterface<Da
 // found is kept, and the next save writes a clean file.
 TEST_P(DamagedFile, EveryAlarmIsKeptACopyIsKeptAndTheUserIsTold) {
     const Damage& d = GetParam();
-    for (const QString& message : {u"Breakfast"_qs, u"Lunch"_qs, u"Dinner, with Sam"_qs}) {
+    for (const QString& message : {u"Breakfast"_s, u"Lunch"_s, u"Dinner, with Sam"_s}) {
         addAlarm(message);
     }
     ASSERT_TRUE(SaveAlarms(world));
@@ -198,11 +200,11 @@ TEST_P(DamagedFile, EveryAlarmIsKeptACopyIsKeptAndTheUserIsTold) {
     EXPECT_EQ(messages(), d.messages);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const QString notice = p.dialogs.shown[0].box.text;
-    EXPECT_TRUE(notice.startsWith(u"The settings file "_qs + path + u" is damaged (line "_qs))
+    EXPECT_TRUE(notice.startsWith(u"The settings file "_s + path + u" is damaged (line "_s))
         << notice.toStdString();
-    EXPECT_TRUE(notice.contains(u"A copy of the damaged file was kept as "_qs + path + u".bad."_qs))
+    EXPECT_TRUE(notice.contains(u"A copy of the damaged file was kept as "_s + path + u".bad."_s))
         << notice.toStdString();
-    EXPECT_EQ(readFile(path + u".bad"_qs), bytes);
+    EXPECT_EQ(readFile(path + u".bad"_s), bytes);
 
     ASSERT_TRUE(SaveAlarms(world));
     LoadAlarms(world);
@@ -215,42 +217,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Damage{"StrayQuote",
                              "Alarm%20002%20Message=Lunch",
                              "Alarm%20002%20Message=\"Lunch",
-                             {u"Breakfast"_qs, u"Lunch"_qs, u"Dinner, with Sam"_qs}},
+                             {u"Breakfast"_s, u"Lunch"_s, u"Dinner, with Sam"_s}},
                       Damage{"UnterminatedHeader",
                              "[Alarms]",
                              "[Alarms",
-                             {u"Breakfast"_qs, u"Lunch"_qs, u"Dinner, with Sam"_qs}},
+                             {u"Breakfast"_s, u"Lunch"_s, u"Dinner, with Sam"_s}},
                       Damage{"Truncated",
                              "Message=\"Dinner, w",
                              {},
-                             {u"Breakfast"_qs, u"Lunch"_qs, u"Dinner, w"_qs}}),
+                             {u"Breakfast"_s, u"Lunch"_s, u"Dinner, w"_s}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFile, ARepeatedCountLineLosesNoAlarm) {
-    for (const QString& message : {u"one"_qs, u"two"_qs, u"three"_qs}) {
+    for (const QString& message : {u"one"_s, u"two"_s, u"three"_s}) {
         addAlarm(message);
     }
     ASSERT_TRUE(SaveAlarms(world));
     writeFile(path, readFile(path) + "\n[Settings]\nAlarm%20count=1\n");
 
     LoadAlarms(world);
-    EXPECT_EQ(messages(), (QStringList{u"one"_qs, u"two"_qs, u"three"_qs}));
+    EXPECT_EQ(messages(), (QStringList{u"one"_s, u"two"_s, u"three"_s}));
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"The alarm count"_qs));
+    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"The alarm count"_s));
 }
 
 TEST_F(SettingsFile, AByteOrderMarkReadsAndSavesWithoutError) {
-    addAlarm(u"marked"_qs);
+    addAlarm(u"marked"_s);
     ASSERT_TRUE(SaveAlarms(world));
     writeFile(path, "\xEF\xBB\xBF" + readFile(path));
 
     LoadAlarms(world);
-    EXPECT_EQ(messages(), QStringList{u"marked"_qs});
-    addAlarm(u"second"_qs);
+    EXPECT_EQ(messages(), QStringList{u"marked"_s});
+    addAlarm(u"second"_s);
     EXPECT_TRUE(SaveAlarms(world));
-    EXPECT_TRUE(p.dialogs.shown.empty()) << p.dialogs.texts().join(u"|"_qs).toStdString();
+    EXPECT_TRUE(p.dialogs.shown.empty()) << p.dialogs.texts().join(u"|"_s).toStdString();
     LoadAlarms(world);
-    EXPECT_EQ(messages(), (QStringList{u"marked"_qs, u"second"_qs}));
+    EXPECT_EQ(messages(), (QStringList{u"marked"_s, u"second"_s}));
 }
 
 // A named pipe would block the first read for ever: it is reported once,
@@ -261,27 +263,27 @@ TEST_F(SettingsFile, ANamedPipeInPlaceOfTheFileIsReportedNotOpened) {
     LoadAlarms(world);
     EXPECT_EQ(world.alarmcount(), 0);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"The settings file "_qs + path +
-                                                       u" is not a regular file,"_qs));
-    addAlarm(u"not saved"_qs);
+    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"The settings file "_s + path +
+                                                       u" is not a regular file,"_s));
+    addAlarm(u"not saved"_s);
     EXPECT_FALSE(SaveAlarms(world));
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
-    EXPECT_TRUE(p.dialogs.shown[1].box.text.contains(u"is not a regular file"_qs));
+    EXPECT_TRUE(p.dialogs.shown[1].box.text.contains(u"is not a regular file"_s));
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(SettingsFile, ASymlinkToARegularFileIsReadAndStaysALink) {
-    const QString real = folder.path() + u"/elsewhere.ini"_qs;
+    const QString real = folder.path() + u"/elsewhere.ini"_s;
     writeFile(real, "[Settings]\nAlarm%20count=0\n");
     ASSERT_TRUE(QFile::link(real, path));
-    addAlarm(u"linked"_qs);
+    addAlarm(u"linked"_s);
     ASSERT_TRUE(SaveAlarms(world));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     EXPECT_TRUE(readFile(real).contains("linked"));
     LoadAlarms(world);
-    EXPECT_EQ(messages(), QStringList{u"linked"_qs});
+    EXPECT_EQ(messages(), QStringList{u"linked"_s});
 }
 
 }  // namespace

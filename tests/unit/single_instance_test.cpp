@@ -9,6 +9,8 @@
 
 #include "platform/linux/singleinstance.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 namespace {
 
@@ -19,7 +21,7 @@ QByteArray commandOf(pid_t pid) {
 
 TEST(SingleInstance, RefusesWhileAnotherCopyHoldsTheLock) {
     QTemporaryDir dir;
-    const QString path = dir.path() + u"/Dorvane.lock"_qs;
+    const QString path = dir.path() + u"/Dorvane.lock"_s;
     SingleInstance first(path);
     SingleInstance second(path);
     EXPECT_TRUE(first.acquire());
@@ -28,7 +30,7 @@ TEST(SingleInstance, RefusesWhileAnotherCopyHoldsTheLock) {
 
 TEST(SingleInstance, TakesOverTheLockOfACrashedCopy) {
     QTemporaryDir dir;
-    const QString path = dir.path() + u"/Dorvane.lock"_qs;
+    const QString path = dir.path() + u"/Dorvane.lock"_s;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -68,7 +70,7 @@ TEST(SingleInstance, TakesOverALockWithNoLiveCopyBehindIt) {
     };
     for (const QByteArray& content : contents) {
         QTemporaryDir dir;
-        const QString path = dir.path() + u"/Dorvane.lock"_qs;
+        const QString path = dir.path() + u"/Dorvane.lock"_s;
         QFile lock(path);
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
         lock.write(content);

@@ -12,6 +12,8 @@
 
 #include "platform/linux/sysfspowersource.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace dorvane;
 
 namespace {
@@ -113,90 +115,89 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"BatteryPulledOut",
                    "laptop",
-                   [](const MachineCopy& m) { m.remove(u"BAT0"_qs); },
+                   [](const MachineCopy& m) { m.remove(u"BAT0"_s); },
                    {LineStatus::Offline, true, -1}},
         DamageCase{"BatteryNotPresent",
                    "laptop",
-                   [](const MachineCopy& m) { m.write(u"BAT0/present"_qs, "0\n"); },
+                   [](const MachineCopy& m) { m.write(u"BAT0/present"_s, "0\n"); },
                    {LineStatus::Offline, true, -1}},
         DamageCase{"CapacityJunk",
                    "laptop",
-                   [](const MachineCopy& m) { m.write(u"BAT0/capacity"_qs, "8x7\n"); },
+                   [](const MachineCopy& m) { m.write(u"BAT0/capacity"_s, "8x7\n"); },
                    {LineStatus::Offline, false, -1}},
         DamageCase{"CapacityEmpty",
                    "laptop",
-                   [](const MachineCopy& m) { m.write(u"BAT0/capacity"_qs, ""); },
+                   [](const MachineCopy& m) { m.write(u"BAT0/capacity"_s, ""); },
                    {LineStatus::Offline, false, -1}},
         DamageCase{"CapacityNegative",
                    "laptop",
-                   [](const MachineCopy& m) { m.write(u"BAT0/capacity"_qs, "-5\n"); },
+                   [](const MachineCopy& m) { m.write(u"BAT0/capacity"_s, "-5\n"); },
                    {LineStatus::Offline, false, -1}},
         DamageCase{"CapacityPastFull",
                    "laptop",
-                   [](const MachineCopy& m) { m.write(u"BAT0/capacity"_qs, "104\n"); },
+                   [](const MachineCopy& m) { m.write(u"BAT0/capacity"_s, "104\n"); },
                    {LineStatus::Offline, false, 100}},
-        DamageCase{
-            "CapacityTooLong",
-            "laptop",
-            [](const MachineCopy& m) { m.write(u"BAT0/capacity"_qs, QByteArray(4096, '7')); },
-            {LineStatus::Offline, false, -1}},
+        DamageCase{"CapacityTooLong",
+                   "laptop",
+                   [](const MachineCopy& m) { m.write(u"BAT0/capacity"_s, QByteArray(4096, '7')); },
+                   {LineStatus::Offline, false, -1}},
         DamageCase{"CapacityGoneEnergyLeft",
                    "laptop",
                    [](const MachineCopy& m) {
-                       m.remove(u"BAT0/capacity"_qs);
-                       m.write(u"BAT0/energy_now"_qs, "12500000\n");
+                       m.remove(u"BAT0/capacity"_s);
+                       m.write(u"BAT0/energy_now"_s, "12500000\n");
                    },
                    {LineStatus::Offline, false, 25}},
         DamageCase{"EveryChargeGone",
                    "laptop",
                    [](const MachineCopy& m) {
                        for (const char* name : {"capacity", "energy_now", "energy_full"}) {
-                           m.remove(u"BAT0/"_qs + QLatin1String(name));
+                           m.remove(u"BAT0/"_s + QLatin1String(name));
                        }
                    },
                    {LineStatus::Offline, false, -1}},
         DamageCase{"EnergyFullZero",
                    "no_capacity",
-                   [](const MachineCopy& m) { m.write(u"BAT1/charge_full"_qs, "0\n"); },
+                   [](const MachineCopy& m) { m.write(u"BAT1/charge_full"_s, "0\n"); },
                    {LineStatus::Online, false, -1}},
         DamageCase{"CapacityIsAFolder",
                    "laptop",
                    [](const MachineCopy& m) {
-                       m.remove(u"BAT0/capacity"_qs);
-                       QDir().mkpath(m.path(u"BAT0/capacity"_qs));
+                       m.remove(u"BAT0/capacity"_s);
+                       QDir().mkpath(m.path(u"BAT0/capacity"_s));
                    },
                    {LineStatus::Offline, false, -1}},
         // Nothing here may wait for a writer.
         DamageCase{"CapacityIsAPipe",
                    "laptop",
                    [](const MachineCopy& m) {
-                       m.remove(u"BAT0/capacity"_qs);
-                       ASSERT_EQ(::mkfifo(QFile::encodeName(m.path(u"BAT0/capacity"_qs)), 0600), 0);
+                       m.remove(u"BAT0/capacity"_s);
+                       ASSERT_EQ(::mkfifo(QFile::encodeName(m.path(u"BAT0/capacity"_s)), 0600), 0);
                    },
                    {LineStatus::Offline, false, -1}},
         DamageCase{"PresentJunk",
                    "laptop",
-                   [](const MachineCopy& m) { m.write(u"BAT0/present"_qs, "yes\n"); },
+                   [](const MachineCopy& m) { m.write(u"BAT0/present"_s, "yes\n"); },
                    {LineStatus::Offline, false, -1}},
         DamageCase{"OneOfTwoBatteriesUnreadable",
                    "two_batteries",
-                   [](const MachineCopy& m) { m.write(u"BAT1/capacity"_qs, "?\n"); },
+                   [](const MachineCopy& m) { m.write(u"BAT1/capacity"_s, "?\n"); },
                    {LineStatus::Offline, false, -1}},
         DamageCase{"OneOfTwoBatteriesPulledOut",
                    "two_batteries",
-                   [](const MachineCopy& m) { m.remove(u"BAT1"_qs); },
+                   [](const MachineCopy& m) { m.remove(u"BAT1"_s); },
                    {LineStatus::Offline, false, 50}},
         DamageCase{"AdapterOnlineJunk",
                    "laptop",
-                   [](const MachineCopy& m) { m.write(u"AC/online"_qs, "on\n"); },
+                   [](const MachineCopy& m) { m.write(u"AC/online"_s, "on\n"); },
                    {LineStatus::Unknown, false, 87}},
         DamageCase{"AdapterPluggedIn",
                    "laptop",
-                   [](const MachineCopy& m) { m.write(u"AC/online"_qs, "1\n"); },
+                   [](const MachineCopy& m) { m.write(u"AC/online"_s, "1\n"); },
                    {LineStatus::Online, false, 87}},
         DamageCase{"TypeVanished",
                    "laptop",
-                   [](const MachineCopy& m) { m.remove(u"BAT0/type"_qs); },
+                   [](const MachineCopy& m) { m.remove(u"BAT0/type"_s); },
                    {LineStatus::Offline, true, -1}}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 

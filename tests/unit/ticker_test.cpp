@@ -7,6 +7,8 @@
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane::testing {
 namespace {
 
@@ -14,10 +16,10 @@ class Ticker : public ::testing::Test {
 protected:
     Ticker() {
         p.world.views = &views;
-        hooks.everyMinute = [this] { calls << u"minute"_qs; };
-        hooks.everyTick = [this] { calls << u"tick"_qs; };
+        hooks.everyMinute = [this] { calls << u"minute"_s; };
+        hooks.everyTick = [this] { calls << u"tick"_s; };
         views.onReminder = [this](const ReminderRequest& request) {
-            reminderTimes << p.clock.current.time().toString(u"HH:mm:ss"_qs);
+            reminderTimes << p.clock.current.time().toString(u"HH:mm:ss"_s);
             reminderTexts << request.text;
             inmsgboxDuringReminder = p.world.inmsgbox;
         };
@@ -42,9 +44,9 @@ protected:
 };
 
 TEST_F(Ticker, DueCheckAtSecondZeroMarksTheAlarmsOfThisMinute) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"Now"_qs);
-    p.addAlarm(2024, 3, 5, 9, 1, u"Next minute"_qs);
-    p.addAlarm(2024, 3, 6, 9, 0, u"Tomorrow"_qs);
+    p.addAlarm(2024, 3, 5, 9, 0, u"Now"_s);
+    p.addAlarm(2024, 3, 5, 9, 1, u"Next minute"_s);
+    p.addAlarm(2024, 3, 6, 9, 0, u"Tomorrow"_s);
     p.clock.set(2024, 3, 5, 9, 0, 0);
     EXPECT_EQ(CheckDue(p.world, hooks), 1);
     EXPECT_TRUE(p.world.table.at(1).triggered);
@@ -52,7 +54,7 @@ TEST_F(Ticker, DueCheckAtSecondZeroMarksTheAlarmsOfThisMinute) {
     EXPECT_FALSE(p.world.table.at(3).triggered);
     EXPECT_EQ(p.world.lastcheckminute, 0);
     EXPECT_EQ(p.world.lastcheckhour, 9);
-    EXPECT_EQ(calls, QStringList{u"minute"_qs});
+    EXPECT_EQ(calls, QStringList{u"minute"_s});
 }
 
 TEST_F(Ticker, DueCheckCountsAlarmsAlreadyTriggered) {
@@ -65,15 +67,15 @@ TEST_F(Ticker, DueCheckCountsAlarmsAlreadyTriggered) {
 TEST_F(Ticker, EachTickRunsTheCountdownsAfterTheDueCheck) {
     p.clock.set(2024, 3, 5, 9, 0, 0);
     tick();
-    EXPECT_EQ(calls, (QStringList{u"minute"_qs, u"tick"_qs}));
+    EXPECT_EQ(calls, (QStringList{u"minute"_s, u"tick"_s}));
     calls.clear();
     p.clock.set(2024, 3, 5, 9, 0, 5);
     tick();
-    EXPECT_EQ(calls, QStringList{u"tick"_qs});
+    EXPECT_EQ(calls, QStringList{u"tick"_s});
 }
 
 TEST_F(Ticker, AlarmIsMarkedAtSecondZeroAndRemindedOnTheNextTick) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"Stand-up meeting"_qs);
+    p.addAlarm(2024, 3, 5, 9, 0, u"Stand-up meeting"_s);
     p.clock.set(2024, 3, 5, 8, 59, 50);
     p.world.lastcheckhour = 8;
     p.world.lastcheckminute = 59;
@@ -85,8 +87,8 @@ TEST_F(Ticker, AlarmIsMarkedAtSecondZeroAndRemindedOnTheNextTick) {
     EXPECT_EQ(p.world.pendingcount, 1);
     EXPECT_TRUE(views.reminders.empty());
     runUntil(9, 0, 1);
-    ASSERT_EQ(reminderTimes, QStringList{u"09:00:01"_qs});
-    EXPECT_EQ(reminderTexts, QStringList{u"Stand-up meeting"_qs});
+    ASSERT_EQ(reminderTimes, QStringList{u"09:00:01"_s});
+    EXPECT_EQ(reminderTexts, QStringList{u"Stand-up meeting"_s});
     EXPECT_TRUE(inmsgboxDuringReminder);
     // Accepted: the one-off alarm is gone.
     EXPECT_EQ(p.world.alarmcount(), 0);
@@ -96,7 +98,7 @@ TEST_F(Ticker, AlarmIsMarkedAtSecondZeroAndRemindedOnTheNextTick) {
 }
 
 TEST_F(Ticker, MissedSecondZeroIsCaughtUpPastSecondTen) {
-    p.addAlarm(2024, 3, 5, 10, 0, u"Coffee"_qs);
+    p.addAlarm(2024, 3, 5, 10, 0, u"Coffee"_s);
     p.clock.set(2024, 3, 5, 9, 59, 0);
     tick();  // the due check of 09:59
     // Busy through second 0 of 10:00: the next ticks come at 10:00:08 on.
@@ -111,7 +113,7 @@ TEST_F(Ticker, MissedSecondZeroIsCaughtUpPastSecondTen) {
     EXPECT_EQ(p.world.pendingcount, 1);
     p.clock.set(2024, 3, 5, 10, 0, 16);
     tick();
-    EXPECT_EQ(reminderTexts, QStringList{u"Coffee"_qs});
+    EXPECT_EQ(reminderTexts, QStringList{u"Coffee"_s});
 }
 
 TEST_F(Ticker, NoCatchUpAfterTheDueCheckOfThisMinute) {
@@ -129,7 +131,7 @@ TEST_F(Ticker, NoCatchUpAfterTheDueCheckOfThisMinute) {
 TEST_F(Ticker, CatchUpRunsSoonAfterStartUp) {
     // A one-off alarm kept at the review is marked again on the first tick
     // past second 10, and reminded on the tick after.
-    p.addAlarm(2024, 3, 5, 7, 0, u"Kept"_qs);
+    p.addAlarm(2024, 3, 5, 7, 0, u"Kept"_s);
     p.clock.set(2024, 3, 5, 9, 30, 3);
     runUntil(9, 30, 10);
     EXPECT_FALSE(p.world.table.at(1).triggered);
@@ -137,26 +139,26 @@ TEST_F(Ticker, CatchUpRunsSoonAfterStartUp) {
     EXPECT_TRUE(p.world.table.at(1).triggered);
     EXPECT_EQ(p.world.pendingcount, 1);
     runUntil(9, 30, 12);
-    EXPECT_EQ(reminderTimes, QStringList{u"09:30:12"_qs});
-    EXPECT_EQ(reminderTexts, QStringList{u"Alarm originally set for 7:00:\r\n\r\nKept"_qs});
+    EXPECT_EQ(reminderTimes, QStringList{u"09:30:12"_s});
+    EXPECT_EQ(reminderTexts, QStringList{u"Alarm originally set for 7:00:\r\n\r\nKept"_s});
 }
 
 TEST_F(Ticker, TwoAlarmsInOneMinuteAreRemindedOneTickApartInIndexOrder) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"First"_qs);
-    p.addAlarm(2024, 3, 5, 12, 0, u"Later"_qs);
-    p.addAlarm(2024, 3, 5, 9, 0, u"Second"_qs);
+    p.addAlarm(2024, 3, 5, 9, 0, u"First"_s);
+    p.addAlarm(2024, 3, 5, 12, 0, u"Later"_s);
+    p.addAlarm(2024, 3, 5, 9, 0, u"Second"_s);
     p.clock.set(2024, 3, 5, 8, 59, 58);
     p.world.lastcheckhour = 8;
     p.world.lastcheckminute = 59;
     runUntil(9, 0, 5);
-    EXPECT_EQ(reminderTexts, (QStringList{u"First"_qs, u"Second"_qs}));
-    EXPECT_EQ(reminderTimes, (QStringList{u"09:00:01"_qs, u"09:00:02"_qs}));
+    EXPECT_EQ(reminderTexts, (QStringList{u"First"_s, u"Second"_s}));
+    EXPECT_EQ(reminderTimes, (QStringList{u"09:00:01"_s, u"09:00:02"_s}));
     ASSERT_EQ(p.world.alarmcount(), 1);
-    EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Later"_qs);
+    EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Later"_s);
 }
 
 TEST_F(Ticker, RemindersAreHeldWhileSuspendIsSet) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"Held"_qs);
+    p.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
     p.clock.set(2024, 3, 5, 8, 59, 59);
     p.world.suspend = true;  // the alarm editor is open
     runUntil(9, 3, 0);
@@ -165,12 +167,12 @@ TEST_F(Ticker, RemindersAreHeldWhileSuspendIsSet) {
     EXPECT_EQ(p.world.pendingcount, 1);
     p.world.suspend = false;
     runUntil(9, 3, 1);
-    ASSERT_EQ(reminderTimes, QStringList{u"09:03:01"_qs});
-    EXPECT_EQ(reminderTexts, QStringList{u"Alarm originally set for 9:00:\r\n\r\nHeld"_qs});
+    ASSERT_EQ(reminderTimes, QStringList{u"09:03:01"_s});
+    EXPECT_EQ(reminderTexts, QStringList{u"Alarm originally set for 9:00:\r\n\r\nHeld"_s});
 }
 
 TEST_F(Ticker, RemindersAreHeldWhileAMessageBoxIsOpen) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"Held"_qs);
+    p.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
     p.clock.set(2024, 3, 5, 8, 59, 59);
     p.world.inmsgbox = true;
     runUntil(9, 0, 30);
@@ -178,19 +180,19 @@ TEST_F(Ticker, RemindersAreHeldWhileAMessageBoxIsOpen) {
     EXPECT_TRUE(p.world.table.at(1).triggered);
     p.world.inmsgbox = false;
     runUntil(9, 0, 31);
-    EXPECT_EQ(reminderTexts, QStringList{u"Held"_qs});
+    EXPECT_EQ(reminderTexts, QStringList{u"Held"_s});
 }
 
 TEST_F(Ticker, TicksUnderAnOpenReminderStillCheckButNeverNest) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"Open for two minutes"_qs);
-    p.addAlarm(2024, 3, 5, 9, 1, u"Next"_qs);
+    p.addAlarm(2024, 3, 5, 9, 0, u"Open for two minutes"_s);
+    p.addAlarm(2024, 3, 5, 9, 1, u"Next"_s);
     p.clock.set(2024, 3, 5, 9, 0, 0);
     tick();
     int nested = 0;
-    hooks.beforeReminder = [this] { calls << u"before reminder"_qs; };
+    hooks.beforeReminder = [this] { calls << u"before reminder"_s; };
     views.onReminder = [&](const ReminderRequest& request) {
         // The heartbeat was told first, so its ticks go on underneath.
-        EXPECT_EQ(calls.value(calls.size() - 1), u"before reminder"_qs) << nested;
+        EXPECT_EQ(calls.value(calls.size() - 1), u"before reminder"_s) << nested;
         reminderTexts << request.text;
         if (nested++ > 0) {
             return;
@@ -209,7 +211,7 @@ TEST_F(Ticker, TicksUnderAnOpenReminderStillCheckButNeverNest) {
     p.clock.advanceSeconds(1);
     tick();
     EXPECT_EQ(nested, 2);
-    EXPECT_EQ(reminderTexts.last(), u"Alarm originally set for 9:01:\r\n\r\nNext"_qs);
+    EXPECT_EQ(reminderTexts.last(), u"Alarm originally set for 9:01:\r\n\r\nNext"_s);
 }
 
 // Local time is not continuous. The spring change jumps from 00:59:59 to
@@ -224,16 +226,16 @@ struct ClockJump {
 
 TEST_F(Ticker, AnAlarmInMinutesTheClockJumpsOverRingsOnceMarkedLate) {
     const ClockJump jumps[] = {
-        {"spring change", QTime(0, 59, 59), QTime(2, 0, 0), u"02:00:01"_qs},
-        {"clock set forward", QTime(1, 10, 30), QTime(1, 45, 5), u"01:45:06"_qs},
-        {"resume at a second 0", QTime(1, 29, 40), QTime(1, 32, 0), u"01:32:01"_qs},
+        {"spring change", QTime(0, 59, 59), QTime(2, 0, 0), u"02:00:01"_s},
+        {"clock set forward", QTime(1, 10, 30), QTime(1, 45, 5), u"01:45:06"_s},
+        {"resume at a second 0", QTime(1, 29, 40), QTime(1, 32, 0), u"01:32:01"_s},
     };
     for (const ClockJump& jump : jumps) {
         p.world.table.clear();
         reminderTimes.clear();
         reminderTexts.clear();
         p.world.lasttickminute = -1;
-        p.addAlarm(2026, 3, 29, 1, 30, u"Skipped hour"_qs);
+        p.addAlarm(2026, 3, 29, 1, 30, u"Skipped hour"_s);
         p.clock.current = QDateTime(QDate(2026, 3, 29), jump.before);
         tick();
         p.clock.current = QDateTime(QDate(2026, 3, 29), jump.after);
@@ -241,7 +243,7 @@ TEST_F(Ticker, AnAlarmInMinutesTheClockJumpsOverRingsOnceMarkedLate) {
         runUntil(2, 10, 0);
         EXPECT_EQ(reminderTimes, QStringList{jump.reminderAt}) << jump.name;
         EXPECT_EQ(reminderTexts,
-                  QStringList{u"Alarm originally set for 1:30:\r\n\r\nSkipped hour"_qs})
+                  QStringList{u"Alarm originally set for 1:30:\r\n\r\nSkipped hour"_s})
             << jump.name;
         EXPECT_EQ(p.world.alarmcount(), 0) << jump.name;
     }
@@ -250,13 +252,13 @@ TEST_F(Ticker, AnAlarmInMinutesTheClockJumpsOverRingsOnceMarkedLate) {
 // The autumn change repeats 01:00 to 01:59: an alarm in that hour rings in
 // the first pass only, and the clock going back is no jump to catch up on.
 TEST_F(Ticker, AnAlarmInTheRepeatedHourRingsOnce) {
-    p.addAlarm(2026, 10, 25, 1, 30, u"Once"_qs);
-    p.addAlarm(2026, 10, 25, 1, 15, u"Hourly"_qs, RepeatHourly);
+    p.addAlarm(2026, 10, 25, 1, 30, u"Once"_s);
+    p.addAlarm(2026, 10, 25, 1, 15, u"Hourly"_s, RepeatHourly);
     p.clock.set(2026, 10, 25, 0, 59, 59);
     runUntil(1, 59, 59);
     p.clock.set(2026, 10, 25, 0, 59, 59);  // back an hour, as the wall clock goes
     runUntil(2, 0, 30);
-    EXPECT_EQ(reminderTimes, (QStringList{u"01:15:01"_qs, u"01:30:01"_qs}));
+    EXPECT_EQ(reminderTimes, (QStringList{u"01:15:01"_s, u"01:30:01"_s}));
     ASSERT_EQ(p.world.alarmcount(), 1);
     EXPECT_EQ(p.world.table.at(1).hour, 2);
     EXPECT_EQ(p.world.table.at(1).minute, 15);
@@ -276,18 +278,18 @@ MorningRun runMorning(bool sleepWhenIdle) {
     RecordingViews views;
     p.world.views = &views;
     MorningRun run;
-    const auto at = [&] { return p.clock.current.time().toString(u"HH:mm:ss"_qs); };
+    const auto at = [&] { return p.clock.current.time().toString(u"HH:mm:ss"_s); };
     TickerHooks hooks;
     hooks.everyMinute = [&] { run.dueChecks << at(); };
     views.onReminder = [&](const ReminderRequest& request) {
         run.reminders << at() + u' ' + request.text;
     };
     views.answers = {ReminderAnswer{.snooze = true}};  // the first one is snoozed
-    p.addAlarm(2024, 3, 5, 7, 0, u"Missed before the start"_qs);
-    p.addAlarm(2024, 3, 5, 8, 0, u"Tea"_qs);
-    p.addAlarm(2024, 3, 5, 8, 0, u"Toast"_qs);
-    p.addAlarm(2024, 3, 5, 9, 30, u"Train"_qs);
-    p.addAlarm(2024, 3, 5, 10, 15, u"Hourly"_qs, RepeatHourly);
+    p.addAlarm(2024, 3, 5, 7, 0, u"Missed before the start"_s);
+    p.addAlarm(2024, 3, 5, 8, 0, u"Tea"_s);
+    p.addAlarm(2024, 3, 5, 8, 0, u"Toast"_s);
+    p.addAlarm(2024, 3, 5, 9, 30, u"Train"_s);
+    p.addAlarm(2024, 3, 5, 10, 15, u"Hourly"_s, RepeatHourly);
     p.clock.set(2024, 3, 5, 7, 59, 30);
     while (p.clock.current.time() < QTime(12, 0)) {
         AlarmTick(p.world, hooks);

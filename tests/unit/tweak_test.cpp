@@ -7,6 +7,8 @@
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane::testing {
 namespace {
 
@@ -27,7 +29,7 @@ class Tweak : public ::testing::Test {
 protected:
     Tweak() { p.world.views = &views; }
     void setting(const QString& value) {
-        p.settings.put(kSettingsSection, u"TimeZoneTweak"_qs, value);
+        p.settings.put(kSettingsSection, u"TimeZoneTweak"_s, value);
     }
     FakePlatform p;
     RecordingViews views;
@@ -38,7 +40,7 @@ TEST_F(Tweak, NoSettingMeansNoTweak) {
     ReadTimeZoneTweak(p.world, true);
     EXPECT_FALSE(p.world.tweak.tweakenabled);
     EXPECT_EQ(p.world.tweak.tweakhours, 0);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"<timezone>"_qs);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"<timezone>"_s);
     EXPECT_FALSE(views.actualTimeVisible);
     EXPECT_TRUE(p.dialogs.shown.empty());
 }
@@ -50,40 +52,40 @@ TEST_F(Tweak, EmptySettingMeansNoTweak) {
 }
 
 TEST_F(Tweak, HoursAndPlaceName) {
-    setting(u"-5!New York"_qs);
+    setting(u"-5!New York"_s);
     ReadTimeZoneTweak(p.world, true);
     EXPECT_TRUE(p.world.tweak.tweakenabled);
     EXPECT_EQ(p.world.tweak.tweakhours, -5);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"New York"_qs);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"New York"_s);
     EXPECT_TRUE(views.actualTimeVisible);
     EXPECT_TRUE(p.dialogs.shown.empty());
 }
 
 TEST_F(Tweak, WithoutBangTheCaptionIsTheWholeText) {
-    setting(u"3"_qs);
+    setting(u"3"_s);
     ReadTimeZoneTweak(p.world);
     EXPECT_EQ(p.world.tweak.tweakhours, 3);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"3"_qs);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"3"_s);
     EXPECT_TRUE(p.world.tweak.tweakenabled);
 }
 
 TEST_F(Tweak, TextWithoutNumberIsZeroHours) {
-    setting(u"Paris"_qs);
+    setting(u"Paris"_s);
     ReadTimeZoneTweak(p.world);
     EXPECT_TRUE(p.world.tweak.tweakenabled);
     EXPECT_EQ(p.world.tweak.tweakhours, 0);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"Paris"_qs);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"Paris"_s);
 }
 
 TEST_F(Tweak, FractionalHoursAreRounded) {
-    setting(u"5.6!Kathmandu"_qs);
+    setting(u"5.6!Kathmandu"_s);
     ReadTimeZoneTweak(p.world);
     EXPECT_EQ(p.world.tweak.tweakhours, 6);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"Kathmandu"_qs);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"Kathmandu"_s);
 }
 
 TEST_F(Tweak, LimitsAreAccepted) {
-    for (const QString& text : {u"23!Far east"_qs, u"-23!Far west"_qs}) {
+    for (const QString& text : {u"23!Far east"_s, u"-23!Far west"_s}) {
         setting(text);
         ReadTimeZoneTweak(p.world, true);
         EXPECT_TRUE(p.world.tweak.tweakenabled) << text.toStdString();
@@ -98,15 +100,15 @@ TEST_P(TweakRefusal, OutOfRangeIsNotConfiguredAndSaidOnceAtStartUp) {
     ReadTimeZoneTweak(p.world, true);
     EXPECT_FALSE(p.world.tweak.tweakenabled);
     EXPECT_EQ(p.world.tweak.tweakhours, 0);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"<timezone>"_qs);
+    EXPECT_EQ(p.world.tweak.tweakcaption, u"<timezone>"_s);
     EXPECT_FALSE(views.actualTimeVisible);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const FakeDialogs::Shown& box = p.dialogs.shown[0];
     EXPECT_TRUE(box.inmsgbox);
-    EXPECT_EQ(box.box.title, u"Dorvane"_qs);
-    EXPECT_TRUE(box.box.text.contains(u"TimeZoneTweak"_qs));
+    EXPECT_EQ(box.box.title, u"Dorvane"_s);
+    EXPECT_TRUE(box.box.text.contains(u"TimeZoneTweak"_s));
     EXPECT_TRUE(box.box.text.contains(QString::fromUtf8(GetParam())));
-    EXPECT_TRUE(box.box.text.contains(u"-23 to 23 hours"_qs));
+    EXPECT_TRUE(box.box.text.contains(u"-23 to 23 hours"_s));
     EXPECT_FALSE(p.world.inmsgbox);
 
     // The editor's re-reads refuse it silently.
@@ -133,7 +135,7 @@ class ShiftTable : public Tweak, public ::testing::WithParamInterface<ShiftCase>
 
 TEST_P(ShiftTable, ShiftsTheDisplayAndBack) {
     const ShiftCase& c = GetParam();
-    setting(QString::number(c.hours) + u"!Elsewhere"_qs);
+    setting(QString::number(c.hours) + u"!Elsewhere"_s);
     ReadTimeZoneTweak(p.world);
     AlarmRecord a = alarmTriggeringAt(c.trigger, /*tweak=*/true);
     ApplyTweakShift(p.world, a);
@@ -166,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Tweak, NoShiftWithoutTheAlarmsFlag) {
-    setting(u"-5!New York"_qs);
+    setting(u"-5!New York"_s);
     ReadTimeZoneTweak(p.world);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/false);
     ApplyTweakShift(p.world, a);
@@ -183,7 +185,7 @@ TEST_F(Tweak, NoShiftWithoutTheSettingWhateverTheFlag) {
 }
 
 TEST_F(Tweak, RefusedSettingShiftsNothing) {
-    setting(u"30!Mars"_qs);
+    setting(u"30!Mars"_s);
     ReadTimeZoneTweak(p.world, true);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
     ApplyTweakShift(p.world, a);

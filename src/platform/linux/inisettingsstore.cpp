@@ -15,6 +15,8 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+
+using namespace Qt::Literals::StringLiterals;
 #endif
 
 namespace dorvane {
@@ -225,11 +227,11 @@ QString IniSettingsStore::inspect() {
     const StoredFile stored = readStoredFile(filePath_);
     const QString path = native(filePath_);
     if (!stored.problem.isEmpty()) {
-        return QStringList{u"The settings file "_qs + path + u' ' + stored.problem + u","_qs,
+        return QStringList{u"The settings file "_s + path + u' ' + stored.problem + u","_s,
                            u"so no alarms or settings were read from it, and nothing will be "
-                           u"saved over it."_qs,
-                           u"Please move it out of the way and start Dorvane again."_qs}
-            .join(u"\r\n"_qs);
+                           u"saved over it."_s,
+                           u"Please move it out of the way and start Dorvane again."_s}
+            .join(u"\r\n"_s);
     }
     reader_ = std::make_unique<IniFile>(IniFile::parse(stored.bytes));
     sinceRead_.start();
@@ -243,13 +245,13 @@ QString IniSettingsStore::inspect() {
     }
     const QString copy =
         keepDamagedCopy(stored.bytes)
-            ? u"A copy of the damaged file was kept as "_qs + native(damagedCopyPath()) + u'.'
-            : u"No copy of the damaged file could be kept."_qs;
-    return QStringList{u"The settings file "_qs + path + u" is damaged ("_qs + where + u"),"_qs,
+            ? u"A copy of the damaged file was kept as "_s + native(damagedCopyPath()) + u'.'
+            : u"No copy of the damaged file could be kept."_s;
+    return QStringList{u"The settings file "_s + path + u" is damaged ("_s + where + u"),"_s,
                        u"so it was read line by line and everything that could be read was "
-                       u"kept."_qs,
-                       copy, u"Please check your alarms..."_qs}
-        .join(u"\r\n"_qs);
+                       u"kept."_s,
+                       copy, u"Please check your alarms..."_s}
+        .join(u"\r\n"_s);
 }
 
 QString IniSettingsStore::commit(const SettingsBatch& batch) {
@@ -257,14 +259,14 @@ QString IniSettingsStore::commit(const SettingsBatch& batch) {
     // Always the file as it is now, so values placed there from outside survive.
     const StoredFile stored = readStoredFile(filePath_);
     if (!stored.problem.isEmpty()) {
-        return native(filePath_) + u' ' + stored.problem + u", so nothing was saved over it"_qs;
+        return native(filePath_) + u' ' + stored.problem + u", so nothing was saved over it"_s;
     }
     IniFile file = IniFile::parse(stored.bytes);
     // What could not be read is lost from the rewritten file; keep the
     // original beside it first.
     if (!file.damage().isEmpty() && !keepDamagedCopy(stored.bytes)) {
-        return u"cannot keep a copy of the damaged "_qs + native(filePath_) +
-               u", so nothing was saved over it"_qs;
+        return u"cannot keep a copy of the damaged "_s + native(filePath_) +
+               u", so nothing was saved over it"_s;
     }
     for (const SettingsBatch::Step& step : batch.steps()) {
         if (const auto* set = std::get_if<SettingsBatch::Set>(&step)) {

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 namespace {
@@ -25,7 +27,7 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 }  // namespace
 
 MessageAnswer QtDialogs::show(const MessageBox& box) {
-    QMessageBox dialog(toQt(box.icon), box.title, QString(box.text).replace(u"\r\n"_qs, u"\n"_qs));
+    QMessageBox dialog(toQt(box.icon), box.title, QString(box.text).replace(u"\r\n"_s, u"\n"_s));
     // Texts carry what users typed and names from files: shown as they stand,
     // never read as markup.
     dialog.setTextFormat(Qt::PlainText);
