@@ -19,9 +19,22 @@ def right_click_icon(d):
     d.click_tray(3)
 
 
+def open_tray_menu(d, pid, tries=3):
+    """Right-clicks the icon until its menu is up. On a loaded X server a click
+    that lands while the icon's window is still being docked is lost."""
+    for attempt in range(tries):
+        right_click_icon(d)
+        try:
+            return d.popup_menu(timeout=5, pid=pid)
+        except HarnessError:
+            if attempt == tries - 1:
+                raise
+    return None
+
+
 def gamma_menu_item(d, pid):
     """Opens the tray menu's Utilities submenu; returns its gamma item's enabled state."""
-    right_click_icon(d)
+    open_tray_menu(d, pid)
     d.click_menu("Utilities", pid=pid)
 
     def submenu():
