@@ -226,17 +226,27 @@ TEST_F(ReportWindow, RunReportWaitsForTheAnswer) {
 }
 
 TEST_F(ReportWindow, ClosingRunReportCountsAsAccept) {
-    int ticks = 0;
-    QTimer ticker;  // the heartbeat goes on while the reminder waits
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(10);
-    QTimer::singleShot(200, [] {
+    const auto closeReport = [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* report = qobject_cast<Report*>(w); report && report->isVisible()) {
                 report->close();
             }
         }
+    };
+    // The heartbeat goes on while the reminder waits: the window is closed
+    // from its fifth tick (or, failing that, after five seconds).
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (++ticks == 5) {
+            closeReport();
+        }
     });
+    ticker.start(10);
+    QTimer fallback;  // ends with the test, so it never closes a later test's window
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, closeReport);
+    fallback.start(5000);
     const ReminderAnswer answer = RunReport(request(u"Close me"_s, 3));
     EXPECT_FALSE(answer.snooze);
     EXPECT_FALSE(answer.remove);
