@@ -14,10 +14,10 @@ namespace dorvane {
 namespace {
 
 itimerspec absoluteExpiry(qint64 msecsSinceEpoch) {
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(msecsSinceEpoch / 1000);
-    spec.it_value.tv_nsec = static_cast<long>(msecsSinceEpoch % 1000) * 1'000'000;
-    return spec;
+    itimerspec expiry{};
+    expiry.it_value.tv_sec = static_cast<time_t>(msecsSinceEpoch / 1000);
+    expiry.it_value.tv_nsec = static_cast<long>(msecsSinceEpoch % 1000) * 1'000'000;
+    return expiry;
 }
 
 }  // namespace
@@ -38,16 +38,16 @@ TimerFdWakeUp::~TimerFdWakeUp() {
 }
 
 void TimerFdWakeUp::wakeAt(qint64 msecsSinceEpoch) {
-    const itimerspec spec = absoluteExpiry(msecsSinceEpoch);
+    const itimerspec expiry = absoluteExpiry(msecsSinceEpoch);
     if (fd_ >= 0 &&
-        timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0) {
+        timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr) == 0) {
         return;
     }
     // No timerfd (or it refused the request): an ordinary timer still wakes
     // the program, if late after a suspend.
     const qint64 wait = msecsSinceEpoch - QDateTime::currentMSecsSinceEpoch();
-    QTimer::singleShot(static_cast<int>(std::clamp<qint64>(wait, 0, 60'000)), Qt::PreciseTimer, this,
-                       &WallClockWakeUp::wokeUp);
+    QTimer::singleShot(static_cast<int>(std::clamp<qint64>(wait, 0, 60'000)), Qt::PreciseTimer,
+                       this, &WallClockWakeUp::wokeUp);
 }
 
 void TimerFdWakeUp::cancel() {
