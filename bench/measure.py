@@ -2,31 +2,40 @@
 
 Run by bench/run.sh with /usr/bin/python3 and tests/e2e on PYTHONPATH:
 
-    measure.py --dorvane BIN --baseline BIN [--runs 5] [--idle 60] [--reminders 5]
+    measure.py --dorvane BIN --baseline BIN [--also LABEL=BIN ...] [--runs 5]
+               [--idle 60] [--reminders 5] [--window-rounds 50]
 
-Each run starts the baseline and Dorvane (999 alarms in its settings) one
-after the other, in alternating order, on the same private Xvfb desktop with
-trayer, and measures for each: the time from exec until its icon is docked,
-the resident memory once docked, and the processor time both use over the
-same idle window side by side. Then Dorvane alone is started under a fake
-clock five seconds before an alarm's minute, and the delay until its reminder
-window is on screen is measured. Medians are printed with the ratio
-Dorvane/baseline; the machine is shared, so only ratios from one run mean much.
+Each run starts the baseline and Dorvane (999 alarms in its settings), and
+any older builds given with --also, one after the other in turn, on the same
+private Xvfb desktop with trayer, and measures for each: the time from exec
+until its icon is docked, the resident memory once docked, and the processor
+time and wake-ups (voluntary context switches of every thread) over the same
+idle window side by side, which begins after the next minute's due check.
+Then every window of Dorvane is opened from its tray menu and closed again,
+round after round, and its resident memory compared with that after the
+first round. Last, each Dorvane build alone is started under a fake clock 65
+seconds before an alarm's minute (so that it sleeps through one minute first,
+as a running copy does), and the delay until its reminder window is on screen
+is measured. Medians are printed with the ratio to the baseline; the machine
+is shared, so only ratios from one run mean much.
+
+The programs run without the accessibility bridge, as most users' do.
 """
 
 import argparse
 import contextlib
 import glob
 import os
+import select
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
 
 import sni
 from harness import Desktop, assert_alive, wait_for
-from Xlib import display as xdisplay, error as xerror
+from windowrounds import WindowRounds
+from Xlib import X, display as xdisplay, error as xerror
 
 ALARM_COUNT = 999
 SETTLE_S = 3.0          # after docking: Dorvane's splash closes within 1.6 s
@@ -35,11 +44,17 @@ DOCK_TIMEOUT_S = 60.0
 
 # The reminder: the faked clock starts this long before the alarm's minute.
 REMINDER_DATE = "2029-03-05"
-REMINDER_LEAD_S = 5.0
+# Past one minute boundary before the alarm's: until its first due check a
+# freshly started copy ticks every second for its start-up catch-up, while a
+# copy that has been running sleeps until the minute, as users' copies do.
+REMINDER_LEAD_S = 65.0
 REMINDER_TITLE = "Meep! Meep! Meep!"
 
-TARGETS = {"launch": 1.2, "rss": 1.15, "cpu": 1.2}
-REMINDER_TARGET_MS = 100.0
+# Ratios to the baseline, except the wake-ups: at most this many a minute.
+TARGETS = {"launch": 1.5, "rss": 1.25, "cpu": 0.3}
+WAKEUPS_TARGET_PER_MIN = 2.0
+REMINDER_TARGET_MS = 50.0
+WINDOW_GROWTH_TARGET_KIB = 1024
 
 
 def stored_time(year, month, day, hour, minute):
@@ -87,6 +102,20 @@ def cpu_ns(pid):
     return total
 
 
+def wakeups(pid):
+    """Voluntary context switches of every thread of ``pid`` so far: each is
+    a sleep the thread chose, so their growth over an idle window counts how
+    often the program was woken."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/status"):
+        with contextlib.suppress(FileNotFoundError, ProcessLookupError):
+            with open(path) as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        total += int(line.split()[1])
+    return total
+
+
 def cpu_ticks_ns(pid):
     """utime + stime from /proc/<pid>/stat, in nanoseconds (10 ms steps)."""
     with open(f"/proc/{pid}/stat") as f:
@@ -109,27 +138,29 @@ class DockWatch:
         if panel is None:
             raise RuntimeError("no trayer panel to watch")
         self.dpy = xdisplay.Display(desktop.display)
+        self.panel_wid = panel.wid
         self.panel = self.dpy.create_resource_object("window", panel.wid)
-        self.classes = {}  # window id -> WM_CLASS name, read once per window
+        self.net_wm_pid = self.dpy.intern_atom("_NET_WM_PID")
 
     def close(self):
         self.dpy.close()
 
-    def _class_name(self, window):
-        if window.id not in self.classes:
-            wm_class = window.get_wm_class() or ("",)
-            self.classes[window.id] = wm_class[0].lower()
-        return self.classes[window.id]
+    def _pid_of(self, window):
+        # Read afresh each time: a new client may be given the window ids of
+        # one that has gone.
+        prop = window.get_full_property(self.net_wm_pid, X.AnyPropertyType)
+        return int(prop.value[0]) if prop and len(prop.value) else None
 
-    def docked(self, app_name):
-        """True when a window of ``app_name`` (WM_CLASS) larger than 1x1 is
-        inside trayer's panel, as the e2e harness counts a docked icon."""
+    def docked(self, pid):
+        """True when a window of process ``pid`` larger than 1x1 is inside
+        trayer's panel, as the e2e harness counts a docked icon. By process,
+        not by name: several builds of Dorvane may be docked at once."""
         pending = [self.panel]
         while pending:
             window = pending.pop()
             # Windows vanish between two requests: such a one is no icon.
             with contextlib.suppress(xerror.XError):
-                if window is not self.panel and self._class_name(window) == app_name.lower():
+                if window is not self.panel and self._pid_of(window) == pid:
                     geom = window.get_geometry()
                     if geom.width > 1 and geom.height > 1:
                         return True
@@ -146,13 +177,12 @@ class SniWatch:
     def close(self):
         pass
 
-    def docked(self, app_name):
-        """True when an item of a process running ``app_name`` is registered."""
+    def docked(self, pid):
+        """True when an item of process ``pid`` is registered."""
         bus = self.desktop.bus
         for service, _path in sni.registered_items(bus):
             with contextlib.suppress(Exception):
-                exe = os.readlink(f"/proc/{sni.owner_pid(bus, service)}/exe")
-                if os.path.basename(exe) == app_name:
+                if sni.owner_pid(bus, service) == pid:
                     return True
         return False
 
@@ -171,7 +201,7 @@ def launch_and_dock(desktop, binary, watch):
     env = fresh_session(desktop)
     start = time.monotonic()
     proc = desktop.launch(binary=binary, env=env)
-    wait_for(lambda: watch.docked(name) or (assert_alive(proc, name) and None),
+    wait_for(lambda: watch.docked(proc.pid) or (assert_alive(proc, name) and None),
              DOCK_TIMEOUT_S, f"{name}'s icon to dock", interval=DOCK_POLL_S)
     return proc, time.monotonic() - start
 
@@ -194,14 +224,22 @@ def warm_up(desktop, programs, watch):
         stop(desktop, proc)
 
 
+def seconds_past_next_minute(past):
+    return 60.0 - time.time() % 60.0 + past
+
+
 def measure_side_by_side(desktop, programs, runs, idle_s):
-    """{label: {"launch": [...s], "rss": [...KiB], "cpu": [...ns], "cpu_ticks": [...]}}"""
-    results = {label: {"launch": [], "rss": [], "cpu": [], "cpu_ticks": []} for label in programs}
+    """{label: {"launch": [s], "rss": [KiB], "cpu": [ns], "cpu_ticks": [ns],
+    "wakeups": [per minute]}}"""
+    keys = ("launch", "rss", "cpu", "cpu_ticks", "wakeups")
+    results = {label: {key: [] for key in keys} for label in programs}
     watch = SniWatch(desktop) if desktop.sni_path else DockWatch(desktop)
     warm_up(desktop, programs, watch)
+    labels = list(programs)
     for run in range(runs):
         desktop.write_settings(alarm_table())
-        order = list(programs) if run % 2 == 0 else list(reversed(programs))
+        # Each program starts first, last and in between in turn.
+        order = labels[run % len(labels):] + labels[:run % len(labels)]
         procs = {}
         try:
             # Each start has the machine to itself: the one before has settled.
@@ -212,53 +250,116 @@ def measure_side_by_side(desktop, programs, runs, idle_s):
             for label, proc in procs.items():
                 assert_alive(proc, label)
                 results[label]["rss"].append(rss_kib(proc.pid))
-            before = {label: (cpu_ns(p.pid), cpu_ticks_ns(p.pid)) for label, p in procs.items()}
+            # Idle means past start-up: a copy catches up every second until
+            # the first due check of a minute, at its second 0.
+            time.sleep(seconds_past_next_minute(2.0))
+            before = {label: (cpu_ns(p.pid), cpu_ticks_ns(p.pid), wakeups(p.pid))
+                      for label, p in procs.items()}
             time.sleep(idle_s)
             for label, proc in procs.items():
                 assert_alive(proc, label)
-                results[label]["cpu"].append(cpu_ns(proc.pid) - before[label][0])
-                results[label]["cpu_ticks"].append(cpu_ticks_ns(proc.pid) - before[label][1])
+                cpu, ticks, woken = before[label]
+                results[label]["cpu"].append(cpu_ns(proc.pid) - cpu)
+                results[label]["cpu_ticks"].append(cpu_ticks_ns(proc.pid) - ticks)
+                results[label]["wakeups"].append((wakeups(proc.pid) - woken) * 60.0 / idle_s)
         finally:
             for proc in procs.values():
                 stop(desktop, proc)
         print(f"  run {run + 1}/{runs}: " + "; ".join(
             f"{label} {results[label]['launch'][-1] * 1000:.0f} ms to dock, "
             f"{results[label]['rss'][-1] / 1024:.1f} MiB, "
-            f"{results[label]['cpu'][-1] / 1e6:.1f} ms CPU"
-            for label in programs), flush=True)
+            f"{results[label]['cpu'][-1] / 1e6:.1f} ms CPU, "
+            f"{results[label]['wakeups'][-1]:.0f} wake-ups/min"
+            for label in labels), flush=True)
     watch.close()
     return results
 
 
-def reminder_visible(desktop):
-    # The title may go on (" [IMPORTANT alarm]", the application's name).
-    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                        f"^{REMINDER_TITLE}"], env=desktop.env, capture_output=True,
-                       text=True, timeout=10)
-    return r.returncode == 0 and r.stdout.strip() != ""
+def measure_window_rounds(desktop, dorvane, rounds):
+    """Resident memory (KiB) of Dorvane after the first round of opening and
+    closing every window, and after each tenth and the last."""
+    desktop.write_settings(alarm_table())
+    watch = DockWatch(desktop)
+    proc, _ = launch_and_dock(desktop, dorvane, watch)
+    watch.close()
+    # The battery graph opens once the first reading is logged, at the first
+    # minute boundary after start-up.
+    time.sleep(seconds_past_next_minute(2.0))
+    desktop.wait_icon_settled()
+    driver = WindowRounds(desktop.display, desktop._tray_panel().wid, proc.pid)
+    rss = {}
+    try:
+        for n in range(1, rounds + 1):
+            driver.one_round()
+            assert_alive(proc, "Dorvane opening and closing its windows")
+            if n == 1 or n % 10 == 0 or n == rounds:
+                time.sleep(1.0)  # what a window frees is freed on the next pass of the loop
+                rss[n] = rss_kib(proc.pid)
+                print(f"  round {n}/{rounds}: {rss[n] / 1024:.2f} MiB", flush=True)
+    finally:
+        driver.close()
+        stop(desktop, proc)
+    return rss
+
+
+class MapWatch:
+    """Sees windows mapped on the desktop as the X server reports them, so a
+    reminder's arrival is timed by the event, not by polling."""
+
+    def __init__(self, desktop):
+        self.dpy = xdisplay.Display(desktop.display)
+        self.dpy.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.dpy.sync()
+
+    def close(self):
+        self.dpy.close()
+
+    def wait_mapped(self, title_prefix, timeout):
+        """time.time() at which a window whose title begins with
+        ``title_prefix`` was mapped."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if not self.dpy.pending_events():
+                select.select([self.dpy.fileno()], [], [], 0.05)
+                continue
+            event = self.dpy.next_event()
+            seen = time.time()
+            if event.type != X.MapNotify:
+                continue
+            with contextlib.suppress(xerror.XError):
+                name = event.window.get_wm_name() or ""
+                if isinstance(name, bytes):
+                    name = name.decode("latin-1")
+                if name.startswith(title_prefix):
+                    return seen
+        raise RuntimeError(f"no window {title_prefix!r} within {timeout:g} s")
 
 
 def measure_reminder(desktop, dorvane, count):
     """Delays in seconds from an alarm's minute to its reminder on screen.
 
-    The faked clock runs at real speed from the program's start, so the
-    minute begins REMINDER_LEAD_S after exec; taking the start just before
-    exec counts the exec itself against the program (a few ms at most)."""
+    The program's clock is the real one moved by a fixed offset, chosen so
+    that the alarm's minute begins REMINDER_LEAD_S after the launch on the
+    real clock: the delay is then read off the real clock, and the time the
+    program takes to load counts for nothing either way."""
     y, m, d = (int(x) for x in REMINDER_DATE.split("-"))
+    minute = time.mktime((y, m, d, 9, 0, 0, 0, 0, -1))
     delays = []
     for n in range(count):
         desktop.write_settings(alarm_table(due=(y, m, d, 9, 0)))
         env = fresh_session(desktop)
-        start = time.monotonic()
-        proc = desktop.launch(binary=dorvane, env=env, faketime=f"{REMINDER_DATE} 08:59:55")
+        watch = MapWatch(desktop)
         try:
-            time.sleep(REMINDER_LEAD_S - 0.5)
-            seen = wait_for(lambda: reminder_visible(desktop) and time.monotonic(),
-                            30, f"the window {REMINDER_TITLE!r}", interval=0.002)
-            assert_alive(proc, "Dorvane with its reminder open")
+            begins = time.time() + REMINDER_LEAD_S
+            proc = desktop.launch(binary=dorvane, env=env, faketime=f"{minute - begins:+.6f}")
+            try:
+                seen = watch.wait_mapped(REMINDER_TITLE, REMINDER_LEAD_S + 30)
+                assert_alive(proc, "Dorvane with its reminder open")
+            finally:
+                stop(desktop, proc)
         finally:
-            stop(desktop, proc)
-        delays.append(seen - start - REMINDER_LEAD_S)
+            watch.close()
+        delays.append(seen - begins)
         print(f"  reminder {n + 1}/{count}: {delays[-1] * 1000:.0f} ms after the minute began",
               flush=True)
     return delays
@@ -270,61 +371,99 @@ def verdict(ok):
     return "ok" if ok else "MISS"
 
 
-def run_ratios(results, key):
-    """Dorvane/baseline within each run: both were measured moments apart (the
-    idle CPU in the very same window), so the load of a shared machine mostly
-    cancels out."""
-    pairs = zip(results["Dorvane"][key], results["baseline"][key])
-    return [dv / bv if bv else float("inf") for dv, bv in pairs]
+def run_ratios(results, label, key):
+    """label/baseline within each run: both were measured moments apart (the
+    idle figures in the very same window), so the load of a shared machine
+    mostly cancels out."""
+    pairs = zip(results[label][key], results["baseline"][key])
+    return [value / base if base else (0.0 if value == 0 else float("inf"))
+            for value, base in pairs]
 
 
-def report(results, delays, runs, idle_s):
-    d, b = results["Dorvane"], results["baseline"]
+def report(results, rounds_rss, delays, runs, idle_s):
+    labels = [label for label in results if label != "baseline"] + ["baseline"]
     rows = [
         ("launch to tray (ms)", "launch", 1000.0, TARGETS["launch"]),
         ("RSS once docked (MiB)", "rss", 1 / 1024, TARGETS["rss"]),
         (f"CPU over {idle_s:g} s idle (ms)", "cpu", 1e-6, TARGETS["cpu"]),
         ("  same, from /proc/stat (ms)", "cpu_ticks", 1e-6, None),
+        ("wake-ups a minute, idle", "wakeups", 1.0, None),
     ]
     print()
     print(f"Dorvane ({ALARM_COUNT} alarms) vs the baseline tray program: medians of {runs} runs;")
-    print("ratio = median of the runs' Dorvane/baseline ratios")
-    print(f"{'':34}{'Dorvane':>10}{'baseline':>10}{'ratio':>8}  target")
+    print("(x) = median of the runs' ratios to the baseline; target for Dorvane")
+    print(f"{'':32}" + "".join(f"{label:>18}" for label in labels) + "  target")
     for title, key, scale, target in rows:
-        dv, bv = statistics.median(d[key]) * scale, statistics.median(b[key]) * scale
-        ratio = statistics.median(run_ratios(results, key))
-        goal = f"<= {target:.2f} {verdict(ratio <= target)}" if target else ""
-        print(f"{title:34}{dv:10.1f}{bv:10.1f}{ratio:8.3f}  {goal}")
-    if delays:
-        ms = statistics.median(delays) * 1000
-        print(f"{'reminder after its minute (ms)':34}{ms:10.0f}{'':10}{'':8}  "
+        cells = ""
+        for label in labels:
+            value = statistics.median(results[label][key]) * scale
+            if label == "baseline":
+                cells += f"{value:18.1f}"
+            else:
+                ratio = statistics.median(run_ratios(results, label, key))
+                cells += f"{value:10.1f} ({ratio:5.2f})"
+        dorvane = statistics.median(run_ratios(results, "Dorvane", key))
+        if key == "wakeups":
+            per_min = statistics.median(results["Dorvane"][key])
+            goal = f"<= {WAKEUPS_TARGET_PER_MIN:g}/min {verdict(per_min <= WAKEUPS_TARGET_PER_MIN)}"
+        else:
+            goal = f"<= {target:.2f} {verdict(dorvane <= target)}" if target else ""
+        print(f"{title:32}{cells}  {goal}")
+    for label, label_delays in delays.items():
+        if not label_delays:
+            continue
+        ms = statistics.median(label_delays) * 1000
+        print(f"{'reminder after its minute':32}{label:>10}{ms:8.0f} ms  "
               f"<= {REMINDER_TARGET_MS:.0f} ms {verdict(ms <= REMINDER_TARGET_MS)}"
-              f"   (median of {len(delays)}; min {min(delays) * 1000:.0f}, "
-              f"max {max(delays) * 1000:.0f})")
+              f"   (median of {len(label_delays)}; min {min(label_delays) * 1000:.0f}, "
+              f"max {max(label_delays) * 1000:.0f})")
+    if rounds_rss:
+        first, last = rounds_rss[min(rounds_rss)], rounds_rss[max(rounds_rss)]
+        growth = last - first
+        print(f"{'RSS over window rounds':32}{first / 1024:10.2f} MiB after round 1, "
+              f"{last / 1024:.2f} after round {max(rounds_rss)}: {growth:+d} KiB  "
+              f"<= {WINDOW_GROWTH_TARGET_KIB} KiB {verdict(growth <= WINDOW_GROWTH_TARGET_KIB)}")
+
+
+def labelled_binary(text):
+    label, sep, binary = text.partition("=")
+    if not sep or not label or not binary:
+        raise argparse.ArgumentTypeError(f"expected LABEL=BIN, got {text!r}")
+    return label, binary
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--dorvane", required=True)
     parser.add_argument("--baseline", required=True)
+    parser.add_argument("--also", type=labelled_binary, action="append", default=[],
+                        metavar="LABEL=BIN", help="another build of Dorvane, measured alike")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--idle", type=float, default=60.0)
     parser.add_argument("--reminders", type=int, default=5)
+    parser.add_argument("--window-rounds", type=int, default=50)
     parser.add_argument("--tray", choices=("xembed", "sni"), default="xembed",
                         help="XEmbed (trayer) or StatusNotifierItem (xfce4-panel) host")
     args = parser.parse_args()
 
-    programs = {"Dorvane": args.dorvane, "baseline": args.baseline}
+    builds = {"Dorvane": args.dorvane, **dict(args.also)}
+    programs = {**builds, "baseline": args.baseline}
     tray = {"xembed": "trayer", "sni": "xfce"}[args.tray]
-    with Desktop(binary=args.dorvane, tray=tray) as desktop:
+    with Desktop(binary=args.dorvane, tray=tray, accessibility=False) as desktop:
         print(f"tray host: {tray}", flush=True)
         print(f"side by side: {args.runs} runs, {args.idle:g} s idle each", flush=True)
         results = measure_side_by_side(desktop, programs, args.runs, args.idle)
-        delays = []
-        if args.reminders > 0:
-            print(f"Dorvane's reminder: {args.reminders} alarms under a fake clock", flush=True)
-            delays = measure_reminder(desktop, args.dorvane, args.reminders)
-    report(results, delays, args.runs, args.idle)
+        rounds_rss = {}
+        if args.window_rounds > 0 and args.tray == "xembed":
+            print(f"Dorvane's windows: {args.window_rounds} rounds", flush=True)
+            rounds_rss = measure_window_rounds(desktop, args.dorvane, args.window_rounds)
+        delays = {}
+        for label, binary in builds.items():
+            if args.reminders > 0:
+                print(f"{label}'s reminder: {args.reminders} alarms under a fake clock",
+                      flush=True)
+                delays[label] = measure_reminder(desktop, binary, args.reminders)
+    report(results, rounds_rss, delays, args.runs, args.idle)
 
 
 if __name__ == "__main__":

@@ -100,8 +100,11 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
     """
 
     def __init__(self, tray=True, size=(1280, 1024), depth=24, app_name="dorvane",
-                 binary=None, sound=False):
+                 binary=None, sound=False, accessibility=True):
         self.want_tray = tray
+        # The benchmarks run without it, as most users do: the bridge costs
+        # programs memory and traffic that a test needs but a user does not.
+        self.want_accessibility = accessibility
         self.want_sound = sound
         self.tray_kind = "trayer" if tray is True else tray
         self.size, self.depth = size, depth
@@ -162,13 +165,17 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
             "XDG_RUNTIME_DIR": dirs["runtime"],
             "XDG_SESSION_TYPE": "x11",
             "QT_QPA_PLATFORM": "xcb",
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            "QT_ACCESSIBILITY": "1",
-            "NO_AT_BRIDGE": "0",
             "GTK_MODULES": "",
             "LC_ALL": env.get("LC_ALL") or "C.UTF-8",
             "DORVANE_E2E_TAG": self.tag,
         })
+        if self.want_accessibility:
+            env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
+                        "NO_AT_BRIDGE": "0"})
+        else:
+            env.update({"NO_AT_BRIDGE": "1"})
+            for key in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"):
+                env.pop(key, None)
         self.env = env
 
         # Orphans of our helpers (the accessibility bus, the registry) come
@@ -178,8 +185,9 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
             ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
         self._start_xvfb()
         self._start_dbus()
-        self._start_atspi()
-        self._listen_atspi()
+        if self.want_accessibility:
+            self._start_atspi()
+            self._listen_atspi()
         if self.want_sound:
             self.start_sound_server()
         if self.want_tray:
@@ -551,9 +559,11 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
         """Start the program; returns its Popen (``.log_path`` holds its output).
 
         faketime='2024-03-05 08:59:50' starts its clock there and lets it run
-        (``faketime -f '@...'``). libfaketime is preloaded directly rather than
-        through the faketime wrapper, which would fork: the Popen's pid stays
-        the program's own, so pid= lookups through AT-SPI keep working.
+        (``faketime -f '@...'``); faketime='+12.5' or '-3600' moves the real
+        clock by that many seconds, whenever the program starts. libfaketime
+        is preloaded directly rather than through the faketime wrapper, which
+        would fork: the Popen's pid stays the program's own, so pid= lookups
+        through AT-SPI keep working.
         """
         exe = binary or self.binary
         if not exe:
@@ -563,13 +573,14 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
         cmd = [exe, *args]
         run_env = dict(self.env)
         if faketime:
+            spec = faketime if faketime[0] in "+-" else f"@{faketime}"
             lib = _libfaketime()
             if lib:
                 preload = run_env.get("LD_PRELOAD", "")
                 run_env["LD_PRELOAD"] = f"{lib} {preload}".strip()
-                run_env["FAKETIME"] = f"@{faketime}"
+                run_env["FAKETIME"] = spec
             else:
-                cmd = ["faketime", "-f", f"@{faketime}", *cmd]
+                cmd = ["faketime", "-f", spec, *cmd]
         if env:
             run_env.update(env)
         p = self._spawn(cmd, "app", env=run_env)
