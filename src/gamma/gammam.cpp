@@ -29,6 +29,17 @@ QByteArray readAtMost(const QString& path, qint64 size) {
     return file.read(size);
 }
 
+// "gamma*.dat", case-blind. Matched by hand: a name filter on the listing
+// compiles a regular expression, which brings the expression compiler's
+// pages (about half a megabyte) into a program that needs them nowhere else.
+bool IsProfileFileName(const QString& file) {
+    const QLatin1StringView prefix("gamma");
+    const QLatin1StringView suffix(".dat");
+    return file.size() >= prefix.size() + suffix.size() &&
+           file.startsWith(prefix, Qt::CaseInsensitive) &&
+           file.endsWith(suffix, Qt::CaseInsensitive);
+}
+
 MessageBox exclamation(const QString& text, const QString& title = kCaption) {
     return {.text = text, .title = title, .icon = MessageIcon::Exclamation};
 }
@@ -87,9 +98,11 @@ void Gammam::ScanGammaProfiles() {
     }
     // Sorted by name, so the table's order (which decides between two
     // profiles of the same name) does not change from run to run.
-    const QStringList files = QDir(s_.folder).entryList({QStringLiteral("gamma*.dat")}, QDir::Files,
-                                                        QDir::Name | QDir::IgnoreCase);
+    const QStringList files = QDir(s_.folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& file : files) {
+        if (!IsProfileFileName(file)) {
+            continue;
+        }
         // A file too short for its header cannot say what it is: left out.
         const auto header =
             ReadProfileHeader(readAtMost(s_.folder + u'/' + file, kProfileHeaderSize));

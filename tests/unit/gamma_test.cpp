@@ -102,6 +102,7 @@ TEST_F(GammaTest, ScanListsGammaFilesInNameOrderWithTheirHeaders) {
     write(u"gammashort.dat"_s, QByteArray(43, 'x'));
     write(u"notgamma.dat"_s, profileBytes("Other", plausible));
     write(u"gamma.txt"_s, profileBytes("Other", plausible));
+    write(u"gamma_a.dat.bak"_s, profileBytes("Other", plausible));
     QDir(dir.path()).mkdir(u"gammadir.dat"_s);
     // Opening a pipe would wait for a writer for ever.
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(u"gammapipe.dat"_s)).constData(), 0600), 0);
