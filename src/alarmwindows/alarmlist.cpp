@@ -162,6 +162,10 @@ void AlarmList::BuildAlarmTree() {
 }
 
 void AlarmList::buildTree(TreeForm form) {
+    // The old items go first: built beside them, a tree of 999 alarms held
+    // both at once and left the heap that much larger after each reload.
+    alist_->clear();
+    nodes_.clear();
     const AlarmTreeNodes tree = BuildTreeNodes(world_, form, locale);
     fillTree(tree);
     if (!isVisible()) {
@@ -178,8 +182,6 @@ void AlarmList::buildTree(TreeForm form) {
 }
 
 void AlarmList::fillTree(const AlarmTreeNodes& tree) {
-    alist_->clear();
-    nodes_.clear();
     nodes_.reserve(static_cast<qsizetype>(tree.nodes.size()));
     QList<QTreeWidgetItem*> years;
     for (const TreeNode& node : tree.nodes) {
