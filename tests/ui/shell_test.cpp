@@ -229,13 +229,6 @@ TEST(IconFile, ReadsEveryShippedIconAsTheIcoPluginDoesAtEverySize) {
     }
 }
 
-// Qt caches each icon's scaled pictures under the icon's identity: a new
-// identity for every tray state change or About box filled that cache.
-TEST(IconFile, AFileLoadedAgainIsTheSameIcon) {
-    const QString file = installedDataFolder() + u'/' + TrayPictureFile(TrayPicture::Waiting);
-    EXPECT_EQ(LoadIconFile(file).cacheKey(), LoadIconFile(file).cacheKey());
-}
-
 // An icon with bitmap images (older tools write those) still loads through
 // the plugin, and a damaged one is left to the plugin to make what it can of.
 TEST(IconFile, FallsBackToTheIcoPluginForBitmapImagesAndRefusesDamage) {

@@ -2,9 +2,7 @@
 
 #include <png.h>
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <optional>
@@ -73,32 +71,12 @@ std::optional<QIcon> pngImages(const QByteArray& data) {
     return icon;
 }
 
-// Qt keeps every picture it scales from an icon in its pixmap cache under
-// that icon's identity. A fresh QIcon for each tray state and each About box
-// left a new set there every time (up to the cache's 10 MiB): one icon per
-// file keeps it to one set. Our five icons hold about 80 KiB in all.
-QHash<QString, QIcon>& loadedIcons() {
-    static QHash<QString, QIcon> icons;
-    // Let go while the application is still there for the pixmaps' sake.
-    static const bool releasedAtExit = [] {
-        qAddPostRoutine([] { loadedIcons().clear(); });
-        return true;
-    }();
-    (void)releasedAtExit;
-    return icons;
-}
-
 }  // namespace
 
 QIcon LoadIconFile(const QString& path) {
-    QHash<QString, QIcon>& icons = loadedIcons();
-    if (const auto found = icons.constFind(path); found != icons.cend()) {
-        return *found;
-    }
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         if (std::optional<QIcon> icon = pngImages(file.readAll())) {
-            icons.insert(path, *icon);
             return *icon;
         }
     }

@@ -8,8 +8,7 @@ namespace dorvane {
 // Loads an .ico file with all its sizes. The program's own icons hold PNG
 // images, decoded here directly; only an icon with older bitmap images goes
 // to Qt's image plugins, which otherwise would all be loaded on the start-up
-// path before the splash can show. Each file is read once: later calls give
-// the same icon, so Qt's cache of its scaled pictures is shared too.
+// path before the splash can show.
 QIcon LoadIconFile(const QString& path);
 
 }  // namespace dorvane
