@@ -34,7 +34,7 @@ import time
 
 import sni
 from harness import Desktop, assert_alive, wait_for
-from windowrounds import WindowRounds
+from windowrounds import WindowRounds, docked_icon
 from Xlib import X, display as xdisplay, error as xerror
 
 ALARM_COUNT = 999
@@ -138,34 +138,15 @@ class DockWatch:
         if panel is None:
             raise RuntimeError("no trayer panel to watch")
         self.dpy = xdisplay.Display(desktop.display)
-        self.panel_wid = panel.wid
         self.panel = self.dpy.create_resource_object("window", panel.wid)
         self.net_wm_pid = self.dpy.intern_atom("_NET_WM_PID")
 
     def close(self):
         self.dpy.close()
 
-    def _pid_of(self, window):
-        # Read afresh each time: a new client may be given the window ids of
-        # one that has gone.
-        prop = window.get_full_property(self.net_wm_pid, X.AnyPropertyType)
-        return int(prop.value[0]) if prop and len(prop.value) else None
-
     def docked(self, pid):
-        """True when a window of process ``pid`` larger than 1x1 is inside
-        trayer's panel, as the e2e harness counts a docked icon. By process,
-        not by name: several builds of Dorvane may be docked at once."""
-        pending = [self.panel]
-        while pending:
-            window = pending.pop()
-            # Windows vanish between two requests: such a one is no icon.
-            with contextlib.suppress(xerror.XError):
-                if window is not self.panel and self._pid_of(window) == pid:
-                    geom = window.get_geometry()
-                    if geom.width > 1 and geom.height > 1:
-                        return True
-                pending.extend(window.query_tree().children)
-        return False
+        """True when process ``pid`` has an icon docked in trayer's panel."""
+        return docked_icon(self.panel, pid, self.net_wm_pid) is not None
 
 
 class SniWatch:

@@ -9,12 +9,11 @@ the menu, not the program.
 """
 
 import contextlib
-import time
 
 from Xlib import X, XK, display as xdisplay, error as xerror, protocol
 from Xlib.ext import xtest
 
-from waiting import HarnessError
+from waiting import HarnessError, wait_for
 
 # (title of the window, the keys that choose it in the tray menu). "About
 # Dorvane" has no access key: from no active item, Up selects the last item
@@ -35,13 +34,28 @@ WINDOW_TIMEOUT_S = 15.0
 CLICK_ATTEMPTS = 4
 
 
-def _wait(predicate, timeout):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(POLL_S)
+def window_pid(window, net_wm_pid):
+    """The process owning ``window`` (_NET_WM_PID), or None. Read afresh each
+    time: a new client may be given the window ids of one that has gone."""
+    prop = window.get_full_property(net_wm_pid, X.AnyPropertyType)
+    return int(prop.value[0]) if prop and len(prop.value) else None
+
+
+def docked_icon(panel, pid, net_wm_pid):
+    """The window of process ``pid`` larger than 1x1 inside the tray's
+    ``panel``, as the e2e harness counts a docked icon, or None. By process,
+    not by name: several builds of Dorvane may be docked at once."""
+    pending = [panel]
+    while pending:
+        window = pending.pop()
+        # Windows vanish between two requests: such a one is no icon.
+        with contextlib.suppress(xerror.XError):
+            if window is not panel and window_pid(window, net_wm_pid) == pid:
+                geom = window.get_geometry()
+                if geom.width > 1 and geom.height > 1:
+                    return window
+            pending.extend(window.query_tree().children)
+    return None
 
 
 class WindowRounds:
@@ -60,10 +74,6 @@ class WindowRounds:
 
     # ---- looking -----------------------------------------------------------
 
-    def _pid_of(self, window):
-        prop = window.get_full_property(self.atoms["_NET_WM_PID"], X.AnyPropertyType)
-        return int(prop.value[0]) if prop and len(prop.value) else None
-
     def _title_of(self, window):
         prop = window.get_full_property(self.atoms["_NET_WM_NAME"], self.atoms["UTF8_STRING"])
         if prop and prop.value:
@@ -77,7 +87,7 @@ class WindowRounds:
         for window in self.root.query_tree().children:
             with contextlib.suppress(xerror.XError):
                 attrs = window.get_attributes()
-                if attrs.map_state != X.IsViewable or self._pid_of(window) != self.pid:
+                if attrs.map_state != X.IsViewable or window_pid(window, self.atoms["_NET_WM_PID"]) != self.pid:
                     continue
                 found.append((window, self._title_of(window), bool(attrs.override_redirect)))
         return found
@@ -88,17 +98,12 @@ class WindowRounds:
     def _icon_centre(self):
         """Centre of the program's icon on the screen (the icon re-docks now
         and then, so it is looked up for every click)."""
-        pending = [self.panel]
-        while pending:
-            window = pending.pop()
-            with contextlib.suppress(xerror.XError):
-                if window is not self.panel and self._pid_of(window) == self.pid:
-                    geom = window.get_geometry()
-                    if geom.width > 1 and geom.height > 1:
-                        pos = window.translate_coords(self.root, 0, 0)
-                        return -pos.x + geom.width // 2, -pos.y + geom.height // 2
-                pending.extend(window.query_tree().children)
-        raise HarnessError(f"no docked icon of pid {self.pid}")
+        icon = docked_icon(self.panel, self.pid, self.atoms["_NET_WM_PID"])
+        if icon is None:
+            raise HarnessError(f"no docked icon of pid {self.pid}")
+        geom = icon.get_geometry()
+        pos = icon.translate_coords(self.root, 0, 0)
+        return -pos.x + geom.width // 2, -pos.y + geom.height // 2
 
     # ---- doing ----------------------------------------------------------------
 
@@ -121,7 +126,8 @@ class WindowRounds:
             # A click can be lost while the icon re-docks: try again.
             x, y = self._icon_centre()
             self._click(x, y, 3)
-            if _wait(self._menus_open, MENU_TIMEOUT_S):
+            with contextlib.suppress(HarnessError):
+                wait_for(self._menus_open, MENU_TIMEOUT_S, "the tray menu", interval=POLL_S)
                 return
         raise HarnessError("the tray menu did not open")
 
@@ -134,8 +140,8 @@ class WindowRounds:
             if key == "u":
                 # The submenu must be up before its item's key is sent.
                 menus += 1
-                if not _wait(lambda n=menus: self._menus_open() >= n, MENU_TIMEOUT_S):
-                    raise HarnessError("the Utilities submenu did not open")
+                wait_for(lambda n=menus: self._menus_open() >= n, MENU_TIMEOUT_S,
+                         "the Utilities submenu", interval=POLL_S)
 
         def shown():
             for window, name, popup in self._own_viewable_toplevels():
@@ -143,11 +149,11 @@ class WindowRounds:
                 if not popup and (name == title or name.startswith(title + " \u2014 ")):
                     return window
             return None
-        window = _wait(shown, WINDOW_TIMEOUT_S)
-        if window is None:
+        try:
+            return wait_for(shown, WINDOW_TIMEOUT_S, f"{title!r}", interval=POLL_S)
+        except HarnessError:
             seen = [name for _, name, popup in self._own_viewable_toplevels() if not popup]
-            raise HarnessError(f"{title!r} did not open from the tray menu (open: {seen})")
-        return window
+            raise HarnessError(f"{title!r} did not open from the tray menu (open: {seen})") from None
 
     def close_window(self, window):
         """Ask ``window`` to close, as its close box does; wait until it is gone."""
@@ -161,8 +167,7 @@ class WindowRounds:
             with contextlib.suppress(xerror.XError):
                 return window.get_attributes().map_state != X.IsViewable
             return True
-        if not _wait(gone, WINDOW_TIMEOUT_S):
-            raise HarnessError(f"window {window.id:#x} did not close")
+        wait_for(gone, WINDOW_TIMEOUT_S, f"window {window.id:#x} to close", interval=POLL_S)
 
     def one_round(self):
         for title, keys in WINDOWS:

@@ -573,14 +573,14 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
         cmd = [exe, *args]
         run_env = dict(self.env)
         if faketime:
-            spec = faketime if faketime[0] in "+-" else f"@{faketime}"
+            fake_clock = faketime if faketime[0] in "+-" else f"@{faketime}"
             lib = _libfaketime()
             if lib:
                 preload = run_env.get("LD_PRELOAD", "")
                 run_env["LD_PRELOAD"] = f"{lib} {preload}".strip()
-                run_env["FAKETIME"] = spec
+                run_env["FAKETIME"] = fake_clock
             else:
-                cmd = ["faketime", "-f", spec, *cmd]
+                cmd = ["faketime", "-f", fake_clock, *cmd]
         if env:
             run_env.update(env)
         p = self._spawn(cmd, "app", env=run_env)
