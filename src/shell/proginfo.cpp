@@ -59,7 +59,7 @@ QFrame* etchedLine(QWidget* parent) {
 void ProgInfo::buildControls(const QString& iconFile) {
     picIcon_ = new QLabel(this);
     picIcon_->setObjectName(u"picIcon"_s);
-    picIcon_->setPixmap(LoadIconFile(iconFile).pixmap(32, 32));
+    picIcon_->setPixmap(LoadIconPicture(iconFile, 32));
     picIcon_->setFixedSize(32, 32);
     lblTitle_ = textLabel(u"lblTitle"_s, ArialFont(18, true, true), this);
     lblTitle_->setText(kAppTitle);

@@ -24,7 +24,7 @@ constexpr int kIconSize = 32;
 QLabel* iconLabel(const QString& name, const QString& file, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setPixmap(LoadIconFile(file).pixmap(kIconSize, kIconSize));
+    label->setPixmap(LoadIconPicture(file, kIconSize));
     label->setFixedSize(kIconSize, kIconSize);
     return label;
 }

@@ -225,7 +225,12 @@ TEST(IconFile, ReadsEveryShippedIconAsTheIcoPluginDoesAtEverySize) {
         for (const QSize& size : byPlugin.availableSizes()) {
             EXPECT_EQ(read.pixmap(size).toImage(), byPlugin.pixmap(size).toImage())
                 << file.toStdString() << " at " << size.width();
+            EXPECT_EQ(LoadIconPicture(file, size.width()).toImage(),
+                      byPlugin.pixmap(size).toImage())
+                << file.toStdString() << " at " << size.width();
         }
+        // A size the file lacks is scaled from the nearest, as the icon does.
+        EXPECT_EQ(LoadIconPicture(file, 20).toImage(), read.pixmap(20, 20).toImage());
     }
 }
 
@@ -239,6 +244,7 @@ TEST(IconFile, FallsBackToTheIcoPluginForBitmapImagesAndRefusesDamage) {
     ASSERT_TRUE(square.save(bitmap, "ico"));
     EXPECT_EQ(LoadIconFile(bitmap).pixmap(32, 32).toImage().pixel(16, 16),
               QColor(Qt::darkRed).rgb());
+    EXPECT_EQ(LoadIconPicture(bitmap, 32).toImage().pixel(16, 16), QColor(Qt::darkRed).rgb());
 
     QFile shipped(installedDataFolder() + u'/' + TrayPictureFile(TrayPicture::Normal));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
@@ -250,6 +256,7 @@ TEST(IconFile, FallsBackToTheIcoPluginForBitmapImagesAndRefusesDamage) {
     EXPECT_EQ(LoadIconFile(damaged).pixmap(32, 32).toImage(),
               QIcon(damaged).pixmap(32, 32).toImage());
     EXPECT_TRUE(LoadIconFile(dir.filePath(u"missing.ico"_s)).pixmap(32, 32).isNull());
+    EXPECT_TRUE(LoadIconPicture(dir.filePath(u"missing.ico"_s), 32).isNull());
 }
 
 // The build tree mirrors the installed data folder, so this checks the very

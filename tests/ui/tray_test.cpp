@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "alarm/traypicture.h"
+#include "platform/linux/paths.h"
 #include "platform/linux/qtsystemtray.h"
 #include "platform/x11/modalclicks.h"
 #include "platform/x11/trayannouncements.h"
@@ -123,6 +124,25 @@ TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLat
 
     tick();
     EXPECT_EQ(p.tray.calls.size(), 4u) << "one return, one regeneration";
+}
+
+// Qt caches the pictures it scales from an icon under the icon's identity, so
+// the tray keeps one icon per picture file: a state that comes back shows the
+// icon it showed before rather than a new one.
+TEST(QtSystemTray, AStateThatComesBackShowsTheIconItShowedBefore) {
+    const QString folder = installedDataFolder() + u'/';
+    QtSystemTray tray;
+    const auto show = [&tray, &folder](TrayPicture state) {
+        tray.setIconFile(folder + TrayPictureFile(state));
+        tray.setTrayAction(SystemTray::Modify);
+        return tray.icon().cacheKey();
+    };
+    const qint64 waiting = show(TrayPicture::Waiting);
+    const qint64 suspend = show(TrayPicture::Suspend);
+    EXPECT_NE(suspend, waiting);
+    EXPECT_FALSE(tray.icon().pixmap(16, 16).isNull());
+    EXPECT_EQ(show(TrayPicture::Waiting), waiting);
+    EXPECT_EQ(show(TrayPicture::Suspend), suspend);
 }
 
 // Where no host announces itself, the tray asks once a second whether one is there.

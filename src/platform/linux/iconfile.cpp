@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <optional>
 
@@ -44,7 +45,7 @@ QImage decodePng(const QByteArray& png) {
 }
 
 // Every image of the file when all are PNG; nothing when any is not.
-std::optional<QIcon> pngImages(const QByteArray& data) {
+std::optional<QList<QImage>> pngImages(const QByteArray& data) {
     if (data.size() < kHeaderSize || littleEndian(data, 0, 2) != 0 ||
         littleEndian(data, 2, 2) != 1) {
         return std::nullopt;
@@ -53,7 +54,7 @@ std::optional<QIcon> pngImages(const QByteArray& data) {
     if (count == 0 || data.size() < kHeaderSize + count * kEntrySize) {
         return std::nullopt;
     }
-    QIcon icon;
+    QList<QImage> images;
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype entry = kHeaderSize + i * kEntrySize;
         const qsizetype size = littleEndian(data, entry + 8, 4);
@@ -66,21 +67,42 @@ std::optional<QIcon> pngImages(const QByteArray& data) {
         if (image.isNull()) {
             return std::nullopt;
         }
-        icon.addPixmap(QPixmap::fromImage(image));
+        images.append(image);
     }
-    return icon;
+    return images;
+}
+
+std::optional<QList<QImage>> pngImagesOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return pngImages(file.readAll());
 }
 
 }  // namespace
 
 QIcon LoadIconFile(const QString& path) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        if (std::optional<QIcon> icon = pngImages(file.readAll())) {
-            return *icon;
+    const std::optional<QList<QImage>> images = pngImagesOfFile(path);
+    if (!images) {
+        return QIcon(path);
+    }
+    QIcon icon;
+    for (const QImage& image : *images) {
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+QPixmap LoadIconPicture(const QString& path, int size) {
+    if (const std::optional<QList<QImage>> images = pngImagesOfFile(path)) {
+        for (const QImage& image : *images) {
+            if (image.width() == size && image.height() == size) {
+                return QPixmap::fromImage(image);
+            }
         }
     }
-    return QIcon(path);
+    return LoadIconFile(path).pixmap(size, size);
 }
 
 }  // namespace dorvane

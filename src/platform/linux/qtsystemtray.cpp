@@ -132,7 +132,7 @@ void QtSystemTray::setTrayAction(int action) {
     switch (action) {
         case Add:
             watchHostAndModalClicks();
-            icon_.setIcon(LoadIconFile(iconFile_));
+            showIcon(iconFile_);
             icon_.setToolTip(text_);
             // Re-adding a docked icon must dock it afresh (the tray host may
             // have lost it), so take it out first.
@@ -140,7 +140,7 @@ void QtSystemTray::setTrayAction(int action) {
             icon_.show();
             break;
         case Modify:
-            icon_.setIcon(LoadIconFile(iconFile_));
+            showIcon(iconFile_);
             icon_.setToolTip(text_);
             break;
         case Delete:
@@ -148,6 +148,20 @@ void QtSystemTray::setTrayAction(int action) {
             break;
         default:
             break;
+    }
+}
+
+// Each picture file is read once and kept: Qt caches the pictures it scales
+// from an icon under that icon's identity, so a fresh icon at every change of
+// state would leave one more set in that cache each time. The same picture
+// again is not set again, which would only repaint it.
+void QtSystemTray::showIcon(const QString& path) {
+    auto held = icons_.constFind(path);
+    if (held == icons_.cend()) {
+        held = icons_.insert(path, LoadIconFile(path));
+    }
+    if (icon_.icon().cacheKey() != held->cacheKey()) {
+        icon_.setIcon(*held);
     }
 }
 

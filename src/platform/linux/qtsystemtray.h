@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAction>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMenu>
 #include <QPointer>
@@ -56,6 +58,7 @@ public:
 
     bool isShown() const { return icon_.isVisible(); }
     QString toolTip() const { return icon_.toolTip(); }
+    QIcon icon() const { return icon_.icon(); }
     QString iconFile() const { return iconFile_; }
 
 private:
@@ -64,9 +67,11 @@ private:
     void watchSniHost();
     void exportMenu();
     void followModalBoxes(bool boxOpen);
+    void showIcon(const QString& path);
 
     QSystemTrayIcon icon_;
     QString iconFile_;
+    QHash<QString, QIcon> icons_;  // by file
     QString text_;
     bool watching_ = false;
     bool sni_ = false;
