@@ -80,10 +80,8 @@ std::optional<QList<QImage>> pngImagesOfFile(const QString& path) {
     return pngImages(file.readAll());
 }
 
-}  // namespace
-
-QIcon LoadIconFile(const QString& path) {
-    const std::optional<QList<QImage>> images = pngImagesOfFile(path);
+// Our decoding when it had the images, Qt's plugin otherwise.
+QIcon iconOf(const std::optional<QList<QImage>>& images, const QString& path) {
     if (!images) {
         return QIcon(path);
     }
@@ -94,15 +92,22 @@ QIcon LoadIconFile(const QString& path) {
     return icon;
 }
 
+}  // namespace
+
+QIcon LoadIconFile(const QString& path) {
+    return iconOf(pngImagesOfFile(path), path);
+}
+
 QPixmap LoadIconPicture(const QString& path, int size) {
-    if (const std::optional<QList<QImage>> images = pngImagesOfFile(path)) {
+    const std::optional<QList<QImage>> images = pngImagesOfFile(path);
+    if (images) {
         for (const QImage& image : *images) {
             if (image.width() == size && image.height() == size) {
                 return QPixmap::fromImage(image);
             }
         }
     }
-    return LoadIconFile(path).pixmap(size, size);
+    return iconOf(images, path).pixmap(size, size);
 }
 
 }  // namespace dorvane
