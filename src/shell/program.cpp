@@ -27,7 +27,7 @@
 #include "platform/linux/paths.h"
 #include "platform/x11/randrdisplayramp.h"
 #include "shell/mymsg.h"
-#include "shell/mysystray.h"
+#include "shell/traywindow.h"
 #include "shell/proginfo.h"
 #include "shell/programviews.h"
 #include "shell/scramble.h"
@@ -116,12 +116,12 @@ void Program::showSplash() {
 }
 
 void Program::createMainWindow() {
-    mysystray_ = std::make_unique<MySysTray>(world_, wakeUp_);
-    connect(mysystray_.get(), &MySysTray::ticked, this, &Program::tick);
+    mysystray_ = std::make_unique<TrayWindow>(world_, wakeUp_);
+    connect(mysystray_.get(), &TrayWindow::ticked, this, &Program::tick);
     tickerHooks_ = {.beforeReminder = [this] { mysystray_->keepTickingUnderneath(); },
                     .everyMinute = [this] { everyMinute(); },
                     .everyTick = [this] { everyTick(); }};
-    connect(&tray_, &SystemTray::mouseUp, mysystray_.get(), &MySysTray::trayMouseUp);
+    connect(&tray_, &SystemTray::mouseUp, mysystray_.get(), &TrayWindow::trayMouseUp);
     // Answered on the next tick, like the other countdowns.
     connect(&tray_, &SystemTray::hostRestarted, this, [this] {
         trayHostRestarted_ = true;
@@ -136,35 +136,35 @@ void Program::createMainWindow() {
 }
 
 void Program::connectTrayMenu() {
-    MySysTray* w = mysystray_.get();
-    connect(w, &MySysTray::alarmListRequested, this, &Program::displayAlarmList);
-    connect(w, &MySysTray::newAlarmRequested, this, &Program::editNewAlarm);
-    connect(w, &MySysTray::helpRequested, this,
+    TrayWindow* w = mysystray_.get();
+    connect(w, &TrayWindow::alarmListRequested, this, &Program::displayAlarmList);
+    connect(w, &TrayWindow::newAlarmRequested, this, &Program::editNewAlarm);
+    connect(w, &TrayWindow::helpRequested, this,
             [this] { OpenHelp(world_, helpFile_, OpenWithDesktop); });
-    connect(w, &MySysTray::aboutRequested, this, &Program::showAbout);
-    connect(w, &MySysTray::exitRequested, this, [this] { ConfirmExit(world_); });
-    connect(w, &MySysTray::utilityRequested, this, &Program::openUtility);
+    connect(w, &TrayWindow::aboutRequested, this, &Program::showAbout);
+    connect(w, &TrayWindow::exitRequested, this, [this] { ConfirmExit(world_); });
+    connect(w, &TrayWindow::utilityRequested, this, &Program::openUtility);
 }
 
 // Each utility's window opens from its item of the tray menu.
-void Program::openUtility(MySysTray::Utility utility) {
+void Program::openUtility(TrayWindow::Utility utility) {
     switch (utility) {
-        case MySysTray::Utility::Conversions:
+        case TrayWindow::Utility::Conversions:
             if (conversions_) {
                 conversions_->showWindow();
             }
             break;
-        case MySysTray::Utility::NumberConversions:
+        case TrayWindow::Utility::NumberConversions:
             if (numbers_) {
                 numbers_->showWindow();
             }
             break;
-        case MySysTray::Utility::BatteryMonitor:
+        case TrayWindow::Utility::BatteryMonitor:
             if (battery_) {
                 battery_->Setup();
             }
             break;
-        case MySysTray::Utility::GammaCorrection:
+        case TrayWindow::Utility::GammaCorrection:
             gamma_->showWindow();
             break;
         default:
@@ -180,7 +180,7 @@ void Program::startGammaCorrection() {
     gamma_ = std::make_unique<GammaCorrection>(*displayRamp_, settings_, *ownBoxes_, clock_,
                                                userDataFolder(), mysystray_.get());
     if (!gamma_->readFailedSwitch()) {
-        mysystray_->enableUtility(MySysTray::Utility::GammaCorrection);
+        mysystray_->enableUtility(TrayWindow::Utility::GammaCorrection);
     }
     // The forced profile's countdown runs on second ticks.
     connect(displayRamp_.get(), &DisplayRamp::displayModeChanged, mysystray_.get(),
@@ -205,7 +205,7 @@ void Program::createAlarmList() {
     connect(list, &AlarmList::newAlarmRequested, this, &Program::editNewAlarm);
     connect(list, &AlarmList::editRequested, this,
             [this](int index) { setalarm().EditAlarm(index); });
-    connect(list, &AlarmList::alarmMenuRequested, mysystray_.get(), &MySysTray::popupAlarmMenu);
+    connect(list, &AlarmList::alarmMenuRequested, mysystray_.get(), &TrayWindow::popupAlarmMenu);
     connect(list, &AlarmList::alarmRemoved, this, [this](int index) {
         if (setalarm_) {
             setalarm_->alarmRemoved(index);
@@ -236,7 +236,7 @@ void Program::startBatteryMonitor() {
     }
     battery_ = std::make_unique<BatteryMonitor>(power_, clock_, *ownBoxes_, mysystray_.get());
     battery_->StartBatteryLog();
-    mysystray_->enableUtility(MySysTray::Utility::BatteryMonitor);
+    mysystray_->enableUtility(TrayWindow::Utility::BatteryMonitor);
     // The number window's hidden way into the graph.
     if (numbers_) {
         connect(numbers_.get(), &NumberConversions::batteryMonitorRequested, battery_.get(),
@@ -253,17 +253,17 @@ SetAlarm& Program::setalarm() {
 
 // Every command of the alarm menu acts on the alarm selected in the list.
 void Program::connectAlarmMenu() {
-    MySysTray* w = mysystray_.get();
+    TrayWindow* w = mysystray_.get();
     AlarmList* list = alarmlist_.get();
-    connect(w, &MySysTray::alarmInfoRequested, list, &AlarmList::informSelected);
-    connect(w, &MySysTray::alarmEditRequested, list, &AlarmList::editSelected);
-    connect(w, &MySysTray::alarmDeleteRequested, list, &AlarmList::deleteSelected);
-    connect(w, &MySysTray::alarmDeferRequested, list, &AlarmList::deferSelected);
+    connect(w, &TrayWindow::alarmInfoRequested, list, &AlarmList::informSelected);
+    connect(w, &TrayWindow::alarmEditRequested, list, &AlarmList::editSelected);
+    connect(w, &TrayWindow::alarmDeleteRequested, list, &AlarmList::deleteSelected);
+    connect(w, &TrayWindow::alarmDeferRequested, list, &AlarmList::deferSelected);
 }
 
 void Program::createNumberConversions() {
     numbers_ = std::make_unique<NumberConversions>(dialogs_, mysystray_.get());
-    mysystray_->enableUtility(MySysTray::Utility::NumberConversions);
+    mysystray_->enableUtility(TrayWindow::Utility::NumberConversions);
 }
 
 // The conversions' start-up step, before the battery's and the gamma scan.
@@ -271,7 +271,7 @@ void Program::startConversions() {
     conversions_ =
         std::make_unique<ConversionsUtility>(userDataFolder(), dialogs_, mysystray_.get());
     conversions_->LoadConversions();
-    mysystray_->enableUtility(MySysTray::Utility::Conversions);
+    mysystray_->enableUtility(TrayWindow::Utility::Conversions);
 }
 
 void Program::displayWithoutList() {

@@ -15,7 +15,7 @@
 #include "platform/linux/sysfspowersource.h"
 #include "platform/linux/systemclock.h"
 #include "platform/linux/timerfdwakeup.h"
-#include "shell/mysystray.h"
+#include "shell/traywindow.h"
 #include "shell/shutdownsequence.h"
 #include "shell/trayicon.h"
 
@@ -50,7 +50,7 @@ public:
 
     AlarmWorld& world() { return world_; }
     QtSystemTray& tray() { return tray_; }
-    MySysTray* mysystray() { return mysystray_.get(); }
+    TrayWindow* mysystray() { return mysystray_.get(); }
     MyMsg* mymsg() { return mymsg_.get(); }
     AlarmList* alarmlist() { return alarmlist_.get(); }
     // The alarm editor, created on first use and kept.
@@ -82,7 +82,7 @@ private:
     void waitForTrayHost();
     void startConversions();
     void displayWithoutList();
-    void openUtility(MySysTray::Utility utility);
+    void openUtility(TrayWindow::Utility utility);
     void showAbout();
     void tick();
     bool tickHasWork() const;
@@ -108,7 +108,7 @@ private:
     bool trayHostRestarted_ = false;  // since the last tick
     QPointer<Splash> splash_;
     QPointer<ProgInfo> proginfo_;
-    std::unique_ptr<MySysTray> mysystray_;
+    std::unique_ptr<TrayWindow> mysystray_;
     std::unique_ptr<MyMsg> mymsg_;
     std::unique_ptr<ProgramViews> views_;
     std::unique_ptr<AlarmList> alarmlist_;

@@ -17,7 +17,7 @@
 #include "platform/linux/qtsystemtray.h"
 #include "platform/x11/modalclicks.h"
 #include "platform/x11/trayannouncements.h"
-#include "shell/mysystray.h"
+#include "shell/traywindow.h"
 #include "shell/trayicon.h"
 #include "support/fakes.h"
 
@@ -162,11 +162,11 @@ TEST(TrayHostWatch, ReportsEachReturnOfTheHostOnce) {
 // nested event loop, and Qt never re-enters the slot of a running timer.
 TEST(Heartbeat, GoesOnTickingUnderAReminderOpenedFromATick) {
     FakePlatform p;
-    MySysTray window{p.world, p.wakeUp};
+    TrayWindow window{p.world, p.wakeUp};
     int ticks = 0;
     int underneath = 0;
     bool waiting = false;
-    QObject::connect(&window, &MySysTray::ticked, [&] {
+    QObject::connect(&window, &TrayWindow::ticked, [&] {
         ++ticks;
         if (waiting) {
             ++underneath;
@@ -191,9 +191,9 @@ TEST(Heartbeat, GoesOnTickingUnderAReminderOpenedFromATick) {
 // minute, and ticks every second again from the tick it wakes for.
 TEST(Heartbeat, IdleSleepsUntilTheNextMinuteOnTheWallClockAndWakesToTick) {
     FakePlatform p;
-    MySysTray window{p.world, p.wakeUp};
+    TrayWindow window{p.world, p.wakeUp};
     int ticks = 0;
-    QObject::connect(&window, &MySysTray::ticked, [&] { ++ticks; });
+    QObject::connect(&window, &TrayWindow::ticked, [&] { ++ticks; });
     window.enableTicker();
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     window.setTickEverySecond(false);
@@ -219,13 +219,13 @@ TEST(Heartbeat, IdleSleepsUntilTheNextMinuteOnTheWallClockAndWakesToTick) {
 
 struct MouseFixture : ::testing::Test {
     FakePlatform p;
-    MySysTray window{p.world, p.wakeUp};
+    TrayWindow window{p.world, p.wakeUp};
     int displays = 0;
 
     QMenu& menu_systray = *window.findChild<QMenu*>(u"menu_systray"_s);
 
     MouseFixture() {
-        QObject::connect(&window, &MySysTray::alarmListRequested, [this] { ++displays; });
+        QObject::connect(&window, &TrayWindow::alarmListRequested, [this] { ++displays; });
     }
     ~MouseFixture() override { menu_systray.close(); }
 };

@@ -14,7 +14,7 @@ namespace dorvane {
 
 // The hidden main window: never shown to the user, it carries the one-second
 // heartbeat, the countdown that re-adds the tray icon and the two popup menus.
-class MySysTray final : public QWidget {
+class TrayWindow final : public QWidget {
     Q_OBJECT
 public:
     // The utilities' items of the tray menu, each greyed until its utility
@@ -22,7 +22,7 @@ public:
     enum class Utility { Conversions, NumberConversions, BatteryMonitor, GammaCorrection };
 
     // wakeUp: the heartbeat's sleep until the next minute, on the wall clock.
-    MySysTray(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent = nullptr);
+    TrayWindow(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent = nullptr);
 
     // Ticks left until the tray icon is added again; 0 means nothing pending.
     int RegenerateIcon = 0;
@@ -63,7 +63,7 @@ signals:
     void helpRequested();
     void aboutRequested();
     void exitRequested();
-    void utilityRequested(MySysTray::Utility utility);
+    void utilityRequested(TrayWindow::Utility utility);
     // The alarm menu's commands on the selected alarm.
     void alarmInfoRequested();
     void alarmEditRequested();

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 
-#include "shell/mysystray.h"
+#include "shell/traywindow.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,13 +26,13 @@ QStringList layout(const QMenu& menu) {
     return out;
 }
 
-QMenu& menuOf(const MySysTray& window, const char* name) {
+QMenu& menuOf(const TrayWindow& window, const char* name) {
     auto* menu = window.findChild<QMenu*>(QString::fromLatin1(name));
     EXPECT_NE(menu, nullptr) << name;
     return *menu;
 }
 
-QAction& itemOf(const MySysTray& window, const char* name) {
+QAction& itemOf(const TrayWindow& window, const char* name) {
     auto* item = window.findChild<QAction*>(QString::fromLatin1(name));
     EXPECT_NE(item, nullptr) << name;
     return *item;
@@ -40,7 +40,7 @@ QAction& itemOf(const MySysTray& window, const char* name) {
 
 struct MenusFixture : ::testing::Test {
     FakePlatform p;
-    MySysTray window{p.world, p.wakeUp};
+    TrayWindow window{p.world, p.wakeUp};
     QMenu& menu_systray = menuOf(window, "menu_systray");
     QMenu& menu_systray_utils = menuOf(window, "menu_systray_utils");
     QMenu& menu_alarm = menuOf(window, "menu_alarm");
@@ -98,7 +98,7 @@ TEST_F(MenusFixture, DeferralSubmenuGroupsHoursDaysAndWeekdays) {
     EXPECT_EQ(entries[22], u"menu_alarm_deferuntil_sun=Until next S&unday"_s);
     // Each item asks for its own command's deferral.
     std::vector<std::pair<int, int>> asked;
-    QObject::connect(&window, &MySysTray::alarmDeferRequested,
+    QObject::connect(&window, &TrayWindow::alarmDeferRequested,
                      [&](int minutes, int days) { asked.emplace_back(minutes, days); });
     for (const DeferralCommand& command : kDeferralCommands) {
         itemOf(window, command.name).trigger();
@@ -119,7 +119,7 @@ struct SwitchCase {
 class StartupSwitchTest : public ::testing::TestWithParam<SwitchCase> {
 protected:
     FakePlatform p;
-    MySysTray window{p.world, p.wakeUp};
+    TrayWindow window{p.world, p.wakeUp};
 
     void put(const QString& key) {
         if (GetParam().value != nullptr) {
@@ -145,8 +145,8 @@ TEST_P(StartupSwitchTest, UtilityItemsStayGreyUntilTheirUtilityEnablesThem) {
     for (QAction* item : menuOf(window, "menu_systray_utils").actions()) {
         EXPECT_FALSE(item->isEnabled()) << "no utility window exists yet";
     }
-    for (auto utility : {MySysTray::Utility::Conversions, MySysTray::Utility::NumberConversions,
-                         MySysTray::Utility::BatteryMonitor, MySysTray::Utility::GammaCorrection}) {
+    for (auto utility : {TrayWindow::Utility::Conversions, TrayWindow::Utility::NumberConversions,
+                         TrayWindow::Utility::BatteryMonitor, TrayWindow::Utility::GammaCorrection}) {
         window.enableUtility(utility);
     }
     EXPECT_TRUE(itemOf(window, "menu_systray_utils_gamma").isEnabled());

@@ -1,4 +1,4 @@
-#include "shell/mysystray.h"
+#include "shell/traywindow.h"
 
 #include <QAction>
 #include <QCursor>
@@ -31,11 +31,11 @@ constexpr std::size_t kEndOfDays = 14;
 
 }  // namespace
 
-MySysTray::MySysTray(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent)
+TrayWindow::TrayWindow(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent)
     : QWidget(parent), world_(world), wakeUp_(wakeUp) {
     setWindowTitle(u"Quorbyn !Dorvane"_s);
     alarmticker_.setTimerType(Qt::PreciseTimer);
-    connect(&alarmticker_, &QTimer::timeout, this, &MySysTray::tick);
+    connect(&alarmticker_, &QTimer::timeout, this, &TrayWindow::tick);
     connect(&wakeUp_, &WallClockWakeUp::wokeUp, this, [this] {
         if (sleepingForMinute_) {
             tick();
@@ -51,45 +51,45 @@ MySysTray::MySysTray(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent
 }
 
 // The menus are children of the window, so tests find them by name.
-QMenu* MySysTray::addMenu(const char* name, const QString& title) {
+QMenu* TrayWindow::addMenu(const char* name, const QString& title) {
     auto* menu = new QMenu(title, this);
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
 
-QAction* MySysTray::addItem(QMenu& menu, const char* name, const QString& caption) {
+QAction* TrayWindow::addItem(QMenu& menu, const char* name, const QString& caption) {
     QAction* item = menu.addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
     return item;
 }
 
-QAction* MySysTray::addSeparator(QMenu& menu, const char* name) {
+QAction* TrayWindow::addSeparator(QMenu& menu, const char* name) {
     QAction* separator = menu.addSeparator();
     separator->setObjectName(QString::fromLatin1(name));
     return separator;
 }
 
-void MySysTray::buildSystrayMenu() {
+void TrayWindow::buildSystrayMenu() {
     menu_systray_ = addMenu("menu_systray", u"SysTray menu"_s);
     QMenu& menu = *menu_systray_;
     connect(addItem(menu, "menu_systray_alarms", u"&Alarms..."_s), &QAction::triggered, this,
-            &MySysTray::alarmListRequested);
+            &TrayWindow::alarmListRequested);
     connect(addItem(menu, "menu_systray_add", u"A&dd an alarm..."_s), &QAction::triggered, this,
-            &MySysTray::newAlarmRequested);
+            &TrayWindow::newAlarmRequested);
     addSeparator(menu, "menu_systray_sep1");
     buildUtilitiesMenu();
     menu.addMenu(menu_systray_utils_);
     addSeparator(menu, "menu_systray_sep2");
     connect(addItem(menu, "menu_systray_help", u"&Help"_s), &QAction::triggered, this,
-            &MySysTray::helpRequested);
+            &TrayWindow::helpRequested);
     connect(addItem(menu, "menu_systray_about", u"About Dorvane"_s), &QAction::triggered, this,
-            &MySysTray::aboutRequested);
+            &TrayWindow::aboutRequested);
     addSeparator(menu, "menu_systray_sep3");
     connect(addItem(menu, "menu_systray_exit", u"E&xit Dorvane"_s), &QAction::triggered, this,
-            &MySysTray::exitRequested);
+            &TrayWindow::exitRequested);
 }
 
-void MySysTray::buildUtilitiesMenu() {
+void TrayWindow::buildUtilitiesMenu() {
     menu_systray_utils_ = addMenu("menu_systray_utils", u"&Utilities"_s);
     menu_systray_utils_->menuAction()->setObjectName(u"menu_systray_utils"_s);
     const std::pair<const char*, const char*> items[] = {
@@ -108,30 +108,30 @@ void MySysTray::buildUtilitiesMenu() {
     }
 }
 
-QAction* MySysTray::utilityItem(Utility utility) const {
+QAction* TrayWindow::utilityItem(Utility utility) const {
     return menu_systray_utils_->actions().at(static_cast<int>(utility));
 }
 
-void MySysTray::buildAlarmMenu() {
+void TrayWindow::buildAlarmMenu() {
     menu_alarm_ = addMenu("menu_alarm", u"Alarm menu"_s);
     QMenu& menu = *menu_alarm_;
     menu_alarm_info_ = addItem(menu, "menu_alarm_info", u"&Information on this alarm"_s);
-    connect(menu_alarm_info_, &QAction::triggered, this, &MySysTray::alarmInfoRequested);
+    connect(menu_alarm_info_, &QAction::triggered, this, &TrayWindow::alarmInfoRequested);
     menu_alarm_sep0_ = addSeparator(menu, "menu_alarm_sep0");
     connect(addItem(menu, "menu_alarm_edit", u"&Edit this alarm..."_s), &QAction::triggered, this,
-            &MySysTray::alarmEditRequested);
+            &TrayWindow::alarmEditRequested);
     buildDeferMenu();
     menu.addMenu(menu_alarm_defer_);
     addSeparator(menu, "menu_alarm_sep1");
     connect(addItem(menu, "menu_alarm_delete", u"&Delete this alarm"_s), &QAction::triggered, this,
-            &MySysTray::alarmDeleteRequested);
+            &TrayWindow::alarmDeleteRequested);
     addSeparator(menu, "menu_alarm_sep2");
     connect(addItem(menu, "menu_alarm_add", u"&Add a new alarm..."_s), &QAction::triggered, this,
-            &MySysTray::newAlarmRequested);
+            &TrayWindow::newAlarmRequested);
     showAlarmInfo(false);
 }
 
-void MySysTray::buildDeferMenu() {
+void TrayWindow::buildDeferMenu() {
     menu_alarm_defer_ = addMenu("menu_alarm_defer", u"Defe&r this alarm by:"_s);
     menu_alarm_defer_->menuAction()->setObjectName(u"menu_alarm_defer"_s);
     for (std::size_t i = 0; i < kDeferralCommands.size(); ++i) {
@@ -148,24 +148,24 @@ void MySysTray::buildDeferMenu() {
     }
 }
 
-void MySysTray::applyStartupSwitches(const SettingsStore& settings) {
+void TrayWindow::applyStartupSwitches(const SettingsStore& settings) {
     showAlarmInfo(settings.getBool(kSettingsSection, u"TimeZoneDebug"_s));
 }
 
-void MySysTray::showAlarmInfo(bool visible) {
+void TrayWindow::showAlarmInfo(bool visible) {
     menu_alarm_info_->setVisible(visible);
     menu_alarm_sep0_->setVisible(visible);
 }
 
-void MySysTray::enableUtility(Utility utility) {
+void TrayWindow::enableUtility(Utility utility) {
     utilityItem(utility)->setEnabled(true);
 }
 
-void MySysTray::popupAlarmMenu(const QPoint& globalPos) {
+void TrayWindow::popupAlarmMenu(const QPoint& globalPos) {
     menu_alarm_->popup(globalPos);
 }
 
-void MySysTray::trayMouseUp(int button) {
+void TrayWindow::trayMouseUp(int button) {
     // A box of ours is modal: nothing may open over it.
     if (world_.inmsgbox) {
         world_.platform.sound.beepDefault();
@@ -178,25 +178,25 @@ void MySysTray::trayMouseUp(int button) {
     emit alarmListRequested();
 }
 
-void MySysTray::enableTicker() {
+void TrayWindow::enableTicker() {
     tickerEnabled_ = true;
     alignTicker();
 }
 
-void MySysTray::stopTicker() {
+void TrayWindow::stopTicker() {
     tickerEnabled_ = false;
     alarmticker_.stop();
     wakeUp_.cancel();
 }
 
-void MySysTray::keepTickingUnderneath() {
+void TrayWindow::keepTickingUnderneath() {
     if (tickerEnabled_) {
         setTickEverySecond(true);
         alignTicker();
     }
 }
 
-void MySysTray::setTickEverySecond(bool everySecond) {
+void TrayWindow::setTickEverySecond(bool everySecond) {
     if (!tickerEnabled_ || everySecond == !sleepingForMinute_) {
         return;
     }
@@ -212,7 +212,7 @@ void MySysTray::setTickEverySecond(bool everySecond) {
 
 // Aimed just past the boundary, like the second ticks, so the tick reads
 // second 0 of the new minute.
-void MySysTray::sleepUntilNextMinute() {
+void TrayWindow::sleepUntilNextMinute() {
     sleepingForMinute_ = true;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     wakeUp_.wakeAt(now - now % kMinuteMs + kMinuteMs + kPastBoundaryMs);
@@ -222,11 +222,11 @@ void MySysTray::sleepUntilNextMinute() {
 // second into each minute. The first tick is aimed at the next second
 // boundary; from there a repeating precise timer keeps the phase, since Qt
 // schedules each of its ticks from the previous one's due time.
-void MySysTray::alignTicker() {
+void TrayWindow::alignTicker() {
     alarmticker_.start(static_cast<int>(1000 - msIntoSecond()) + kPastBoundaryMs);
 }
 
-void MySysTray::tick() {
+void TrayWindow::tick() {
     if (!tickerEnabled_) {
         return;
     }
