@@ -26,7 +26,7 @@
 #include "numbers/numberconversions.h"
 #include "platform/linux/paths.h"
 #include "platform/x11/randrdisplayramp.h"
-#include "shell/mymsg.h"
+#include "shell/noticewindow.h"
 #include "shell/traywindow.h"
 #include "shell/proginfo.h"
 #include "shell/programviews.h"
@@ -190,7 +190,7 @@ void Program::startGammaCorrection() {
 // The notice window lives, hidden, for the whole run; the alarm code reaches
 // it and the other windows through the views.
 void Program::createMessageWindow() {
-    mymsg_ = std::make_unique<MyMsg>(world_);
+    mymsg_ = std::make_unique<NoticeWindow>(world_);
     mymsg_->hide();
     views_ = std::make_unique<ProgramViews>(*mymsg_);
     world_.views = views_.get();

@@ -26,7 +26,7 @@ class BatteryMonitor;
 class DisplayRamp;
 class GammaCorrection;
 class ConversionsUtility;
-class MyMsg;
+class NoticeWindow;
 class NumberConversions;
 class ProgInfo;
 class ProgramViews;
@@ -51,7 +51,7 @@ public:
     AlarmWorld& world() { return world_; }
     QtSystemTray& tray() { return tray_; }
     TrayWindow* mysystray() { return mysystray_.get(); }
-    MyMsg* mymsg() { return mymsg_.get(); }
+    NoticeWindow* mymsg() { return mymsg_.get(); }
     AlarmList* alarmlist() { return alarmlist_.get(); }
     // The alarm editor, created on first use and kept.
     SetAlarm& setalarm();
@@ -109,7 +109,7 @@ private:
     QPointer<Splash> splash_;
     QPointer<ProgInfo> proginfo_;
     std::unique_ptr<TrayWindow> mysystray_;
-    std::unique_ptr<MyMsg> mymsg_;
+    std::unique_ptr<NoticeWindow> mymsg_;
     std::unique_ptr<ProgramViews> views_;
     std::unique_ptr<AlarmList> alarmlist_;
     std::unique_ptr<SetAlarm> setalarm_;

@@ -2,11 +2,11 @@
 
 #include "alarmwindows/alarmlist.h"
 #include "alarmwindows/report.h"
-#include "shell/mymsg.h"
+#include "shell/noticewindow.h"
 
 namespace dorvane {
 
-ProgramViews::ProgramViews(MyMsg& mymsg) : mymsg_(mymsg) {}
+ProgramViews::ProgramViews(NoticeWindow& mymsg) : mymsg_(mymsg) {}
 
 bool ProgramViews::listVisible() const {
     return alarmlist_ && alarmlist_->isVisible();

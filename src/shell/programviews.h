@@ -5,12 +5,12 @@
 namespace dorvane {
 
 class AlarmList;
-class MyMsg;
+class NoticeWindow;
 
 // What the alarm code asks of the windows, answered by the program's windows.
 class ProgramViews final : public AlarmViews {
 public:
-    explicit ProgramViews(MyMsg& mymsg);
+    explicit ProgramViews(NoticeWindow& mymsg);
 
     // The alarm list window, once start-up has created it.
     void setAlarmList(AlarmList* list) { alarmlist_ = list; }
@@ -25,7 +25,7 @@ public:
     ReminderAnswer showReminderWindow(const ReminderRequest& request) override;
 
 private:
-    MyMsg& mymsg_;
+    NoticeWindow& mymsg_;
     AlarmList* alarmlist_ = nullptr;
 };
 

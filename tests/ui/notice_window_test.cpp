@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/mymsg.h"
+#include "shell/noticewindow.h"
 #include "shell/programviews.h"
 #include "support/fakes.h"
 #include "ui/child.h"
@@ -24,7 +24,7 @@ using testing::FakePlatform;
 
 struct NoticeFixture : ::testing::Test {
     FakePlatform p;
-    MyMsg mymsg{p.world};
+    NoticeWindow mymsg{p.world};
     ProgramViews views{mymsg};
 
     NoticeFixture() { p.world.views = &views; }

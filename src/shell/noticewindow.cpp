@@ -1,4 +1,4 @@
-#include "shell/mymsg.h"
+#include "shell/noticewindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,7 +19,7 @@ constexpr int kBoxRecheckMs = 50;
 
 }  // namespace
 
-MyMsg::MyMsg(const AlarmWorld& world, QWidget* parent)
+NoticeWindow::NoticeWindow(const AlarmWorld& world, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), world_(world) {
     setObjectName(u"mymsg"_s);
     setWindowTitle(u"Message from Dorvane..."_s);
@@ -39,10 +39,10 @@ MyMsg::MyMsg(const AlarmWorld& world, QWidget* parent)
     // A coarse timer may fire up to 5% early; a notice stays its full time.
     ticktock_->setTimerType(Qt::PreciseTimer);
     ticktock_->setInterval(kNoticeMs);
-    connect(ticktock_, &QTimer::timeout, this, &MyMsg::ticktockTick);
+    connect(ticktock_, &QTimer::timeout, this, &NoticeWindow::ticktockTick);
 }
 
-void MyMsg::mymsg_msg(const QString& themsg) {
+void NoticeWindow::mymsg_msg(const QString& themsg) {
     CentreOnScreen(*this);
     show();
     QApplication::processEvents();
@@ -50,12 +50,12 @@ void MyMsg::mymsg_msg(const QString& themsg) {
     ticktock_->start(kNoticeMs);
 }
 
-void MyMsg::withdraw() {
+void NoticeWindow::withdraw() {
     ticktock_->stop();
     hide();
 }
 
-void MyMsg::ticktockTick() {
+void NoticeWindow::ticktockTick() {
     if (world_.inmsgbox) {
         ticktock_->setInterval(kBoxRecheckMs);
         return;
