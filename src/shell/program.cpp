@@ -28,7 +28,7 @@
 #include "platform/x11/randrdisplayramp.h"
 #include "shell/noticewindow.h"
 #include "shell/traywindow.h"
-#include "shell/proginfo.h"
+#include "shell/aboutdialog.h"
 #include "shell/programviews.h"
 #include "shell/scramble.h"
 #include "shell/splash.h"
@@ -284,7 +284,7 @@ void Program::displayWithoutList() {
 // asking again brings it to the front.
 void Program::showAbout() {
     if (!proginfo_) {
-        proginfo_ = new ProgInfo(world_, supporturl_, OpenWithDesktop, mysystray_.get());
+        proginfo_ = new AboutDialog(world_, supporturl_, OpenWithDesktop, mysystray_.get());
     }
     proginfo_->show();
     proginfo_->raise();

@@ -28,7 +28,7 @@ class GammaCorrection;
 class ConversionsUtility;
 class NoticeWindow;
 class NumberConversions;
-class ProgInfo;
+class AboutDialog;
 class ProgramViews;
 class SetAlarm;
 class Splash;
@@ -107,7 +107,7 @@ private:
     TickerHooks tickerHooks_;
     bool trayHostRestarted_ = false;  // since the last tick
     QPointer<Splash> splash_;
-    QPointer<ProgInfo> proginfo_;
+    QPointer<AboutDialog> proginfo_;
     std::unique_ptr<TrayWindow> mysystray_;
     std::unique_ptr<NoticeWindow> mymsg_;
     std::unique_ptr<ProgramViews> views_;

@@ -19,7 +19,7 @@
 #include "alarm/traypicture.h"
 #include "platform/linux/iconfile.h"
 #include "platform/linux/paths.h"
-#include "shell/proginfo.h"
+#include "shell/aboutdialog.h"
 #include "shell/scramble.h"
 #include "shell/splash.h"
 #include "shell/traycommands.h"
@@ -65,10 +65,10 @@ struct AboutFixture : ::testing::Test {
     std::vector<QUrl> opened;
     std::optional<OpenFailure> failure;
     bool waitCursorWhileOpening = false;
-    QPointer<ProgInfo> about;
+    QPointer<AboutDialog> about;
 
     AboutFixture() {
-        about = new ProgInfo(p.world, ScrambledSupportUrl(), [this](const QUrl& url) {
+        about = new AboutDialog(p.world, ScrambledSupportUrl(), [this](const QUrl& url) {
             opened.push_back(url);
             waitCursorWhileOpening = QApplication::overrideCursor() != nullptr &&
                                      QApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -121,7 +121,7 @@ TEST_F(AboutFixture, OkAndEscapeUnloadTheWindow) {
     QTest::mouseClick(cmdOK(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 1000));
 
-    about = new ProgInfo(p.world, ScrambledSupportUrl(), {});
+    about = new AboutDialog(p.world, ScrambledSupportUrl(), {});
     about->show();
     QTest::keyClick(about, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 1000));

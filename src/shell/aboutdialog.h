@@ -25,11 +25,11 @@ protected:
 };
 
 // The About window, modeless and loaded afresh each time it is shown.
-class ProgInfo final : public QDialog {
+class AboutDialog final : public QDialog {
     Q_OBJECT
 public:
     // supporturl is the stored, scrambled address.
-    ProgInfo(AlarmWorld& world, const QString& supporturl, UrlOpener open,
+    AboutDialog(AlarmWorld& world, const QString& supporturl, UrlOpener open,
              QWidget* parent = nullptr);
 
     // The link's double click: asks the desktop to open the address.

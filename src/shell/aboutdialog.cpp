@@ -1,4 +1,4 @@
-#include "shell/proginfo.h"
+#include "shell/aboutdialog.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -19,7 +19,7 @@ void UrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     emit doubleClicked();
 }
 
-ProgInfo::ProgInfo(AlarmWorld& world, const QString& supporturl, UrlOpener open, QWidget* parent)
+AboutDialog::AboutDialog(AlarmWorld& world, const QString& supporturl, UrlOpener open, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), world_(world), open_(std::move(open)) {
     setObjectName(u"proginfo"_s);
     setWindowTitle(u"About Dorvane"_s);
@@ -27,7 +27,7 @@ ProgInfo::ProgInfo(AlarmWorld& world, const QString& supporturl, UrlOpener open,
     setFixedSize(Twips(4590), Twips(3795));
     move(Twips(2340), Twips(1935));
     buildControls(world.iconFolder + u"/alarm_waiting.ico"_s);
-    connect(urllink_, &UrlLabel::doubleClicked, this, &ProgInfo::urllinkDblClick);
+    connect(urllink_, &UrlLabel::doubleClicked, this, &AboutDialog::urllinkDblClick);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
     load(supporturl);
 }
@@ -56,7 +56,7 @@ QFrame* etchedLine(QWidget* parent) {
 
 }  // namespace
 
-void ProgInfo::buildControls(const QString& iconFile) {
+void AboutDialog::buildControls(const QString& iconFile) {
     picIcon_ = new QLabel(this);
     picIcon_->setObjectName(u"picIcon"_s);
     picIcon_->setPixmap(LoadIconPicture(iconFile, 32));
@@ -101,13 +101,13 @@ void ProgInfo::buildControls(const QString& iconFile) {
     column->addWidget(cmdOK_, 0, Qt::AlignRight);
 }
 
-void ProgInfo::load(const QString& supporturl) {
+void AboutDialog::load(const QString& supporturl) {
     lblVersion_->setText(AboutVersionLine());
     lbldate_->setText(kBuildDate);
     urllink_->setText(Unscramble(supporturl));
 }
 
-void ProgInfo::urllinkDblClick() {
+void AboutDialog::urllinkDblClick() {
     const QString target = urllink_->text().trimmed();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (const auto failure = open_(QUrl(target))) {
