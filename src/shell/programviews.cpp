@@ -1,7 +1,7 @@
 #include "shell/programviews.h"
 
 #include "alarmwindows/alarmlist.h"
-#include "alarmwindows/report.h"
+#include "alarmwindows/reminderwindow.h"
 #include "shell/noticewindow.h"
 
 namespace dorvane {
@@ -45,7 +45,7 @@ void ProgramViews::showNotice(const QString& text) {
 }
 
 ReminderAnswer ProgramViews::showReminderWindow(const ReminderRequest& request) {
-    return RunReport(request);
+    return runReminderWindow(request);
 }
 
 }  // namespace dorvane

@@ -21,7 +21,7 @@ public:
     void setActualTimeVisible(bool visible) override;
 
     void showNotice(const QString& text) override;
-    // The reminder window (src/alarmwindows/report.h), run until answered.
+    // The reminder window (src/alarmwindows/reminderwindow.h), run until answered.
     ReminderAnswer showReminderWindow(const ReminderRequest& request) override;
 
 private:

@@ -1,4 +1,4 @@
-#include "alarmwindows/report.h"
+#include "alarmwindows/reminderwindow.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -34,7 +34,7 @@ constexpr int kNonClientHeight = 420;
 
 }  // namespace
 
-Report::Report(QWidget* parent)
+ReminderWindow::ReminderWindow(QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox | Qt::WindowStaysOnTopHint),
       frmmsg_(new QGroupBox(u"Your reminder..."_s, this)),
       alarmmsg_(new QLabel(u"Long messages can go here!"_s, frmmsg_)),
@@ -76,7 +76,7 @@ Report::Report(QWidget* parent)
     setup({.caption = windowTitle(), .text = alarmmsg_->text()});
 }
 
-void Report::setup(const ReminderRequest& request) {
+void ReminderWindow::setup(const ReminderRequest& request) {
     setWindowTitle(request.caption);
     setAccessibleName(request.caption);
 
@@ -103,7 +103,7 @@ void Report::setup(const ReminderRequest& request) {
     btndelete_->setVisible(repeating);
 }
 
-void Report::showInFront() {
+void ReminderWindow::showInFront() {
     CentreOnScreen(*this);
     show();
     raise();
@@ -111,12 +111,12 @@ void Report::showInFront() {
     btnsnooze_->setFocus();
 }
 
-void Report::hideEvent(QHideEvent* event) {
+void ReminderWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     emit hidden();
 }
 
-void Report::keyPressEvent(QKeyEvent* event) {
+void ReminderWindow::keyPressEvent(QKeyEvent* event) {
     // Escape is the Delete button's key, and only while it shows; it never
     // dismisses the window by itself.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -129,11 +129,11 @@ void Report::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-ReminderAnswer RunReport(const ReminderRequest& request) {
-    Report report;
+ReminderAnswer runReminderWindow(const ReminderRequest& request) {
+    ReminderWindow report;
     report.setup(request);
     QEventLoop loop;
-    QObject::connect(&report, &Report::hidden, &loop, &QEventLoop::quit);
+    QObject::connect(&report, &ReminderWindow::hidden, &loop, &QEventLoop::quit);
     report.showInFront();
     QCoreApplication::processEvents();
     if (report.isVisible()) {
@@ -141,7 +141,7 @@ ReminderAnswer RunReport(const ReminderRequest& request) {
         // the window is hidden (a button) or closed (the close box).
         loop.exec();
     }
-    return {.snooze = report.GetSnoozey(), .remove = report.GetDeletey()};
+    return {.snooze = report.snoozeChosen(), .remove = report.deleteChosen()};
 }
 
 }  // namespace dorvane

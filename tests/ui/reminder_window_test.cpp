@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "alarmwindows/report.h"
+#include "alarmwindows/reminderwindow.h"
 #include "ui/child.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,22 +23,22 @@ protected:
     void SetUp() override { ASSERT_NE(qApp, nullptr); }
 };
 
-QGroupBox* frmmsg(const Report& r) {
+QGroupBox* frmmsg(const ReminderWindow& r) {
     return child<QGroupBox>(&r, "frmmsg");
 }
-QLabel* alarmmsg(const Report& r) {
+QLabel* alarmmsg(const ReminderWindow& r) {
     return child<QLabel>(&r, "alarmmsg");
 }
-QPushButton* btnsnooze(const Report& r) {
+QPushButton* btnsnooze(const ReminderWindow& r) {
     return child<QPushButton>(&r, "btnsnooze");
 }
-QPushButton* btndelete(const Report& r) {
+QPushButton* btndelete(const ReminderWindow& r) {
     return child<QPushButton>(&r, "btndelete");
 }
-QPushButton* btnaccept(const Report& r) {
+QPushButton* btnaccept(const ReminderWindow& r) {
     return child<QPushButton>(&r, "btnaccept");
 }
-QLabel* lblautonote(const Report& r) {
+QLabel* lblautonote(const ReminderWindow& r) {
     return child<QLabel>(&r, "lblautonote");
 }
 
@@ -51,7 +51,7 @@ ReminderRequest request(const QString& text, int repeat = 0, bool important = fa
 }
 
 TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
-    Report report;
+    ReminderWindow report;
     EXPECT_EQ(report.objectName(), u"report"_s);
     EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep!"_s);
     EXPECT_EQ(frmmsg(report)->title(), u"Your reminder..."_s);
@@ -61,8 +61,8 @@ TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
     EXPECT_TRUE(btnsnooze(report)->isDefault());
     EXPECT_EQ(lblautonote(report)->font().family(), u"Arial"_s);
     EXPECT_DOUBLE_EQ(lblautonote(report)->font().pointSizeF(), 6.75);
-    EXPECT_FALSE(report.GetSnoozey());
-    EXPECT_FALSE(report.GetDeletey());
+    EXPECT_FALSE(report.snoozeChosen());
+    EXPECT_FALSE(report.deleteChosen());
     for (const char* name :
          {"frmmsg", "alarmmsg", "btnsnooze", "btndelete", "btnaccept", "lblautonote"}) {
         EXPECT_NE(report.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
@@ -70,7 +70,7 @@ TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
 }
 
 TEST_F(ReportWindow, LayoutFollowsTheLabelInTwips) {
-    Report report;
+    ReminderWindow report;
     report.setup(request(u"Short"_s, 2));
     const QRect label = alarmmsg(report)->geometry();  // within the frame
     EXPECT_EQ(label.left(), 8);                        // 120 twips
@@ -96,7 +96,7 @@ TEST_F(ReportWindow, LayoutFollowsTheLabelInTwips) {
 }
 
 TEST_F(ReportWindow, LabelGrowsDownwardsWithLongText) {
-    Report report;
+    ReminderWindow report;
     report.setup(request(u"One line"_s));
     const int shortHeight = alarmmsg(report)->height();
     const int shortButtons = btnaccept(report)->y();
@@ -114,14 +114,14 @@ TEST_F(ReportWindow, LabelGrowsDownwardsWithLongText) {
 }
 
 TEST_F(ReportWindow, LateTextKeepsItsEmptyLine) {
-    Report report;
+    ReminderWindow report;
     report.setup(request(u"Alarm originally set for 9:05:\r\n\r\nDentist"_s));
     EXPECT_EQ(alarmmsg(report)->text(), u"Alarm originally set for 9:05:\n\nDentist"_s);
     EXPECT_EQ(alarmmsg(report)->textFormat(), Qt::PlainText);
 }
 
 TEST_F(ReportWindow, OneOffHidesDeleteAndTheNote) {
-    Report report;
+    ReminderWindow report;
     report.setup(request(u"Dentist"_s, 0));
     report.show();
     EXPECT_FALSE(btndelete(report)->isVisible());
@@ -137,7 +137,7 @@ TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
         u"(alarm will autorepeat in a month)"_s, u"(alarm will autorepeat in 3 months)"_s,
         u"(alarm will autorepeat in a year)"_s};
     for (int repeat = 1; repeat <= 7; ++repeat) {
-        Report report;
+        ReminderWindow report;
         report.setup(request(u"Pills"_s, repeat));
         report.show();
         EXPECT_TRUE(btndelete(report)->isVisible()) << repeat;
@@ -147,66 +147,66 @@ TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
 }
 
 TEST_F(ReportWindow, ImportantCaption) {
-    Report report;
+    ReminderWindow report;
     report.setup(request(u"Pills"_s, 0, true));
     EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep! [IMPORTANT alarm]"_s);
 }
 
 TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
     {
-        Report report;
+        ReminderWindow report;
         report.setup(request(u"x"_s, 1));
         report.show();
-        QSignalSpy hidden(&report, &Report::hidden);
+        QSignalSpy hidden(&report, &ReminderWindow::hidden);
         QTest::mouseClick(btnsnooze(report), Qt::LeftButton);
-        EXPECT_TRUE(report.GetSnoozey());
-        EXPECT_FALSE(report.GetDeletey());
+        EXPECT_TRUE(report.snoozeChosen());
+        EXPECT_FALSE(report.deleteChosen());
         EXPECT_FALSE(report.isVisible());
         EXPECT_EQ(hidden.count(), 1);
     }
     {
-        Report report;
+        ReminderWindow report;
         report.setup(request(u"x"_s, 1));
         report.show();
         QTest::mouseClick(btndelete(report), Qt::LeftButton);
-        EXPECT_FALSE(report.GetSnoozey());
-        EXPECT_TRUE(report.GetDeletey());
+        EXPECT_FALSE(report.snoozeChosen());
+        EXPECT_TRUE(report.deleteChosen());
         EXPECT_FALSE(report.isVisible());
     }
     {
-        Report report;
+        ReminderWindow report;
         report.setup(request(u"x"_s, 1));
         report.show();
         QTest::mouseClick(btnaccept(report), Qt::LeftButton);
-        EXPECT_FALSE(report.GetSnoozey());
-        EXPECT_FALSE(report.GetDeletey());
+        EXPECT_FALSE(report.snoozeChosen());
+        EXPECT_FALSE(report.deleteChosen());
         EXPECT_FALSE(report.isVisible());
     }
 }
 
 TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
     {
-        Report report;
+        ReminderWindow report;
         report.setup(request(u"x"_s, 2));
         report.show();
         btnsnooze(report)->setFocus();
         QTest::keyClick(&report, Qt::Key_Return);
-        EXPECT_TRUE(report.GetSnoozey());
+        EXPECT_TRUE(report.snoozeChosen());
     }
     {
-        Report report;
+        ReminderWindow report;
         report.setup(request(u"x"_s, 2));
         report.show();
         QTest::keyClick(&report, Qt::Key_Escape);
-        EXPECT_TRUE(report.GetDeletey());
+        EXPECT_TRUE(report.deleteChosen());
         EXPECT_FALSE(report.isVisible());
     }
     {
-        Report report;
+        ReminderWindow report;
         report.setup(request(u"x"_s, 0));
         report.show();
         QTest::keyClick(&report, Qt::Key_Escape);
-        EXPECT_FALSE(report.GetDeletey());
+        EXPECT_FALSE(report.deleteChosen());
         EXPECT_TRUE(report.isVisible());
     }
 }
@@ -214,13 +214,13 @@ TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
 TEST_F(ReportWindow, RunReportWaitsForTheAnswer) {
     QTimer::singleShot(50, [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* report = qobject_cast<Report*>(w); report && report->isVisible()) {
+            if (auto* report = qobject_cast<ReminderWindow*>(w); report && report->isVisible()) {
                 EXPECT_EQ(report->windowTitle(), u"Meep! Meep! Meep!"_s);
                 btnsnooze(*report)->click();
             }
         }
     });
-    const ReminderAnswer answer = RunReport(request(u"Snooze me"_s, 3));
+    const ReminderAnswer answer = runReminderWindow(request(u"Snooze me"_s, 3));
     EXPECT_TRUE(answer.snooze);
     EXPECT_FALSE(answer.remove);
 }
@@ -228,7 +228,7 @@ TEST_F(ReportWindow, RunReportWaitsForTheAnswer) {
 TEST_F(ReportWindow, ClosingRunReportCountsAsAccept) {
     const auto closeReport = [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* report = qobject_cast<Report*>(w); report && report->isVisible()) {
+            if (auto* report = qobject_cast<ReminderWindow*>(w); report && report->isVisible()) {
                 report->close();
             }
         }
@@ -247,7 +247,7 @@ TEST_F(ReportWindow, ClosingRunReportCountsAsAccept) {
     fallback.setSingleShot(true);
     QObject::connect(&fallback, &QTimer::timeout, closeReport);
     fallback.start(5000);
-    const ReminderAnswer answer = RunReport(request(u"Close me"_s, 3));
+    const ReminderAnswer answer = runReminderWindow(request(u"Close me"_s, 3));
     EXPECT_FALSE(answer.snooze);
     EXPECT_FALSE(answer.remove);
     EXPECT_GE(ticks, 5);

@@ -13,16 +13,16 @@ namespace dorvane {
 // The reminder window `report`: the message in a frame that grows
 // with it, "Snooze", "Delete" (repeating alarms only) and "Accept". Laid out
 // in twips, 15 to a logical pixel.
-class Report final : public QDialog {
+class ReminderWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit Report(QWidget* parent = nullptr);
+    explicit ReminderWindow(QWidget* parent = nullptr);
 
     // Caption, text, layout from the label's height, the auto-repeat note.
     void setup(const ReminderRequest& request);
 
-    bool GetSnoozey() const { return snooze_; }
-    bool GetDeletey() const { return delete_; }
+    bool snoozeChosen() const { return snooze_; }
+    bool deleteChosen() const { return delete_; }
 
     // Centred on the screen, in front, with "Snooze" (the default) focused.
     void showInFront();
@@ -49,6 +49,6 @@ private:
 // Shows a fresh reminder window without making it modal and waits, with the
 // event loop running and no polling, until it is hidden or closed; returns
 // the flags it was left with (both false after the close box: Accept).
-ReminderAnswer RunReport(const ReminderRequest& request);
+ReminderAnswer runReminderWindow(const ReminderRequest& request);
 
 }  // namespace dorvane
