@@ -19,7 +19,7 @@
 #include "alarm/ticker.h"
 #include "alarm/timezonetweak.h"
 #include "alarmwindows/alarmlist.h"
-#include "alarmwindows/setalarm.h"
+#include "alarmwindows/alarmeditordialog.h"
 #include "battery/batterymonitor.h"
 #include "conversions/conversionsutility.h"
 #include "gamma/gammacorrection.h"
@@ -244,9 +244,9 @@ void Program::startBatteryMonitor() {
     }
 }
 
-SetAlarm& Program::setalarm() {
+AlarmEditorDialog& Program::setalarm() {
     if (!setalarm_) {
-        setalarm_ = std::make_unique<SetAlarm>(world_, [this] { return shuttingdown(); });
+        setalarm_ = std::make_unique<AlarmEditorDialog>(world_, [this] { return shuttingdown(); });
     }
     return *setalarm_;
 }

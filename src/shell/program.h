@@ -30,7 +30,7 @@ class NoticeWindow;
 class NumberConversions;
 class AboutDialog;
 class ProgramViews;
-class SetAlarm;
+class AlarmEditorDialog;
 class Splash;
 
 // The running program: the platform services, the alarm world and the
@@ -54,7 +54,7 @@ public:
     NoticeWindow* mymsg() { return mymsg_.get(); }
     AlarmList* alarmlist() { return alarmlist_.get(); }
     // The alarm editor, created on first use and kept.
-    SetAlarm& setalarm();
+    AlarmEditorDialog& setalarm();
 
     // Windows whose close box only hides them really close once this is set.
     bool shuttingdown() const { return shutdown_.started(); }
@@ -112,7 +112,7 @@ private:
     std::unique_ptr<NoticeWindow> mymsg_;
     std::unique_ptr<ProgramViews> views_;
     std::unique_ptr<AlarmList> alarmlist_;
-    std::unique_ptr<SetAlarm> setalarm_;
+    std::unique_ptr<AlarmEditorDialog> setalarm_;
     std::unique_ptr<NumberConversions> numbers_;
     std::unique_ptr<DisplayRamp> displayRamp_;
     std::unique_ptr<Dialogs> ownBoxes_;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "alarm/alarminfo.h"
-#include "alarmwindows/setalarm.h"
+#include "alarmwindows/alarmeditordialog.h"
 #include "support/fakes.h"
 #include "ui/alarmwindows_app.h"
 #include "ui/child.h"
@@ -72,7 +72,7 @@ TEST(AlarmInformation, TitleSaysSuspendIsSetWhileTheEditorIsOpen) {
     testing::qtApp();
     FakePlatform p;
     p.addAlarm(2024, 6, 1, 9, 0);
-    SetAlarm editor(p.world, [] { return false; });
+    AlarmEditorDialog editor(p.world, [] { return false; });
     editor.EditAlarm(1);
     ShowAlarmInformation(p.world, 1);
     testing::child<QPushButton>(&editor, "btncancel")->click();

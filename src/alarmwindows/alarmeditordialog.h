@@ -21,10 +21,10 @@ namespace dorvane {
 // The alarm editor "setalarm": the one window in which alarms are created
 // and changed. Created once and hidden between uses; every open fills all
 // fields again. While it is open reminders wait (suspend).
-class SetAlarm final : public QDialog {
+class AlarmEditorDialog final : public QDialog {
     Q_OBJECT
 public:
-    SetAlarm(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent = nullptr);
+    AlarmEditorDialog(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent = nullptr);
 
     // The alarm open in the editor; -1 while it holds a new alarm.
     int editindex = -1;

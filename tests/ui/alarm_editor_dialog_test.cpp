@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "alarmwindows/setalarm.h"
+#include "alarmwindows/alarmeditordialog.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 #include "ui/alarmwindows_app.h"
@@ -22,13 +22,13 @@ struct SetAlarmTest : ::testing::Test {
     FakePlatform p;
     RecordingViews views;
     bool shuttingDown = false;
-    std::unique_ptr<SetAlarm> editor;
+    std::unique_ptr<AlarmEditorDialog> editor;
 
     void SetUp() override {
         testing::qtApp();
         p.world.views = &views;
         p.addAlarm(2024, 6, 1, 7, 45, u"Existing"_s);
-        editor = std::make_unique<SetAlarm>(p.world, [this] { return shuttingDown; });
+        editor = std::make_unique<AlarmEditorDialog>(p.world, [this] { return shuttingDown; });
     }
 
     QCalendarWidget* almdate() const { return child<QCalendarWidget>(editor.get(), "almdate"); }

@@ -1,4 +1,4 @@
-#include "alarmwindows/setalarm.h"
+#include "alarmwindows/alarmeditordialog.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -29,7 +29,7 @@ W* named(W* widget, const QString& name) {
 
 }  // namespace
 
-SetAlarm::SetAlarm(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
+AlarmEditorDialog::AlarmEditorDialog(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), world_(world), shuttingDown_(std::move(shuttingDown)) {
     setObjectName(u"setalarm"_s);
     setWindowTitle(u"Set an alarm"_s);
@@ -38,7 +38,7 @@ SetAlarm::SetAlarm(AlarmWorld& world, std::function<bool()> shuttingDown, QWidge
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void SetAlarm::buildControls() {
+void AlarmEditorDialog::buildControls() {
     frame_date_ = named(new QGroupBox(u"Set date, time, and options..."_s, this), u"frame_date"_s);
     frame_date_->setLayout(buildDateFrame());
 
@@ -49,7 +49,7 @@ void SetAlarm::buildControls() {
     almmessage_->setTabChangesFocus(true);
     auto* messageLayout = new QVBoxLayout(framemessage_);
     messageLayout->addWidget(almmessage_);
-    connect(almmessage_, &QPlainTextEdit::textChanged, this, &SetAlarm::limitMessage);
+    connect(almmessage_, &QPlainTextEdit::textChanged, this, &AlarmEditorDialog::limitMessage);
 
     btnaccept_ = named(new QPushButton(u"&Accept"_s, this), u"btnaccept"_s);
     btncancel_ = named(new QPushButton(u"&Cancel"_s, this), u"btncancel"_s);
@@ -61,7 +61,7 @@ void SetAlarm::buildControls() {
             hide();
         }
     });
-    connect(btncancel_, &QPushButton::clicked, this, &SetAlarm::cancel);
+    connect(btncancel_, &QPushButton::clicked, this, &AlarmEditorDialog::cancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -73,14 +73,14 @@ void SetAlarm::buildControls() {
     main->addLayout(buttons);
 }
 
-QLayout* SetAlarm::buildDateFrame() {
+QLayout* AlarmEditorDialog::buildDateFrame() {
     almdate_ = named(new QCalendarWidget(frame_date_), u"almdate"_s);
     almdate_->setAccessibleName(u"Date"_s);
     // The store keeps years 1900 to 2100 only.
     almdate_->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
     almimportant_ = named(new QCheckBox(u"Important alarm"_s, frame_date_), u"almimportant"_s);
     almrepeat_ = named(new QCheckBox(u"Repeating alarm"_s, frame_date_), u"almrepeat"_s);
-    connect(almrepeat_, &QCheckBox::clicked, this, &SetAlarm::enableRepeatOptions);
+    connect(almrepeat_, &QCheckBox::clicked, this, &AlarmEditorDialog::enableRepeatOptions);
 
     repeatGroup_ = new QButtonGroup(this);
     auto* options = new QVBoxLayout;
@@ -102,7 +102,7 @@ QLayout* SetAlarm::buildDateFrame() {
     return grid;
 }
 
-QLayout* SetAlarm::buildTimeRow() {
+QLayout* AlarmEditorDialog::buildTimeRow() {
     lblsettime_ = named(new QLabel(u"at"_s, frame_date_), u"lblsettime"_s);
     almhour_ = named(new QLineEdit(u"00"_s, frame_date_), u"almhour"_s);
     lblhour_ = named(new QLabel(u"h"_s, frame_date_), u"lblhour"_s);
@@ -126,7 +126,7 @@ QLayout* SetAlarm::buildTimeRow() {
     return row;
 }
 
-void SetAlarm::EditNewAlarm() {
+void AlarmEditorDialog::EditNewAlarm() {
     if (!isVisible()) {
         ReadTimeZoneTweak(world_);
         const ProposedTime proposal = ProposeNewAlarmTime(world_.now());
@@ -150,7 +150,7 @@ void SetAlarm::EditNewAlarm() {
     openEditor();
 }
 
-void SetAlarm::EditAlarm(int index) {
+void AlarmEditorDialog::EditAlarm(int index) {
     if (isVisible()) {
         if (index != editindex) {
             world_.messageBox({.text = u"You are already using the alarm editor, please finish "
@@ -180,7 +180,7 @@ void SetAlarm::EditAlarm(int index) {
     openEditor();
 }
 
-void SetAlarm::openEditor() {
+void AlarmEditorDialog::openEditor() {
     if (!isVisible()) {
         show();
         // Centred on the screen at every open, as the window has a fixed size.
@@ -190,12 +190,12 @@ void SetAlarm::openEditor() {
     activateWindow();
 }
 
-void SetAlarm::setCaption() {
+void AlarmEditorDialog::setCaption() {
     setWindowTitle(editindex == -1 ? u"Set an alarm"_s
                                    : u"Edit alarm #"_s + QString::number(editindex));
 }
 
-void SetAlarm::showTweakBox(bool ticked) {
+void AlarmEditorDialog::showTweakBox(bool ticked) {
     almtweak_->setVisible(world_.tweak.tweakenabled);
     almtweak_->setText(world_.tweak.tweakcaption);
     almtweak_->setAccessibleName(world_.tweak.tweakcaption);
@@ -204,14 +204,14 @@ void SetAlarm::showTweakBox(bool ticked) {
 
 // Repeat code 0 leaves the options disabled with "Daily" selected; any other
 // code ticks "Repeating alarm" and selects its option.
-void SetAlarm::setRepeat(int repeat) {
+void AlarmEditorDialog::setRepeat(int repeat) {
     const bool repeating = repeat >= RepeatHourly && repeat <= RepeatYearly;
     almrepeat_->setChecked(repeating);
     selectRepeatOption(repeating ? repeat - 1 : kDailyOption);
     enableRepeatOptions();
 }
 
-void SetAlarm::selectRepeatOption(int option) {
+void AlarmEditorDialog::selectRepeatOption(int option) {
     repeatGroup_->setExclusive(false);
     for (QRadioButton* button : optrepeat_) {
         button->setChecked(false);
@@ -220,13 +220,13 @@ void SetAlarm::selectRepeatOption(int option) {
     optrepeat_.at(static_cast<size_t>(option))->setChecked(true);
 }
 
-void SetAlarm::enableRepeatOptions() {
+void AlarmEditorDialog::enableRepeatOptions() {
     for (QRadioButton* button : optrepeat_) {
         button->setEnabled(almrepeat_->isChecked());
     }
 }
 
-void SetAlarm::limitMessage() {
+void AlarmEditorDialog::limitMessage() {
     const QString text = almmessage_->toPlainText();
     if (text.size() <= kEditorMessageLimit) {
         return;
@@ -239,7 +239,7 @@ void SetAlarm::limitMessage() {
     almmessage_->setTextCursor(cursor);
 }
 
-EditorFields SetAlarm::fields() const {
+EditorFields AlarmEditorDialog::fields() const {
     return {.date = almdate_->selectedDate(),
             .hourText = almhour_->text(),
             .minuteText = almmin_->text(),
@@ -251,7 +251,7 @@ EditorFields SetAlarm::fields() const {
             .message = almmessage_->toPlainText()};
 }
 
-bool SetAlarm::AcceptAlarm() {
+bool AlarmEditorDialog::AcceptAlarm() {
     const EditorVerdict verdict = JudgeAlarm(world_, fields());
     if (!verdict.fieldRefusal.isEmpty()) {
         refuse(verdict.fieldRefusal);
@@ -279,11 +279,11 @@ bool SetAlarm::AcceptAlarm() {
     return true;
 }
 
-void SetAlarm::refuse(const QString& text) {
+void AlarmEditorDialog::refuse(const QString& text) {
     world_.messageBox({.text = text, .icon = MessageIcon::Exclamation});
 }
 
-void SetAlarm::alarmRemoved(int index) {
+void AlarmEditorDialog::alarmRemoved(int index) {
     if (!isVisible() || editindex == -1) {
         return;
     }
@@ -295,17 +295,17 @@ void SetAlarm::alarmRemoved(int index) {
     setCaption();
 }
 
-void SetAlarm::cancel() {
+void AlarmEditorDialog::cancel() {
     world_.suspend = false;
     RefreshTrayIcon(world_, false);
     hide();
 }
 
-void SetAlarm::reject() {
+void AlarmEditorDialog::reject() {
     cancel();
 }
 
-void SetAlarm::closeEvent(QCloseEvent* event) {
+void AlarmEditorDialog::closeEvent(QCloseEvent* event) {
     if (shuttingDown_ && shuttingDown_()) {
         event->accept();
         return;
