@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "alarmwindows/alarmlist.h"
+#include "alarmwindows/alarmlistwindow.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,7 +20,7 @@ void BM_AlarmListBuildAlarmTree(benchmark::State& state) {
         p.addAlarm(2027 + i % 5, 1 + i % 12, 1 + i * 3 % 28, i * 5 % 24, i * 11 % 60,
                    u"Alarm number "_s + QString::number(i) + u": water the plants"_s);
     }
-    AlarmList list(p.world, [] { return false; });
+    AlarmListWindow list(p.world, [] { return false; });
     for (auto _ : state) {
         list.BuildAlarmTree();
     }

@@ -18,7 +18,7 @@
 #include "alarm/reminder.h"
 #include "alarm/ticker.h"
 #include "alarm/timezonetweak.h"
-#include "alarmwindows/alarmlist.h"
+#include "alarmwindows/alarmlistwindow.h"
 #include "alarmwindows/alarmeditordialog.h"
 #include "battery/batterymonitor.h"
 #include "conversions/conversionsutility.h"
@@ -199,14 +199,14 @@ void Program::createMessageWindow() {
 // The alarm list lives, hidden, for the whole run; the editor is created
 // when first asked for. Both hide on their close boxes until shutdown.
 void Program::createAlarmList() {
-    alarmlist_ = std::make_unique<AlarmList>(world_, [this] { return shuttingdown(); });
+    alarmlist_ = std::make_unique<AlarmListWindow>(world_, [this] { return shuttingdown(); });
     alarmlist_->hide();
-    AlarmList* list = alarmlist_.get();
-    connect(list, &AlarmList::newAlarmRequested, this, &Program::editNewAlarm);
-    connect(list, &AlarmList::editRequested, this,
+    AlarmListWindow* list = alarmlist_.get();
+    connect(list, &AlarmListWindow::newAlarmRequested, this, &Program::editNewAlarm);
+    connect(list, &AlarmListWindow::editRequested, this,
             [this](int index) { setalarm().EditAlarm(index); });
-    connect(list, &AlarmList::alarmMenuRequested, mysystray_.get(), &TrayWindow::popupAlarmMenu);
-    connect(list, &AlarmList::alarmRemoved, this, [this](int index) {
+    connect(list, &AlarmListWindow::alarmMenuRequested, mysystray_.get(), &TrayWindow::popupAlarmMenu);
+    connect(list, &AlarmListWindow::alarmRemoved, this, [this](int index) {
         if (setalarm_) {
             setalarm_->alarmRemoved(index);
         }
@@ -254,11 +254,11 @@ AlarmEditorDialog& Program::setalarm() {
 // Every command of the alarm menu acts on the alarm selected in the list.
 void Program::connectAlarmMenu() {
     TrayWindow* w = mysystray_.get();
-    AlarmList* list = alarmlist_.get();
-    connect(w, &TrayWindow::alarmInfoRequested, list, &AlarmList::informSelected);
-    connect(w, &TrayWindow::alarmEditRequested, list, &AlarmList::editSelected);
-    connect(w, &TrayWindow::alarmDeleteRequested, list, &AlarmList::deleteSelected);
-    connect(w, &TrayWindow::alarmDeferRequested, list, &AlarmList::deferSelected);
+    AlarmListWindow* list = alarmlist_.get();
+    connect(w, &TrayWindow::alarmInfoRequested, list, &AlarmListWindow::informSelected);
+    connect(w, &TrayWindow::alarmEditRequested, list, &AlarmListWindow::editSelected);
+    connect(w, &TrayWindow::alarmDeleteRequested, list, &AlarmListWindow::deleteSelected);
+    connect(w, &TrayWindow::alarmDeferRequested, list, &AlarmListWindow::deferSelected);
 }
 
 void Program::createNumberConversions() {

@@ -21,7 +21,7 @@
 
 namespace dorvane {
 
-class AlarmList;
+class AlarmListWindow;
 class BatteryMonitor;
 class DisplayRamp;
 class GammaCorrection;
@@ -52,7 +52,7 @@ public:
     QtSystemTray& tray() { return tray_; }
     TrayWindow* mysystray() { return mysystray_.get(); }
     NoticeWindow* mymsg() { return mymsg_.get(); }
-    AlarmList* alarmlist() { return alarmlist_.get(); }
+    AlarmListWindow* alarmlist() { return alarmlist_.get(); }
     // The alarm editor, created on first use and kept.
     AlarmEditorDialog& setalarm();
 
@@ -111,7 +111,7 @@ private:
     std::unique_ptr<TrayWindow> mysystray_;
     std::unique_ptr<NoticeWindow> mymsg_;
     std::unique_ptr<ProgramViews> views_;
-    std::unique_ptr<AlarmList> alarmlist_;
+    std::unique_ptr<AlarmListWindow> alarmlist_;
     std::unique_ptr<AlarmEditorDialog> setalarm_;
     std::unique_ptr<NumberConversions> numbers_;
     std::unique_ptr<DisplayRamp> displayRamp_;

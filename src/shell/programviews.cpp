@@ -1,6 +1,6 @@
 #include "shell/programviews.h"
 
-#include "alarmwindows/alarmlist.h"
+#include "alarmwindows/alarmlistwindow.h"
 #include "alarmwindows/reminderwindow.h"
 #include "shell/noticewindow.h"
 

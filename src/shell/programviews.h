@@ -4,7 +4,7 @@
 
 namespace dorvane {
 
-class AlarmList;
+class AlarmListWindow;
 class NoticeWindow;
 
 // What the alarm code asks of the windows, answered by the program's windows.
@@ -13,7 +13,7 @@ public:
     explicit ProgramViews(NoticeWindow& mymsg);
 
     // The alarm list window, once start-up has created it.
-    void setAlarmList(AlarmList* list) { alarmlist_ = list; }
+    void setAlarmList(AlarmListWindow* list) { alarmlist_ = list; }
     bool listVisible() const override;
     void buildAlarmTree() override;
     void hideList() override;
@@ -26,7 +26,7 @@ public:
 
 private:
     NoticeWindow& mymsg_;
-    AlarmList* alarmlist_ = nullptr;
+    AlarmListWindow* alarmlist_ = nullptr;
 };
 
 }  // namespace dorvane

@@ -16,13 +16,13 @@ namespace dorvane {
 // The alarm list window "Alarms": every alarm in a tree by year, month and
 // day. Created hidden at start-up and kept for the whole run; its close box
 // only hides it. Its controls are made when it is first shown.
-class AlarmList final : public QWidget {
+class AlarmListWindow final : public QWidget {
     Q_OBJECT
 public:
     // Tree nodes carry their key ("year_2009", "alarm_3", ...) in this role.
     static constexpr int kKeyRole = Qt::UserRole;
 
-    AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent = nullptr);
+    AlarmListWindow(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent = nullptr);
 
     // Key of the node last clicked; empty after every rebuild.
     QString NodeID;

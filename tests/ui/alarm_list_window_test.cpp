@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "alarmwindows/alarmlist.h"
+#include "alarmwindows/alarmlistwindow.h"
 #include "support/fakes.h"
 #include "ui/alarmwindows_app.h"
 #include "ui/child.h"
@@ -28,7 +28,7 @@ struct AlarmListTest : ::testing::Test {
     RecordingShutdown shutdown;
     AlarmWorld world{Platform{p.clock, p.settings, p.dialogs, shutdown, p.sound, p.tray}};
     bool shuttingDown = false;
-    std::unique_ptr<AlarmList> list;
+    std::unique_ptr<AlarmListWindow> list;
 
     void SetUp() override {
         testing::qtApp();
@@ -42,7 +42,7 @@ struct AlarmListTest : ::testing::Test {
         late.tweak = true;
         late.day = 1, late.month = 2, late.hour = 4;  // trigger 04:30 on 1 February
         add(2010, 3, 2, 12, 0, u"Taxes"_s);
-        list = std::make_unique<AlarmList>(world, [this] { return shuttingDown; });
+        list = std::make_unique<AlarmListWindow>(world, [this] { return shuttingDown; });
         list->locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
         list->setActualTimeVisible(true);
     }
@@ -65,7 +65,7 @@ struct AlarmListTest : ::testing::Test {
 
     QTreeWidgetItem* node(const QString& key) const {
         for (QTreeWidgetItemIterator it(alist()); *it; ++it) {
-            if ((*it)->data(0, AlarmList::kKeyRole).toString() == key) {
+            if ((*it)->data(0, AlarmListWindow::kKeyRole).toString() == key) {
                 return *it;
             }
         }
@@ -117,7 +117,7 @@ TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
 // first shown; "Actual time" then shows as the tweak read meanwhile says.
 TEST_F(AlarmListTest, ItsControlsAreMadeWhenFirstShownAndFollowTheTweak) {
     for (const bool tweaked : {true, false}) {
-        list = std::make_unique<AlarmList>(world, [this] { return shuttingDown; });
+        list = std::make_unique<AlarmListWindow>(world, [this] { return shuttingDown; });
         world.tweak.tweakenabled = tweaked;
         list->setActualTimeVisible(tweaked);
         EXPECT_EQ(list->findChild<QTreeWidget*>(u"alist"_s), nullptr);
@@ -152,7 +152,7 @@ TEST_F(AlarmListTest, NoTodayMeansNothingSelected) {
 
 TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
     int popups = 0;
-    QObject::connect(list.get(), &AlarmList::alarmMenuRequested, [&] { ++popups; });
+    QObject::connect(list.get(), &AlarmListWindow::alarmMenuRequested, [&] { ++popups; });
     list->BuildAlarmTree();
 
     click(u"alarm_2"_s, Qt::LeftButton);
@@ -174,7 +174,7 @@ TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
 
 TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
     std::vector<int> edited;
-    QObject::connect(list.get(), &AlarmList::editRequested,
+    QObject::connect(list.get(), &AlarmListWindow::editRequested,
                      [&](int index) { edited.push_back(index); });
     list->BuildAlarmTree();
     const QPoint at = centreOf(u"alarm_2"_s);
@@ -186,7 +186,7 @@ TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
 
 TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
     std::vector<int> removed;
-    QObject::connect(list.get(), &AlarmList::alarmRemoved,
+    QObject::connect(list.get(), &AlarmListWindow::alarmRemoved,
                      [&](int index) { removed.push_back(index); });
     list->BuildAlarmTree();
     click(u"alarm_2"_s, Qt::LeftButton);
@@ -229,7 +229,7 @@ TEST_F(AlarmListTest, DeleteWithAFailedSaveStillRebuildsTheTree) {
 TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
     world.table.clear();
     int newAlarms = 0;
-    QObject::connect(list.get(), &AlarmList::newAlarmRequested, [&] { ++newAlarms; });
+    QObject::connect(list.get(), &AlarmListWindow::newAlarmRequested, [&] { ++newAlarms; });
     p.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
     list->display();
     list->display();
@@ -301,7 +301,7 @@ TEST_F(AlarmListTest, ATableOf999AlarmsListsEveryAlarm) {
     list->BuildAlarmTree();
     int alarms = 0;
     for (QTreeWidgetItemIterator it(alist()); *it; ++it) {
-        alarms += (*it)->data(0, AlarmList::kKeyRole).toString().startsWith(u"alarm_"_s);
+        alarms += (*it)->data(0, AlarmListWindow::kKeyRole).toString().startsWith(u"alarm_"_s);
     }
     EXPECT_EQ(alarms, 999);
 }

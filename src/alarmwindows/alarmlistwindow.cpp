@@ -1,4 +1,4 @@
-#include "alarmwindows/alarmlist.h"
+#include "alarmwindows/alarmlistwindow.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -57,12 +57,12 @@ QString noAlarmsError(const QString& contact) {
 }
 
 QString keyOf(const QTreeWidgetItem* item) {
-    return item ? item->data(0, AlarmList::kKeyRole).toString() : QString();
+    return item ? item->data(0, AlarmListWindow::kKeyRole).toString() : QString();
 }
 
 }  // namespace
 
-AlarmList::AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
+AlarmListWindow::AlarmListWindow(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
     : QWidget(parent, Qt::Window), world_(world), shuttingDown_(std::move(shuttingDown)) {
     setObjectName(u"alarmlist"_s);
     setWindowTitle(u"Alarms"_s);
@@ -73,7 +73,7 @@ AlarmList::AlarmList(AlarmWorld& world, std::function<bool()> shuttingDown, QWid
 // The window lives hidden from start-up on, and many users never open it:
 // its tree and buttons (a megabyte of item-view code and data) are made the
 // first time it is shown or asked about its controls.
-void AlarmList::ensureControls() {
+void AlarmListWindow::ensureControls() {
     if (alist_ != nullptr) {
         return;
     }
@@ -93,11 +93,11 @@ void AlarmList::ensureControls() {
     btnedit_->setEnabled(false);
     btndelete_->setEnabled(false);
 
-    connect(btnedit_, &QPushButton::clicked, this, &AlarmList::editSelected);
-    connect(btndelete_, &QPushButton::clicked, this, &AlarmList::deleteSelected);
-    connect(btnnew_, &QPushButton::clicked, this, &AlarmList::newAlarmRequested);
+    connect(btnedit_, &QPushButton::clicked, this, &AlarmListWindow::editSelected);
+    connect(btndelete_, &QPushButton::clicked, this, &AlarmListWindow::deleteSelected);
+    connect(btnnew_, &QPushButton::clicked, this, &AlarmListWindow::newAlarmRequested);
     connect(btnclose_, &QPushButton::clicked, this, &QWidget::hide);
-    connect(tickactual_, &QCheckBox::clicked, this, &AlarmList::BuildAlarmTree);
+    connect(tickactual_, &QCheckBox::clicked, this, &AlarmListWindow::BuildAlarmTree);
     connect(alist_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         // Keyboard moves count as node clicks, so the buttons follow them.
         if (current) {
@@ -106,31 +106,31 @@ void AlarmList::ensureControls() {
             btndelete_->setEnabled(btnedit_->isEnabled());
         }
     });
-    connect(alist_, &QTreeWidget::itemDoubleClicked, this, &AlarmList::onDoubleClick);
+    connect(alist_, &QTreeWidget::itemDoubleClicked, this, &AlarmListWindow::onDoubleClick);
     alist_->viewport()->installEventFilter(this);
     btnclose_->installEventFilter(this);
 }
 
-void AlarmList::setVisible(bool visible) {
+void AlarmListWindow::setVisible(bool visible) {
     if (visible) {
         ensureControls();
     }
     QWidget::setVisible(visible);
 }
 
-void AlarmList::setActualTimeVisible(bool visible) {
+void AlarmListWindow::setActualTimeVisible(bool visible) {
     if (tickactual_ != nullptr) {
         tickactual_->setVisible(visible);
     }
 }
 
-QPushButton* AlarmList::makeButton(const char* name, const QString& caption) {
+QPushButton* AlarmListWindow::makeButton(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
 
-void AlarmList::display() {
+void AlarmListWindow::display() {
     if (world_.alarmcount() > 0) {
         show();
         raise();
@@ -148,7 +148,7 @@ void AlarmList::display() {
     }
 }
 
-void AlarmList::BuildAlarmTree() {
+void AlarmListWindow::BuildAlarmTree() {
     ensureControls();
     if (world_.alarmcount() == 0) {
         world_.messageBox({.text = noAlarmsError(world_.contactaddress)});
@@ -161,7 +161,7 @@ void AlarmList::BuildAlarmTree() {
     buildTree(actual ? TreeForm::Actual : TreeForm::OnScreen);
 }
 
-void AlarmList::buildTree(TreeForm form) {
+void AlarmListWindow::buildTree(TreeForm form) {
     // The old items go first: built beside them, a tree of 999 alarms held
     // both at once and left the heap that much larger after each reload.
     alist_->clear();
@@ -181,7 +181,7 @@ void AlarmList::buildTree(TreeForm form) {
     clickHandling();
 }
 
-void AlarmList::fillTree(const AlarmTreeNodes& tree) {
+void AlarmListWindow::fillTree(const AlarmTreeNodes& tree) {
     nodes_.reserve(static_cast<qsizetype>(tree.nodes.size()));
     QList<QTreeWidgetItem*> years;
     for (const TreeNode& node : tree.nodes) {
@@ -197,7 +197,7 @@ void AlarmList::fillTree(const AlarmTreeNodes& tree) {
     alist_->addTopLevelItems(years);
 }
 
-void AlarmList::revealMonthsAndToday(const QString& todayKey) {
+void AlarmListWindow::revealMonthsAndToday(const QString& todayKey) {
     for (int i = 0; i < alist_->topLevelItemCount(); ++i) {
         alist_->topLevelItem(i)->setExpanded(true);
     }
@@ -211,12 +211,12 @@ void AlarmList::revealMonthsAndToday(const QString& todayKey) {
     alist_->scrollToItem(today);
 }
 
-int AlarmList::selectedIndex() const {
+int AlarmListWindow::selectedIndex() const {
     const int index = AlarmIndexFromNodeId(NodeID);
     return index <= world_.alarmcount() ? index : 0;
 }
 
-void AlarmList::clickHandling() {
+void AlarmListWindow::clickHandling() {
     const bool alarmSelected = NodeID.startsWith(u"alarm_"_s);
     btnedit_->setEnabled(alarmSelected);
     btndelete_->setEnabled(alarmSelected);
@@ -225,20 +225,20 @@ void AlarmList::clickHandling() {
     }
 }
 
-void AlarmList::onDoubleClick() {
+void AlarmListWindow::onDoubleClick() {
     if (NodeID.startsWith(u"alarm_"_s)) {
         editSelected();
     }
 }
 
-void AlarmList::editSelected() {
+void AlarmListWindow::editSelected() {
     const int index = selectedIndex();
     if (index > 0) {
         emit editRequested(index);
     }
 }
 
-void AlarmList::deleteSelected() {
+void AlarmListWindow::deleteSelected() {
     const int index = selectedIndex();
     if (index <= 0) {
         return;
@@ -258,21 +258,21 @@ void AlarmList::deleteSelected() {
     }
 }
 
-void AlarmList::deferSelected(int minutes, int days) {
+void AlarmListWindow::deferSelected(int minutes, int days) {
     const int index = selectedIndex();
     if (index > 0) {
         DeferAlarm(world_, index, minutes, days, true);
     }
 }
 
-void AlarmList::informSelected() {
+void AlarmListWindow::informSelected() {
     const int index = selectedIndex();
     if (index > 0) {
         ShowAlarmInformation(world_, index);
     }
 }
 
-bool AlarmList::eventFilter(QObject* watched, QEvent* event) {
+bool AlarmListWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (watched == btnclose_ && release) {
@@ -292,14 +292,14 @@ bool AlarmList::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void AlarmList::onCloseMouseUp(const QMouseEvent& event) {
+void AlarmListWindow::onCloseMouseUp(const QMouseEvent& event) {
     // A hidden way out: Alt and the right button on "Close" end the program.
     if (event.button() == Qt::RightButton && event.modifiers().testFlag(Qt::AltModifier)) {
         world_.platform.shutdown.shutDown();
     }
 }
 
-void AlarmList::closeEvent(QCloseEvent* event) {
+void AlarmListWindow::closeEvent(QCloseEvent* event) {
     if (shuttingDown_ && shuttingDown_()) {
         event->accept();
         return;
@@ -308,7 +308,7 @@ void AlarmList::closeEvent(QCloseEvent* event) {
     hide();
 }
 
-void AlarmList::showEvent(QShowEvent* event) {
+void AlarmListWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (centred_) {
         return;
@@ -317,12 +317,12 @@ void AlarmList::showEvent(QShowEvent* event) {
     CentreOnScreen(*this);
 }
 
-void AlarmList::resizeEvent(QResizeEvent* event) {
+void AlarmListWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layOut();
 }
 
-void AlarmList::layOut() {
+void AlarmListWindow::layOut() {
     if (alist_ == nullptr || isMinimized()) {
         return;
     }
