@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "alarm/alarmstore.h"
-#include "gamma/gammam.h"
+#include "gamma/gammaprofiles.h"
 #include "support/alarmtables.h"
 #include "support/fakedisplayramp.h"
 
@@ -42,7 +42,7 @@ struct GammaBench {
         }
         profile.write(ProfileFileBytes({.name = u"Bench"_s}, image));
         profile.close();
-        gamma = std::make_unique<Gammam>(
+        gamma = std::make_unique<GammaProfiles>(
             GammaServices{display, store, ini.dialogs, ini.clock, folder.path()});
     }
     SettingsStore& settings(const benchmark::State& state) {
@@ -56,7 +56,7 @@ struct GammaBench {
     IniWorld ini;
     testing::FakeSettings memory;
     testing::FakeDisplayRamp display;
-    std::unique_ptr<Gammam> gamma;
+    std::unique_ptr<GammaProfiles> gamma;
 };
 
 // One bracket: at 16 bits per pixel an apply reads the depth inside its

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "gamma/gammam.h"
+#include "gamma/gammaprofiles.h"
 
 class QWidget;
 
@@ -32,7 +32,7 @@ public:
     // Every ticker tick.
     void everyTick() { gammam_.countDown(); }
 
-    Gammam& gammam() { return gammam_; }
+    GammaProfiles& gammam() { return gammam_; }
     // The open window, or null.
     GammaF* window() const;
 
@@ -40,7 +40,7 @@ public:
     void showWindow();
 
 private:
-    Gammam gammam_;
+    GammaProfiles gammam_;
     QWidget* windowParent_;
     QPointer<GammaF> gammaf_;
 };

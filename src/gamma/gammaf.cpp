@@ -37,7 +37,7 @@ QString gammaNumber(float value) {
 
 }  // namespace
 
-GammaF::GammaF(Gammam& gammam, QWidget* parent)
+GammaF::GammaF(GammaProfiles& gammam, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), gammam_(gammam) {
     setObjectName(u"gammaf"_s);
     setWindowTitle(u"Gamma correction"_s);

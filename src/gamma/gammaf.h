@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "gamma/gammam.h"
+#include "gamma/gammaprofiles.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +19,7 @@ namespace dorvane {
 class GammaF final : public QDialog {
     Q_OBJECT
 public:
-    explicit GammaF(Gammam& gammam, QWidget* parent = nullptr);
+    explicit GammaF(GammaProfiles& gammam, QWidget* parent = nullptr);
 
     // Load: the profiles as they are on disk now.
     void load();
@@ -43,7 +43,7 @@ private:
     void btnSetClick();
     void btnCaptureClick();
 
-    Gammam& gammam_;
+    GammaProfiles& gammam_;
     QFrame* Shape1;
     QFrame* Line1;
     QLabel* lblInstruct;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "gamma/gammam.h"
+#include "gamma/gammaprofiles.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     testing::FakeSettings settings;
     testing::FakeDialogs dialogs;
     testing::FakeClock clock;
-    Gammam gamma({display, settings, dialogs, clock, folder.path()});
+    GammaProfiles gamma({display, settings, dialogs, clock, folder.path()});
     gamma.ScanGammaProfiles();
     gamma.ApplyGammaProfile(QStringLiteral("gamma_fuzz.dat"));
     // An applied ramp is never one that blanks a colour.

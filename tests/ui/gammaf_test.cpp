@@ -228,7 +228,7 @@ TEST(GammaMessages, AFileNameFromTheSettingsShowsAsItStands) {
     testing::FakeSettings settings;
     testing::FakeClock clock;
     QtDialogs dialogs;
-    Gammam gamma({display, settings, dialogs, clock, dir.path()});
+    GammaProfiles gamma({display, settings, dialogs, clock, dir.path()});
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
     QTimer::singleShot(0, [&] {

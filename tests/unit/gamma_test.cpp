@@ -14,7 +14,7 @@
 #include <functional>
 #include <map>
 
-#include "gamma/gammam.h"
+#include "gamma/gammaprofiles.h"
 #include "platform/linux/inisettingsstore.h"
 #include "platform/x11/rampresample.h"
 #include "support/fakedisplayramp.h"
@@ -92,7 +92,7 @@ protected:
     testing::FakeSettings settings;
     testing::FakeDialogs dialogs;
     testing::FakeClock clock;
-    Gammam gamma{{display, settings, dialogs, clock, dir.path()}};
+    GammaProfiles gamma{{display, settings, dialogs, clock, dir.path()}};
 };
 
 TEST_F(GammaTest, ScanListsGammaFilesInNameOrderWithTheirHeaders) {
@@ -225,7 +225,7 @@ TEST_F(GammaTest, ApplyRefusesWithItsMessagesAndLeavesTheDisplayAlone) {
         out.close();
         shown.depth = c.depth;
         shown.ramp.fill(0x1234);
-        Gammam g{{shown, settings, boxes, clock, folder.path()}};
+        GammaProfiles g{{shown, settings, boxes, clock, folder.path()}};
         g.ApplyGammaProfile(c.file);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].box.text, texts.at(c.what));
@@ -255,7 +255,7 @@ TEST_F(GammaTest, AFileNameFromTheSettingsMayNotLeaveTheFolder) {
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(profileBytes("Elsewhere", plausible));
     }
-    Gammam g{{display, settings, dialogs, clock, folder}};
+    GammaProfiles g{{display, settings, dialogs, clock, folder}};
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder + u"/gammapipe.dat"_s).constData(), 0600), 0);
     for (const QString& file :
          {u"sub/gamma1.dat"_s, u"../gamma_outside.dat"_s, home.filePath(u"gamma_outside.dat"_s),
@@ -390,7 +390,7 @@ TEST_F(GammaTest, EveryDisplayCallRunsWithGammaFailedSyncedToDisk) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(profileBytes("One", plausible));
     out.close();
-    Gammam g{{display, store, dialogs, clock, profiles.path()}};
+    GammaProfiles g{{display, store, dialogs, clock, profiles.path()}};
     int calls = 0;
     display.duringCall = [&] {
         ++calls;

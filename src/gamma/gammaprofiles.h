@@ -33,9 +33,9 @@ struct GammaServices {
 // the forced profile's countdown. Every group of calls into the display is
 // bracketed by "GammaFailed" in the settings, so a crash inside the display
 // driver leaves the flag behind and later runs keep away from the ramp.
-class Gammam {
+class GammaProfiles {
 public:
-    explicit Gammam(GammaServices services) : s_(std::move(services)) {}
+    explicit GammaProfiles(GammaServices services) : s_(std::move(services)) {}
 
     // Start-up: a "GammaFailed" left by an earlier run switches gamma
     // correction off for this run. Returns gammadisabled.

@@ -1,4 +1,4 @@
-#include "gamma/gammam.h"
+#include "gamma/gammaprofiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,31 +67,31 @@ bool IsPlainFileName(const QString& file) {
 // "True" is on disk before the display is touched and gone once it is left:
 // a crash in between leaves it for the next start-up to find.
 template <typename Calls>
-auto Gammam::bracketed(Calls calls) {
+auto GammaProfiles::bracketed(Calls calls) {
     s_.settings.save(kSettings, kGammaFailed, QStringLiteral("True"));
     const auto result = calls();
     s_.settings.deleteKey(kSettings, kGammaFailed);
     return result;
 }
 
-bool Gammam::readFailedSwitch() {
+bool GammaProfiles::readFailedSwitch() {
     gammadisabled_ = s_.settings.getBool(kSettings, kGammaFailed);
     return gammadisabled_;
 }
 
-void Gammam::armForcedProfile() {
+void GammaProfiles::armForcedProfile() {
     if (gammaforce_ && !gammaprofile_.isEmpty()) {
         gammacountdown_ = 2;
     }
 }
 
-void Gammam::countDown() {
+void GammaProfiles::countDown() {
     if (gammacountdown_ > 0 && --gammacountdown_ == 0) {
         ReapplyForcedProfile();
     }
 }
 
-void Gammam::ScanGammaProfiles() {
+void GammaProfiles::ScanGammaProfiles() {
     profiles_.clear();
     if (gammadisabled_) {
         return;
@@ -120,7 +120,7 @@ void Gammam::ScanGammaProfiles() {
     gammacountdown_ = 0;
 }
 
-void Gammam::ApplyGammaProfile(const QString& file) {
+void GammaProfiles::ApplyGammaProfile(const QString& file) {
     if (gammadisabled_) {
         return;
     }
@@ -154,13 +154,13 @@ void Gammam::ApplyGammaProfile(const QString& file) {
 }
 
 // A file that cannot be read whole is refused rather than half applied.
-bool Gammam::loadRecords(const QString& file) {
+bool GammaProfiles::loadRecords(const QString& file) {
     return ReadProfileRecords(readAtMost(s_.folder + u'/' + file, kProfileFileSize), rampimage_);
 }
 
 // Refuses a ramp that would blank the screen: nothing above zero in the
 // first array's file slots, or any one colour all zero.
-bool Gammam::sane() const {
+bool GammaProfiles::sane() const {
     std::int32_t largest = 0;
     for (int i = 0; i < RampImage::kRecords; ++i) {
         largest = std::max(largest, rampimage_.first(i));
@@ -179,7 +179,7 @@ bool Gammam::sane() const {
     return true;
 }
 
-void Gammam::CaptureGammaProfile() {
+void GammaProfiles::CaptureGammaProfile() {
     if (gammadisabled_) {
         return;
     }
@@ -199,13 +199,13 @@ void Gammam::CaptureGammaProfile() {
     }
 }
 
-void Gammam::ReapplyForcedProfile() {
+void GammaProfiles::ReapplyForcedProfile() {
     if (gammaforce_ && !gammaprofile_.isEmpty()) {
         ApplyGammaProfile(gammaprofile_);
     }
 }
 
-void Gammam::storeForce(bool force) {
+void GammaProfiles::storeForce(bool force) {
     gammaforce_ = force;
     if (force) {
         SettingsBatch batch;
@@ -217,7 +217,7 @@ void Gammam::storeForce(bool force) {
     }
 }
 
-void Gammam::tell(const MessageBox& box) {
+void GammaProfiles::tell(const MessageBox& box) {
     s_.dialogs.show(box);
 }
 
