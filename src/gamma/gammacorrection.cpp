@@ -1,6 +1,6 @@
 #include "gamma/gammacorrection.h"
 
-#include "gamma/gammaf.h"
+#include "gamma/gammawindow.h"
 #include "widgetsupport/twips.h"
 
 namespace dorvane {
@@ -17,7 +17,7 @@ GammaCorrection::~GammaCorrection() {
     delete gammaf_;
 }
 
-GammaF* GammaCorrection::window() const {
+GammaWindow* GammaCorrection::window() const {
     return gammaf_;
 }
 
@@ -26,7 +26,7 @@ void GammaCorrection::showWindow() {
         return;
     }
     if (!gammaf_) {
-        gammaf_ = new GammaF(gammam_, windowParent_);
+        gammaf_ = new GammaWindow(gammam_, windowParent_);
         gammaf_->load();
         gammaf_->show();
         CentreOnScreen(*gammaf_);

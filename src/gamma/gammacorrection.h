@@ -9,7 +9,7 @@ class QWidget;
 
 namespace dorvane {
 
-class GammaF;
+class GammaWindow;
 
 // The gamma utility as the program sees it: the start-up switch and scan,
 // the forced profile's countdown on the ticker, display-mode changes, and
@@ -34,7 +34,7 @@ public:
 
     GammaProfiles& gammam() { return gammam_; }
     // The open window, or null.
-    GammaF* window() const;
+    GammaWindow* window() const;
 
     // The tray menu item: the window, loaded afresh unless it is open.
     void showWindow();
@@ -42,7 +42,7 @@ public:
 private:
     GammaProfiles gammam_;
     QWidget* windowParent_;
-    QPointer<GammaF> gammaf_;
+    QPointer<GammaWindow> gammaf_;
 };
 
 }  // namespace dorvane

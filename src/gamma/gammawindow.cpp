@@ -1,4 +1,4 @@
-#include "gamma/gammaf.h"
+#include "gamma/gammawindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +37,7 @@ QString gammaNumber(float value) {
 
 }  // namespace
 
-GammaF::GammaF(GammaProfiles& gammam, QWidget* parent)
+GammaWindow::GammaWindow(GammaProfiles& gammam, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), gammam_(gammam) {
     setObjectName(u"gammaf"_s);
     setWindowTitle(u"Gamma correction"_s);
@@ -46,12 +46,12 @@ GammaF::GammaF(GammaProfiles& gammam, QWidget* parent)
     setFixedSize(Twips(4125), Twips(2475));
     buildControls();
     connect(selGamma, &QComboBox::currentIndexChanged, this, [this] { SelectGammaProfile(false); });
-    connect(btnSet, &QPushButton::clicked, this, &GammaF::btnSetClick);
-    connect(btnCapture, &QPushButton::clicked, this, &GammaF::btnCaptureClick);
+    connect(btnSet, &QPushButton::clicked, this, &GammaWindow::btnSetClick);
+    connect(btnCapture, &QPushButton::clicked, this, &GammaWindow::btnCaptureClick);
     selGamma->installEventFilter(this);
 }
 
-void GammaF::buildControls() {
+void GammaWindow::buildControls() {
     // The band behind the capture button, in the colour of an inactive title bar.
     const QColor band = palette().color(QPalette::Inactive, QPalette::Mid);
     Shape1 = named(new QFrame(this), "Shape1", u"Capture"_s);
@@ -90,14 +90,14 @@ void GammaF::buildControls() {
     txtBlue = numberBox("txtBlue", u"Gamma: Blue"_s, 1320, 2640);
 }
 
-QLabel* GammaF::numberLabel(const char* name, const QString& caption, int top) {
+QLabel* GammaWindow::numberLabel(const char* name, const QString& caption, int top) {
     auto* label = named(new QLabel(caption, this), name, caption);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(label, 0, top, 1215, 255);
     return label;
 }
 
-QLineEdit* GammaF::numberBox(const char* name, const QString& caption, int left, int top) {
+QLineEdit* GammaWindow::numberBox(const char* name, const QString& caption, int left, int top) {
     auto* box = named(new QLineEdit(u"4.00"_s, this), name, caption);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
@@ -105,12 +105,12 @@ QLineEdit* GammaF::numberBox(const char* name, const QString& caption, int left,
     return box;
 }
 
-void GammaF::load() {
+void GammaWindow::load() {
     gammam_.ScanGammaProfiles();
     FillGammaWindow();
 }
 
-void GammaF::FillGammaWindow() {
+void GammaWindow::FillGammaWindow() {
     if (gammam_.profilecount() == 0) {
         fillEmpty();
     } else {
@@ -118,7 +118,7 @@ void GammaF::FillGammaWindow() {
     }
 }
 
-void GammaF::fillEmpty() {
+void GammaWindow::fillEmpty() {
     selGamma->setEnabled(false);
     selGamma->clear();
     selGamma->addItem(kNoProfiles);
@@ -132,7 +132,7 @@ void GammaF::fillEmpty() {
     }
 }
 
-void GammaF::fillProfiles() {
+void GammaWindow::fillProfiles() {
     for (QWidget* w : std::initializer_list<QWidget*>{selGamma, chkForce, lblInstruct, btnSet}) {
         w->setEnabled(true);
     }
@@ -150,7 +150,7 @@ void GammaF::fillProfiles() {
 // The list keeps itself sorted without regard to case, the placeholder
 // always first; a name equal to one already there goes after it, so
 // duplicates stay in table order.
-void GammaF::addSorted(const QString& name) {
+void GammaWindow::addSorted(const QString& name) {
     int at = 1;
     while (at < selGamma->count() &&
            QString::compare(selGamma->itemText(at), name, Qt::CaseInsensitive) <= 0) {
@@ -159,7 +159,7 @@ void GammaF::addSorted(const QString& name) {
     selGamma->insertItem(at, name);
 }
 
-void GammaF::selectStoredChoice() {
+void GammaWindow::selectStoredChoice() {
     const QString stored = gammam_.gammaprofile().trimmed();
     for (const GammaProfileRecord& profile : gammam_.GammaProfiles()) {
         if (profile.profilefile.trimmed() != stored) {
@@ -175,7 +175,7 @@ void GammaF::selectStoredChoice() {
     }
 }
 
-void GammaF::SelectGammaProfile(bool setnow) {
+void GammaWindow::SelectGammaProfile(bool setnow) {
     if (gammam_.gammadisabled()) {
         return;
     }
@@ -203,7 +203,7 @@ void GammaF::SelectGammaProfile(bool setnow) {
     }
 }
 
-void GammaF::showNumbers(const GammaProfileRecord& profile) {
+void GammaWindow::showNumbers(const GammaProfileRecord& profile) {
     txtRed->setText(gammaNumber(profile.redgamma));
     txtGreen->setText(gammaNumber(profile.greengamma));
     txtBlue->setText(gammaNumber(profile.bluegamma));
@@ -212,34 +212,34 @@ void GammaF::showNumbers(const GammaProfileRecord& profile) {
     }
 }
 
-void GammaF::setNumbersEnabled(bool enabled) {
+void GammaWindow::setNumbersEnabled(bool enabled) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, txtRed, txtGreen, txtBlue}) {
         w->setEnabled(enabled);
     }
 }
 
-void GammaF::setNumbersVisible(bool visible) {
+void GammaWindow::setNumbersVisible(bool visible) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, txtRed, txtGreen, txtBlue}) {
         w->setVisible(visible);
     }
 }
 
-void GammaF::btnSetClick() {
+void GammaWindow::btnSetClick() {
     SelectGammaProfile(true);
     gammam_.storeForce(chkForce->isChecked());
     close();
 }
 
-void GammaF::btnCaptureClick() {
+void GammaWindow::btnCaptureClick() {
     gammam_.CaptureGammaProfile();
     gammam_.ScanGammaProfiles();
     FillGammaWindow();
 }
 
 // Enter in the list sets, whether or not the set button is enabled.
-bool GammaF::eventFilter(QObject* watched, QEvent* event) {
+bool GammaWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == selGamma && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -18,7 +18,7 @@
 #include <bit>
 
 #include "gamma/gammacorrection.h"
-#include "gamma/gammaf.h"
+#include "gamma/gammawindow.h"
 #include "platform/linux/qtdialogs.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
@@ -55,7 +55,7 @@ protected:
     void store(const QString& key, const QString& value) {
         settings.put(u"Settings"_s, key, value);
     }
-    GammaF& open() {
+    GammaWindow& open() {
         gamma.showWindow();
         return *gamma.window();
     }
@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(GammaWindowTest, WithoutProfilesOnlyCaptureIsLive) {
-    GammaF& w = open();
+    GammaWindow& w = open();
     EXPECT_EQ(w.windowTitle(), u"Gamma correction"_s);
     EXPECT_EQ(entries(), QStringList{u"(no gamma profiles)"_s});
     EXPECT_EQ(child<QComboBox>("selGamma")->currentIndex(), 0);

@@ -16,10 +16,10 @@ namespace dorvane {
 // The gamma correction window: pick a profile and set it, choose whether
 // it is forced at every start-up, capture the display's ramp. Loaded afresh
 // each time it is shown; its close box changes nothing.
-class GammaF final : public QDialog {
+class GammaWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit GammaF(GammaProfiles& gammam, QWidget* parent = nullptr);
+    explicit GammaWindow(GammaProfiles& gammam, QWidget* parent = nullptr);
 
     // Load: the profiles as they are on disk now.
     void load();
