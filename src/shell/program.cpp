@@ -22,7 +22,7 @@
 #include "alarmwindows/alarmeditordialog.h"
 #include "battery/batterymonitor.h"
 #include "conversions/conversionsutility.h"
-#include "gamma/gammacorrection.h"
+#include "gamma/gammautility.h"
 #include "numbers/numberconversions.h"
 #include "platform/linux/paths.h"
 #include "platform/x11/randrdisplayramp.h"
@@ -164,7 +164,7 @@ void Program::openUtility(TrayWindow::Utility utility) {
                 battery_->Setup();
             }
             break;
-        case TrayWindow::Utility::GammaCorrection:
+        case TrayWindow::Utility::GammaUtility:
             gamma_->showWindow();
             break;
         default:
@@ -177,10 +177,10 @@ void Program::openUtility(TrayWindow::Utility utility) {
 void Program::startGammaCorrection() {
     displayRamp_ = RandrDisplayRamp::create();
     ownBoxes_ = std::make_unique<OwnBoxes>(world_);
-    gamma_ = std::make_unique<GammaCorrection>(*displayRamp_, settings_, *ownBoxes_, clock_,
+    gamma_ = std::make_unique<GammaUtility>(*displayRamp_, settings_, *ownBoxes_, clock_,
                                                userDataFolder(), mysystray_.get());
     if (!gamma_->readFailedSwitch()) {
-        mysystray_->enableUtility(TrayWindow::Utility::GammaCorrection);
+        mysystray_->enableUtility(TrayWindow::Utility::GammaUtility);
     }
     // The forced profile's countdown runs on second ticks.
     connect(displayRamp_.get(), &DisplayRamp::displayModeChanged, mysystray_.get(),

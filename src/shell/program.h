@@ -24,7 +24,7 @@ namespace dorvane {
 class AlarmListWindow;
 class BatteryMonitor;
 class DisplayRamp;
-class GammaCorrection;
+class GammaUtility;
 class ConversionsUtility;
 class NoticeWindow;
 class NumberConversions;
@@ -116,7 +116,7 @@ private:
     std::unique_ptr<NumberConversions> numbers_;
     std::unique_ptr<DisplayRamp> displayRamp_;
     std::unique_ptr<Dialogs> ownBoxes_;
-    std::unique_ptr<GammaCorrection> gamma_;
+    std::unique_ptr<GammaUtility> gamma_;
     std::unique_ptr<BatteryMonitor> battery_;
     std::unique_ptr<ConversionsUtility> conversions_;
 };

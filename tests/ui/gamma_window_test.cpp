@@ -17,7 +17,7 @@
 #include <QtEndian>
 #include <bit>
 
-#include "gamma/gammacorrection.h"
+#include "gamma/gammautility.h"
 #include "gamma/gammawindow.h"
 #include "platform/linux/qtdialogs.h"
 #include "support/fakedisplayramp.h"
@@ -87,7 +87,7 @@ protected:
     testing::FakeSettings settings;
     testing::FakeDialogs dialogs;
     testing::FakeClock clock;
-    GammaCorrection gamma{display, settings, dialogs, clock, dir.path()};
+    GammaUtility gamma{display, settings, dialogs, clock, dir.path()};
 };
 
 TEST_F(GammaWindowTest, WithoutProfilesOnlyCaptureIsLive) {

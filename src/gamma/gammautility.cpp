@@ -1,11 +1,11 @@
-#include "gamma/gammacorrection.h"
+#include "gamma/gammautility.h"
 
 #include "gamma/gammawindow.h"
 #include "widgetsupport/twips.h"
 
 namespace dorvane {
 
-GammaCorrection::GammaCorrection(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
+GammaUtility::GammaUtility(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
                                  const Clock& clock, const QString& dataFolder,
                                  QWidget* windowParent)
     : gammam_({display, settings, dialogs, clock, dataFolder}), windowParent_(windowParent) {
@@ -13,15 +13,15 @@ GammaCorrection::GammaCorrection(DisplayRamp& display, SettingsStore& settings, 
             [this] { gammam_.displayModeChanged(); });
 }
 
-GammaCorrection::~GammaCorrection() {
+GammaUtility::~GammaUtility() {
     delete gammaf_;
 }
 
-GammaWindow* GammaCorrection::window() const {
+GammaWindow* GammaUtility::window() const {
     return gammaf_;
 }
 
-void GammaCorrection::showWindow() {
+void GammaUtility::showWindow() {
     if (gammam_.gammadisabled()) {
         return;
     }

@@ -14,13 +14,13 @@ class GammaWindow;
 // The gamma utility as the program sees it: the start-up switch and scan,
 // the forced profile's countdown on the ticker, display-mode changes, and
 // the window behind the tray menu's "&Gamma correction..." item.
-class GammaCorrection final : public QObject {
+class GammaUtility final : public QObject {
     Q_OBJECT
 public:
     // windowParent owns the window while it is open (the hidden main window).
-    GammaCorrection(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
+    GammaUtility(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
                     const Clock& clock, const QString& dataFolder, QWidget* windowParent = nullptr);
-    ~GammaCorrection() override;
+    ~GammaUtility() override;
 
     // Start-up: reads "GammaFailed"; true when gamma correction is off for the run.
     bool readFailedSwitch() { return gammam_.readFailedSwitch(); }
