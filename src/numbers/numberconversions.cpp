@@ -1,6 +1,6 @@
 #include "numbers/numberconversions.h"
 
-#include "numbers/numconv.h"
+#include "numbers/numberswindow.h"
 
 namespace dorvane {
 
@@ -11,7 +11,7 @@ NumberConversions::~NumberConversions() {
     delete numconv_.data();
 }
 
-NumConv* NumberConversions::window() const {
+NumbersWindow* NumberConversions::window() const {
     return numconv_.data();
 }
 
@@ -22,8 +22,8 @@ void NumberConversions::showWindow() {
         numconv_->activateWindow();
         return;
     }
-    numconv_ = new NumConv(dialogs_, owner_);
-    connect(numconv_, &NumConv::batteryMonitorRequested, this,
+    numconv_ = new NumbersWindow(dialogs_, owner_);
+    connect(numconv_, &NumbersWindow::batteryMonitorRequested, this,
             &NumberConversions::batteryMonitorRequested);
     numconv_->load();
 }

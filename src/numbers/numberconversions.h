@@ -9,7 +9,7 @@ class QWidget;
 
 namespace dorvane {
 
-class NumConv;
+class NumbersWindow;
 
 // The number conversions utility: owns its window, which is loaded afresh
 // each time it is opened after being closed.
@@ -22,7 +22,7 @@ public:
     ~NumberConversions() override;
 
     // The window while it is open.
-    NumConv* window() const;
+    NumbersWindow* window() const;
 
 public slots:
     // "&Number conversions...": opens the window, or brings the open one
@@ -36,7 +36,7 @@ signals:
 private:
     Dialogs& dialogs_;
     QWidget* owner_;
-    QPointer<NumConv> numconv_;
+    QPointer<NumbersWindow> numconv_;
 };
 
 }  // namespace dorvane

@@ -15,10 +15,10 @@ namespace dorvane {
 // The number conversions window: five fields, one per form of a number;
 // typing into one fills in the other four. Loaded afresh each time it is
 // opened (it deletes itself when closed).
-class NumConv final : public QDialog {
+class NumbersWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit NumConv(Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit NumbersWindow(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Empties the fields, shows the window and puts the cursor in the
     // denary field.

@@ -1,4 +1,4 @@
-#include "numbers/numconv.h"
+#include "numbers/numberswindow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -55,7 +55,7 @@ QColor textColour(bool red) {
 
 }  // namespace
 
-NumConv::NumConv(Dialogs& dialogs, QWidget* parent)
+NumbersWindow::NumbersWindow(Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), fields_(dialogs) {
     setObjectName(u"numconv"_s);
     setWindowTitle(u"Number conversions"_s);
@@ -63,12 +63,12 @@ NumConv::NumConv(Dialogs& dialogs, QWidget* parent)
     setModal(false);
     buildControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(&fields_, &NumberFields::textWritten, this, &NumConv::showText);
-    connect(&fields_, &NumberFields::colourChanged, this, &NumConv::showColour);
-    connect(btndone, &QPushButton::clicked, this, &NumConv::done);
+    connect(&fields_, &NumberFields::textWritten, this, &NumbersWindow::showText);
+    connect(&fields_, &NumberFields::colourChanged, this, &NumbersWindow::showColour);
+    connect(btndone, &QPushButton::clicked, this, &NumbersWindow::done);
 }
 
-void NumConv::buildControls() {
+void NumbersWindow::buildControls() {
     frmnumconv = new QGroupBox(u"Number conversions..."_s, this);
     frmnumconv->setObjectName(u"frmnumconv"_s);
     lblinstruct = new QLabel(
@@ -95,7 +95,7 @@ void NumConv::buildControls() {
 
 // One row of the frame: the right-aligned caption and its field, which takes
 // the caption as its name for screen readers.
-QLineEdit* NumConv::addRow(NumberField field, const QString& name, const QString& caption,
+QLineEdit* NumbersWindow::addRow(NumberField field, const QString& name, const QString& caption,
                            const QString& labelName, int maxLength) {
     auto* grid = static_cast<QGridLayout*>(frmnumconv->layout());
     const int row = grid->rowCount();
@@ -121,7 +121,7 @@ QLineEdit* NumConv::addRow(NumberField field, const QString& name, const QString
     return edit;
 }
 
-void NumConv::load() {
+void NumbersWindow::load() {
     fields_.ClearNumberFields();
     adjustSize();
     CentreOnScreen(*this);
@@ -133,7 +133,7 @@ void NumConv::load() {
 
 // The length limit is the user's: a failure's description may be longer,
 // so the limit gives way while it shows.
-void NumConv::showText(NumberField field) {
+void NumbersWindow::showText(NumberField field) {
     QLineEdit* target = edit(field);
     const QString text = fields_.text(field);
     const int limit = maxLengths_.at(static_cast<size_t>(field));
@@ -143,14 +143,14 @@ void NumConv::showText(NumberField field) {
     target->setMaxLength(std::max(limit, static_cast<int>(text.size())));
 }
 
-void NumConv::showColour(NumberField field) {
+void NumbersWindow::showColour(NumberField field) {
     QLineEdit* target = edit(field);
     QPalette palette = target->palette();
     palette.setColor(QPalette::Text, textColour(fields_.isRed(field)));
     target->setPalette(palette);
 }
 
-bool NumConv::eventFilter(QObject* watched, QEvent* event) {
+bool NumbersWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return QDialog::eventFilter(watched, event);
     }
@@ -166,7 +166,7 @@ bool NumConv::eventFilter(QObject* watched, QEvent* event) {
 
 // A key in a red field first empties it (and so all five) and turns it
 // black, whether the filter then takes the key or not.
-void NumConv::keyPressed(NumberField field, char16_t code) {
+void NumbersWindow::keyPressed(NumberField field, char16_t code) {
     QLineEdit* target = edit(field);
     if (fields_.isRed(field)) {
         fields_.setRed(field, false);
@@ -180,7 +180,7 @@ void NumConv::keyPressed(NumberField field, char16_t code) {
     }
 }
 
-void NumConv::done() {
+void NumbersWindow::done() {
     if (fields_.enteredHex() == kBatteryKey) {
         emit batteryMonitorRequested();
     }

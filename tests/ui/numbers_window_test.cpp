@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "numbers/numberconversions.h"
-#include "numbers/numconv.h"
+#include "numbers/numberswindow.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,7 +60,7 @@ struct NumConvFixture : ::testing::Test {
 };
 
 TEST_F(NumConvFixture, OpensEmptyWithTheCursorInTheDenaryField) {
-    NumConv* window = numbers.window();
+    NumbersWindow* window = numbers.window();
     EXPECT_EQ(window->windowTitle(), u"Number conversions"_s);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(shown(), QStringList(5, QString()));
@@ -175,7 +175,7 @@ TEST_F(NumConvFixture, DoneWithAnythingElseOnlyCloses) {
 }
 
 TEST_F(NumConvFixture, TheMenuItemBringsTheOpenWindowForwardAndLoadsAClosedOneAfresh) {
-    NumConv* first = numbers.window();
+    NumbersWindow* first = numbers.window();
     type(u"txtden"_s, u"7"_s);
     numbers.showWindow();
     EXPECT_EQ(numbers.window(), first);
