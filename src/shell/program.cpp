@@ -23,7 +23,7 @@
 #include "battery/batterymonitor.h"
 #include "conversions/conversionsutility.h"
 #include "gamma/gammautility.h"
-#include "numbers/numberconversions.h"
+#include "numbers/numbersutility.h"
 #include "platform/linux/paths.h"
 #include "platform/x11/randrdisplayramp.h"
 #include "shell/noticewindow.h"
@@ -154,7 +154,7 @@ void Program::openUtility(TrayWindow::Utility utility) {
                 conversions_->showWindow();
             }
             break;
-        case TrayWindow::Utility::NumberConversions:
+        case TrayWindow::Utility::NumbersUtility:
             if (numbers_) {
                 numbers_->showWindow();
             }
@@ -239,7 +239,7 @@ void Program::startBatteryMonitor() {
     mysystray_->enableUtility(TrayWindow::Utility::BatteryMonitor);
     // The number window's hidden way into the graph.
     if (numbers_) {
-        connect(numbers_.get(), &NumberConversions::batteryMonitorRequested, battery_.get(),
+        connect(numbers_.get(), &NumbersUtility::batteryMonitorRequested, battery_.get(),
                 &BatteryMonitor::showGraph);
     }
 }
@@ -262,8 +262,8 @@ void Program::connectAlarmMenu() {
 }
 
 void Program::createNumberConversions() {
-    numbers_ = std::make_unique<NumberConversions>(dialogs_, mysystray_.get());
-    mysystray_->enableUtility(TrayWindow::Utility::NumberConversions);
+    numbers_ = std::make_unique<NumbersUtility>(dialogs_, mysystray_.get());
+    mysystray_->enableUtility(TrayWindow::Utility::NumbersUtility);
 }
 
 // The conversions' start-up step, before the battery's and the gamma scan.

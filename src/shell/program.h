@@ -27,7 +27,7 @@ class DisplayRamp;
 class GammaUtility;
 class ConversionsUtility;
 class NoticeWindow;
-class NumberConversions;
+class NumbersUtility;
 class AboutDialog;
 class ProgramViews;
 class AlarmEditorDialog;
@@ -113,7 +113,7 @@ private:
     std::unique_ptr<ProgramViews> views_;
     std::unique_ptr<AlarmListWindow> alarmlist_;
     std::unique_ptr<AlarmEditorDialog> setalarm_;
-    std::unique_ptr<NumberConversions> numbers_;
+    std::unique_ptr<NumbersUtility> numbers_;
     std::unique_ptr<DisplayRamp> displayRamp_;
     std::unique_ptr<Dialogs> ownBoxes_;
     std::unique_ptr<GammaUtility> gamma_;

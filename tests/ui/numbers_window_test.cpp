@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "numbers/numberconversions.h"
+#include "numbers/numbersutility.h"
 #include "numbers/numberswindow.h"
 #include "support/fakes.h"
 
@@ -30,7 +30,7 @@ const QStringList kFields = {u"txtden"_s, u"txthex"_s, u"txtbin"_s, u"txtoct"_s,
 
 struct NumConvFixture : ::testing::Test {
     testing::FakeDialogs dialogs;
-    NumberConversions numbers{dialogs};
+    NumbersUtility numbers{dialogs};
 
     NumConvFixture() { numbers.showWindow(); }
 
@@ -154,7 +154,7 @@ TEST_F(NumConvFixture, PastedTextThatIsNoNumberIsShownRedInItsField) {
 }
 
 TEST_F(NumConvFixture, DoneWithTheBatteryKeyAsksForTheBatteryWindow) {
-    QSignalSpy asked(&numbers, &NumberConversions::batteryMonitorRequested);
+    QSignalSpy asked(&numbers, &NumbersUtility::batteryMonitorRequested);
     type(u"txthex"_s, u"d4c18e39"_s);  // typed in small letters: the filter makes capitals
     QTest::mouseClick(numbers.window()->findChild<QPushButton*>(u"btndone"_s), Qt::LeftButton);
     EXPECT_EQ(asked.count(), 1);
@@ -162,7 +162,7 @@ TEST_F(NumConvFixture, DoneWithTheBatteryKeyAsksForTheBatteryWindow) {
 }
 
 TEST_F(NumConvFixture, DoneWithAnythingElseOnlyCloses) {
-    QSignalSpy asked(&numbers, &NumberConversions::batteryMonitorRequested);
+    QSignalSpy asked(&numbers, &NumbersUtility::batteryMonitorRequested);
     paste(u"txthex"_s, u"d4c18e39"_s);
     QTest::mouseClick(numbers.window()->findChild<QPushButton*>(u"btndone"_s), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return numbers.window() == nullptr; }));

@@ -145,7 +145,7 @@ TEST_P(StartupSwitchTest, UtilityItemsStayGreyUntilTheirUtilityEnablesThem) {
     for (QAction* item : menuOf(window, "menu_systray_utils").actions()) {
         EXPECT_FALSE(item->isEnabled()) << "no utility window exists yet";
     }
-    for (auto utility : {TrayWindow::Utility::Conversions, TrayWindow::Utility::NumberConversions,
+    for (auto utility : {TrayWindow::Utility::Conversions, TrayWindow::Utility::NumbersUtility,
                          TrayWindow::Utility::BatteryMonitor, TrayWindow::Utility::GammaUtility}) {
         window.enableUtility(utility);
     }

@@ -13,13 +13,13 @@ class NumbersWindow;
 
 // The number conversions utility: owns its window, which is loaded afresh
 // each time it is opened after being closed.
-class NumberConversions final : public QObject {
+class NumbersUtility final : public QObject {
     Q_OBJECT
 public:
     // The window is owned by `owner` (the hidden main window) so that it
     // stays out of the taskbar.
-    explicit NumberConversions(Dialogs& dialogs, QWidget* owner = nullptr);
-    ~NumberConversions() override;
+    explicit NumbersUtility(Dialogs& dialogs, QWidget* owner = nullptr);
+    ~NumbersUtility() override;
 
     // The window while it is open.
     NumbersWindow* window() const;

@@ -1,21 +1,21 @@
-#include "numbers/numberconversions.h"
+#include "numbers/numbersutility.h"
 
 #include "numbers/numberswindow.h"
 
 namespace dorvane {
 
-NumberConversions::NumberConversions(Dialogs& dialogs, QWidget* owner)
+NumbersUtility::NumbersUtility(Dialogs& dialogs, QWidget* owner)
     : dialogs_(dialogs), owner_(owner) {}
 
-NumberConversions::~NumberConversions() {
+NumbersUtility::~NumbersUtility() {
     delete numconv_.data();
 }
 
-NumbersWindow* NumberConversions::window() const {
+NumbersWindow* NumbersUtility::window() const {
     return numconv_.data();
 }
 
-void NumberConversions::showWindow() {
+void NumbersUtility::showWindow() {
     if (numconv_) {
         numconv_->show();
         numconv_->raise();
@@ -24,7 +24,7 @@ void NumberConversions::showWindow() {
     }
     numconv_ = new NumbersWindow(dialogs_, owner_);
     connect(numconv_, &NumbersWindow::batteryMonitorRequested, this,
-            &NumberConversions::batteryMonitorRequested);
+            &NumbersUtility::batteryMonitorRequested);
     numconv_->load();
 }
 
