@@ -10,7 +10,7 @@
 #include <QPainter>
 
 #include "battery/batterygraph.h"
-#include "battery/battmon.h"
+#include "battery/batterylog.h"
 #include "platform/linux/sysfspowersource.h"
 #include "support/fakes.h"
 
@@ -23,7 +23,7 @@ void BM_SampleBattery(benchmark::State& state) {
     const SysfsPowerSource power(kLaptop);
     testing::FakeClock clock;
     testing::FakeDialogs dialogs;
-    BattMon mon(power, clock, dialogs);
+    BatteryLog mon(power, clock, dialogs);
     mon.StartBatteryLog();
     for (auto _ : state) {
         mon.SampleBattery();
@@ -37,7 +37,7 @@ BENCHMARK(BM_SampleBattery)->Unit(benchmark::kMicrosecond);
 
 // A full log with every colour: readings at every charge, on battery and on
 // mains, and a few gaps.
-void fillLog(BattMon& mon, testing::FakePowerSource& power, testing::FakeClock& clock) {
+void fillLog(BatteryLog& mon, testing::FakePowerSource& power, testing::FakeClock& clock) {
     mon.StartBatteryLog();
     for (int minute = 0; minute < 300; ++minute) {
         power.status = {.line = minute % 7 == 0 ? LineStatus::Online : LineStatus::Offline,
@@ -52,7 +52,7 @@ void BM_DrawBatteryGraph(benchmark::State& state) {
     testing::FakePowerSource power;
     testing::FakeClock clock;
     testing::FakeDialogs dialogs;
-    BattMon mon(power, clock, dialogs);
+    BatteryLog mon(power, clock, dialogs);
     fillLog(mon, power, clock);
     // The window's client area: 8100 x 5115 twips.
     QImage surface(540, 341, QImage::Format_RGB32);
@@ -61,7 +61,7 @@ void BM_DrawBatteryGraph(benchmark::State& state) {
         QPainter painter(&surface);
         DrawBatteryGraph(painter, mon);
     }
-    if (mon.samplecount() != BattMon::kLogEntries) {
+    if (mon.samplecount() != BatteryLog::kLogEntries) {
         state.SkipWithError("the log is not full");
     }
 }

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "battery/battmon.h"
+#include "battery/batterylog.h"
 #include "widgetsupport/twips.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,7 +66,7 @@ void drawTimeGrid(QPainter& painter) {
 }
 
 QColor dotColour(const BatterySample& sample) {
-    if (sample.charge == BattMon::kGapCharge) {
+    if (sample.charge == BatteryLog::kGapCharge) {
         return {255, 0, 255};
     }
     if (sample.onmains) {
@@ -78,12 +78,12 @@ QColor dotColour(const BatterySample& sample) {
     return sample.charge <= 33 ? QColor(255, 0, 0) : QColor(255, 255, 0);
 }
 
-void drawDots(QPainter& painter, const BattMon& mon) {
+void drawDots(QPainter& painter, const BatteryLog& mon) {
     const double radius = static_cast<double>(kDotRadius) / kTwipsPerPixel;
     for (int i = 1; i <= mon.samplecount(); ++i) {
         const BatterySample& sample = mon.entry(i);
         const QColor colour = dotColour(sample);
-        const int lift = sample.charge == BattMon::kGapCharge ? kGapLift : 0;
+        const int lift = sample.charge == BatteryLog::kGapCharge ? kGapLift : 0;
         painter.setPen(colour);
         painter.setBrush(colour);
         painter.drawEllipse(
@@ -95,7 +95,7 @@ void drawDots(QPainter& painter, const BattMon& mon) {
 
 }  // namespace
 
-void DrawBatteryGraph(QPainter& painter, const BattMon& mon) {
+void DrawBatteryGraph(QPainter& painter, const BatteryLog& mon) {
     drawChargeGrid(painter);
     drawTimeGrid(painter);
     drawDots(painter, mon);

@@ -4,10 +4,10 @@ class QPainter;
 
 namespace dorvane {
 
-class BattMon;
+class BatteryLog;
 
 // Paints the grid, its scales and one dot per logged minute onto a surface
 // laid out like the battery window's client area (twips, 15 to a pixel).
-void DrawBatteryGraph(QPainter& painter, const BattMon& mon);
+void DrawBatteryGraph(QPainter& painter, const BatteryLog& mon);
 
 }  // namespace dorvane

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "battery/battmon.h"
+#include "battery/batterylog.h"
 
 class QWidget;
 
@@ -27,7 +27,7 @@ public:
     // Once a minute: one reading, and a fresh drawing if the graph is open.
     void SampleBattery();
 
-    const BattMon& log() const { return mon_; }
+    const BatteryLog& log() const { return mon_; }
     // The graph window while it is loaded, else null.
     BattStat* battstat() const;
 
@@ -41,7 +41,7 @@ public slots:
 private:
     BattStat& loadWindow();
 
-    BattMon mon_;
+    BatteryLog mon_;
     QWidget* windowParent_;
     QPointer<BattStat> battstat_;
 };

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "battery/batterygraph.h"
-#include "battery/battmon.h"
+#include "battery/batterylog.h"
 #include "widgetsupport/twips.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,7 +34,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 }  // namespace
 
-BattStat::BattStat(const BattMon& mon, QWidget* parent)
+BattStat::BattStat(const BatteryLog& mon, QWidget* parent)
     : QWidget(parent, kDialogWithCloseBox), mon_(mon) {
     setObjectName(u"battstat"_s);
     setWindowTitle(u"Battery monitor"_s);

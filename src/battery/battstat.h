@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace dorvane {
 
-class BattMon;
+class BatteryLog;
 
 // The battery graph window: the log drawn as dots over a grid of charge
 // against time, and an info line describing the reading under the pointer.
@@ -15,7 +15,7 @@ class BattMon;
 class BattStat final : public QWidget {
     Q_OBJECT
 public:
-    explicit BattStat(const BattMon& mon, QWidget* parent = nullptr);
+    explicit BattStat(const BatteryLog& mon, QWidget* parent = nullptr);
 
     // Shows the window with an empty info line and a fresh drawing.
     void showGraph();
@@ -27,7 +27,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    const BattMon& mon_;
+    const BatteryLog& mon_;
     QPushButton* btnrefresh_;
     QPushButton* btnokay_;
     QLabel* lblinfo_;

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "battery/battmon.h"
+#include "battery/batterylog.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,7 +46,7 @@ struct SamplerCase {
 };
 
 QString describe(const BatterySample& s) {
-    if (s.charge == BattMon::kGapCharge) {
+    if (s.charge == BatteryLog::kGapCharge) {
         return s.when == 0 && !s.onmains ? u"g"_s : u"bad-gap"_s;
     }
     if (s.when == 0) {
@@ -55,7 +55,7 @@ QString describe(const BatterySample& s) {
     return QString::number(s.charge) + (s.onmains ? u'm' : u'b');
 }
 
-QString newest(const BattMon& mon, int count) {
+QString newest(const BatteryLog& mon, int count) {
     QStringList out;
     for (int i = 1; i <= count; ++i) {
         out << describe(mon.entry(i));
@@ -63,10 +63,10 @@ QString newest(const BattMon& mon, int count) {
     return out.join(u' ');
 }
 
-int gapCount(const BattMon& mon) {
+int gapCount(const BatteryLog& mon) {
     int gaps = 0;
-    for (int i = 1; i <= BattMon::kLogEntries; ++i) {
-        gaps += mon.entry(i).charge == BattMon::kGapCharge ? 1 : 0;
+    for (int i = 1; i <= BatteryLog::kLogEntries; ++i) {
+        gaps += mon.entry(i).charge == BatteryLog::kGapCharge ? 1 : 0;
     }
     return gaps;
 }
@@ -76,7 +76,7 @@ struct Sampler : ::testing::Test {
     FakeClock clock;
     FakePowerSource power;
     FakeDialogs dialogs;
-    BattMon mon{power, clock, dialogs};
+    BatteryLog mon{power, clock, dialogs};
 
     Sampler() { mon.StartBatteryLog(); }
 };

@@ -1,4 +1,4 @@
-#include "battery/battmon.h"
+#include "battery/batterylog.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace {
 
 // Gap entries that one reading may write: with the reading they fill the
 // whole log.
-constexpr qint64 kMostGaps = BattMon::kLogEntries - 1;
+constexpr qint64 kMostGaps = BatteryLog::kLogEntries - 1;
 // Day 0 of the log's dates, 30 December 1899, as a Julian day.
 constexpr qint64 kDateZeroJulianDay = 2'415'019;
 constexpr double kSecondsPerDay = 86'400.0;
@@ -40,7 +40,7 @@ QString readingText(int i, const BatterySample& sample) {
         text = u"This was "_s + QString::number(i - 1) + u" minute"_s + (i == 2 ? u""_s : u"s"_s) +
                u" ago. "_s;
     }
-    if (sample.charge == BattMon::kGapCharge) {
+    if (sample.charge == BatteryLog::kGapCharge) {
         return text + u"Battery status not recorded at this time."_s;
     }
     return text + u"Battery charge is at "_s + QString::number(sample.charge) + u"%, "_s +
@@ -49,17 +49,17 @@ QString readingText(int i, const BatterySample& sample) {
 
 }  // namespace
 
-BattMon::BattMon(const PowerSource& power, const Clock& clock, Dialogs& dialogs)
+BatteryLog::BatteryLog(const PowerSource& power, const Clock& clock, Dialogs& dialogs)
     : power_(power), clock_(clock), dialogs_(dialogs) {}
 
-void BattMon::StartBatteryLog() {
+void BatteryLog::StartBatteryLog() {
     batterystate_ = BatteryState::Usable;
     log_.fill(BatterySample{});
     samplecount_ = 0;
     nextMinute_.reset();
 }
 
-bool BattMon::SampleBattery() {
+bool BatteryLog::SampleBattery() {
     const PowerStatus status = power_.query();
     if (status.noBattery) {
         batterystate_ = BatteryState::NoBattery;
@@ -79,7 +79,7 @@ bool BattMon::SampleBattery() {
 // next reading is expected a minute from now. A call at or before the
 // expected minute (a second call in one minute, the clock set back) has
 // nothing to fill.
-void BattMon::logReading(const LocalTime& now, const PowerStatus& status) {
+void BatteryLog::logReading(const LocalTime& now, const PowerStatus& status) {
     const qint64 minute = realMinute(now);
     const qint64 missed = nextMinute_ ? std::clamp(minute - *nextMinute_, qint64{0}, kMostGaps) : 0;
     const auto moved = static_cast<std::ptrdiff_t>(missed + 1);
@@ -93,7 +93,7 @@ void BattMon::logReading(const LocalTime& now, const PowerStatus& status) {
     nextMinute_ = minute + 1;
 }
 
-bool BattMon::CanShowBattery() const {
+bool BatteryLog::CanShowBattery() const {
     QString refusal;
     if (batterystate_ == BatteryState::NoBattery) {
         refusal = u"This machine does not appear to have a battery pack installed..."_s;
@@ -111,7 +111,7 @@ bool BattMon::CanShowBattery() const {
     return false;
 }
 
-QString ShowBatteryReading(const BattMon& mon, double x, double y) {
+QString ShowBatteryReading(const BatteryLog& mon, double x, double y) {
     if (x < 405 || x > 8135 || y < 40 || y > 4460) {
         return {};
     }
@@ -119,7 +119,7 @@ QString ShowBatteryReading(const BattMon& mon, double x, double y) {
     // about one place from the dot under the pointer, as it always has.
     // Halves round to the even neighbour.
     const double place = std::nearbyint(239.3 - (x - 405) / 32.2);
-    const int i = static_cast<int>(std::clamp(place, 1.0, double{BattMon::kLogEntries}));
+    const int i = static_cast<int>(std::clamp(place, 1.0, double{BatteryLog::kLogEntries}));
     if (i > mon.samplecount()) {
         return {};
     }

@@ -23,12 +23,12 @@ enum class BatteryState { Usable = 0, NoBattery = 1, NoEstimate = 2 };
 // The battery monitor's memory: a rolling log of the last 240 minutes, one
 // entry per minute, newest first, kept in a fixed array so that sampling
 // never allocates.
-class BattMon {
+class BatteryLog {
 public:
     static constexpr int kLogEntries = 240;
     static constexpr qint16 kGapCharge = -1;
 
-    BattMon(const PowerSource& power, const Clock& clock, Dialogs& dialogs);
+    BatteryLog(const PowerSource& power, const Clock& clock, Dialogs& dialogs);
 
     // Empties the log; the start-up step.
     void StartBatteryLog();
@@ -60,6 +60,6 @@ private:
 // The info line for the pointer at (x, y) twips over the graph: which
 // entry lies under it and what it recorded; empty outside the graph or
 // past the logged entries.
-QString ShowBatteryReading(const BattMon& mon, double x, double y);
+QString ShowBatteryReading(const BatteryLog& mon, double x, double y);
 
 }  // namespace dorvane
