@@ -1,6 +1,6 @@
 #include "battery/batterymonitor.h"
 
-#include "battery/battstat.h"
+#include "battery/batterygraphwindow.h"
 
 namespace dorvane {
 
@@ -12,7 +12,7 @@ BatteryMonitor::~BatteryMonitor() {
     delete battstat_.data();
 }
 
-BattStat* BatteryMonitor::battstat() const {
+BatteryGraphWindow* BatteryMonitor::battstat() const {
     return battstat_.data();
 }
 
@@ -27,7 +27,7 @@ void BatteryMonitor::SampleBattery() {
 }
 
 void BatteryMonitor::Setup() {
-    BattStat& window = loadWindow();
+    BatteryGraphWindow& window = loadWindow();
     if (mon_.CanShowBattery()) {
         window.showGraph();
     } else {
@@ -41,9 +41,9 @@ void BatteryMonitor::showGraph() {
     loadWindow().showGraph();
 }
 
-BattStat& BatteryMonitor::loadWindow() {
+BatteryGraphWindow& BatteryMonitor::loadWindow() {
     if (!battstat_) {
-        battstat_ = new BattStat(mon_, windowParent_);
+        battstat_ = new BatteryGraphWindow(mon_, windowParent_);
     }
     return *battstat_;
 }

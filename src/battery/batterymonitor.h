@@ -9,7 +9,7 @@ class QWidget;
 
 namespace dorvane {
 
-class BattStat;
+class BatteryGraphWindow;
 
 // The battery monitor as the program holds it: the log, sampled once a
 // minute, and the graph window, loaded when asked for.
@@ -29,7 +29,7 @@ public:
 
     const BatteryLog& log() const { return mon_; }
     // The graph window while it is loaded, else null.
-    BattStat* battstat() const;
+    BatteryGraphWindow* battstat() const;
 
 public slots:
     // The tray menu item: opens the graph, or tells the user why it cannot.
@@ -39,11 +39,11 @@ public slots:
     void showGraph();
 
 private:
-    BattStat& loadWindow();
+    BatteryGraphWindow& loadWindow();
 
     BatteryLog mon_;
     QWidget* windowParent_;
-    QPointer<BattStat> battstat_;
+    QPointer<BatteryGraphWindow> battstat_;
 };
 
 }  // namespace dorvane

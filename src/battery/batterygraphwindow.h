@@ -12,10 +12,10 @@ class BatteryLog;
 // The battery graph window: the log drawn as dots over a grid of charge
 // against time, and an info line describing the reading under the pointer.
 // Loaded afresh each time it is opened; closing it unloads it.
-class BattStat final : public QWidget {
+class BatteryGraphWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit BattStat(const BatteryLog& mon, QWidget* parent = nullptr);
+    explicit BatteryGraphWindow(const BatteryLog& mon, QWidget* parent = nullptr);
 
     // Shows the window with an empty info line and a fresh drawing.
     void showGraph();

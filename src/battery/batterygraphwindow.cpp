@@ -1,4 +1,4 @@
-#include "battery/battstat.h"
+#include "battery/batterygraphwindow.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,7 +34,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 }  // namespace
 
-BattStat::BattStat(const BatteryLog& mon, QWidget* parent)
+BatteryGraphWindow::BatteryGraphWindow(const BatteryLog& mon, QWidget* parent)
     : QWidget(parent, kDialogWithCloseBox), mon_(mon) {
     setObjectName(u"battstat"_s);
     setWindowTitle(u"Battery monitor"_s);
@@ -47,11 +47,11 @@ BattStat::BattStat(const BatteryLog& mon, QWidget* parent)
         u"This was 120 minutes ago. Battery charge is at 100%, running off battery power."_s, this);
     lblinfo_->setObjectName(u"lblinfo"_s);
     lblinfo_->setGeometry(twipsRect(120, 4800, 5775, 255));
-    connect(btnrefresh_, &QPushButton::clicked, this, &BattStat::DrawBatteryGraph);
+    connect(btnrefresh_, &QPushButton::clicked, this, &BatteryGraphWindow::DrawBatteryGraph);
     connect(btnokay_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void BattStat::showGraph() {
+void BatteryGraphWindow::showGraph() {
     if (!isVisible()) {
         CentreOnScreen(*this);
     }
@@ -62,18 +62,18 @@ void BattStat::showGraph() {
     DrawBatteryGraph();
 }
 
-void BattStat::DrawBatteryGraph() {
+void BatteryGraphWindow::DrawBatteryGraph() {
     update();
 }
 
 // The drawing is made afresh from the log whenever the window is painted,
 // so it survives being covered.
-void BattStat::paintEvent(QPaintEvent*) {
+void BatteryGraphWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     dorvane::DrawBatteryGraph(painter, mon_);
 }
 
-void BattStat::mouseMoveEvent(QMouseEvent* event) {
+void BatteryGraphWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
     lblinfo_->setText(
         ShowBatteryReading(mon_, PixelsToTwips(1) * pos.x(), PixelsToTwips(1) * pos.y()));

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "battery/batterymonitor.h"
-#include "battery/battstat.h"
+#include "battery/batterygraphwindow.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,7 +65,7 @@ struct BatteryWindow : ::testing::Test {
 TEST_F(BatteryWindow, ControlsCarryTheirNamesAndCaptions) {
     sample(80);
     monitor.Setup();
-    BattStat* window = monitor.battstat();
+    BatteryGraphWindow* window = monitor.battstat();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->objectName(), u"battstat"_s);
@@ -189,7 +189,7 @@ TEST_F(BatteryWindow, ChosenAgainWhileOpenSetsUpAgain) {
     sample(80);
     monitor.Setup();
     EXPECT_FALSE(infoAt(8085, 2000).isEmpty());
-    BattStat* first = monitor.battstat();
+    BatteryGraphWindow* first = monitor.battstat();
     monitor.Setup();
     EXPECT_EQ(monitor.battstat(), first);
     EXPECT_TRUE(first->isVisible());
