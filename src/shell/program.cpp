@@ -20,7 +20,7 @@
 #include "alarm/timezonetweak.h"
 #include "alarmwindows/alarmlistwindow.h"
 #include "alarmwindows/alarmeditordialog.h"
-#include "battery/batterymonitor.h"
+#include "battery/batteryutility.h"
 #include "conversions/conversionsutility.h"
 #include "gamma/gammautility.h"
 #include "numbers/numbersutility.h"
@@ -159,7 +159,7 @@ void Program::openUtility(TrayWindow::Utility utility) {
                 numbers_->showWindow();
             }
             break;
-        case TrayWindow::Utility::BatteryMonitor:
+        case TrayWindow::Utility::BatteryUtility:
             if (battery_) {
                 battery_->Setup();
             }
@@ -234,13 +234,13 @@ void Program::startBatteryMonitor() {
     if (!ownBoxes_) {
         ownBoxes_ = std::make_unique<OwnBoxes>(world_);
     }
-    battery_ = std::make_unique<BatteryMonitor>(power_, clock_, *ownBoxes_, mysystray_.get());
+    battery_ = std::make_unique<BatteryUtility>(power_, clock_, *ownBoxes_, mysystray_.get());
     battery_->StartBatteryLog();
-    mysystray_->enableUtility(TrayWindow::Utility::BatteryMonitor);
+    mysystray_->enableUtility(TrayWindow::Utility::BatteryUtility);
     // The number window's hidden way into the graph.
     if (numbers_) {
         connect(numbers_.get(), &NumbersUtility::batteryMonitorRequested, battery_.get(),
-                &BatteryMonitor::showGraph);
+                &BatteryUtility::showGraph);
     }
 }
 

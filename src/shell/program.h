@@ -22,7 +22,7 @@
 namespace dorvane {
 
 class AlarmListWindow;
-class BatteryMonitor;
+class BatteryUtility;
 class DisplayRamp;
 class GammaUtility;
 class ConversionsUtility;
@@ -117,7 +117,7 @@ private:
     std::unique_ptr<DisplayRamp> displayRamp_;
     std::unique_ptr<Dialogs> ownBoxes_;
     std::unique_ptr<GammaUtility> gamma_;
-    std::unique_ptr<BatteryMonitor> battery_;
+    std::unique_ptr<BatteryUtility> battery_;
     std::unique_ptr<ConversionsUtility> conversions_;
 };
 

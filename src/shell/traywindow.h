@@ -19,7 +19,7 @@ class TrayWindow final : public QWidget {
 public:
     // The utilities' items of the tray menu, each greyed until its utility
     // is built.
-    enum class Utility { Conversions, NumbersUtility, BatteryMonitor, GammaUtility };
+    enum class Utility { Conversions, NumbersUtility, BatteryUtility, GammaUtility };
 
     // wakeUp: the heartbeat's sleep until the next minute, on the wall clock.
     TrayWindow(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent = nullptr);

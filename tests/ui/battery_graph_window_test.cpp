@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "battery/batterymonitor.h"
+#include "battery/batteryutility.h"
 #include "battery/batterygraphwindow.h"
 #include "support/fakes.h"
 
@@ -28,7 +28,7 @@ struct BatteryWindow : ::testing::Test {
     FakeClock clock;
     FakePowerSource power;
     FakeDialogs dialogs;
-    BatteryMonitor monitor{power, clock, dialogs};
+    BatteryUtility monitor{power, clock, dialogs};
 
     BatteryWindow() {
         monitor.StartBatteryLog();

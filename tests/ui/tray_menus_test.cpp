@@ -146,7 +146,7 @@ TEST_P(StartupSwitchTest, UtilityItemsStayGreyUntilTheirUtilityEnablesThem) {
         EXPECT_FALSE(item->isEnabled()) << "no utility window exists yet";
     }
     for (auto utility : {TrayWindow::Utility::Conversions, TrayWindow::Utility::NumbersUtility,
-                         TrayWindow::Utility::BatteryMonitor, TrayWindow::Utility::GammaUtility}) {
+                         TrayWindow::Utility::BatteryUtility, TrayWindow::Utility::GammaUtility}) {
         window.enableUtility(utility);
     }
     EXPECT_TRUE(itemOf(window, "menu_systray_utils_gamma").isEnabled());

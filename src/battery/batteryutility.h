@@ -13,14 +13,14 @@ class BatteryGraphWindow;
 
 // The battery monitor as the program holds it: the log, sampled once a
 // minute, and the graph window, loaded when asked for.
-class BatteryMonitor final : public QObject {
+class BatteryUtility final : public QObject {
     Q_OBJECT
 public:
     // The window, when loaded, belongs to windowParent (so it stays off the
     // taskbar).
-    BatteryMonitor(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
+    BatteryUtility(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
                    QWidget* windowParent = nullptr);
-    ~BatteryMonitor() override;
+    ~BatteryUtility() override;
 
     // Start-up: an empty log.
     void StartBatteryLog();

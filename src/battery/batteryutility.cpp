@@ -1,32 +1,32 @@
-#include "battery/batterymonitor.h"
+#include "battery/batteryutility.h"
 
 #include "battery/batterygraphwindow.h"
 
 namespace dorvane {
 
-BatteryMonitor::BatteryMonitor(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
+BatteryUtility::BatteryUtility(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
                                QWidget* windowParent)
     : mon_(power, clock, dialogs), windowParent_(windowParent) {}
 
-BatteryMonitor::~BatteryMonitor() {
+BatteryUtility::~BatteryUtility() {
     delete battstat_.data();
 }
 
-BatteryGraphWindow* BatteryMonitor::battstat() const {
+BatteryGraphWindow* BatteryUtility::battstat() const {
     return battstat_.data();
 }
 
-void BatteryMonitor::StartBatteryLog() {
+void BatteryUtility::StartBatteryLog() {
     mon_.StartBatteryLog();
 }
 
-void BatteryMonitor::SampleBattery() {
+void BatteryUtility::SampleBattery() {
     if (mon_.SampleBattery() && battstat_ && battstat_->isVisible()) {
         battstat_->DrawBatteryGraph();
     }
 }
 
-void BatteryMonitor::Setup() {
+void BatteryUtility::Setup() {
     BatteryGraphWindow& window = loadWindow();
     if (mon_.CanShowBattery()) {
         window.showGraph();
@@ -37,11 +37,11 @@ void BatteryMonitor::Setup() {
     }
 }
 
-void BatteryMonitor::showGraph() {
+void BatteryUtility::showGraph() {
     loadWindow().showGraph();
 }
 
-BatteryGraphWindow& BatteryMonitor::loadWindow() {
+BatteryGraphWindow& BatteryUtility::loadWindow() {
     if (!battstat_) {
         battstat_ = new BatteryGraphWindow(mon_, windowParent_);
     }
