@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "conversions/convert.h"
+#include "conversions/conversionswindow.h"
 
 namespace dorvane {
 
@@ -13,7 +13,7 @@ ConversionsUtility::~ConversionsUtility() {
     delete convert_.data();
 }
 
-Convert* ConversionsUtility::window() const {
+ConversionsWindow* ConversionsUtility::window() const {
     return convert_;
 }
 
@@ -23,7 +23,7 @@ void ConversionsUtility::LoadConversions() {
 
 void ConversionsUtility::showWindow() {
     if (!convert_) {
-        convert_ = new Convert(conversions_, windowParent_);
+        convert_ = new ConversionsWindow(conversions_, windowParent_);
     }
     convert_->show();
     convert_->raise();

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace dorvane {
 
-class Convert;
+class ConversionsWindow;
 
 // The unit conversions as the program runs them: the table loaded at
 // start-up, the memory register, and the window opened from the tray menu.
@@ -28,7 +28,7 @@ public:
 
     const UnitConversions& conversions() const { return conversions_; }
     // The open window, if any.
-    Convert* window() const;
+    ConversionsWindow* window() const;
 
 public slots:
     // The tray menu's "&Conversions...": a fresh window, or the open one
@@ -40,7 +40,7 @@ private:
     Dialogs& dialogs_;
     QPointer<QWidget> windowParent_;
     UnitConversions conversions_;
-    QPointer<Convert> convert_;
+    QPointer<ConversionsWindow> convert_;
 };
 
 }  // namespace dorvane

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "conversions/conversionsutility.h"
-#include "conversions/convert.h"
+#include "conversions/conversionswindow.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,7 +42,7 @@ protected:
     QTemporaryDir folder;
     testing::FakeDialogs dialogs;
     ConversionsUtility utility{folder.path(), dialogs};
-    Convert* window = nullptr;
+    ConversionsWindow* window = nullptr;
     QComboBox* selconv = nullptr;
     QLineEdit* txtinput = nullptr;
     QLabel* lblresult = nullptr;

@@ -14,10 +14,10 @@ class UnitConversions;
 
 // The conversions window: pick a conversion, type a number, read the result
 // as you type. Loaded afresh each time it opens; closing deletes it.
-class Convert final : public QDialog {
+class ConversionsWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit Convert(UnitConversions& conversions, QWidget* parent = nullptr);
+    explicit ConversionsWindow(UnitConversions& conversions, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,4 +1,4 @@
-#include "conversions/convert.h"
+#include "conversions/conversionswindow.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -26,7 +26,7 @@ constexpr qreal kValuePoints = 14.25;
 
 }  // namespace
 
-Convert::Convert(UnitConversions& conversions, QWidget* parent)
+ConversionsWindow::ConversionsWindow(UnitConversions& conversions, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), conversions_(conversions) {
     setObjectName(u"convert"_s);
     setWindowTitle(u"Conversions"_s);
@@ -34,9 +34,9 @@ Convert::Convert(UnitConversions& conversions, QWidget* parent)
     buildControls();
     load();
     txtinput->installEventFilter(this);
-    connect(txtinput, &QLineEdit::textChanged, this, &Convert::recompute);
-    connect(selconv, &QComboBox::currentIndexChanged, this, &Convert::conversionChosen);
-    connect(btnclipboard, &QPushButton::clicked, this, &Convert::copyResult);
+    connect(txtinput, &QLineEdit::textChanged, this, &ConversionsWindow::recompute);
+    connect(selconv, &QComboBox::currentIndexChanged, this, &ConversionsWindow::conversionChosen);
+    connect(btnclipboard, &QPushButton::clicked, this, &ConversionsWindow::copyResult);
     connect(btndone, &QPushButton::clicked, this, &QDialog::close);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -61,7 +61,7 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-void Convert::buildControls() {
+void ConversionsWindow::buildControls() {
     frmdoconv = new QGroupBox(u"Convert..."_s, this);
     frmdoconv->setObjectName(u"frmdoconv"_s);
     selconv = new QComboBox(frmdoconv);
@@ -100,7 +100,7 @@ void Convert::buildControls() {
     frmdoconv->setMinimumWidth(Twips(4500));
 }
 
-void Convert::load() {
+void ConversionsWindow::load() {
     selconv->clear();
     for (const ConversionRecord& record : conversions_.table()) {
         selconv->addItem(record.name);
@@ -110,7 +110,7 @@ void Convert::load() {
     lblresult->clear();
 }
 
-bool Convert::eventFilter(QObject* watched, QEvent* event) {
+bool ConversionsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtinput && event->type() == QEvent::KeyPress) {
         return filterInputKey(static_cast<const QKeyEvent&>(*event));
     }
@@ -119,7 +119,7 @@ bool Convert::eventFilter(QObject* watched, QEvent* event) {
 
 // Only what makes a number gets typed in: digits, one point and minus signs.
 // Keys that type no character (cursor keys, Delete) are left alone.
-bool Convert::filterInputKey(const QKeyEvent& key) {
+bool ConversionsWindow::filterInputKey(const QKeyEvent& key) {
     const bool control = key.modifiers().testFlag(Qt::ControlModifier);
     const bool letter = key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
     if (control && key.key() == Qt::Key_U) {
@@ -144,7 +144,7 @@ bool Convert::filterInputKey(const QKeyEvent& key) {
     return !((c >= u'0' && c <= u'9') || c == u'-');
 }
 
-void Convert::recompute() {
+void ConversionsWindow::recompute() {
     const std::optional<double> value = ReadInputNumber(txtinput->text());
     if (!value) {
         // Empty, a lone "-", or pasted text that is not a number.
@@ -154,14 +154,14 @@ void Convert::recompute() {
     lblresult->setText(conversions_.EvaluateConversion(*value, selconv->currentIndex() + 1));
 }
 
-void Convert::conversionChosen() {
+void ConversionsWindow::conversionChosen() {
     const QString text = txtinput->text();
     if (!text.isEmpty() && text != u"-") {
         recompute();
     }
 }
 
-void Convert::copyResult() {
+void ConversionsWindow::copyResult() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(lblresult->text());
