@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmactions.h"
 #include "alarm/alarmstore.h"
 #include "alarm/alarmtree.h"
 #include "alarm/deferral.h"

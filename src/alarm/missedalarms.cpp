@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmactions.h"
 #include "alarm/alarmtext.h"
 #include "alarm/deferral.h"
 #include "alarm/traypicture.h"

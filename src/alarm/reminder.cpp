@@ -1,6 +1,6 @@
 #include "alarm/reminder.h"
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmactions.h"
 #include "alarm/alarmtext.h"
 #include "alarm/deferral.h"
 #include "alarm/traypicture.h"

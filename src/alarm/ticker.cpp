@@ -1,6 +1,6 @@
 #include "alarm/ticker.h"
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmactions.h"
 #include "alarm/reminder.h"
 
 namespace dorvane {

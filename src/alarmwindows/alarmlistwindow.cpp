@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmactions.h"
 #include "alarm/alarminfo.h"
 #include "alarm/alarmtext.h"
 #include "alarm/alarmtree.h"

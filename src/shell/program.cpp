@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmactions.h"
 #include "alarm/alarmstore.h"
 #include "alarm/missedalarms.h"
 #include "alarm/reminder.h"

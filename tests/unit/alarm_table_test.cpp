@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmactions.h"
 #include "alarm/alarmstore.h"
 #include "alarm/calendar.h"
 #include "support/fakes.h"

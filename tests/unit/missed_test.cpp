@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "alarm/alarmcode.h"
+#include "alarm/alarmactions.h"
 #include "alarm/alarmstore.h"
 #include "alarm/missedalarms.h"
 #include "support/fakes.h"

@@ -1,4 +1,4 @@
-#include "alarm/alarmcode.h"
+#include "alarm/alarmactions.h"
 
 #include "alarm/alarmstore.h"
 #include "alarm/alarmtext.h"
