@@ -29,7 +29,7 @@ void BM_SampleBattery(benchmark::State& state) {
         mon.SampleBattery();
         clock.advanceSeconds(60);
     }
-    if (mon.batterystate() != BatteryState::Usable || mon.entry(1).charge != 87) {
+    if (mon.batteryState() != BatteryState::Usable || mon.entry(1).charge != 87) {
         state.SkipWithError("the laptop fixture did not read as 87% on battery");
     }
 }
@@ -61,7 +61,7 @@ void BM_DrawBatteryGraph(benchmark::State& state) {
         QPainter painter(&surface);
         DrawBatteryGraph(painter, mon);
     }
-    if (mon.samplecount() != BatteryLog::kLogEntries) {
+    if (mon.sampleCount() != BatteryLog::kLogEntries) {
         state.SkipWithError("the log is not full");
     }
 }

@@ -38,11 +38,11 @@ BENCHMARK(BM_LoadFromDataFolder);
 
 void BM_EvaluateAndFormatEveryDefault(benchmark::State& state) {
     const ConversionTable& table = DefaultConversions();
-    double convmemory = 0;
+    double conversionMemory = 0;
     for (auto _ : state) {
         for (const ConversionRecord& record : table) {
             QString text =
-                ResultText(EvaluateFormula(record.formula, 1234.5, convmemory), record.unit);
+                ResultText(EvaluateFormula(record.formula, 1234.5, conversionMemory), record.unit);
             benchmark::DoNotOptimize(text);
         }
     }

@@ -228,7 +228,7 @@ void BM_SimulatedYear(benchmark::State& state) {
         state.counters["expected"] = double(expectedReminders);
         state.counters["late"] = double(views.late);
         state.counters["saves"] = double(p.settings.commits);
-        state.counters["left"] = double(world.alarmcount());
+        state.counters["left"] = double(world.alarmCount());
         state.counters["heap_day1_KiB"] = double(heapAfterFirstDay) / 1024;
         state.counters["heap_end_KiB"] = double(heapAtEnd) / 1024;
         std::printf(
@@ -236,12 +236,12 @@ void BM_SimulatedYear(benchmark::State& state) {
             "with a wrong count, %d repeats ending in the wrong place, %d left, "
             "%lld saves, heap %zu KiB after day 1 and %zu KiB at the end\n",
             kYear, seconds, ticks, views.reminders, expectedReminders, views.late, wrongCounts,
-            wrongEnds, world.alarmcount(), static_cast<long long>(p.settings.commits),
+            wrongEnds, world.alarmCount(), static_cast<long long>(p.settings.commits),
             heapAfterFirstDay / 1024, heapAtEnd / 1024);
         std::fflush(stdout);
         const bool asCalculated = views.reminders == expectedReminders && views.late == 0 &&
                                   wrongCounts == 0 && wrongEnds == 0 &&
-                                  world.alarmcount() == 3 * RepeatYearly;
+                                  world.alarmCount() == 3 * RepeatYearly;
         if (!asCalculated) {
             state.SkipWithError("the year did not go as calculated (see the line above)");
             break;

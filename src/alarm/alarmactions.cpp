@@ -24,8 +24,8 @@ int MarkOverdue(AlarmWorld& world) {
     return count;
 }
 
-bool DeleteAlarm(AlarmWorld& world, int index, bool noconfirm) {
-    if (world.alarmcount() == 0) {
+bool DeleteAlarm(AlarmWorld& world, int index, bool noConfirm) {
+    if (world.alarmCount() == 0) {
         world.messageBox(
             {.text =
                  QStringList{
@@ -35,14 +35,14 @@ bool DeleteAlarm(AlarmWorld& world, int index, bool noconfirm) {
                      u"This error is NOT critical."_s,
                      u"However, I'd appreciate it (a lot) if you could let me know how you "
                      u"got this message to appear; please email me at:"_s,
-                     u"\t"_s + world.contactaddress,
+                     u"\t"_s + world.contactAddress,
                  }
                      .join(kCrLf)});
         return false;
     }
     world.suspend = true;
     RefreshTrayIcon(world, false);
-    if (!noconfirm) {
+    if (!noConfirm) {
         const MessageAnswer answer =
             world.messageBox({.text = u"Are you sure you wish to delete this alarm?"_s,
                               .icon = MessageIcon::Question,

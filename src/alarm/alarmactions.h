@@ -9,6 +9,6 @@ namespace dorvane {
 // Marks every past, unexpired alarm triggered; returns how many qualify.
 int MarkOverdue(AlarmWorld& world);
 // Removes alarm index; true when the table was saved afterwards.
-bool DeleteAlarm(AlarmWorld& world, int index, bool noconfirm);
+bool DeleteAlarm(AlarmWorld& world, int index, bool noConfirm);
 
 }  // namespace dorvane

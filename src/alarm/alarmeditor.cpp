@@ -49,18 +49,18 @@ EditorVerdict JudgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
         hour += 12;
     }
     AlarmRecord& r = verdict.alarm;
-    r.dispyear = fields.date.year();
-    r.dispmonth = fields.date.month();
-    r.dispday = fields.date.day();
-    r.disphour = hour;
-    r.dispminute = minute;
+    r.displayYear = fields.date.year();
+    r.displayMonth = fields.date.month();
+    r.displayDay = fields.date.day();
+    r.displayHour = hour;
+    r.displayMinute = minute;
 
     // The user enters the time of the tweak's place; the alarm goes off at
     // the matching local time, which may fall on the day before or after.
-    const bool tweaked = world.tweak.tweakenabled && fields.tweak;
+    const bool tweaked = world.tweak.enabled && fields.tweak;
     QDate trigger = fields.date;
     if (tweaked) {
-        hour -= world.tweak.tweakhours;
+        hour -= world.tweak.hours;
         if (hour < 0) {
             hour += 24;
             trigger = trigger.addDays(-1);
@@ -89,14 +89,14 @@ EditorVerdict JudgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
     return verdict;
 }
 
-int StoreEditedAlarm(AlarmWorld& world, int editindex, const AlarmRecord& alarm) {
+int StoreEditedAlarm(AlarmWorld& world, int editIndex, const AlarmRecord& alarm) {
     AlarmRecord stored = alarm;
     stored.triggered = false;
     stored.expired = false;
-    int index = editindex;
-    if (index < 1 || index > world.alarmcount()) {
+    int index = editIndex;
+    if (index < 1 || index > world.alarmCount()) {
         index = world.table.append(AlarmRecord{});
-    } else if (!world.tweak.tweakenabled) {
+    } else if (!world.tweak.enabled) {
         stored.tweak = world.table.at(index).tweak;
     }
     stored.id = index;

@@ -31,10 +31,10 @@ struct EditorVerdict {
 
 EditorVerdict JudgeAlarm(const AlarmWorld& world, const EditorFields& fields);
 
-// Writes the judged alarm over alarm editindex, or appends it when editindex
+// Writes the judged alarm over alarm editIndex, or appends it when editIndex
 // is -1 (or no longer names an alarm); returns the alarm's index. Without a
 // configured tweak an edited alarm keeps its former tweak flag.
-int StoreEditedAlarm(AlarmWorld& world, int editindex, const AlarmRecord& alarm);
+int StoreEditedAlarm(AlarmWorld& world, int editIndex, const AlarmRecord& alarm);
 
 // "Alarm set for 2009/07/26,\r\nat 09:30", with " (local time)..." when the
 // alarm is shifted by the tweak.

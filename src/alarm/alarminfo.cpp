@@ -42,7 +42,7 @@ QString AlarmInformationText(const AlarmRecord& r, int index) {
     }
     if (r.tweak) {
         text += u"This alarm has timezone tweak set, so the on-screen time is: "_s + kCrLf + u'\t' +
-                timeAndDate(r.disphour, r.dispminute, r.dispyear, r.dispmonth, r.dispday) +
+                timeAndDate(r.displayHour, r.displayMinute, r.displayYear, r.displayMonth, r.displayDay) +
                 paragraph;
     }
     if (r.important) {
@@ -58,7 +58,7 @@ QString AlarmInformationTitle(const AlarmWorld& world) {
 }
 
 void ShowAlarmInformation(AlarmWorld& world, int index) {
-    if (index < 1 || index > world.alarmcount()) {
+    if (index < 1 || index > world.alarmCount()) {
         return;
     }
     world.messageBox({.text = AlarmInformationText(world.table.at(index), index),

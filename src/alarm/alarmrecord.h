@@ -27,11 +27,11 @@ struct AlarmRecord {
     int day = 1;
     int month = 1;
     int year = 2000;
-    int disphour = 0;
-    int dispminute = 0;
-    int dispday = 1;
-    int dispmonth = 1;
-    int dispyear = 2000;
+    int displayHour = 0;
+    int displayMinute = 0;
+    int displayDay = 1;
+    int displayMonth = 1;
+    int displayYear = 2000;
     QString message;  // every use trims it
     bool important = false;
     bool triggered = false;
@@ -42,11 +42,11 @@ struct AlarmRecord {
 
     QString trimmedMessage() const { return message.trimmed(); }
     void setDisplayFromTrigger() {
-        disphour = hour;
-        dispminute = minute;
-        dispday = day;
-        dispmonth = month;
-        dispyear = year;
+        displayHour = hour;
+        displayMinute = minute;
+        displayDay = day;
+        displayMonth = month;
+        displayYear = year;
     }
     bool operator==(const AlarmRecord&) const = default;
 };

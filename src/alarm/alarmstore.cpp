@@ -142,11 +142,11 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
     alarm.day = t.day;
     alarm.hour = t.hour;
     alarm.minute = t.minute;
-    alarm.dispyear = d.year;
-    alarm.dispmonth = d.month;
-    alarm.dispday = d.day;
-    alarm.disphour = d.hour;
-    alarm.dispminute = d.minute;
+    alarm.displayYear = d.year;
+    alarm.displayMonth = d.month;
+    alarm.displayDay = d.day;
+    alarm.displayHour = d.hour;
+    alarm.displayMinute = d.minute;
 
     const QString options = settings.get(kAlarmsSection, prefix + u"Options"_s);
     alarm.important = flagAt(options, 0);
@@ -167,8 +167,8 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
 void checkAndRepair(AlarmWorld& world, int index) {
     AlarmRecord& alarm = world.table.at(index);
     const StoredTime trigger{alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute};
-    const StoredTime display{alarm.dispyear, alarm.dispmonth, alarm.dispday, alarm.disphour,
-                             alarm.dispminute};
+    const StoredTime display{alarm.displayYear, alarm.displayMonth, alarm.displayDay, alarm.displayHour,
+                             alarm.displayMinute};
     const QString text = storedTimeFault(index, trigger, display);
     if (!text.isEmpty()) {
         world.messageBox(
@@ -208,17 +208,17 @@ QString FormatOptions(const AlarmRecord& alarm) {
 
 bool SaveAlarms(AlarmWorld& world) {
     SettingsBatch batch;
-    batch.set(kSettingsSection, kCountKey, QString::number(world.alarmcount()));
-    if (world.alarmcount() > 0) {
+    batch.set(kSettingsSection, kCountKey, QString::number(world.alarmCount()));
+    if (world.alarmCount() > 0) {
         batch.removeSection(kAlarmsSection);
-        for (int i = 1; i <= world.alarmcount(); ++i) {
+        for (int i = 1; i <= world.alarmCount(); ++i) {
             const AlarmRecord& a = world.table.at(i);
             const QString prefix = AlarmKeyPrefix(i);
             batch.set(kAlarmsSection, prefix + u"Time"_s,
                       FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute));
             batch.set(
                 kAlarmsSection, prefix + u"Disp"_s,
-                FormatStoredTime(a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute));
+                FormatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute));
             batch.set(kAlarmsSection, prefix + u"Options"_s, FormatOptions(a));
             batch.set(kAlarmsSection, prefix + u"Message"_s, a.trimmedMessage());
         }
@@ -229,7 +229,7 @@ bool SaveAlarms(AlarmWorld& world) {
     }
     world.messageBox(
         {.text = QStringList{u"Error while saving alarm data: "_s, u"\t"_s + error, QString(),
-                             u"Please report this to "_s + world.contactaddress}
+                             u"Please report this to "_s + world.contactAddress}
                      .join(kCrLf)});
     return false;
 }

@@ -16,7 +16,7 @@ QString TriggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, con
     QString text = lead + QString::number(alarm.year) + u'/' + TwoDigits(alarm.month) + u'/' +
                    TwoDigits(alarm.day) + u',' + kCrLf + u"at "_s + TwoDigits(alarm.hour) + u':' +
                    TwoDigits(alarm.minute);
-    if (world.tweak.tweakenabled && alarm.tweak) {
+    if (world.tweak.enabled && alarm.tweak) {
         text += u" (local time)..."_s;
     }
     return text;

@@ -21,7 +21,7 @@ TreeTime timeOf(const AlarmRecord& r, TreeForm form) {
     if (form == TreeForm::Actual) {
         return {r.year, r.month, r.day, r.hour, r.minute};
     }
-    return {r.dispyear, r.dispmonth, r.dispday, r.disphour, r.dispminute};
+    return {r.displayYear, r.displayMonth, r.displayDay, r.displayHour, r.displayMinute};
 }
 
 auto minuteKey(const TreeTime& t) {
@@ -61,7 +61,7 @@ QString dayText(const QLocale& locale, const TreeTime& t, int count, TreeForm fo
 }
 
 QString tweakMark(const AlarmWorld& world, const AlarmRecord& r) {
-    if (!world.tweak.tweakenabled) {
+    if (!world.tweak.enabled) {
         return u" "_s;
     }
     return r.tweak ? u" (A) "_s : u" (L) "_s;

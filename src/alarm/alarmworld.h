@@ -28,9 +28,9 @@ struct Platform {
 
 // The time-zone tweak as read from the settings.
 struct TimeZoneTweak {
-    bool tweakenabled = false;
-    int tweakhours = 0;
-    QString tweakcaption = QStringLiteral("<timezone>");
+    bool enabled = false;
+    int hours = 0;
+    QString caption = QStringLiteral("<timezone>");
 };
 
 // The shared state of the alarm subsystems, one per run, owned by start-up
@@ -44,26 +44,26 @@ public:
 
     AlarmTable table;
     bool suspend = false;
-    bool inmsgbox = false;
-    int pendingcount = 0;
+    bool inMessageBox = false;
+    int pendingCount = 0;
     TimeZoneTweak tweak;
-    int lastcheckminute = 0;
-    int lastcheckhour = 0;
+    int lastCheckMinute = 0;
+    int lastCheckHour = 0;
     // The local wall-clock minute of the previous tick as a running count,
     // so a tick sees the clock jump forward past a minute; -1 before the first.
-    qint64 lasttickminute = -1;
+    qint64 lastTickMinute = -1;
 
-    QString contactaddress;
+    QString contactAddress;
     QString iconFolder;  // where the five tray pictures are
 
-    int alarmcount() const { return table.count(); }
+    int alarmCount() const { return table.count(); }
     LocalTime now() const { return platform.clock.now(); }
 
-    // One of the program's own modal boxes: inmsgbox is set while it is open.
+    // One of the program's own modal boxes: inMessageBox is set while it is open.
     MessageAnswer messageBox(const MessageBox& box) {
-        inmsgbox = true;
+        inMessageBox = true;
         const MessageAnswer answer = platform.dialogs.show(box);
-        inmsgbox = false;
+        inMessageBox = false;
         return answer;
     }
 

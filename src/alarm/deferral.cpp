@@ -26,7 +26,7 @@ void mustAbortWithReport(AlarmWorld& world, const QString& firstLine) {
               {.text = QStringList{firstLine, QString(),
                                    u"If you see this message, please email me and tell me what "
                                    u"you did..."_s,
-                                   u"\t"_s + world.contactaddress}
+                                   u"\t"_s + world.contactAddress}
                            .join(kCrLf),
                .icon = MessageIcon::Stop});
 }

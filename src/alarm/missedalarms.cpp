@@ -42,8 +42,8 @@ QString MissedAlarmDescription(const AlarmRecord& a) {
 }
 
 void ReviewMissed(AlarmWorld& world, int n) {
-    std::vector<bool> marked(static_cast<size_t>(world.alarmcount()) + 1, false);
-    world.pendingcount = n;
+    std::vector<bool> marked(static_cast<size_t>(world.alarmCount()) + 1, false);
+    world.pendingCount = n;
     RefreshTrayIcon(world, false);
 
     const MessageAnswer review = world.messageBox({.text = reviewQuestion(n),
@@ -55,12 +55,12 @@ void ReviewMissed(AlarmWorld& world, int n) {
         for (AlarmRecord& alarm : world.table) {
             alarm.expired = alarm.triggered;
         }
-        world.pendingcount = 0;
+        world.pendingCount = 0;
         RefreshTrayIcon(world, false);
         return;
     }
 
-    for (int i = 1; i <= world.alarmcount(); ++i) {
+    for (int i = 1; i <= world.alarmCount(); ++i) {
         const AlarmRecord& alarm = world.table.at(i);
         if (!alarm.triggered) {
             continue;
@@ -83,7 +83,7 @@ void ReviewMissed(AlarmWorld& world, int n) {
         }
     }
 
-    world.pendingcount = 0;
+    world.pendingCount = 0;
     RefreshTrayIcon(world, false);
     for (int i = static_cast<int>(marked.size()) - 1; i >= 1; --i) {
         if (marked[static_cast<size_t>(i)]) {

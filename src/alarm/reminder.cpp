@@ -15,7 +15,7 @@ const QString kOldStyleKey = u"OldStyleReport"_s;
 
 // The lowest index whose reminder is waiting; 0 when none is.
 int firstTriggered(const AlarmWorld& world) {
-    for (int i = 1; i <= world.alarmcount(); ++i) {
+    for (int i = 1; i <= world.alarmCount(); ++i) {
         if (world.table.at(i).triggered) {
             return i;
         }
@@ -60,7 +60,7 @@ QString AutoRepeatNote(int repeat) {
 }
 
 void ShowReminder(AlarmWorld& world) {
-    if (world.suspend || world.inmsgbox) {
+    if (world.suspend || world.inMessageBox) {
         return;
     }
     const bool oldStyle = world.platform.settings.getBool(kSettingsSection, kOldStyleKey);
@@ -79,7 +79,7 @@ void ShowReminder(AlarmWorld& world) {
         }
 
         ReminderAnswer answer;
-        world.inmsgbox = true;
+        world.inMessageBox = true;
         if (oldStyle) {
             world.platform.dialogs.show(
                 {.text = text,
@@ -93,12 +93,12 @@ void ShowReminder(AlarmWorld& world) {
                                                       .important = alarm.important,
                                                       .repeat = alarm.repeat});
         }
-        world.inmsgbox = false;
+        world.inMessageBox = false;
 
         // Nothing may have removed the alarm meanwhile (the list is hidden or
-        // behind a modal box, and tray clicks only beep while inmsgbox is set),
+        // behind a modal box, and tray clicks only beep while inMessageBox is set),
         // but an index past the end is never acted on.
-        if (index <= world.alarmcount()) {
+        if (index <= world.alarmCount()) {
             if (answer.snooze) {
                 DeferAlarm(world, index, 5, 0, true);
                 world.table.at(index).triggered = false;
@@ -107,7 +107,7 @@ void ShowReminder(AlarmWorld& world) {
             } else {
                 DeleteAlarm(world, index, true);
                 if (world.views->listVisible()) {
-                    if (world.alarmcount() > 0) {
+                    if (world.alarmCount() > 0) {
                         world.views->buildAlarmTree();
                     } else {
                         world.views->hideList();
@@ -116,7 +116,7 @@ void ShowReminder(AlarmWorld& world) {
             }
         }
     }
-    world.pendingcount = MarkOverdue(world);
+    world.pendingCount = MarkOverdue(world);
     RefreshTrayIcon(world, false);
 }
 

@@ -30,15 +30,15 @@ qint64 localMinuteNumber(const LocalTime& t) {
 // minute passed without a due check of its own.
 bool skippedAMinute(AlarmWorld& world, const LocalTime& now) {
     const qint64 minute = localMinuteNumber(now);
-    const bool skipped = world.lasttickminute >= 0 && minute > world.lasttickminute + 1;
-    world.lasttickminute = minute;
+    const bool skipped = world.lastTickMinute >= 0 && minute > world.lastTickMinute + 1;
+    world.lastTickMinute = minute;
     return skipped;
 }
 
 }  // namespace
 
 void AlarmTick(AlarmWorld& world, const TickerHooks& hooks) {
-    if (world.pendingcount > 0) {
+    if (world.pendingCount > 0) {
         call(hooks.beforeReminder);
         ShowReminder(world);
     }
@@ -46,28 +46,28 @@ void AlarmTick(AlarmWorld& world, const TickerHooks& hooks) {
     const LocalTime now = world.now();
     const bool skipped = skippedAMinute(world, now);
     if (now.second == 0) {
-        world.pendingcount = CheckDue(world, hooks);
+        world.pendingCount = CheckDue(world, hooks);
     }
     // The catch-up: after a second 0 that had no check, and at once for
     // minutes the clock jumped over, which never get a second 0 at all.
     if (skipped || (now.second > 10 &&
-                    (now.minute != world.lastcheckminute || now.hour != world.lastcheckhour))) {
-        world.pendingcount = MarkOverdue(world);
+                    (now.minute != world.lastCheckMinute || now.hour != world.lastCheckHour))) {
+        world.pendingCount = MarkOverdue(world);
     }
     call(hooks.everyTick);
 }
 
 bool AlarmTickHasWork(const AlarmWorld& world) {
     const LocalTime now = world.now();
-    return world.pendingcount > 0 || now.minute != world.lastcheckminute ||
-           now.hour != world.lastcheckhour;
+    return world.pendingCount > 0 || now.minute != world.lastCheckMinute ||
+           now.hour != world.lastCheckHour;
 }
 
 int CheckDue(AlarmWorld& world, const TickerHooks& hooks) {
     call(hooks.everyMinute);
     const LocalTime now = world.now();
-    world.lastcheckminute = now.minute;
-    world.lastcheckhour = now.hour;
+    world.lastCheckMinute = now.minute;
+    world.lastCheckHour = now.hour;
     int count = 0;
     for (AlarmRecord& alarm : world.table) {
         if (!alarm.triggered && alarm.year == now.year && alarm.month == now.month &&

@@ -42,10 +42,10 @@ void ReadTimeZoneTweak(AlarmWorld& world, bool atStartUp) {
         }
         return;
     }
-    world.tweak.tweakhours = hours;
+    world.tweak.hours = hours;
     const qsizetype bang = setting.indexOf(u'!');
-    world.tweak.tweakcaption = bang >= 0 ? setting.mid(bang + 1) : setting;
-    world.tweak.tweakenabled = true;
+    world.tweak.caption = bang >= 0 ? setting.mid(bang + 1) : setting;
+    world.tweak.enabled = true;
     world.views->setActualTimeVisible(true);
 }
 
@@ -80,25 +80,25 @@ TimeFields ShiftByHours(TimeFields t, int hours) {
 }
 
 bool TweakApplies(const AlarmWorld& world, const AlarmRecord& alarm) {
-    return world.tweak.tweakenabled && alarm.tweak;
+    return world.tweak.enabled && alarm.tweak;
 }
 
 void ApplyTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
     const TimeFields trigger{alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute};
     const TimeFields shown =
-        TweakApplies(world, alarm) ? ShiftByHours(trigger, world.tweak.tweakhours) : trigger;
-    alarm.dispyear = shown.year;
-    alarm.dispmonth = shown.month;
-    alarm.dispday = shown.day;
-    alarm.disphour = shown.hour;
-    alarm.dispminute = shown.minute;
+        TweakApplies(world, alarm) ? ShiftByHours(trigger, world.tweak.hours) : trigger;
+    alarm.displayYear = shown.year;
+    alarm.displayMonth = shown.month;
+    alarm.displayDay = shown.day;
+    alarm.displayHour = shown.hour;
+    alarm.displayMinute = shown.minute;
 }
 
 void ApplyInverseTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
-    const TimeFields shown{alarm.dispyear, alarm.dispmonth, alarm.dispday, alarm.disphour,
-                           alarm.dispminute};
+    const TimeFields shown{alarm.displayYear, alarm.displayMonth, alarm.displayDay, alarm.displayHour,
+                           alarm.displayMinute};
     const TimeFields trigger =
-        TweakApplies(world, alarm) ? ShiftByHours(shown, -world.tweak.tweakhours) : shown;
+        TweakApplies(world, alarm) ? ShiftByHours(shown, -world.tweak.hours) : shown;
     alarm.year = trigger.year;
     alarm.month = trigger.month;
     alarm.day = trigger.day;

@@ -34,11 +34,11 @@ TimeFields ShiftByHours(TimeFields time, int hours);
 bool TweakApplies(const AlarmWorld& world, const AlarmRecord& alarm);
 
 // Derives the on-screen (display) fields of the alarm from its trigger fields:
-// the trigger time shifted by tweakhours when TweakApplies, else a copy.
+// the trigger time shifted by hours when TweakApplies, else a copy.
 void ApplyTweakShift(const AlarmWorld& world, AlarmRecord& alarm);
 
 // The inverse, for the editor: derives the trigger fields from the on-screen
-// fields the user entered (shifted back by tweakhours when TweakApplies).
+// fields the user entered (shifted back by hours when TweakApplies).
 void ApplyInverseTweakShift(const AlarmWorld& world, AlarmRecord& alarm);
 
 }  // namespace dorvane

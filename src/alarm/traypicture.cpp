@@ -10,13 +10,13 @@ TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active) {
     if (active) {
         return TrayPicture::Active;
     }
-    if (world.alarmcount() == 0) {
+    if (world.alarmCount() == 0) {
         return TrayPicture::Normal;
     }
     if (world.suspend) {
         return TrayPicture::Suspend;
     }
-    if (world.pendingcount != 0) {
+    if (world.pendingCount != 0) {
         return TrayPicture::Pending;
     }
     return TrayPicture::Waiting;
@@ -29,15 +29,15 @@ QString TrayPictureFile(TrayPicture picture) {
     return files.at(static_cast<size_t>(picture));
 }
 
-QString CountTooltip(int alarmcount) {
-    return QString::number(alarmcount) +
+QString CountTooltip(int alarmCount) {
+    return QString::number(alarmCount) +
            u" alarms. LEFT button for alarm list, or RIGHT for menu..."_s;
 }
 
 void RefreshTrayIcon(AlarmWorld& world, bool active) {
     SystemTray& tray = world.platform.tray;
     tray.setIconFile(world.iconFolder + u'/' + TrayPictureFile(ChooseTrayPicture(world, active)));
-    tray.setSystrayText(CountTooltip(world.alarmcount()));
+    tray.setSystrayText(CountTooltip(world.alarmCount()));
     tray.setTrayAction(SystemTray::Modify);
 }
 

@@ -14,7 +14,7 @@ void RefreshTrayIcon(AlarmWorld& world, bool active);
 enum class TrayPicture { Normal, Active, Suspend, Pending, Waiting };
 TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active);
 QString TrayPictureFile(TrayPicture picture);
-QString CountTooltip(int alarmcount);
+QString CountTooltip(int alarmCount);
 inline const QString kAddTooltip =
     QStringLiteral("LEFT mouse button to view pending alarms, or RIGHT for a menu...");
 

@@ -42,84 +42,84 @@ void AlarmEditorDialog::buildControls() {
     frame_date_ = named(new QGroupBox(u"Set date, time, and options..."_s, this), u"frame_date"_s);
     frame_date_->setLayout(buildDateFrame());
 
-    framemessage_ =
+    messageFrame_ =
         named(new QGroupBox(u"At alarm time, display this message..."_s, this), u"framemessage"_s);
-    almmessage_ = named(new QPlainTextEdit(framemessage_), u"almmessage"_s);
-    almmessage_->setAccessibleName(u"Message"_s);
-    almmessage_->setTabChangesFocus(true);
-    auto* messageLayout = new QVBoxLayout(framemessage_);
-    messageLayout->addWidget(almmessage_);
-    connect(almmessage_, &QPlainTextEdit::textChanged, this, &AlarmEditorDialog::limitMessage);
+    alarmMessage_ = named(new QPlainTextEdit(messageFrame_), u"almmessage"_s);
+    alarmMessage_->setAccessibleName(u"Message"_s);
+    alarmMessage_->setTabChangesFocus(true);
+    auto* messageLayout = new QVBoxLayout(messageFrame_);
+    messageLayout->addWidget(alarmMessage_);
+    connect(alarmMessage_, &QPlainTextEdit::textChanged, this, &AlarmEditorDialog::limitMessage);
 
-    btnaccept_ = named(new QPushButton(u"&Accept"_s, this), u"btnaccept"_s);
-    btncancel_ = named(new QPushButton(u"&Cancel"_s, this), u"btncancel"_s);
-    for (QPushButton* button : {btnaccept_, btncancel_}) {
+    acceptButton_ = named(new QPushButton(u"&Accept"_s, this), u"btnaccept"_s);
+    cancelButton_ = named(new QPushButton(u"&Cancel"_s, this), u"btncancel"_s);
+    for (QPushButton* button : {acceptButton_, cancelButton_}) {
         button->setAutoDefault(false);  // Enter in a box must not press a button
     }
-    connect(btnaccept_, &QPushButton::clicked, this, [this] {
+    connect(acceptButton_, &QPushButton::clicked, this, [this] {
         if (AcceptAlarm()) {
             hide();
         }
     });
-    connect(btncancel_, &QPushButton::clicked, this, &AlarmEditorDialog::cancel);
+    connect(cancelButton_, &QPushButton::clicked, this, &AlarmEditorDialog::cancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(btnaccept_);
-    buttons->addWidget(btncancel_);
+    buttons->addWidget(acceptButton_);
+    buttons->addWidget(cancelButton_);
     auto* main = new QVBoxLayout(this);
     main->addWidget(frame_date_);
-    main->addWidget(framemessage_);
+    main->addWidget(messageFrame_);
     main->addLayout(buttons);
 }
 
 QLayout* AlarmEditorDialog::buildDateFrame() {
-    almdate_ = named(new QCalendarWidget(frame_date_), u"almdate"_s);
-    almdate_->setAccessibleName(u"Date"_s);
+    alarmDate_ = named(new QCalendarWidget(frame_date_), u"almdate"_s);
+    alarmDate_->setAccessibleName(u"Date"_s);
     // The store keeps years 1900 to 2100 only.
-    almdate_->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
-    almimportant_ = named(new QCheckBox(u"Important alarm"_s, frame_date_), u"almimportant"_s);
-    almrepeat_ = named(new QCheckBox(u"Repeating alarm"_s, frame_date_), u"almrepeat"_s);
-    connect(almrepeat_, &QCheckBox::clicked, this, &AlarmEditorDialog::enableRepeatOptions);
+    alarmDate_->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    alarmImportant_ = named(new QCheckBox(u"Important alarm"_s, frame_date_), u"almimportant"_s);
+    alarmRepeat_ = named(new QCheckBox(u"Repeating alarm"_s, frame_date_), u"almrepeat"_s);
+    connect(alarmRepeat_, &QCheckBox::clicked, this, &AlarmEditorDialog::enableRepeatOptions);
 
     repeatGroup_ = new QButtonGroup(this);
     auto* options = new QVBoxLayout;
-    options->addWidget(almimportant_);
-    options->addWidget(almrepeat_);
-    for (size_t i = 0; i < optrepeat_.size(); ++i) {
-        optrepeat_[i] =
+    options->addWidget(alarmImportant_);
+    options->addWidget(alarmRepeat_);
+    for (size_t i = 0; i < repeatOption_.size(); ++i) {
+        repeatOption_[i] =
             named(new QRadioButton(QString::fromLatin1(kRepeatCaptions[i]), frame_date_),
                   u"optrepeat_"_s + QString::number(i));
-        repeatGroup_->addButton(optrepeat_[i], static_cast<int>(i));
-        options->addWidget(optrepeat_[i]);
+        repeatGroup_->addButton(repeatOption_[i], static_cast<int>(i));
+        options->addWidget(repeatOption_[i]);
     }
     options->addStretch();
 
     auto* grid = new QGridLayout;
-    grid->addWidget(almdate_, 0, 0);
+    grid->addWidget(alarmDate_, 0, 0);
     grid->addLayout(options, 0, 1, 2, 1);
     grid->addLayout(buildTimeRow(), 1, 0);
     return grid;
 }
 
 QLayout* AlarmEditorDialog::buildTimeRow() {
-    lblsettime_ = named(new QLabel(u"at"_s, frame_date_), u"lblsettime"_s);
-    almhour_ = named(new QLineEdit(u"00"_s, frame_date_), u"almhour"_s);
-    lblhour_ = named(new QLabel(u"h"_s, frame_date_), u"lblhour"_s);
-    almmin_ = named(new QLineEdit(u"00"_s, frame_date_), u"almmin"_s);
-    almhour_->setAccessibleName(u"Hour"_s);
-    almmin_->setAccessibleName(u"Minute"_s);
-    for (QLineEdit* box : {almhour_, almmin_}) {
+    setTimeLabel_ = named(new QLabel(u"at"_s, frame_date_), u"lblsettime"_s);
+    alarmHour_ = named(new QLineEdit(u"00"_s, frame_date_), u"almhour"_s);
+    hourLabel_ = named(new QLabel(u"h"_s, frame_date_), u"lblhour"_s);
+    alarmMinute_ = named(new QLineEdit(u"00"_s, frame_date_), u"almmin"_s);
+    alarmHour_->setAccessibleName(u"Hour"_s);
+    alarmMinute_->setAccessibleName(u"Minute"_s);
+    for (QLineEdit* box : {alarmHour_, alarmMinute_}) {
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(u"000"_s) + 12);
     }
-    almpm_ = named(new QCheckBox(u"PM"_s, frame_date_), u"almpm"_s);
-    almtweak_ = named(new QCheckBox(u"<timezone>"_s, frame_date_), u"almtweak"_s);
+    alarmPm_ = named(new QCheckBox(u"PM"_s, frame_date_), u"almpm"_s);
+    alarmTweak_ = named(new QCheckBox(u"<timezone>"_s, frame_date_), u"almtweak"_s);
 
     auto* row = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{lblsettime_, almhour_, lblhour_, almmin_,
-                                                      almpm_, almtweak_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{setTimeLabel_, alarmHour_, hourLabel_, alarmMinute_,
+                                                      alarmPm_, alarmTweak_}) {
         row->addWidget(w);
     }
     row->addStretch();
@@ -130,19 +130,19 @@ void AlarmEditorDialog::EditNewAlarm() {
     if (!isVisible()) {
         ReadTimeZoneTweak(world_);
         const ProposedTime proposal = ProposeNewAlarmTime(world_.now());
-        almdate_->setSelectedDate(proposal.date);
+        alarmDate_->setSelectedDate(proposal.date);
         showTweakBox(false);
-        almimportant_->setChecked(false);
+        alarmImportant_->setChecked(false);
         setRepeat(RepeatNone);
-        almhour_->setText(QString::number(proposal.hour));
-        almmin_->setText(TwoDigits(proposal.minute));
-        almpm_->setChecked(false);
-        editindex = -1;
-        almmessage_->clear();
+        alarmHour_->setText(QString::number(proposal.hour));
+        alarmMinute_->setText(TwoDigits(proposal.minute));
+        alarmPm_->setChecked(false);
+        editIndex = -1;
+        alarmMessage_->clear();
         setCaption();
         world_.suspend = true;
         RefreshTrayIcon(world_, false);
-    } else if (editindex != -1) {
+    } else if (editIndex != -1) {
         world_.messageBox({.text = u"You are already using the alarm editor, please finish what "
                                    u"you are doing before adding an alarm..."_s,
                            .icon = MessageIcon::Exclamation});
@@ -152,7 +152,7 @@ void AlarmEditorDialog::EditNewAlarm() {
 
 void AlarmEditorDialog::EditAlarm(int index) {
     if (isVisible()) {
-        if (index != editindex) {
+        if (index != editIndex) {
             world_.messageBox({.text = u"You are already using the alarm editor, please finish "
                                        u"what you are doing before editing an alarm..."_s,
                                .icon = MessageIcon::Exclamation});
@@ -160,20 +160,20 @@ void AlarmEditorDialog::EditAlarm(int index) {
         openEditor();
         return;
     }
-    if (index < 1 || index > world_.alarmcount()) {
+    if (index < 1 || index > world_.alarmCount()) {
         return;
     }
     ReadTimeZoneTweak(world_);
-    editindex = index;
+    editIndex = index;
     const AlarmRecord& r = world_.table.at(index);
-    almdate_->setSelectedDate(QDate(r.dispyear, r.dispmonth, r.dispday));
+    alarmDate_->setSelectedDate(QDate(r.displayYear, r.displayMonth, r.displayDay));
     showTweakBox(r.tweak);
-    almimportant_->setChecked(r.important);
+    alarmImportant_->setChecked(r.important);
     setRepeat(r.repeat);
-    almhour_->setText(QString::number(r.disphour));
-    almmin_->setText(TwoDigits(r.dispminute));
-    almpm_->setChecked(false);
-    almmessage_->setPlainText(r.trimmedMessage().left(kEditorMessageLimit));
+    alarmHour_->setText(QString::number(r.displayHour));
+    alarmMinute_->setText(TwoDigits(r.displayMinute));
+    alarmPm_->setChecked(false);
+    alarmMessage_->setPlainText(r.trimmedMessage().left(kEditorMessageLimit));
     setCaption();
     world_.suspend = true;
     RefreshTrayIcon(world_, false);
@@ -191,64 +191,64 @@ void AlarmEditorDialog::openEditor() {
 }
 
 void AlarmEditorDialog::setCaption() {
-    setWindowTitle(editindex == -1 ? u"Set an alarm"_s
-                                   : u"Edit alarm #"_s + QString::number(editindex));
+    setWindowTitle(editIndex == -1 ? u"Set an alarm"_s
+                                   : u"Edit alarm #"_s + QString::number(editIndex));
 }
 
 void AlarmEditorDialog::showTweakBox(bool ticked) {
-    almtweak_->setVisible(world_.tweak.tweakenabled);
-    almtweak_->setText(world_.tweak.tweakcaption);
-    almtweak_->setAccessibleName(world_.tweak.tweakcaption);
-    almtweak_->setChecked(world_.tweak.tweakenabled && ticked);
+    alarmTweak_->setVisible(world_.tweak.enabled);
+    alarmTweak_->setText(world_.tweak.caption);
+    alarmTweak_->setAccessibleName(world_.tweak.caption);
+    alarmTweak_->setChecked(world_.tweak.enabled && ticked);
 }
 
 // Repeat code 0 leaves the options disabled with "Daily" selected; any other
 // code ticks "Repeating alarm" and selects its option.
 void AlarmEditorDialog::setRepeat(int repeat) {
     const bool repeating = repeat >= RepeatHourly && repeat <= RepeatYearly;
-    almrepeat_->setChecked(repeating);
+    alarmRepeat_->setChecked(repeating);
     selectRepeatOption(repeating ? repeat - 1 : kDailyOption);
     enableRepeatOptions();
 }
 
 void AlarmEditorDialog::selectRepeatOption(int option) {
     repeatGroup_->setExclusive(false);
-    for (QRadioButton* button : optrepeat_) {
+    for (QRadioButton* button : repeatOption_) {
         button->setChecked(false);
     }
     repeatGroup_->setExclusive(true);
-    optrepeat_.at(static_cast<size_t>(option))->setChecked(true);
+    repeatOption_.at(static_cast<size_t>(option))->setChecked(true);
 }
 
 void AlarmEditorDialog::enableRepeatOptions() {
-    for (QRadioButton* button : optrepeat_) {
-        button->setEnabled(almrepeat_->isChecked());
+    for (QRadioButton* button : repeatOption_) {
+        button->setEnabled(alarmRepeat_->isChecked());
     }
 }
 
 void AlarmEditorDialog::limitMessage() {
-    const QString text = almmessage_->toPlainText();
+    const QString text = alarmMessage_->toPlainText();
     if (text.size() <= kEditorMessageLimit) {
         return;
     }
-    QTextCursor cursor = almmessage_->textCursor();
+    QTextCursor cursor = alarmMessage_->textCursor();
     const int position = std::min(cursor.position(), kEditorMessageLimit);
-    almmessage_->setPlainText(text.left(kEditorMessageLimit));
-    cursor = almmessage_->textCursor();
+    alarmMessage_->setPlainText(text.left(kEditorMessageLimit));
+    cursor = alarmMessage_->textCursor();
     cursor.setPosition(position);
-    almmessage_->setTextCursor(cursor);
+    alarmMessage_->setTextCursor(cursor);
 }
 
 EditorFields AlarmEditorDialog::fields() const {
-    return {.date = almdate_->selectedDate(),
-            .hourText = almhour_->text(),
-            .minuteText = almmin_->text(),
-            .pm = almpm_->isChecked(),
-            .tweak = almtweak_->isChecked(),
-            .important = almimportant_->isChecked(),
-            .repeat = almrepeat_->isChecked(),
+    return {.date = alarmDate_->selectedDate(),
+            .hourText = alarmHour_->text(),
+            .minuteText = alarmMinute_->text(),
+            .pm = alarmPm_->isChecked(),
+            .tweak = alarmTweak_->isChecked(),
+            .important = alarmImportant_->isChecked(),
+            .repeat = alarmRepeat_->isChecked(),
             .repeatOption = repeatGroup_->checkedId(),
-            .message = almmessage_->toPlainText()};
+            .message = alarmMessage_->toPlainText()};
 }
 
 bool AlarmEditorDialog::AcceptAlarm() {
@@ -266,7 +266,7 @@ bool AlarmEditorDialog::AcceptAlarm() {
         refuse(verdict.refusal);
         return false;
     }
-    editindex = StoreEditedAlarm(world_, editindex, verdict.alarm);
+    editIndex = StoreEditedAlarm(world_, editIndex, verdict.alarm);
     if (!SaveAlarms(world_)) {
         return false;  // reported already; a new alarm stays in the table and a retry edits it
     }
@@ -275,7 +275,7 @@ bool AlarmEditorDialog::AcceptAlarm() {
     if (world_.views->listVisible()) {
         world_.views->buildAlarmTree();
     }
-    world_.views->showNotice(AlarmSetNotice(world_, world_.table.at(editindex)));
+    world_.views->showNotice(AlarmSetNotice(world_, world_.table.at(editIndex)));
     return true;
 }
 
@@ -284,13 +284,13 @@ void AlarmEditorDialog::refuse(const QString& text) {
 }
 
 void AlarmEditorDialog::alarmRemoved(int index) {
-    if (!isVisible() || editindex == -1) {
+    if (!isVisible() || editIndex == -1) {
         return;
     }
-    if (index < editindex) {
-        --editindex;
-    } else if (index == editindex) {
-        editindex = -1;
+    if (index < editIndex) {
+        --editIndex;
+    } else if (index == editIndex) {
+        editIndex = -1;
     }
     setCaption();
 }

@@ -27,7 +27,7 @@ public:
     AlarmEditorDialog(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent = nullptr);
 
     // The alarm open in the editor; -1 while it holds a new alarm.
-    int editindex = -1;
+    int editIndex = -1;
 
     void EditNewAlarm();
     void EditAlarm(int index);
@@ -62,20 +62,20 @@ private:
     AlarmWorld& world_;
     std::function<bool()> shuttingDown_;
     QGroupBox* frame_date_;
-    QCalendarWidget* almdate_;
-    QCheckBox* almimportant_;
-    QCheckBox* almrepeat_;
-    std::array<QRadioButton*, 7> optrepeat_{};
-    QLabel* lblsettime_;
-    QLineEdit* almhour_;
-    QLabel* lblhour_;
-    QLineEdit* almmin_;
-    QCheckBox* almpm_;
-    QCheckBox* almtweak_;
-    QGroupBox* framemessage_;
-    QPlainTextEdit* almmessage_;
-    QPushButton* btnaccept_;
-    QPushButton* btncancel_;
+    QCalendarWidget* alarmDate_;
+    QCheckBox* alarmImportant_;
+    QCheckBox* alarmRepeat_;
+    std::array<QRadioButton*, 7> repeatOption_{};
+    QLabel* setTimeLabel_;
+    QLineEdit* alarmHour_;
+    QLabel* hourLabel_;
+    QLineEdit* alarmMinute_;
+    QCheckBox* alarmPm_;
+    QCheckBox* alarmTweak_;
+    QGroupBox* messageFrame_;
+    QPlainTextEdit* alarmMessage_;
+    QPushButton* acceptButton_;
+    QPushButton* cancelButton_;
     QButtonGroup* repeatGroup_;
 };
 

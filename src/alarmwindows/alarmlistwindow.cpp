@@ -82,33 +82,33 @@ void AlarmListWindow::ensureControls() {
     alist_->setAccessibleName(u"alist"_s);
     alist_->setHeaderHidden(true);
     alist_->setColumnCount(1);
-    btnedit_ = makeButton("btnedit", u"&Edit selected"_s);
-    btndelete_ = makeButton("btndelete", u"&Delete selected"_s);
-    btnnew_ = makeButton("btnnew", u"Create &new"_s);
-    btnclose_ = makeButton("btnclose", u"&Close"_s);
-    tickactual_ = new QCheckBox(u"Actual time"_s, this);
-    tickactual_->setObjectName(u"tickactual"_s);
-    tickactual_->setVisible(world_.tweak.tweakenabled);
+    editButton_ = makeButton("btnedit", u"&Edit selected"_s);
+    deleteButton_ = makeButton("btndelete", u"&Delete selected"_s);
+    newButton_ = makeButton("btnnew", u"Create &new"_s);
+    closeButton_ = makeButton("btnclose", u"&Close"_s);
+    tickActual_ = new QCheckBox(u"Actual time"_s, this);
+    tickActual_->setObjectName(u"tickactual"_s);
+    tickActual_->setVisible(world_.tweak.enabled);
     layOut();
-    btnedit_->setEnabled(false);
-    btndelete_->setEnabled(false);
+    editButton_->setEnabled(false);
+    deleteButton_->setEnabled(false);
 
-    connect(btnedit_, &QPushButton::clicked, this, &AlarmListWindow::editSelected);
-    connect(btndelete_, &QPushButton::clicked, this, &AlarmListWindow::deleteSelected);
-    connect(btnnew_, &QPushButton::clicked, this, &AlarmListWindow::newAlarmRequested);
-    connect(btnclose_, &QPushButton::clicked, this, &QWidget::hide);
-    connect(tickactual_, &QCheckBox::clicked, this, &AlarmListWindow::BuildAlarmTree);
+    connect(editButton_, &QPushButton::clicked, this, &AlarmListWindow::editSelected);
+    connect(deleteButton_, &QPushButton::clicked, this, &AlarmListWindow::deleteSelected);
+    connect(newButton_, &QPushButton::clicked, this, &AlarmListWindow::newAlarmRequested);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(tickActual_, &QCheckBox::clicked, this, &AlarmListWindow::BuildAlarmTree);
     connect(alist_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         // Keyboard moves count as node clicks, so the buttons follow them.
         if (current) {
             NodeID = keyOf(current);
-            btnedit_->setEnabled(NodeID.startsWith(u"alarm_"_s));
-            btndelete_->setEnabled(btnedit_->isEnabled());
+            editButton_->setEnabled(NodeID.startsWith(u"alarm_"_s));
+            deleteButton_->setEnabled(editButton_->isEnabled());
         }
     });
     connect(alist_, &QTreeWidget::itemDoubleClicked, this, &AlarmListWindow::onDoubleClick);
     alist_->viewport()->installEventFilter(this);
-    btnclose_->installEventFilter(this);
+    closeButton_->installEventFilter(this);
 }
 
 void AlarmListWindow::setVisible(bool visible) {
@@ -119,8 +119,8 @@ void AlarmListWindow::setVisible(bool visible) {
 }
 
 void AlarmListWindow::setActualTimeVisible(bool visible) {
-    if (tickactual_ != nullptr) {
-        tickactual_->setVisible(visible);
+    if (tickActual_ != nullptr) {
+        tickActual_->setVisible(visible);
     }
 }
 
@@ -131,7 +131,7 @@ QPushButton* AlarmListWindow::makeButton(const char* name, const QString& captio
 }
 
 void AlarmListWindow::display() {
-    if (world_.alarmcount() > 0) {
+    if (world_.alarmCount() > 0) {
         show();
         raise();
         activateWindow();
@@ -150,14 +150,14 @@ void AlarmListWindow::display() {
 
 void AlarmListWindow::BuildAlarmTree() {
     ensureControls();
-    if (world_.alarmcount() == 0) {
-        world_.messageBox({.text = noAlarmsError(world_.contactaddress)});
+    if (world_.alarmCount() == 0) {
+        world_.messageBox({.text = noAlarmsError(world_.contactAddress)});
         hide();
         return;
     }
     // "Actual time" only counts while the tweak is configured, as only then
     // can the user see and untick it.
-    const bool actual = tickactual_->isChecked() && world_.tweak.tweakenabled;
+    const bool actual = tickActual_->isChecked() && world_.tweak.enabled;
     buildTree(actual ? TreeForm::Actual : TreeForm::OnScreen);
 }
 
@@ -213,13 +213,13 @@ void AlarmListWindow::revealMonthsAndToday(const QString& todayKey) {
 
 int AlarmListWindow::selectedIndex() const {
     const int index = AlarmIndexFromNodeId(NodeID);
-    return index <= world_.alarmcount() ? index : 0;
+    return index <= world_.alarmCount() ? index : 0;
 }
 
 void AlarmListWindow::clickHandling() {
     const bool alarmSelected = NodeID.startsWith(u"alarm_"_s);
-    btnedit_->setEnabled(alarmSelected);
-    btndelete_->setEnabled(alarmSelected);
+    editButton_->setEnabled(alarmSelected);
+    deleteButton_->setEnabled(alarmSelected);
     if (alarmSelected && NodeBtn == 2) {
         emit alarmMenuRequested(QCursor::pos());
     }
@@ -243,15 +243,15 @@ void AlarmListWindow::deleteSelected() {
     if (index <= 0) {
         return;
     }
-    const int before = world_.alarmcount();
+    const int before = world_.alarmCount();
     DeleteAlarm(world_, index, false);
     // A failed save still removes the alarm from memory, so the tree must
     // follow whenever the table shrank, or its keys would name the wrong alarms.
-    if (world_.alarmcount() == before) {
+    if (world_.alarmCount() == before) {
         return;
     }
     emit alarmRemoved(index);
-    if (world_.alarmcount() > 0) {
+    if (world_.alarmCount() > 0) {
         BuildAlarmTree();
     } else {
         hide();
@@ -275,7 +275,7 @@ void AlarmListWindow::informSelected() {
 bool AlarmListWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
-    if (watched == btnclose_ && release) {
+    if (watched == closeButton_ && release) {
         onCloseMouseUp(*static_cast<QMouseEvent*>(event));
     } else if (watched == alist_->viewport() && (press || release)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -331,11 +331,11 @@ void AlarmListWindow::layOut() {
     const int closeLeft = outerWidth - kClose.width - 2 * kMargin;
     const int closeTop = outerHeight - 2 * kClose.height - kMargin - 80;
     const int editTop = closeTop - kEdit.height - 100;
-    place(btnclose_, {closeLeft, closeTop, kClose.width, kClose.height});
-    place(tickactual_, {closeLeft, closeTop - kActual.height - 160, kActual.width, kActual.height});
-    place(btnnew_, {kNew.left, closeTop, kNew.width, kNew.height});
-    place(btnedit_, {kEdit.left, editTop, kEdit.width, kEdit.height});
-    place(btndelete_, {kDelete.left, editTop, kDelete.width, kDelete.height});
+    place(closeButton_, {closeLeft, closeTop, kClose.width, kClose.height});
+    place(tickActual_, {closeLeft, closeTop - kActual.height - 160, kActual.width, kActual.height});
+    place(newButton_, {kNew.left, closeTop, kNew.width, kNew.height});
+    place(editButton_, {kEdit.left, editTop, kEdit.width, kEdit.height});
+    place(deleteButton_, {kDelete.left, editTop, kDelete.width, kDelete.height});
     place(alist_, {kTree.left, kTree.top, outerWidth - 3 * kMargin, editTop - 100 - kTree.top});
 }
 

@@ -77,11 +77,11 @@ private:
     std::function<bool()> shuttingDown_;
     // Null until the controls are made.
     QTreeWidget* alist_ = nullptr;
-    QPushButton* btnedit_ = nullptr;
-    QPushButton* btndelete_ = nullptr;
-    QPushButton* btnnew_ = nullptr;
-    QPushButton* btnclose_ = nullptr;
-    QCheckBox* tickactual_ = nullptr;
+    QPushButton* editButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* newButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QCheckBox* tickActual_ = nullptr;
     QHash<QString, QTreeWidgetItem*> nodes_;
     bool centred_ = false;
 };

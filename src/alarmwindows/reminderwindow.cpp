@@ -25,7 +25,7 @@ constexpr int kLabelWidth = 6255;
 constexpr int kFrameLeft = 120;
 constexpr int kFrameTop = 120;
 // The frame holds the label with 120 twips either side; its right edge meets
-// the right edge of btnaccept (5400 + 1215).
+// the right edge of acceptButton (5400 + 1215).
 constexpr int kFrameWidth = kLabelLeft + kLabelWidth + 120;
 constexpr int kClientWidth = kFrameLeft + kFrameWidth + 120;
 // The original's window height counts its title bar and borders; the window
@@ -36,44 +36,44 @@ constexpr int kNonClientHeight = 420;
 
 ReminderWindow::ReminderWindow(QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox | Qt::WindowStaysOnTopHint),
-      frmmsg_(new QGroupBox(u"Your reminder..."_s, this)),
-      alarmmsg_(new QLabel(u"Long messages can go here!"_s, frmmsg_)),
-      btnsnooze_(new QPushButton(u"\"&Snooze\""_s, this)),
-      btndelete_(new QPushButton(u"&Delete"_s, this)),
-      btnaccept_(new QPushButton(u"&Accept"_s, this)),
-      lblautonote_(new QLabel(u"(alarm will autorepeat in an hour)"_s, this)) {
+      messageFrame_(new QGroupBox(u"Your reminder..."_s, this)),
+      alarmMessage_(new QLabel(u"Long messages can go here!"_s, messageFrame_)),
+      snoozeButton_(new QPushButton(u"\"&Snooze\""_s, this)),
+      deleteButton_(new QPushButton(u"&Delete"_s, this)),
+      acceptButton_(new QPushButton(u"&Accept"_s, this)),
+      autoRepeatNote_(new QLabel(u"(alarm will autorepeat in an hour)"_s, this)) {
     setObjectName(u"report"_s);
     setWindowTitle(u"Meep! Meep! Meep!"_s);
     setAccessibleName(windowTitle());
-    frmmsg_->setObjectName(u"frmmsg"_s);
-    alarmmsg_->setObjectName(u"alarmmsg"_s);
-    btnsnooze_->setObjectName(u"btnsnooze"_s);
-    btndelete_->setObjectName(u"btndelete"_s);
-    btnaccept_->setObjectName(u"btnaccept"_s);
-    lblautonote_->setObjectName(u"lblautonote"_s);
+    messageFrame_->setObjectName(u"frmmsg"_s);
+    alarmMessage_->setObjectName(u"alarmmsg"_s);
+    snoozeButton_->setObjectName(u"btnsnooze"_s);
+    deleteButton_->setObjectName(u"btndelete"_s);
+    acceptButton_->setObjectName(u"btnaccept"_s);
+    autoRepeatNote_->setObjectName(u"lblautonote"_s);
 
-    alarmmsg_->setTextFormat(Qt::PlainText);
-    alarmmsg_->setWordWrap(true);
-    alarmmsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblautonote_->setTextFormat(Qt::PlainText);
-    lblautonote_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblautonote_->setFont(ArialFont(6.75));
+    alarmMessage_->setTextFormat(Qt::PlainText);
+    alarmMessage_->setWordWrap(true);
+    alarmMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    autoRepeatNote_->setTextFormat(Qt::PlainText);
+    autoRepeatNote_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    autoRepeatNote_->setFont(ArialFont(6.75));
 
-    btnsnooze_->setDefault(true);
-    for (QPushButton* button : {btnsnooze_, btndelete_, btnaccept_}) {
+    snoozeButton_->setDefault(true);
+    for (QPushButton* button : {snoozeButton_, deleteButton_, acceptButton_}) {
         button->resize(Twips(kButtonWidth), Twips(kButtonHeight));
     }
-    connect(btnsnooze_, &QPushButton::clicked, this, [this] {
+    connect(snoozeButton_, &QPushButton::clicked, this, [this] {
         snooze_ = true;
         hide();
     });
-    connect(btndelete_, &QPushButton::clicked, this, [this] {
+    connect(deleteButton_, &QPushButton::clicked, this, [this] {
         delete_ = true;
         hide();
     });
-    connect(btnaccept_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(acceptButton_, &QPushButton::clicked, this, &QWidget::hide);
 
-    setup({.caption = windowTitle(), .text = alarmmsg_->text()});
+    setup({.caption = windowTitle(), .text = alarmMessage_->text()});
 }
 
 void ReminderWindow::setup(const ReminderRequest& request) {
@@ -81,26 +81,26 @@ void ReminderWindow::setup(const ReminderRequest& request) {
     setAccessibleName(request.caption);
 
     // The label keeps its width and grows downwards to fit the text.
-    alarmmsg_->setText(QString(request.text).replace(u"\r\n"_s, u"\n"_s));
-    const int labelHeight = PixelsToTwips(alarmmsg_->heightForWidth(Twips(kLabelWidth)));
-    alarmmsg_->setGeometry(Twips(kLabelLeft), Twips(kLabelTop), Twips(kLabelWidth),
+    alarmMessage_->setText(QString(request.text).replace(u"\r\n"_s, u"\n"_s));
+    const int labelHeight = PixelsToTwips(alarmMessage_->heightForWidth(Twips(kLabelWidth)));
+    alarmMessage_->setGeometry(Twips(kLabelLeft), Twips(kLabelTop), Twips(kLabelWidth),
                            Twips(labelHeight));
 
-    frmmsg_->setGeometry(Twips(kFrameLeft), Twips(kFrameTop), Twips(kFrameWidth),
+    messageFrame_->setGeometry(Twips(kFrameLeft), Twips(kFrameTop), Twips(kFrameWidth),
                          Twips(labelHeight + 360));
     const int buttonTop = kLabelTop + labelHeight + 360;
-    btnsnooze_->move(Twips(120), Twips(buttonTop));
-    btndelete_->move(Twips(3840), Twips(buttonTop));
-    btnaccept_->move(Twips(5400), Twips(buttonTop));
-    lblautonote_->setGeometry(Twips(1440), Twips(kLabelTop + labelHeight + 480), Twips(2295),
-                              lblautonote_->sizeHint().height());
+    snoozeButton_->move(Twips(120), Twips(buttonTop));
+    deleteButton_->move(Twips(3840), Twips(buttonTop));
+    acceptButton_->move(Twips(5400), Twips(buttonTop));
+    autoRepeatNote_->setGeometry(Twips(1440), Twips(kLabelTop + labelHeight + 480), Twips(2295),
+                              autoRepeatNote_->sizeHint().height());
     const int windowHeight = buttonTop + kButtonHeight + 540;
     setFixedSize(Twips(kClientWidth), Twips(windowHeight - kNonClientHeight));
 
     const bool repeating = request.repeat != 0;
-    lblautonote_->setText(AutoRepeatNote(request.repeat));
-    lblautonote_->setVisible(repeating);
-    btndelete_->setVisible(repeating);
+    autoRepeatNote_->setText(AutoRepeatNote(request.repeat));
+    autoRepeatNote_->setVisible(repeating);
+    deleteButton_->setVisible(repeating);
 }
 
 void ReminderWindow::showInFront() {
@@ -108,7 +108,7 @@ void ReminderWindow::showInFront() {
     show();
     raise();
     activateWindow();
-    btnsnooze_->setFocus();
+    snoozeButton_->setFocus();
 }
 
 void ReminderWindow::hideEvent(QHideEvent* event) {
@@ -120,8 +120,8 @@ void ReminderWindow::keyPressEvent(QKeyEvent* event) {
     // Escape is the Delete button's key, and only while it shows; it never
     // dismisses the window by itself.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (btndelete_->isVisible() && btndelete_->isEnabled()) {
-            btndelete_->click();
+        if (deleteButton_->isVisible() && deleteButton_->isEnabled()) {
+            deleteButton_->click();
         }
         event->accept();
         return;

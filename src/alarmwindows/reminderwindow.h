@@ -36,12 +36,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QGroupBox* frmmsg_;
-    QLabel* alarmmsg_;
-    QPushButton* btnsnooze_;
-    QPushButton* btndelete_;
-    QPushButton* btnaccept_;
-    QLabel* lblautonote_;
+    QGroupBox* messageFrame_;
+    QLabel* alarmMessage_;
+    QPushButton* snoozeButton_;
+    QPushButton* deleteButton_;
+    QPushButton* acceptButton_;
+    QLabel* autoRepeatNote_;
     bool snooze_ = false;
     bool delete_ = false;
 };

@@ -69,7 +69,7 @@ QColor dotColour(const BatterySample& sample) {
     if (sample.charge == BatteryLog::kGapCharge) {
         return {255, 0, 255};
     }
-    if (sample.onmains) {
+    if (sample.onMains) {
         return {0, 0, 255};
     }
     if (sample.charge >= 67) {
@@ -80,7 +80,7 @@ QColor dotColour(const BatterySample& sample) {
 
 void drawDots(QPainter& painter, const BatteryLog& mon) {
     const double radius = static_cast<double>(kDotRadius) / kTwipsPerPixel;
-    for (int i = 1; i <= mon.samplecount(); ++i) {
+    for (int i = 1; i <= mon.sampleCount(); ++i) {
         const BatterySample& sample = mon.entry(i);
         const QColor colour = dotColour(sample);
         const int lift = sample.charge == BatteryLog::kGapCharge ? kGapLift : 0;

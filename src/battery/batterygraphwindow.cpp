@@ -41,14 +41,14 @@ BatteryGraphWindow::BatteryGraphWindow(const BatteryLog& mon, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips(kClientWidth), Twips(kClientHeight));
     setMouseTracking(true);
-    btnrefresh_ = button(this, u"btnrefresh"_s, u"&Refresh"_s, twipsRect(6000, 4680, 975, 375));
-    btnokay_ = button(this, u"btnokay"_s, u"&Okay"_s, twipsRect(7200, 4680, 855, 375));
-    lblinfo_ = new QLabel(
+    refreshButton_ = button(this, u"btnrefresh"_s, u"&Refresh"_s, twipsRect(6000, 4680, 975, 375));
+    okayButton_ = button(this, u"btnokay"_s, u"&Okay"_s, twipsRect(7200, 4680, 855, 375));
+    infoLabel_ = new QLabel(
         u"This was 120 minutes ago. Battery charge is at 100%, running off battery power."_s, this);
-    lblinfo_->setObjectName(u"lblinfo"_s);
-    lblinfo_->setGeometry(twipsRect(120, 4800, 5775, 255));
-    connect(btnrefresh_, &QPushButton::clicked, this, &BatteryGraphWindow::DrawBatteryGraph);
-    connect(btnokay_, &QPushButton::clicked, this, &QWidget::close);
+    infoLabel_->setObjectName(u"lblinfo"_s);
+    infoLabel_->setGeometry(twipsRect(120, 4800, 5775, 255));
+    connect(refreshButton_, &QPushButton::clicked, this, &BatteryGraphWindow::DrawBatteryGraph);
+    connect(okayButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void BatteryGraphWindow::showGraph() {
@@ -58,7 +58,7 @@ void BatteryGraphWindow::showGraph() {
     show();
     raise();
     activateWindow();
-    lblinfo_->clear();
+    infoLabel_->clear();
     DrawBatteryGraph();
 }
 
@@ -75,7 +75,7 @@ void BatteryGraphWindow::paintEvent(QPaintEvent*) {
 
 void BatteryGraphWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
-    lblinfo_->setText(
+    infoLabel_->setText(
         ShowBatteryReading(mon_, PixelsToTwips(1) * pos.x(), PixelsToTwips(1) * pos.y()));
 }
 

@@ -28,9 +28,9 @@ protected:
 
 private:
     const BatteryLog& mon_;
-    QPushButton* btnrefresh_;
-    QPushButton* btnokay_;
-    QLabel* lblinfo_;
+    QPushButton* refreshButton_;
+    QPushButton* okayButton_;
+    QLabel* infoLabel_;
 };
 
 }  // namespace dorvane

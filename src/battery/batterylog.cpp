@@ -44,7 +44,7 @@ QString readingText(int i, const BatterySample& sample) {
         return text + u"Battery status not recorded at this time."_s;
     }
     return text + u"Battery charge is at "_s + QString::number(sample.charge) + u"%, "_s +
-           (sample.onmains ? u"running off mains power."_s : u"running off battery power."_s);
+           (sample.onMains ? u"running off mains power."_s : u"running off battery power."_s);
 }
 
 }  // namespace
@@ -53,23 +53,23 @@ BatteryLog::BatteryLog(const PowerSource& power, const Clock& clock, Dialogs& di
     : power_(power), clock_(clock), dialogs_(dialogs) {}
 
 void BatteryLog::StartBatteryLog() {
-    batterystate_ = BatteryState::Usable;
+    batteryState_ = BatteryState::Usable;
     log_.fill(BatterySample{});
-    samplecount_ = 0;
+    sampleCount_ = 0;
     nextMinute_.reset();
 }
 
 bool BatteryLog::SampleBattery() {
     const PowerStatus status = power_.query();
     if (status.noBattery) {
-        batterystate_ = BatteryState::NoBattery;
+        batteryState_ = BatteryState::NoBattery;
         return false;
     }
     if (status.percent < 0) {
-        batterystate_ = BatteryState::NoEstimate;
+        batteryState_ = BatteryState::NoEstimate;
         return false;
     }
-    batterystate_ = BatteryState::Usable;
+    batteryState_ = BatteryState::Usable;
     logReading(clock_.now(), status);
     return true;
 }
@@ -85,23 +85,23 @@ void BatteryLog::logReading(const LocalTime& now, const PowerStatus& status) {
     const auto moved = static_cast<std::ptrdiff_t>(missed + 1);
     std::copy_backward(log_.begin(), log_.end() - moved, log_.end());
     std::fill(log_.begin() + 1, log_.begin() + moved,
-              BatterySample{.when = 0, .charge = kGapCharge, .onmains = false});
+              BatterySample{.when = 0, .charge = kGapCharge, .onMains = false});
     log_.front() = {.when = dateOf(now),
                     .charge = static_cast<qint16>(status.percent),
-                    .onmains = status.line != LineStatus::Offline};
-    samplecount_ = std::min(samplecount_ + 1, kLogEntries);
+                    .onMains = status.line != LineStatus::Offline};
+    sampleCount_ = std::min(sampleCount_ + 1, kLogEntries);
     nextMinute_ = minute + 1;
 }
 
 bool BatteryLog::CanShowBattery() const {
     QString refusal;
-    if (batterystate_ == BatteryState::NoBattery) {
+    if (batteryState_ == BatteryState::NoBattery) {
         refusal = u"This machine does not appear to have a battery pack installed..."_s;
-    } else if (batterystate_ == BatteryState::NoEstimate) {
+    } else if (batteryState_ == BatteryState::NoEstimate) {
         refusal =
             u"Your battery pack does not appear to provide power/charge estimates, so this "
             u"facility cannot be used..."_s;
-    } else if (samplecount_ == 0) {
+    } else if (sampleCount_ == 0) {
         refusal = u"No statistics have been logged as yet..."_s;
     }
     if (refusal.isEmpty()) {
@@ -120,7 +120,7 @@ QString ShowBatteryReading(const BatteryLog& mon, double x, double y) {
     // Halves round to the even neighbour.
     const double place = std::nearbyint(239.3 - (x - 405) / 32.2);
     const int i = static_cast<int>(std::clamp(place, 1.0, double{BatteryLog::kLogEntries}));
-    if (i > mon.samplecount()) {
+    if (i > mon.sampleCount()) {
         return {};
     }
     return readingText(i, mon.entry(i));

@@ -15,7 +15,7 @@ namespace dorvane {
 struct BatterySample {
     double when = 0;    // days since 30 December 1899; 0 in a gap entry
     qint16 charge = 0;  // percent; kGapCharge for a minute with no reading
-    bool onmains = false;
+    bool onMains = false;
 };
 
 enum class BatteryState { Usable = 0, NoBattery = 1, NoEstimate = 2 };
@@ -40,8 +40,8 @@ public:
 
     // Entry 1 is the newest, entry 240 the oldest.
     const BatterySample& entry(int i) const { return log_.at(static_cast<size_t>(i - 1)); }
-    int samplecount() const { return samplecount_; }
-    BatteryState batterystate() const { return batterystate_; }
+    int sampleCount() const { return sampleCount_; }
+    BatteryState batteryState() const { return batteryState_; }
 
 private:
     void logReading(const LocalTime& now, const PowerStatus& status);
@@ -50,8 +50,8 @@ private:
     const Clock& clock_;
     Dialogs& dialogs_;
     std::array<BatterySample, kLogEntries> log_{};
-    int samplecount_ = 0;
-    BatteryState batterystate_ = BatteryState::Usable;
+    int sampleCount_ = 0;
+    BatteryState batteryState_ = BatteryState::Usable;
     // The minute (counted in real time, not by the wall clock's fields) at
     // which the next reading is expected; empty until the first reading.
     std::optional<qint64> nextMinute_;

@@ -9,11 +9,11 @@ BatteryUtility::BatteryUtility(const PowerSource& power, const Clock& clock, Dia
     : mon_(power, clock, dialogs), windowParent_(windowParent) {}
 
 BatteryUtility::~BatteryUtility() {
-    delete battstat_.data();
+    delete batteryGraphWindow_.data();
 }
 
-BatteryGraphWindow* BatteryUtility::battstat() const {
-    return battstat_.data();
+BatteryGraphWindow* BatteryUtility::batteryGraphWindow() const {
+    return batteryGraphWindow_.data();
 }
 
 void BatteryUtility::StartBatteryLog() {
@@ -21,8 +21,8 @@ void BatteryUtility::StartBatteryLog() {
 }
 
 void BatteryUtility::SampleBattery() {
-    if (mon_.SampleBattery() && battstat_ && battstat_->isVisible()) {
-        battstat_->DrawBatteryGraph();
+    if (mon_.SampleBattery() && batteryGraphWindow_ && batteryGraphWindow_->isVisible()) {
+        batteryGraphWindow_->DrawBatteryGraph();
     }
 }
 
@@ -42,10 +42,10 @@ void BatteryUtility::showGraph() {
 }
 
 BatteryGraphWindow& BatteryUtility::loadWindow() {
-    if (!battstat_) {
-        battstat_ = new BatteryGraphWindow(mon_, windowParent_);
+    if (!batteryGraphWindow_) {
+        batteryGraphWindow_ = new BatteryGraphWindow(mon_, windowParent_);
     }
-    return *battstat_;
+    return *batteryGraphWindow_;
 }
 
 }  // namespace dorvane

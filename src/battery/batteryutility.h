@@ -29,7 +29,7 @@ public:
 
     const BatteryLog& log() const { return mon_; }
     // The graph window while it is loaded, else null.
-    BatteryGraphWindow* battstat() const;
+    BatteryGraphWindow* batteryGraphWindow() const;
 
 public slots:
     // The tray menu item: opens the graph, or tells the user why it cannot.
@@ -43,7 +43,7 @@ private:
 
     BatteryLog mon_;
     QWidget* windowParent_;
-    QPointer<BatteryGraphWindow> battstat_;
+    QPointer<BatteryGraphWindow> batteryGraphWindow_;
 };
 
 }  // namespace dorvane

@@ -10,11 +10,11 @@ ConversionsUtility::ConversionsUtility(QString dataFolder, Dialogs& dialogs, QWi
     : dataFolder_(std::move(dataFolder)), dialogs_(dialogs), windowParent_(windowParent) {}
 
 ConversionsUtility::~ConversionsUtility() {
-    delete convert_.data();
+    delete conversionsWindow_.data();
 }
 
 ConversionsWindow* ConversionsUtility::window() const {
-    return convert_;
+    return conversionsWindow_;
 }
 
 void ConversionsUtility::LoadConversions() {
@@ -22,12 +22,12 @@ void ConversionsUtility::LoadConversions() {
 }
 
 void ConversionsUtility::showWindow() {
-    if (!convert_) {
-        convert_ = new ConversionsWindow(conversions_, windowParent_);
+    if (!conversionsWindow_) {
+        conversionsWindow_ = new ConversionsWindow(conversions_, windowParent_);
     }
-    convert_->show();
-    convert_->raise();
-    convert_->activateWindow();
+    conversionsWindow_->show();
+    conversionsWindow_->raise();
+    conversionsWindow_->activateWindow();
 }
 
 }  // namespace dorvane

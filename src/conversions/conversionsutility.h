@@ -40,7 +40,7 @@ private:
     Dialogs& dialogs_;
     QPointer<QWidget> windowParent_;
     UnitConversions conversions_;
-    QPointer<ConversionsWindow> convert_;
+    QPointer<ConversionsWindow> conversionsWindow_;
 };
 
 }  // namespace dorvane

@@ -33,11 +33,11 @@ ConversionsWindow::ConversionsWindow(UnitConversions& conversions, QWidget* pare
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     load();
-    txtinput->installEventFilter(this);
-    connect(txtinput, &QLineEdit::textChanged, this, &ConversionsWindow::recompute);
-    connect(selconv, &QComboBox::currentIndexChanged, this, &ConversionsWindow::conversionChosen);
-    connect(btnclipboard, &QPushButton::clicked, this, &ConversionsWindow::copyResult);
-    connect(btndone, &QPushButton::clicked, this, &QDialog::close);
+    inputField->installEventFilter(this);
+    connect(inputField, &QLineEdit::textChanged, this, &ConversionsWindow::recompute);
+    connect(conversionChooser, &QComboBox::currentIndexChanged, this, &ConversionsWindow::conversionChosen);
+    connect(clipboardButton, &QPushButton::clicked, this, &ConversionsWindow::copyResult);
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::close);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     CentreOnScreen(*this);
@@ -62,56 +62,56 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
 }  // namespace
 
 void ConversionsWindow::buildControls() {
-    frmdoconv = new QGroupBox(u"Convert..."_s, this);
-    frmdoconv->setObjectName(u"frmdoconv"_s);
-    selconv = new QComboBox(frmdoconv);
-    selconv->setObjectName(u"selconv"_s);
-    selconv->setEditable(false);
-    lblin = caption(u"lblin"_s, u"Input"_s, frmdoconv);
-    txtinput = new QLineEdit(frmdoconv);
-    txtinput->setObjectName(u"txtinput"_s);
-    txtinput->setAccessibleName(u"Input"_s);
-    txtinput->setMaxLength(kInputLimit);
-    txtinput->setAlignment(Qt::AlignCenter);
-    txtinput->setFont(ArialFont(kValuePoints));
-    lblin->setBuddy(txtinput);
-    lblout = caption(u"lblout"_s, u"Result"_s, frmdoconv);
+    convertFrame = new QGroupBox(u"Convert..."_s, this);
+    convertFrame->setObjectName(u"frmdoconv"_s);
+    conversionChooser = new QComboBox(convertFrame);
+    conversionChooser->setObjectName(u"selconv"_s);
+    conversionChooser->setEditable(false);
+    inputLabel = caption(u"lblin"_s, u"Input"_s, convertFrame);
+    inputField = new QLineEdit(convertFrame);
+    inputField->setObjectName(u"txtinput"_s);
+    inputField->setAccessibleName(u"Input"_s);
+    inputField->setMaxLength(kInputLimit);
+    inputField->setAlignment(Qt::AlignCenter);
+    inputField->setFont(ArialFont(kValuePoints));
+    inputLabel->setBuddy(inputField);
+    resultTitleLabel = caption(u"lblout"_s, u"Result"_s, convertFrame);
     // The result label reads out its text; its caption is the label above it.
-    lblresult = caption(u"lblresult"_s, QString(), frmdoconv);
-    lblresult->setAlignment(Qt::AlignCenter);
-    lblresult->setFont(ArialFont(kValuePoints));
-    lblresult->setMinimumHeight(txtinput->sizeHint().height());
-    lblresult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btnclipboard = button(u"btnclipboard"_s, u"&Copy result to clipboard"_s, this);
-    btndone = button(u"btndone"_s, u"&Done"_s, this);
+    resultLabel = caption(u"lblresult"_s, QString(), convertFrame);
+    resultLabel->setAlignment(Qt::AlignCenter);
+    resultLabel->setFont(ArialFont(kValuePoints));
+    resultLabel->setMinimumHeight(inputField->sizeHint().height());
+    resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    clipboardButton = button(u"btnclipboard"_s, u"&Copy result to clipboard"_s, this);
+    doneButton = button(u"btndone"_s, u"&Done"_s, this);
 
-    auto* frame = new QVBoxLayout(frmdoconv);
-    frame->addWidget(selconv);
-    frame->addWidget(lblin);
-    frame->addWidget(txtinput);
-    frame->addWidget(lblout);
-    frame->addWidget(lblresult);
+    auto* frame = new QVBoxLayout(convertFrame);
+    frame->addWidget(conversionChooser);
+    frame->addWidget(inputLabel);
+    frame->addWidget(inputField);
+    frame->addWidget(resultTitleLabel);
+    frame->addWidget(resultLabel);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnclipboard);
-    buttons->addWidget(btndone);
+    buttons->addWidget(clipboardButton);
+    buttons->addWidget(doneButton);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(frmdoconv);
+    column->addWidget(convertFrame);
     column->addLayout(buttons);
-    frmdoconv->setMinimumWidth(Twips(4500));
+    convertFrame->setMinimumWidth(Twips(4500));
 }
 
 void ConversionsWindow::load() {
-    selconv->clear();
+    conversionChooser->clear();
     for (const ConversionRecord& record : conversions_.table()) {
-        selconv->addItem(record.name);
+        conversionChooser->addItem(record.name);
     }
-    selconv->setCurrentIndex(0);
-    txtinput->clear();
-    lblresult->clear();
+    conversionChooser->setCurrentIndex(0);
+    inputField->clear();
+    resultLabel->clear();
 }
 
 bool ConversionsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtinput && event->type() == QEvent::KeyPress) {
+    if (watched == inputField && event->type() == QEvent::KeyPress) {
         return filterInputKey(static_cast<const QKeyEvent&>(*event));
     }
     return QDialog::eventFilter(watched, event);
@@ -123,8 +123,8 @@ bool ConversionsWindow::filterInputKey(const QKeyEvent& key) {
     const bool control = key.modifiers().testFlag(Qt::ControlModifier);
     const bool letter = key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
     if (control && key.key() == Qt::Key_U) {
-        txtinput->clear();
-        lblresult->clear();
+        inputField->clear();
+        resultLabel->clear();
         return true;
     }
     if (control && (letter || !key.text().isEmpty())) {
@@ -139,23 +139,23 @@ bool ConversionsWindow::filterInputKey(const QKeyEvent& key) {
     }
     const QChar c = typed.front();
     if (c == u'.') {
-        return txtinput->text().contains(u'.');
+        return inputField->text().contains(u'.');
     }
     return !((c >= u'0' && c <= u'9') || c == u'-');
 }
 
 void ConversionsWindow::recompute() {
-    const std::optional<double> value = ReadInputNumber(txtinput->text());
+    const std::optional<double> value = ReadInputNumber(inputField->text());
     if (!value) {
         // Empty, a lone "-", or pasted text that is not a number.
-        lblresult->clear();
+        resultLabel->clear();
         return;
     }
-    lblresult->setText(conversions_.EvaluateConversion(*value, selconv->currentIndex() + 1));
+    resultLabel->setText(conversions_.EvaluateConversion(*value, conversionChooser->currentIndex() + 1));
 }
 
 void ConversionsWindow::conversionChosen() {
-    const QString text = txtinput->text();
+    const QString text = inputField->text();
     if (!text.isEmpty() && text != u"-") {
         recompute();
     }
@@ -164,7 +164,7 @@ void ConversionsWindow::conversionChosen() {
 void ConversionsWindow::copyResult() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(lblresult->text());
+    clipboard->setText(resultLabel->text());
 }
 
 }  // namespace dorvane

@@ -32,14 +32,14 @@ private:
     void copyResult();
 
     UnitConversions& conversions_;
-    QGroupBox* frmdoconv = nullptr;
-    QComboBox* selconv = nullptr;
-    QLabel* lblin = nullptr;
-    QLineEdit* txtinput = nullptr;
-    QLabel* lblout = nullptr;
-    QLabel* lblresult = nullptr;
-    QPushButton* btnclipboard = nullptr;
-    QPushButton* btndone = nullptr;
+    QGroupBox* convertFrame = nullptr;
+    QComboBox* conversionChooser = nullptr;
+    QLabel* inputLabel = nullptr;
+    QLineEdit* inputField = nullptr;
+    QLabel* resultTitleLabel = nullptr;
+    QLabel* resultLabel = nullptr;
+    QPushButton* clipboardButton = nullptr;
+    QPushButton* doneButton = nullptr;
 };
 
 }  // namespace dorvane

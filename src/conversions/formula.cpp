@@ -92,7 +92,7 @@ std::optional<double> readNumberRun(QStringView run) {
 // fails the whole formula.
 class Machine {
 public:
-    Machine(double x, double& convmemory) : x_(x), memory_(convmemory) {}
+    Machine(double x, double& conversionMemory) : x_(x), memory_(conversionMemory) {}
 
     std::optional<double> run(QStringView formula) {
         qsizetype i = 0;
@@ -268,11 +268,11 @@ std::optional<double> ReadInputNumber(QStringView text) {
     return negative ? -*value : *value;
 }
 
-std::optional<double> EvaluateFormula(QStringView formula, double x, double& convmemory) {
+std::optional<double> EvaluateFormula(QStringView formula, double x, double& conversionMemory) {
     if (formula.isEmpty()) {
         return std::nullopt;
     }
-    return Machine(x, convmemory).run(formula);
+    return Machine(x, conversionMemory).run(formula);
 }
 
 QString ResultText(std::optional<double> result, const QString& unit) {

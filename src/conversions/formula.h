@@ -12,10 +12,10 @@ inline constexpr QStringView kCannotConvert = u"(cannot convert)";
 // What it shows for a result that is 0 at three decimals.
 inline constexpr QStringView kZeroOrTooSmall = u"(zero, or too small)";
 
-// Runs a formula on x, strictly left to right. convmemory is the register
+// Runs a formula on x, strictly left to right. conversionMemory is the register
 // that "{" stores and "}" recalls; it outlives the evaluation. Gives nothing
 // where the arithmetic has no finite answer.
-std::optional<double> EvaluateFormula(QStringView formula, double x, double& convmemory);
+std::optional<double> EvaluateFormula(QStringView formula, double x, double& conversionMemory);
 
 // The number the user typed: an optional leading minus sign, then digits
 // with at most one point ("5.", ".5"); nothing for anything else, including

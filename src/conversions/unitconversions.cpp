@@ -10,11 +10,11 @@ void UnitConversions::LoadConversions(const QString& folder, Dialogs& dialogs) {
 }
 
 QString UnitConversions::EvaluateConversion(double value, int index) {
-    if (index < 1 || index > conversioncount()) {
+    if (index < 1 || index > conversionCount()) {
         return kCannotConvert.toString();
     }
     const ConversionRecord& record = table_[index - 1];
-    return ResultText(EvaluateFormula(record.formula, value, convmemory), record.unit);
+    return ResultText(EvaluateFormula(record.formula, value, conversionMemory), record.unit);
 }
 
 }  // namespace dorvane

@@ -18,12 +18,12 @@ public:
     void LoadConversions(const QString& folder, Dialogs& dialogs);
 
     const ConversionTable& table() const { return table_; }
-    int conversioncount() const { return static_cast<int>(table_.size()); }
+    int conversionCount() const { return static_cast<int>(table_.size()); }
 
     // The result text of conversion index (1-based) applied to value.
     QString EvaluateConversion(double value, int index);
 
-    double convmemory = 0;
+    double conversionMemory = 0;
 
 private:
     ConversionTable table_;

@@ -75,25 +75,25 @@ auto GammaProfiles::bracketed(Calls calls) {
 }
 
 bool GammaProfiles::readFailedSwitch() {
-    gammadisabled_ = s_.settings.getBool(kSettings, kGammaFailed);
-    return gammadisabled_;
+    gammaDisabled_ = s_.settings.getBool(kSettings, kGammaFailed);
+    return gammaDisabled_;
 }
 
 void GammaProfiles::armForcedProfile() {
-    if (gammaforce_ && !gammaprofile_.isEmpty()) {
-        gammacountdown_ = 2;
+    if (gammaForce_ && !gammaProfile_.isEmpty()) {
+        gammaCountdown_ = 2;
     }
 }
 
 void GammaProfiles::countDown() {
-    if (gammacountdown_ > 0 && --gammacountdown_ == 0) {
+    if (gammaCountdown_ > 0 && --gammaCountdown_ == 0) {
         ReapplyForcedProfile();
     }
 }
 
 void GammaProfiles::ScanGammaProfiles() {
     profiles_.clear();
-    if (gammadisabled_) {
+    if (gammaDisabled_) {
         return;
     }
     // Sorted by name, so the table's order (which decides between two
@@ -109,19 +109,19 @@ void GammaProfiles::ScanGammaProfiles() {
         if (!header) {
             continue;
         }
-        profiles_.append({.profilename = TrimSpaces(header->name),
-                          .profilefile = file,
-                          .redgamma = header->redgamma,
-                          .greengamma = header->greengamma,
-                          .bluegamma = header->bluegamma});
+        profiles_.append({.profileName = TrimSpaces(header->name),
+                          .profileFile = file,
+                          .redGamma = header->redGamma,
+                          .greenGamma = header->greenGamma,
+                          .blueGamma = header->blueGamma});
     }
-    gammaprofile_ = s_.settings.get(kSettings, kGammaProfile);
-    gammaforce_ = s_.settings.getBool(kSettings, kGammaForce);
-    gammacountdown_ = 0;
+    gammaProfile_ = s_.settings.get(kSettings, kGammaProfile);
+    gammaForce_ = s_.settings.getBool(kSettings, kGammaForce);
+    gammaCountdown_ = 0;
 }
 
 void GammaProfiles::ApplyGammaProfile(const QString& file) {
-    if (gammadisabled_) {
+    if (gammaDisabled_) {
         return;
     }
     const int depth = bracketed([this] { return s_.display.colourDepth(); });
@@ -180,7 +180,7 @@ bool GammaProfiles::sane() const {
 }
 
 void GammaProfiles::CaptureGammaProfile() {
-    if (gammadisabled_) {
+    if (gammaDisabled_) {
         return;
     }
     DisplayRamp::Ramp ramp{};
@@ -200,16 +200,16 @@ void GammaProfiles::CaptureGammaProfile() {
 }
 
 void GammaProfiles::ReapplyForcedProfile() {
-    if (gammaforce_ && !gammaprofile_.isEmpty()) {
-        ApplyGammaProfile(gammaprofile_);
+    if (gammaForce_ && !gammaProfile_.isEmpty()) {
+        ApplyGammaProfile(gammaProfile_);
     }
 }
 
 void GammaProfiles::storeForce(bool force) {
-    gammaforce_ = force;
+    gammaForce_ = force;
     if (force) {
         SettingsBatch batch;
-        batch.set(kSettings, kGammaProfile, gammaprofile_);
+        batch.set(kSettings, kGammaProfile, gammaProfile_);
         batch.set(kSettings, kGammaForce, QStringLiteral("True"));
         s_.settings.commit(batch);
     } else {

@@ -13,11 +13,11 @@ namespace dorvane {
 
 // One profile file found by a scan.
 struct GammaProfileRecord {
-    QString profilename;  // from the header, without leading and trailing spaces
-    QString profilefile;  // the file's name, without the folder
-    float redgamma = 0;
-    float greengamma = 0;
-    float bluegamma = 0;
+    QString profileName;  // from the header, without leading and trailing spaces
+    QString profileFile;  // the file's name, without the folder
+    float redGamma = 0;
+    float greenGamma = 0;
+    float blueGamma = 0;
 };
 
 // The platform services gamma correction reaches.
@@ -38,12 +38,12 @@ public:
     explicit GammaProfiles(GammaServices services) : s_(std::move(services)) {}
 
     // Start-up: a "GammaFailed" left by an earlier run switches gamma
-    // correction off for this run. Returns gammadisabled.
+    // correction off for this run. Returns gammaDisabled.
     bool readFailedSwitch();
     // Start-up, once the ticker runs: the forced profile goes on two ticks later.
     void armForcedProfile();
     // The display mode changed: whatever the settings, look again two ticks later.
-    void displayModeChanged() { gammacountdown_ = 2; }
+    void displayModeChanged() { gammaCountdown_ = 2; }
     // One ticker tick of the countdown.
     void countDown();
 
@@ -56,13 +56,13 @@ public:
     // window; with it, the choice and "GammaForce" are stored.
     void storeForce(bool force);
 
-    const QList<GammaProfileRecord>& GammaProfiles() const { return profiles_; }
-    int profilecount() const { return static_cast<int>(profiles_.size()); }
-    const QString& gammaprofile() const { return gammaprofile_; }
-    void setGammaprofile(const QString& file) { gammaprofile_ = file; }
-    bool gammaforce() const { return gammaforce_; }
-    bool gammadisabled() const { return gammadisabled_; }
-    int gammacountdown() const { return gammacountdown_; }
+    const QList<GammaProfileRecord>& profiles() const { return profiles_; }
+    int profileCount() const { return static_cast<int>(profiles_.size()); }
+    const QString& gammaProfile() const { return gammaProfile_; }
+    void setGammaprofile(const QString& file) { gammaProfile_ = file; }
+    bool gammaForce() const { return gammaForce_; }
+    bool gammaDisabled() const { return gammaDisabled_; }
+    int gammaCountdown() const { return gammaCountdown_; }
     const RampImage& rampimage() const { return rampimage_; }
     const QString& folder() const { return s_.folder; }
 
@@ -76,10 +76,10 @@ private:
     GammaServices s_;
     QList<GammaProfileRecord> profiles_;
     RampImage rampimage_;
-    QString gammaprofile_;
-    bool gammaforce_ = false;
-    bool gammadisabled_ = false;
-    int gammacountdown_ = 0;
+    QString gammaProfile_;
+    bool gammaForce_ = false;
+    bool gammaDisabled_ = false;
+    int gammaCountdown_ = 0;
 };
 
 // The profile file a capture at that time writes, and the name it gives it.

@@ -8,32 +8,32 @@ namespace dorvane {
 GammaUtility::GammaUtility(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
                                  const Clock& clock, const QString& dataFolder,
                                  QWidget* windowParent)
-    : gammam_({display, settings, dialogs, clock, dataFolder}), windowParent_(windowParent) {
+    : gammaProfiles_({display, settings, dialogs, clock, dataFolder}), windowParent_(windowParent) {
     connect(&display, &DisplayRamp::displayModeChanged, this,
-            [this] { gammam_.displayModeChanged(); });
+            [this] { gammaProfiles_.displayModeChanged(); });
 }
 
 GammaUtility::~GammaUtility() {
-    delete gammaf_;
+    delete gammaWindow_;
 }
 
 GammaWindow* GammaUtility::window() const {
-    return gammaf_;
+    return gammaWindow_;
 }
 
 void GammaUtility::showWindow() {
-    if (gammam_.gammadisabled()) {
+    if (gammaProfiles_.gammaDisabled()) {
         return;
     }
-    if (!gammaf_) {
-        gammaf_ = new GammaWindow(gammam_, windowParent_);
-        gammaf_->load();
-        gammaf_->show();
-        CentreOnScreen(*gammaf_);
+    if (!gammaWindow_) {
+        gammaWindow_ = new GammaWindow(gammaProfiles_, windowParent_);
+        gammaWindow_->load();
+        gammaWindow_->show();
+        CentreOnScreen(*gammaWindow_);
     }
-    gammaf_->show();
-    gammaf_->raise();
-    gammaf_->activateWindow();
+    gammaWindow_->show();
+    gammaWindow_->raise();
+    gammaWindow_->activateWindow();
 }
 
 }  // namespace dorvane

@@ -23,16 +23,16 @@ public:
     ~GammaUtility() override;
 
     // Start-up: reads "GammaFailed"; true when gamma correction is off for the run.
-    bool readFailedSwitch() { return gammam_.readFailedSwitch(); }
-    bool gammadisabled() const { return gammam_.gammadisabled(); }
+    bool readFailedSwitch() { return gammaProfiles_.readFailedSwitch(); }
+    bool gammaDisabled() const { return gammaProfiles_.gammaDisabled(); }
     // Start-up: the profiles and the stored choice.
-    void scan() { gammam_.ScanGammaProfiles(); }
+    void scan() { gammaProfiles_.ScanGammaProfiles(); }
     // Start-up, once the ticker runs.
-    void armForcedProfile() { gammam_.armForcedProfile(); }
+    void armForcedProfile() { gammaProfiles_.armForcedProfile(); }
     // Every ticker tick.
-    void everyTick() { gammam_.countDown(); }
+    void everyTick() { gammaProfiles_.countDown(); }
 
-    GammaProfiles& gammam() { return gammam_; }
+    GammaProfiles& gammaProfiles() { return gammaProfiles_; }
     // The open window, or null.
     GammaWindow* window() const;
 
@@ -40,9 +40,9 @@ public:
     void showWindow();
 
 private:
-    GammaProfiles gammam_;
+    GammaProfiles gammaProfiles_;
     QWidget* windowParent_;
-    QPointer<GammaWindow> gammaf_;
+    QPointer<GammaWindow> gammaWindow_;
 };
 
 }  // namespace dorvane

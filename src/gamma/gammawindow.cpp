@@ -37,8 +37,8 @@ QString gammaNumber(float value) {
 
 }  // namespace
 
-GammaWindow::GammaWindow(GammaProfiles& gammam, QWidget* parent)
-    : QDialog(parent, kDialogWithCloseBox), gammam_(gammam) {
+GammaWindow::GammaWindow(GammaProfiles& gammaProfiles, QWidget* parent)
+    : QDialog(parent, kDialogWithCloseBox), gammaProfiles_(gammaProfiles) {
     setObjectName(u"gammaf"_s);
     setWindowTitle(u"Gamma correction"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -106,12 +106,12 @@ QLineEdit* GammaWindow::numberBox(const char* name, const QString& caption, int 
 }
 
 void GammaWindow::load() {
-    gammam_.ScanGammaProfiles();
+    gammaProfiles_.ScanGammaProfiles();
     FillGammaWindow();
 }
 
 void GammaWindow::FillGammaWindow() {
-    if (gammam_.profilecount() == 0) {
+    if (gammaProfiles_.profileCount() == 0) {
         fillEmpty();
     } else {
         fillProfiles();
@@ -139,12 +139,12 @@ void GammaWindow::fillProfiles() {
     setNumbersEnabled(true);
     selGamma->clear();
     selGamma->addItem(kPlaceholder);  // selecting it empties the numbers
-    for (const GammaProfileRecord& profile : gammam_.GammaProfiles()) {
-        addSorted(profile.profilename);
+    for (const GammaProfileRecord& profile : gammaProfiles_.profiles()) {
+        addSorted(profile.profileName);
     }
     selectStoredChoice();
     setNumbersVisible(false);
-    chkForce->setChecked(gammam_.gammaforce());
+    chkForce->setChecked(gammaProfiles_.gammaForce());
 }
 
 // The list keeps itself sorted without regard to case, the placeholder
@@ -160,13 +160,13 @@ void GammaWindow::addSorted(const QString& name) {
 }
 
 void GammaWindow::selectStoredChoice() {
-    const QString stored = gammam_.gammaprofile().trimmed();
-    for (const GammaProfileRecord& profile : gammam_.GammaProfiles()) {
-        if (profile.profilefile.trimmed() != stored) {
+    const QString stored = gammaProfiles_.gammaProfile().trimmed();
+    for (const GammaProfileRecord& profile : gammaProfiles_.profiles()) {
+        if (profile.profileFile.trimmed() != stored) {
             continue;
         }
         for (int i = 0; i < selGamma->count(); ++i) {
-            if (TrimSpaces(selGamma->itemText(i)) == profile.profilename) {
+            if (TrimSpaces(selGamma->itemText(i)) == profile.profileName) {
                 selGamma->setCurrentIndex(i);
                 return;
             }
@@ -175,8 +175,8 @@ void GammaWindow::selectStoredChoice() {
     }
 }
 
-void GammaWindow::SelectGammaProfile(bool setnow) {
-    if (gammam_.gammadisabled()) {
+void GammaWindow::SelectGammaProfile(bool applyNow) {
+    if (gammaProfiles_.gammaDisabled()) {
         return;
     }
     if (selGamma->currentIndex() <= 0) {
@@ -189,13 +189,13 @@ void GammaWindow::SelectGammaProfile(bool setnow) {
         return;
     }
     const QString name = TrimSpaces(selGamma->currentText());
-    for (const GammaProfileRecord& profile : gammam_.GammaProfiles()) {
-        if (profile.profilename != name) {
+    for (const GammaProfileRecord& profile : gammaProfiles_.profiles()) {
+        if (profile.profileName != name) {
             continue;
         }
-        if (setnow) {
-            gammam_.setGammaprofile(profile.profilefile);
-            gammam_.ApplyGammaProfile(gammam_.gammaprofile());
+        if (applyNow) {
+            gammaProfiles_.setGammaprofile(profile.profileFile);
+            gammaProfiles_.ApplyGammaProfile(gammaProfiles_.gammaProfile());
         } else {
             showNumbers(profile);
         }
@@ -204,9 +204,9 @@ void GammaWindow::SelectGammaProfile(bool setnow) {
 }
 
 void GammaWindow::showNumbers(const GammaProfileRecord& profile) {
-    txtRed->setText(gammaNumber(profile.redgamma));
-    txtGreen->setText(gammaNumber(profile.greengamma));
-    txtBlue->setText(gammaNumber(profile.bluegamma));
+    txtRed->setText(gammaNumber(profile.redGamma));
+    txtGreen->setText(gammaNumber(profile.greenGamma));
+    txtBlue->setText(gammaNumber(profile.blueGamma));
     for (QWidget* w : std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, btnSet}) {
         w->setEnabled(true);
     }
@@ -228,13 +228,13 @@ void GammaWindow::setNumbersVisible(bool visible) {
 
 void GammaWindow::btnSetClick() {
     SelectGammaProfile(true);
-    gammam_.storeForce(chkForce->isChecked());
+    gammaProfiles_.storeForce(chkForce->isChecked());
     close();
 }
 
 void GammaWindow::btnCaptureClick() {
-    gammam_.CaptureGammaProfile();
-    gammam_.ScanGammaProfiles();
+    gammaProfiles_.CaptureGammaProfile();
+    gammaProfiles_.ScanGammaProfiles();
     FillGammaWindow();
 }
 

@@ -19,7 +19,7 @@ namespace dorvane {
 class GammaWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit GammaWindow(GammaProfiles& gammam, QWidget* parent = nullptr);
+    explicit GammaWindow(GammaProfiles& gammaProfiles, QWidget* parent = nullptr);
 
     // Load: the profiles as they are on disk now.
     void load();
@@ -36,14 +36,14 @@ private:
     void fillProfiles();
     void addSorted(const QString& name);
     void selectStoredChoice();
-    void SelectGammaProfile(bool setnow);
+    void SelectGammaProfile(bool applyNow);
     void showNumbers(const GammaProfileRecord& profile);
     void setNumbersEnabled(bool enabled);
     void setNumbersVisible(bool visible);
     void btnSetClick();
     void btnCaptureClick();
 
-    GammaProfiles& gammam_;
+    GammaProfiles& gammaProfiles_;
     QFrame* Shape1;
     QFrame* Line1;
     QLabel* lblInstruct;

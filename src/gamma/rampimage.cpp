@@ -57,9 +57,9 @@ std::optional<ProfileHeader> ReadProfileHeader(QByteArrayView bytes) {
         return std::nullopt;
     }
     ProfileHeader header;
-    header.redgamma = readFloat(bytes, 0);
-    header.greengamma = readFloat(bytes, 4);
-    header.bluegamma = readFloat(bytes, 8);
+    header.redGamma = readFloat(bytes, 0);
+    header.greenGamma = readFloat(bytes, 4);
+    header.blueGamma = readFloat(bytes, 8);
     header.name = QString::fromLatin1(bytes.sliced(12, kProfileNameSize));
     return header;
 }
@@ -79,9 +79,9 @@ bool ReadProfileRecords(QByteArrayView bytes, RampImage& image) {
 QByteArray ProfileFileBytes(const ProfileHeader& header, const RampImage& image) {
     QByteArray out;
     out.reserve(kProfileFileSize);
-    appendFloat(out, header.redgamma);
-    appendFloat(out, header.greengamma);
-    appendFloat(out, header.bluegamma);
+    appendFloat(out, header.redGamma);
+    appendFloat(out, header.greenGamma);
+    appendFloat(out, header.blueGamma);
     // Characters beyond Latin-1 become '?', so the name stays 32 bytes.
     out.append(header.name.leftJustified(kProfileNameSize, u' ', true).toLatin1());
     for (int i = 0; i < RampImage::kRecords; ++i) {

@@ -39,9 +39,9 @@ private:
 
 // The header of a profile file: three gamma numbers and the name.
 struct ProfileHeader {
-    float redgamma = 0;
-    float greengamma = 0;
-    float bluegamma = 0;
+    float redGamma = 0;
+    float greenGamma = 0;
+    float blueGamma = 0;
     QString name;  // as stored: 32 Latin-1 characters, padding included
 };
 

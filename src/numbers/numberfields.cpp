@@ -84,7 +84,7 @@ void NumberFields::FromDenary() {
 }
 
 void NumberFields::FromHex() {
-    if (!numupdating_) {
+    if (!updatingFields_) {
         enteredHex_ = text(NumberField::Hex);
     }
     readField(NumberField::Hex, ReadHex,
@@ -114,7 +114,7 @@ void NumberFields::FromSegment() {
 // what the user typed stays as typed.
 void NumberFields::readField(NumberField field, Reading (*read)(QStringView),
                              const std::array<Writer, 4>& writers) {
-    if (numupdating_) {
+    if (updatingFields_) {
         return;
     }
     if (text(field).isEmpty()) {
@@ -139,10 +139,10 @@ void NumberFields::readField(NumberField field, Reading (*read)(QStringView),
 }
 
 void NumberFields::write(NumberField field, const QString& text) {
-    numupdating_ = true;
+    updatingFields_ = true;
     state(field).text = text;
     emit textWritten(field);
-    numupdating_ = false;
+    updatingFields_ = false;
 }
 
 void NumberFields::show(NumberField field, const Written& written) {

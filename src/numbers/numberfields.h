@@ -50,7 +50,7 @@ public:
     bool isRed(NumberField field) const { return state(field).red; }
     // True while a routine here writes a field itself, so that the change
     // it causes is not read again.
-    bool numupdating() const { return numupdating_; }
+    bool updatingFields() const { return updatingFields_; }
     // What the user last entered in the hex field, kept while the field shows
     // why it could not be read; empty once a value of ours replaces it.
     QString enteredHex() const { return enteredHex_; }
@@ -91,7 +91,7 @@ private:
 
     Dialogs& dialogs_;
     std::array<FieldState, kNumberFields.size()> fields_;
-    bool numupdating_ = false;
+    bool updatingFields_ = false;
     QString enteredHex_;
 };
 

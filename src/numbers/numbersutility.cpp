@@ -8,24 +8,24 @@ NumbersUtility::NumbersUtility(Dialogs& dialogs, QWidget* owner)
     : dialogs_(dialogs), owner_(owner) {}
 
 NumbersUtility::~NumbersUtility() {
-    delete numconv_.data();
+    delete numbersWindow_.data();
 }
 
 NumbersWindow* NumbersUtility::window() const {
-    return numconv_.data();
+    return numbersWindow_.data();
 }
 
 void NumbersUtility::showWindow() {
-    if (numconv_) {
-        numconv_->show();
-        numconv_->raise();
-        numconv_->activateWindow();
+    if (numbersWindow_) {
+        numbersWindow_->show();
+        numbersWindow_->raise();
+        numbersWindow_->activateWindow();
         return;
     }
-    numconv_ = new NumbersWindow(dialogs_, owner_);
-    connect(numconv_, &NumbersWindow::batteryMonitorRequested, this,
+    numbersWindow_ = new NumbersWindow(dialogs_, owner_);
+    connect(numbersWindow_, &NumbersWindow::batteryMonitorRequested, this,
             &NumbersUtility::batteryMonitorRequested);
-    numconv_->load();
+    numbersWindow_->load();
 }
 
 }  // namespace dorvane

@@ -36,7 +36,7 @@ signals:
 private:
     Dialogs& dialogs_;
     QWidget* owner_;
-    QPointer<NumbersWindow> numconv_;
+    QPointer<NumbersWindow> numbersWindow_;
 };
 
 }  // namespace dorvane

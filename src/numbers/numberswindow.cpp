@@ -65,19 +65,19 @@ NumbersWindow::NumbersWindow(Dialogs& dialogs, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(&fields_, &NumberFields::textWritten, this, &NumbersWindow::showText);
     connect(&fields_, &NumberFields::colourChanged, this, &NumbersWindow::showColour);
-    connect(btndone, &QPushButton::clicked, this, &NumbersWindow::done);
+    connect(doneButton, &QPushButton::clicked, this, &NumbersWindow::done);
 }
 
 void NumbersWindow::buildControls() {
-    frmnumconv = new QGroupBox(u"Number conversions..."_s, this);
-    frmnumconv->setObjectName(u"frmnumconv"_s);
-    lblinstruct = new QLabel(
+    numbersFrame = new QGroupBox(u"Number conversions..."_s, this);
+    numbersFrame->setObjectName(u"frmnumconv"_s);
+    instructionLabel = new QLabel(
         u"Enter a number in any of the fields. The others will be updated automatically."_s,
-        frmnumconv);
-    lblinstruct->setObjectName(u"lblinstruct"_s);
-    lblinstruct->setWordWrap(true);
-    auto* grid = new QGridLayout(frmnumconv);
-    grid->addWidget(lblinstruct, 0, 0, 1, 2);
+        numbersFrame);
+    instructionLabel->setObjectName(u"lblinstruct"_s);
+    instructionLabel->setWordWrap(true);
+    auto* grid = new QGridLayout(numbersFrame);
+    grid->addWidget(instructionLabel, 0, 0, 1, 2);
     addRow(NumberField::Denary, u"txtden"_s, u"Denary (base 10)"_s, u"lblden"_s, 10);
     addRow(NumberField::Hex, u"txthex"_s, u"Hex (base 16)"_s, u"lblhex"_s, 8);
     addRow(NumberField::Binary, u"txtbin"_s, u"Binary (base 2)"_s, u"lblbin"_s, 20);
@@ -86,24 +86,24 @@ void NumbersWindow::buildControls() {
         ->setAlignment(Qt::AlignHCenter);
     grid->setColumnStretch(1, 1);
 
-    btndone = new QPushButton(u"&Done"_s, this);
-    btndone->setObjectName(u"btndone"_s);
+    doneButton = new QPushButton(u"&Done"_s, this);
+    doneButton->setObjectName(u"btndone"_s);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(frmnumconv);
-    column->addWidget(btndone, 0, Qt::AlignRight);
+    column->addWidget(numbersFrame);
+    column->addWidget(doneButton, 0, Qt::AlignRight);
 }
 
 // One row of the frame: the right-aligned caption and its field, which takes
 // the caption as its name for screen readers.
 QLineEdit* NumbersWindow::addRow(NumberField field, const QString& name, const QString& caption,
                            const QString& labelName, int maxLength) {
-    auto* grid = static_cast<QGridLayout*>(frmnumconv->layout());
+    auto* grid = static_cast<QGridLayout*>(numbersFrame->layout());
     const int row = grid->rowCount();
-    auto* label = new QLabel(caption, frmnumconv);
+    auto* label = new QLabel(caption, numbersFrame);
     label->setObjectName(labelName);
     label->setFont(ArialFont(9, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* edit = new QLineEdit(frmnumconv);
+    auto* edit = new QLineEdit(numbersFrame);
     edit->setObjectName(name);
     edit->setAccessibleName(caption);
     edit->setFont(ArialFont(14.25));

@@ -44,9 +44,9 @@ private:
     NumberFields fields_;
     std::array<QLineEdit*, kNumberFields.size()> edits_{};
     std::array<int, kNumberFields.size()> maxLengths_{};
-    QGroupBox* frmnumconv;
-    QLabel* lblinstruct;
-    QPushButton* btndone;
+    QGroupBox* numbersFrame;
+    QLabel* instructionLabel;
+    QPushButton* doneButton;
 };
 
 }  // namespace dorvane

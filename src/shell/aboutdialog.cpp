@@ -19,7 +19,7 @@ void UrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     emit doubleClicked();
 }
 
-AboutDialog::AboutDialog(AlarmWorld& world, const QString& supporturl, UrlOpener open, QWidget* parent)
+AboutDialog::AboutDialog(AlarmWorld& world, const QString& supportUrl, UrlOpener open, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), world_(world), open_(std::move(open)) {
     setObjectName(u"proginfo"_s);
     setWindowTitle(u"About Dorvane"_s);
@@ -27,9 +27,9 @@ AboutDialog::AboutDialog(AlarmWorld& world, const QString& supporturl, UrlOpener
     setFixedSize(Twips(4590), Twips(3795));
     move(Twips(2340), Twips(1935));
     buildControls(world.iconFolder + u"/alarm_waiting.ico"_s);
-    connect(urllink_, &UrlLabel::doubleClicked, this, &AboutDialog::urllinkDblClick);
+    connect(urlLink_, &UrlLabel::doubleClicked, this, &AboutDialog::urllinkDblClick);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
-    load(supporturl);
+    load(supportUrl);
 }
 
 namespace {
@@ -64,16 +64,16 @@ void AboutDialog::buildControls(const QString& iconFile) {
     lblTitle_ = textLabel(u"lblTitle"_s, ArialFont(18, true, true), this);
     lblTitle_->setText(kAppTitle);
     lblVersion_ = textLabel(u"lblVersion"_s, ArialFont(14.25), this);
-    lbldate_ = textLabel(u"lbldate"_s, ArialFont(8.25), this);
+    dateLabel_ = textLabel(u"lbldate"_s, ArialFont(8.25), this);
     lblDescription_ = textLabel(u"lblDescription"_s, ArialFont(14.25), this);
     lblDescription_->setText(u"An alarm clock that lives in the notification area."_s);
-    urllink_ = new UrlLabel(this);
-    urllink_->setObjectName(u"urllink"_s);
-    urllink_->setFont(ArialFont(11.25, true));
-    urllink_->setAlignment(Qt::AlignHCenter);
-    urllink_->setStyleSheet(u"color: rgb(0, 0, 64);"_s);
-    urllink_->setCursor(Qt::PointingHandCursor);
-    urllink_->setToolTip(u"Double-click to open"_s);
+    urlLink_ = new UrlLabel(this);
+    urlLink_->setObjectName(u"urllink"_s);
+    urlLink_->setFont(ArialFont(11.25, true));
+    urlLink_->setAlignment(Qt::AlignHCenter);
+    urlLink_->setStyleSheet(u"color: rgb(0, 0, 64);"_s);
+    urlLink_->setCursor(Qt::PointingHandCursor);
+    urlLink_->setToolTip(u"Double-click to open"_s);
     Line1_ = etchedLine(this);
     lblDisclaimer_ = textLabel(u"lblDisclaimer"_s, ArialFont(8.25), this);
     lblDisclaimer_->setText(
@@ -87,28 +87,28 @@ void AboutDialog::buildControls(const QString& iconFile) {
     heading->addWidget(picIcon_, 0, 0, 2, 1, Qt::AlignTop);
     heading->addWidget(lblTitle_, 0, 1);
     heading->addWidget(lblVersion_, 1, 1);
-    heading->addWidget(lbldate_, 2, 1);
+    heading->addWidget(dateLabel_, 2, 1);
     heading->setColumnStretch(1, 1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(4);
     column->addLayout(heading);
     column->addWidget(lblDescription_);
-    column->addWidget(urllink_);
+    column->addWidget(urlLink_);
     column->addWidget(Line1_);
     column->addWidget(lblDisclaimer_);
     column->addStretch(1);
     column->addWidget(cmdOK_, 0, Qt::AlignRight);
 }
 
-void AboutDialog::load(const QString& supporturl) {
+void AboutDialog::load(const QString& supportUrl) {
     lblVersion_->setText(AboutVersionLine());
-    lbldate_->setText(kBuildDate);
-    urllink_->setText(Unscramble(supporturl));
+    dateLabel_->setText(kBuildDate);
+    urlLink_->setText(Unscramble(supportUrl));
 }
 
 void AboutDialog::urllinkDblClick() {
-    const QString target = urllink_->text().trimmed();
+    const QString target = urlLink_->text().trimmed();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (const auto failure = open_(QUrl(target))) {
         world_.messageBox({.text = u"Unable to load '"_s + target + u"' : "_s +

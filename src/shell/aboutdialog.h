@@ -28,8 +28,8 @@ protected:
 class AboutDialog final : public QDialog {
     Q_OBJECT
 public:
-    // supporturl is the stored, scrambled address.
-    AboutDialog(AlarmWorld& world, const QString& supporturl, UrlOpener open,
+    // supportUrl is the stored, scrambled address.
+    AboutDialog(AlarmWorld& world, const QString& supportUrl, UrlOpener open,
              QWidget* parent = nullptr);
 
     // The link's double click: asks the desktop to open the address.
@@ -37,16 +37,16 @@ public:
 
 private:
     void buildControls(const QString& iconFile);
-    void load(const QString& supporturl);
+    void load(const QString& supportUrl);
 
     AlarmWorld& world_;
     UrlOpener open_;
     QLabel* picIcon_;
     QLabel* lblTitle_;
     QLabel* lblVersion_;
-    QLabel* lbldate_;
+    QLabel* dateLabel_;
     QLabel* lblDescription_;
-    UrlLabel* urllink_;
+    UrlLabel* urlLink_;
     QFrame* Line1_;
     QLabel* lblDisclaimer_;
     QPushButton* cmdOK_;

@@ -26,38 +26,38 @@ NoticeWindow::NoticeWindow(const AlarmWorld& world, QWidget* parent)
     // A notice must not take the keyboard from what the user is typing in.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(Twips(4350), Twips(945));
-    lblmsg_ = new QLabel(this);
-    lblmsg_->setObjectName(u"lblmsg"_s);
-    lblmsg_->setFont(ArialFont(14.25));
-    lblmsg_->setAlignment(Qt::AlignCenter);
-    lblmsg_->setWordWrap(true);
+    messageLabel_ = new QLabel(this);
+    messageLabel_->setObjectName(u"lblmsg"_s);
+    messageLabel_->setFont(ArialFont(14.25));
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(lblmsg_);
-    ticktock_ = new QTimer(this);
-    ticktock_->setObjectName(u"ticktock"_s);
+    layout->addWidget(messageLabel_);
+    closeTimer_ = new QTimer(this);
+    closeTimer_->setObjectName(u"ticktock"_s);
     // A coarse timer may fire up to 5% early; a notice stays its full time.
-    ticktock_->setTimerType(Qt::PreciseTimer);
-    ticktock_->setInterval(kNoticeMs);
-    connect(ticktock_, &QTimer::timeout, this, &NoticeWindow::ticktockTick);
+    closeTimer_->setTimerType(Qt::PreciseTimer);
+    closeTimer_->setInterval(kNoticeMs);
+    connect(closeTimer_, &QTimer::timeout, this, &NoticeWindow::ticktockTick);
 }
 
-void NoticeWindow::mymsg_msg(const QString& themsg) {
+void NoticeWindow::showNotice(const QString& message) {
     CentreOnScreen(*this);
     show();
     QApplication::processEvents();
-    lblmsg_->setText(themsg);
-    ticktock_->start(kNoticeMs);
+    messageLabel_->setText(message);
+    closeTimer_->start(kNoticeMs);
 }
 
 void NoticeWindow::withdraw() {
-    ticktock_->stop();
+    closeTimer_->stop();
     hide();
 }
 
 void NoticeWindow::ticktockTick() {
-    if (world_.inmsgbox) {
-        ticktock_->setInterval(kBoxRecheckMs);
+    if (world_.inMessageBox) {
+        closeTimer_->setInterval(kBoxRecheckMs);
         return;
     }
     withdraw();

@@ -16,16 +16,16 @@ class NoticeWindow final : public QWidget {
 public:
     explicit NoticeWindow(const AlarmWorld& world, QWidget* parent = nullptr);
 
-    // Shows themsg and (re)starts its two seconds.
-    void mymsg_msg(const QString& themsg);
+    // Shows message and (re)starts its two seconds.
+    void showNotice(const QString& message);
     // Takes the notice off the screen at once and stops its clock.
     void withdraw();
 
 private:
     void ticktockTick();
 
-    QLabel* lblmsg_;
-    QTimer* ticktock_;
+    QLabel* messageLabel_;
+    QTimer* closeTimer_;
 
     const AlarmWorld& world_;
 };

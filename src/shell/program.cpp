@@ -44,7 +44,7 @@ namespace {
 // protocol once, so wait a bounded time for one before adding the icon.
 constexpr int kTrayHostWaitMs = 10000;
 
-// The program's own message boxes: inmsgbox is set while one is open.
+// The program's own message boxes: inMessageBox is set while one is open.
 class OwnBoxes final : public Dialogs {
 public:
     explicit OwnBoxes(AlarmWorld& world) : world_(world) {}
@@ -64,19 +64,19 @@ Program::Program(std::function<void()> fontsReady)
 Program::~Program() = default;
 
 bool Program::Main() {
-    world_.inmsgbox = false;
+    world_.inMessageBox = false;
     if (!instance_.acquire()) {
         refuseSecondCopy();
         return false;
     }
     world_.iconFolder = installedDataFolder();
     showSplash();
-    world_.contactaddress = Unscramble(ScrambledContactAddress());
-    supporturl_ = ScrambledSupportUrl();
+    world_.contactAddress = Unscramble(ScrambledContactAddress());
+    supportUrl_ = ScrambledSupportUrl();
     helpFile_ = installedDataFolder() + u"/help/index.html"_s;
 
     createMainWindow();
-    mysystray_->applyStartupSwitches(settings_);
+    trayWindow_->applyStartupSwitches(settings_);
     startGammaCorrection();
     createMessageWindow();
     createAlarmList();
@@ -94,7 +94,7 @@ bool Program::Main() {
 
     startBatteryMonitor();
     gamma_->scan();
-    mysystray_->enableTicker();
+    trayWindow_->enableTicker();
     gamma_->armForcedProfile();
     return true;
 }
@@ -116,27 +116,27 @@ void Program::showSplash() {
 }
 
 void Program::createMainWindow() {
-    mysystray_ = std::make_unique<TrayWindow>(world_, wakeUp_);
-    connect(mysystray_.get(), &TrayWindow::ticked, this, &Program::tick);
-    tickerHooks_ = {.beforeReminder = [this] { mysystray_->keepTickingUnderneath(); },
+    trayWindow_ = std::make_unique<TrayWindow>(world_, wakeUp_);
+    connect(trayWindow_.get(), &TrayWindow::ticked, this, &Program::tick);
+    tickerHooks_ = {.beforeReminder = [this] { trayWindow_->keepTickingUnderneath(); },
                     .everyMinute = [this] { everyMinute(); },
                     .everyTick = [this] { everyTick(); }};
-    connect(&tray_, &SystemTray::mouseUp, mysystray_.get(), &TrayWindow::trayMouseUp);
+    connect(&tray_, &SystemTray::mouseUp, trayWindow_.get(), &TrayWindow::trayMouseUp);
     // Answered on the next tick, like the other countdowns.
     connect(&tray_, &SystemTray::hostRestarted, this, [this] {
         trayHostRestarted_ = true;
-        mysystray_->setTickEverySecond(true);
+        trayWindow_->setTickEverySecond(true);
     });
     connectTrayMenu();
-    tray_.setMenu(mysystray_->trayMenu());
+    tray_.setMenu(trayWindow_->trayMenu());
     waitForTrayHost();
     AddTrayIcon(world_);
-    mysystray_->RegenerateIcon = 2;
-    mysystray_->hide();
+    trayWindow_->RegenerateIcon = 2;
+    trayWindow_->hide();
 }
 
 void Program::connectTrayMenu() {
-    TrayWindow* w = mysystray_.get();
+    TrayWindow* w = trayWindow_.get();
     connect(w, &TrayWindow::alarmListRequested, this, &Program::displayAlarmList);
     connect(w, &TrayWindow::newAlarmRequested, this, &Program::editNewAlarm);
     connect(w, &TrayWindow::helpRequested, this,
@@ -178,37 +178,37 @@ void Program::startGammaCorrection() {
     displayRamp_ = RandrDisplayRamp::create();
     ownBoxes_ = std::make_unique<OwnBoxes>(world_);
     gamma_ = std::make_unique<GammaUtility>(*displayRamp_, settings_, *ownBoxes_, clock_,
-                                               userDataFolder(), mysystray_.get());
+                                               userDataFolder(), trayWindow_.get());
     if (!gamma_->readFailedSwitch()) {
-        mysystray_->enableUtility(TrayWindow::Utility::GammaUtility);
+        trayWindow_->enableUtility(TrayWindow::Utility::GammaUtility);
     }
     // The forced profile's countdown runs on second ticks.
-    connect(displayRamp_.get(), &DisplayRamp::displayModeChanged, mysystray_.get(),
-            [this] { mysystray_->setTickEverySecond(true); });
+    connect(displayRamp_.get(), &DisplayRamp::displayModeChanged, trayWindow_.get(),
+            [this] { trayWindow_->setTickEverySecond(true); });
 }
 
 // The notice window lives, hidden, for the whole run; the alarm code reaches
 // it and the other windows through the views.
 void Program::createMessageWindow() {
-    mymsg_ = std::make_unique<NoticeWindow>(world_);
-    mymsg_->hide();
-    views_ = std::make_unique<ProgramViews>(*mymsg_);
+    noticeWindow_ = std::make_unique<NoticeWindow>(world_);
+    noticeWindow_->hide();
+    views_ = std::make_unique<ProgramViews>(*noticeWindow_);
     world_.views = views_.get();
 }
 
 // The alarm list lives, hidden, for the whole run; the editor is created
 // when first asked for. Both hide on their close boxes until shutdown.
 void Program::createAlarmList() {
-    alarmlist_ = std::make_unique<AlarmListWindow>(world_, [this] { return shuttingdown(); });
-    alarmlist_->hide();
-    AlarmListWindow* list = alarmlist_.get();
+    alarmListWindow_ = std::make_unique<AlarmListWindow>(world_, [this] { return shuttingDown(); });
+    alarmListWindow_->hide();
+    AlarmListWindow* list = alarmListWindow_.get();
     connect(list, &AlarmListWindow::newAlarmRequested, this, &Program::editNewAlarm);
     connect(list, &AlarmListWindow::editRequested, this,
-            [this](int index) { setalarm().EditAlarm(index); });
-    connect(list, &AlarmListWindow::alarmMenuRequested, mysystray_.get(), &TrayWindow::popupAlarmMenu);
+            [this](int index) { alarmEditor().EditAlarm(index); });
+    connect(list, &AlarmListWindow::alarmMenuRequested, trayWindow_.get(), &TrayWindow::popupAlarmMenu);
     connect(list, &AlarmListWindow::alarmRemoved, this, [this](int index) {
-        if (setalarm_) {
-            setalarm_->alarmRemoved(index);
+        if (alarmEditor_) {
+            alarmEditor_->alarmRemoved(index);
         }
     });
     views_->setAlarmList(list);
@@ -216,16 +216,16 @@ void Program::createAlarmList() {
 }
 
 void Program::displayAlarmList() {
-    if (alarmlist_) {
-        alarmlist_->display();
+    if (alarmListWindow_) {
+        alarmListWindow_->display();
     } else {
         displayWithoutList();
     }
 }
 
 void Program::editNewAlarm() {
-    if (alarmlist_) {
-        setalarm().EditNewAlarm();
+    if (alarmListWindow_) {
+        alarmEditor().EditNewAlarm();
     }
 }
 
@@ -234,9 +234,9 @@ void Program::startBatteryMonitor() {
     if (!ownBoxes_) {
         ownBoxes_ = std::make_unique<OwnBoxes>(world_);
     }
-    battery_ = std::make_unique<BatteryUtility>(power_, clock_, *ownBoxes_, mysystray_.get());
+    battery_ = std::make_unique<BatteryUtility>(power_, clock_, *ownBoxes_, trayWindow_.get());
     battery_->StartBatteryLog();
-    mysystray_->enableUtility(TrayWindow::Utility::BatteryUtility);
+    trayWindow_->enableUtility(TrayWindow::Utility::BatteryUtility);
     // The number window's hidden way into the graph.
     if (numbers_) {
         connect(numbers_.get(), &NumbersUtility::batteryMonitorRequested, battery_.get(),
@@ -244,17 +244,17 @@ void Program::startBatteryMonitor() {
     }
 }
 
-AlarmEditorDialog& Program::setalarm() {
-    if (!setalarm_) {
-        setalarm_ = std::make_unique<AlarmEditorDialog>(world_, [this] { return shuttingdown(); });
+AlarmEditorDialog& Program::alarmEditor() {
+    if (!alarmEditor_) {
+        alarmEditor_ = std::make_unique<AlarmEditorDialog>(world_, [this] { return shuttingDown(); });
     }
-    return *setalarm_;
+    return *alarmEditor_;
 }
 
 // Every command of the alarm menu acts on the alarm selected in the list.
 void Program::connectAlarmMenu() {
-    TrayWindow* w = mysystray_.get();
-    AlarmListWindow* list = alarmlist_.get();
+    TrayWindow* w = trayWindow_.get();
+    AlarmListWindow* list = alarmListWindow_.get();
     connect(w, &TrayWindow::alarmInfoRequested, list, &AlarmListWindow::informSelected);
     connect(w, &TrayWindow::alarmEditRequested, list, &AlarmListWindow::editSelected);
     connect(w, &TrayWindow::alarmDeleteRequested, list, &AlarmListWindow::deleteSelected);
@@ -262,20 +262,20 @@ void Program::connectAlarmMenu() {
 }
 
 void Program::createNumberConversions() {
-    numbers_ = std::make_unique<NumbersUtility>(dialogs_, mysystray_.get());
-    mysystray_->enableUtility(TrayWindow::Utility::NumbersUtility);
+    numbers_ = std::make_unique<NumbersUtility>(dialogs_, trayWindow_.get());
+    trayWindow_->enableUtility(TrayWindow::Utility::NumbersUtility);
 }
 
 // The conversions' start-up step, before the battery's and the gamma scan.
 void Program::startConversions() {
     conversions_ =
-        std::make_unique<ConversionsUtility>(userDataFolder(), dialogs_, mysystray_.get());
+        std::make_unique<ConversionsUtility>(userDataFolder(), dialogs_, trayWindow_.get());
     conversions_->LoadConversions();
-    mysystray_->enableUtility(TrayWindow::Utility::Conversions);
+    trayWindow_->enableUtility(TrayWindow::Utility::Conversions);
 }
 
 void Program::displayWithoutList() {
-    if (world_.alarmcount() == 0) {
+    if (world_.alarmCount() == 0) {
         OfferFirstAlarm(world_);  // nothing to create one with yet
     }
 }
@@ -283,12 +283,12 @@ void Program::displayWithoutList() {
 // About is modeless and loaded afresh after each close; while it is open,
 // asking again brings it to the front.
 void Program::showAbout() {
-    if (!proginfo_) {
-        proginfo_ = new AboutDialog(world_, supporturl_, OpenWithDesktop, mysystray_.get());
+    if (!aboutDialog_) {
+        aboutDialog_ = new AboutDialog(world_, supportUrl_, OpenWithDesktop, trayWindow_.get());
     }
-    proginfo_->show();
-    proginfo_->raise();
-    proginfo_->activateWindow();
+    aboutDialog_->show();
+    aboutDialog_->raise();
+    aboutDialog_->activateWindow();
 }
 
 void Program::waitForTrayHost() {
@@ -302,27 +302,27 @@ void Program::waitForTrayHost() {
 }
 
 void Program::tick() {
-    const int pendingBefore = world_.pendingcount;
+    const int pendingBefore = world_.pendingCount;
     AlarmTick(world_, tickerHooks_);
     // The due check at second 0 leaves the reminder to the next tick, a whole
     // second late. Bring that first step forward to just after this tick, so
     // the reminder is on screen within milliseconds of its minute; the next
     // tick then finds it open and carries on as usual.
-    if (pendingBefore == 0 && world_.pendingcount > 0) {
+    if (pendingBefore == 0 && world_.pendingCount > 0) {
         QTimer::singleShot(0, this, [this] {
-            if (world_.pendingcount > 0) {
+            if (world_.pendingCount > 0) {
                 ShowReminder(world_);
             }
         });
     }
-    mysystray_->setTickEverySecond(tickHasWork());
+    trayWindow_->setTickEverySecond(tickHasWork());
 }
 
 // Whether anything may happen on the next second's tick; when nothing can,
 // the heartbeat sleeps until the next minute's due check.
 bool Program::tickHasWork() const {
-    return AlarmTickHasWork(world_) || trayHostRestarted_ || mysystray_->RegenerateIcon > 0 ||
-           gamma_->gammam().gammacountdown() > 0;
+    return AlarmTickHasWork(world_) || trayHostRestarted_ || trayWindow_->RegenerateIcon > 0 ||
+           gamma_->gammaProfiles().gammaCountdown() > 0;
 }
 
 // The utilities' share of the due check, taken before the alarms are checked.
@@ -335,7 +335,7 @@ void Program::everyMinute() {
 // The countdowns, after the alarms' share of each tick: the tray icon's
 // first, then the utilities'.
 void Program::everyTick() {
-    TrayIconTick(world_, mysystray_->RegenerateIcon, std::exchange(trayHostRestarted_, false));
+    TrayIconTick(world_, trayWindow_->RegenerateIcon, std::exchange(trayHostRestarted_, false));
     gamma_->everyTick();
 }
 
@@ -368,8 +368,8 @@ void Program::ShutDown() {
 }
 
 void Program::closeEveryWindow() {
-    if (mysystray_) {
-        mysystray_->stopTicker();
+    if (trayWindow_) {
+        trayWindow_->stopTicker();
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {

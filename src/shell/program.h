@@ -50,14 +50,14 @@ public:
 
     AlarmWorld& world() { return world_; }
     QtSystemTray& tray() { return tray_; }
-    TrayWindow* mysystray() { return mysystray_.get(); }
-    NoticeWindow* mymsg() { return mymsg_.get(); }
-    AlarmListWindow* alarmlist() { return alarmlist_.get(); }
+    TrayWindow* trayWindow() { return trayWindow_.get(); }
+    NoticeWindow* noticeWindow() { return noticeWindow_.get(); }
+    AlarmListWindow* alarmListWindow() { return alarmListWindow_.get(); }
     // The alarm editor, created on first use and kept.
-    AlarmEditorDialog& setalarm();
+    AlarmEditorDialog& alarmEditor();
 
     // Windows whose close box only hides them really close once this is set.
-    bool shuttingdown() const { return shutdown_.started(); }
+    bool shuttingDown() const { return shutdown_.started(); }
 
     // The alarm list's display (tray left click, "&Alarms..."). Until the
     // list window exists it offers to create a first alarm.
@@ -101,18 +101,18 @@ private:
     SysfsPowerSource power_;
 
     ShutdownSequence shutdown_;
-    QString supporturl_;
+    QString supportUrl_;
     QString helpFile_;
 
     TickerHooks tickerHooks_;
     bool trayHostRestarted_ = false;  // since the last tick
     QPointer<Splash> splash_;
-    QPointer<AboutDialog> proginfo_;
-    std::unique_ptr<TrayWindow> mysystray_;
-    std::unique_ptr<NoticeWindow> mymsg_;
+    QPointer<AboutDialog> aboutDialog_;
+    std::unique_ptr<TrayWindow> trayWindow_;
+    std::unique_ptr<NoticeWindow> noticeWindow_;
     std::unique_ptr<ProgramViews> views_;
-    std::unique_ptr<AlarmListWindow> alarmlist_;
-    std::unique_ptr<AlarmEditorDialog> setalarm_;
+    std::unique_ptr<AlarmListWindow> alarmListWindow_;
+    std::unique_ptr<AlarmEditorDialog> alarmEditor_;
     std::unique_ptr<NumbersUtility> numbers_;
     std::unique_ptr<DisplayRamp> displayRamp_;
     std::unique_ptr<Dialogs> ownBoxes_;

@@ -6,42 +6,42 @@
 
 namespace dorvane {
 
-ProgramViews::ProgramViews(NoticeWindow& mymsg) : mymsg_(mymsg) {}
+ProgramViews::ProgramViews(NoticeWindow& noticeWindow) : noticeWindow_(noticeWindow) {}
 
 bool ProgramViews::listVisible() const {
-    return alarmlist_ && alarmlist_->isVisible();
+    return alarmListWindow_ && alarmListWindow_->isVisible();
 }
 
 void ProgramViews::buildAlarmTree() {
-    if (alarmlist_) {
-        alarmlist_->BuildAlarmTree();
+    if (alarmListWindow_) {
+        alarmListWindow_->BuildAlarmTree();
     }
 }
 
 void ProgramViews::hideList() {
-    if (alarmlist_) {
-        alarmlist_->hide();
+    if (alarmListWindow_) {
+        alarmListWindow_->hide();
     }
 }
 
 void ProgramViews::showListInFront() {
-    if (alarmlist_) {
-        alarmlist_->show();
-        alarmlist_->raise();
-        alarmlist_->activateWindow();
+    if (alarmListWindow_) {
+        alarmListWindow_->show();
+        alarmListWindow_->raise();
+        alarmListWindow_->activateWindow();
     }
 }
 
 void ProgramViews::setActualTimeVisible(bool visible) {
-    if (alarmlist_) {
-        alarmlist_->setActualTimeVisible(visible);
+    if (alarmListWindow_) {
+        alarmListWindow_->setActualTimeVisible(visible);
     }
 }
 
 // A notice replaces the one on screen: take that one down first.
 void ProgramViews::showNotice(const QString& text) {
-    mymsg_.withdraw();
-    mymsg_.mymsg_msg(text);
+    noticeWindow_.withdraw();
+    noticeWindow_.showNotice(text);
 }
 
 ReminderAnswer ProgramViews::showReminderWindow(const ReminderRequest& request) {

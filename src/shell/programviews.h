@@ -10,10 +10,10 @@ class NoticeWindow;
 // What the alarm code asks of the windows, answered by the program's windows.
 class ProgramViews final : public AlarmViews {
 public:
-    explicit ProgramViews(NoticeWindow& mymsg);
+    explicit ProgramViews(NoticeWindow& noticeWindow);
 
     // The alarm list window, once start-up has created it.
-    void setAlarmList(AlarmListWindow* list) { alarmlist_ = list; }
+    void setAlarmList(AlarmListWindow* list) { alarmListWindow_ = list; }
     bool listVisible() const override;
     void buildAlarmTree() override;
     void hideList() override;
@@ -25,8 +25,8 @@ public:
     ReminderAnswer showReminderWindow(const ReminderRequest& request) override;
 
 private:
-    NoticeWindow& mymsg_;
-    AlarmListWindow* alarmlist_ = nullptr;
+    NoticeWindow& noticeWindow_;
+    AlarmListWindow* alarmListWindow_ = nullptr;
 };
 
 }  // namespace dorvane

@@ -37,61 +37,61 @@ Splash::Splash(const QString& iconFolder, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips(3375), Twips(2670));
     buildControls(iconFolder);
-    splashtimer_ = new QTimer(this);
-    splashtimer_->setObjectName(u"splashtimer"_s);
+    splashTimer_ = new QTimer(this);
+    splashTimer_->setObjectName(u"splashtimer"_s);
     // A coarse timer may fire each tick a little early; the splash is meant
     // to stay up for its seven full ticks.
-    splashtimer_->setTimerType(Qt::PreciseTimer);
-    connect(splashtimer_, &QTimer::timeout, this, &Splash::splashtimerTick);
+    splashTimer_->setTimerType(Qt::PreciseTimer);
+    connect(splashTimer_, &QTimer::timeout, this, &Splash::splashtimerTick);
 }
 
 void Splash::buildControls(const QString& iconFolder) {
-    frmsplash_ = new QFrame(this);
-    frmsplash_->setObjectName(u"frmsplash"_s);
-    frmsplash_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frmsplash_->setLineWidth(2);
-    frmsplash_->setGeometry(rect());
+    splashFrame_ = new QFrame(this);
+    splashFrame_->setObjectName(u"frmsplash"_s);
+    splashFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    splashFrame_->setLineWidth(2);
+    splashFrame_->setGeometry(rect());
 
-    iconormal_ = iconLabel(u"iconormal"_s, iconFolder + u"/alarm.ico"_s, frmsplash_);
-    icowaiting_ = iconLabel(u"icowaiting"_s, iconFolder + u"/alarm_waiting.ico"_s, frmsplash_);
-    icopending_ = iconLabel(u"icopending"_s, iconFolder + u"/alarm_pending.ico"_s, frmsplash_);
-    icotrigger_ = iconLabel(u"icotrigger"_s, iconFolder + u"/alarm_active.ico"_s, frmsplash_);
-    lblname_ = new QLabel(frmsplash_);
-    lblname_->setObjectName(u"lblname"_s);
-    lblname_->setFont(ArialFont(32.25, true));
-    lblvers_ = new QLabel(u"Version x.xxrx (xxxx/xx/xx)"_s, frmsplash_);
-    lblvers_->setObjectName(u"lblvers"_s);
-    lblvers_->setFont(ArialFont(14.25));
-    lblvers_->setWordWrap(true);
-    lblauthor_ = new QLabel(u"Written for you by the Dorvane team"_s, frmsplash_);
-    lblauthor_->setObjectName(u"lblauthor"_s);
-    lblauthor_->setFont(ArialFont(8.25));
+    normalIcon_ = iconLabel(u"iconormal"_s, iconFolder + u"/alarm.ico"_s, splashFrame_);
+    waitingIcon_ = iconLabel(u"icowaiting"_s, iconFolder + u"/alarm_waiting.ico"_s, splashFrame_);
+    pendingIcon_ = iconLabel(u"icopending"_s, iconFolder + u"/alarm_pending.ico"_s, splashFrame_);
+    triggerIcon_ = iconLabel(u"icotrigger"_s, iconFolder + u"/alarm_active.ico"_s, splashFrame_);
+    nameLabel_ = new QLabel(splashFrame_);
+    nameLabel_->setObjectName(u"lblname"_s);
+    nameLabel_->setFont(ArialFont(32.25, true));
+    versionLabel_ = new QLabel(u"Version x.xxrx (xxxx/xx/xx)"_s, splashFrame_);
+    versionLabel_->setObjectName(u"lblvers"_s);
+    versionLabel_->setFont(ArialFont(14.25));
+    versionLabel_->setWordWrap(true);
+    authorLabel_ = new QLabel(u"Written for you by the Dorvane team"_s, splashFrame_);
+    authorLabel_->setObjectName(u"lblauthor"_s);
+    authorLabel_->setFont(ArialFont(8.25));
 
-    auto* grid = new QGridLayout(frmsplash_);
+    auto* grid = new QGridLayout(splashFrame_);
     // The title at 32 points needs nearly all the width beside the icons.
     grid->setContentsMargins(5, 6, 2, 6);
     grid->setHorizontalSpacing(4);
-    QLabel* icons[] = {iconormal_, icowaiting_, icopending_, icotrigger_};
+    QLabel* icons[] = {normalIcon_, waitingIcon_, pendingIcon_, triggerIcon_};
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(icons[row], row, 0);
     }
-    grid->addWidget(lblname_, 0, 1, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addWidget(lblvers_, 1, 1, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(lblauthor_, 4, 0, 1, 2, Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(nameLabel_, 0, 1, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(versionLabel_, 1, 1, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(authorLabel_, 4, 0, 1, 2, Qt::AlignHCenter | Qt::AlignBottom);
     grid->setColumnStretch(1, 1);
 }
 
 void Splash::load() {
     CentreOnScreen(*this);
     show();
-    lblname_->setText(kAppTitle);
-    lblname_->adjustSize();
-    lblvers_->setText(SplashVersionLine());
+    nameLabel_->setText(kAppTitle);
+    nameLabel_->adjustSize();
+    versionLabel_->setText(SplashVersionLine());
     for (int pass = 0; pass < 2; ++pass) {
         repaintNow();
     }
-    splashticks_ = 1;
-    splashtimer_->start(kTickMs);
+    splashTicks_ = 1;
+    splashTimer_->start(kTickMs);
 }
 
 void Splash::repaintNow() {
@@ -101,10 +101,10 @@ void Splash::repaintNow() {
 
 void Splash::splashtimerTick() {
     repaintNow();
-    if (++splashticks_ < kLastTick) {
+    if (++splashTicks_ < kLastTick) {
         return;
     }
-    splashtimer_->stop();
+    splashTimer_->stop();
     close();
 }
 

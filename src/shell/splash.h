@@ -23,16 +23,16 @@ private:
     void splashtimerTick();
     void repaintNow();
 
-    QFrame* frmsplash_;
-    QLabel* lblname_;
-    QLabel* lblvers_;
-    QLabel* iconormal_;
-    QLabel* icowaiting_;
-    QLabel* icopending_;
-    QLabel* icotrigger_;
-    QLabel* lblauthor_;
-    QTimer* splashtimer_;
-    int splashticks_ = 0;
+    QFrame* splashFrame_;
+    QLabel* nameLabel_;
+    QLabel* versionLabel_;
+    QLabel* normalIcon_;
+    QLabel* waitingIcon_;
+    QLabel* pendingIcon_;
+    QLabel* triggerIcon_;
+    QLabel* authorLabel_;
+    QTimer* splashTimer_;
+    int splashTicks_ = 0;
 };
 
 }  // namespace dorvane

@@ -9,9 +9,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 
 void ConfirmExit(AlarmWorld& world) {
-    // inmsgbox stays set until ShutDown has run: no click may open anything
+    // inMessageBox stays set until ShutDown has run: no click may open anything
     // between the answer and the end.
-    world.inmsgbox = true;
+    world.inMessageBox = true;
     const MessageAnswer answer =
         world.platform.dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_s,
                                      .icon = MessageIcon::Question,
@@ -20,7 +20,7 @@ void ConfirmExit(AlarmWorld& world) {
     if (answer == MessageAnswer::Yes) {
         world.platform.shutdown.shutDown();
     }
-    world.inmsgbox = false;
+    world.inMessageBox = false;
 }
 
 namespace {

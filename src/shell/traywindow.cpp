@@ -34,8 +34,8 @@ constexpr std::size_t kEndOfDays = 14;
 TrayWindow::TrayWindow(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent)
     : QWidget(parent), world_(world), wakeUp_(wakeUp) {
     setWindowTitle(u"Quorbyn !Dorvane"_s);
-    alarmticker_.setTimerType(Qt::PreciseTimer);
-    connect(&alarmticker_, &QTimer::timeout, this, &TrayWindow::tick);
+    heartbeatTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&heartbeatTimer_, &QTimer::timeout, this, &TrayWindow::tick);
     connect(&wakeUp_, &WallClockWakeUp::wokeUp, this, [this] {
         if (sleepingForMinute_) {
             tick();
@@ -167,7 +167,7 @@ void TrayWindow::popupAlarmMenu(const QPoint& globalPos) {
 
 void TrayWindow::trayMouseUp(int button) {
     // A box of ours is modal: nothing may open over it.
-    if (world_.inmsgbox) {
+    if (world_.inMessageBox) {
         world_.platform.sound.beepDefault();
         return;
     }
@@ -185,7 +185,7 @@ void TrayWindow::enableTicker() {
 
 void TrayWindow::stopTicker() {
     tickerEnabled_ = false;
-    alarmticker_.stop();
+    heartbeatTimer_.stop();
     wakeUp_.cancel();
 }
 
@@ -205,7 +205,7 @@ void TrayWindow::setTickEverySecond(bool everySecond) {
         wakeUp_.cancel();
         alignTicker();
     } else {
-        alarmticker_.stop();
+        heartbeatTimer_.stop();
         sleepUntilNextMinute();
     }
 }
@@ -223,7 +223,7 @@ void TrayWindow::sleepUntilNextMinute() {
 // boundary; from there a repeating precise timer keeps the phase, since Qt
 // schedules each of its ticks from the previous one's due time.
 void TrayWindow::alignTicker() {
-    alarmticker_.start(static_cast<int>(1000 - msIntoSecond()) + kPastBoundaryMs);
+    heartbeatTimer_.start(static_cast<int>(1000 - msIntoSecond()) + kPastBoundaryMs);
 }
 
 void TrayWindow::tick() {
@@ -236,8 +236,8 @@ void TrayWindow::tick() {
         alignTicker();
     } else if (msIntoSecond() > kDriftLimitMs) {
         alignTicker();
-    } else if (alarmticker_.interval() != kTickMs) {
-        alarmticker_.start(kTickMs);  // the aligning tick: one second apart from here
+    } else if (heartbeatTimer_.interval() != kTickMs) {
+        heartbeatTimer_.start(kTickMs);  // the aligning tick: one second apart from here
     }
     emit ticked();
 }

@@ -84,7 +84,7 @@ private:
     void tick();
 
     AlarmWorld& world_;
-    QTimer alarmticker_;
+    QTimer heartbeatTimer_;
     WallClockWakeUp& wakeUp_;
     bool tickerEnabled_ = false;
     bool sleepingForMinute_ = false;

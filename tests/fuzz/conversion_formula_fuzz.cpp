@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace dorvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static double convmemory = 0;  // outlives evaluations, as in the program
+    static double conversionMemory = 0;  // outlives evaluations, as in the program
     double x = 0;
     if (size >= sizeof x) {
         std::memcpy(&x, data, sizeof x);
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const QString formula =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString text = ResultText(EvaluateFormula(formula, x, convmemory), u" u"_s);
+    const QString text = ResultText(EvaluateFormula(formula, x, conversionMemory), u" u"_s);
     const QString lower = text.toLower();
     if (text.isEmpty() || lower.contains(u"inf"_s) || lower.contains(u"nan"_s)) {
         __builtin_trap();

@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NoDialogs dialogs;
     NumberFields fields(dialogs);
     fields.fieldEdited(field, text);
-    require(!fields.numupdating());
+    require(!fields.updatingFields());
     if (text.isEmpty()) {
         // An emptied field empties all five.
         for (const NumberField each : kNumberFields) {

@@ -53,7 +53,7 @@ inline AlarmTable makeTable(char variant, int count = kFullTable) {
         a.setDisplayFromTrigger();
         a.tweak = (i + shift) % 5 == 0;
         if (a.tweak) {
-            a.disphour = (a.hour + 3) % 24;
+            a.displayHour = (a.hour + 3) % 24;
         }
         a.important = (i + shift) % 3 == 0;
         a.triggered = (i + shift) % 11 == 0;
@@ -69,7 +69,7 @@ inline AlarmTable makeTable(char variant, int count = kFullTable) {
 struct IniWorld {
     explicit IniWorld(const QString& iniPath) : settings(iniPath) {
         dialogs.world = &world;
-        world.contactaddress = u"support@dorvane.example"_s;
+        world.contactAddress = u"support@dorvane.example"_s;
     }
 
     FakeClock clock;

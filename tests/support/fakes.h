@@ -69,16 +69,16 @@ public:
 };
 
 // Records every box and answers from a queue (Ok, or No for a Yes/No box,
-// when the queue is empty). Each record also notes inmsgbox while it showed.
+// when the queue is empty). Each record also notes inMessageBox while it showed.
 class FakeDialogs final : public Dialogs {
 public:
     struct Shown {
         MessageBox box;
-        bool inmsgbox = false;
+        bool inMessageBox = false;
     };
 
     MessageAnswer show(const MessageBox& box) override {
-        shown.push_back({box, world != nullptr && world->inmsgbox});
+        shown.push_back({box, world != nullptr && world->inMessageBox});
         if (onShow) {
             onShow(box);
         }
@@ -189,7 +189,7 @@ struct FakePlatform {
     FakePlatform() {
         dialogs.world = &world;
         world.iconFolder = u"/icons"_s;
-        world.contactaddress = u"support@dorvane.example"_s;
+        world.contactAddress = u"support@dorvane.example"_s;
     }
 
     // A plain one-off alarm with equal trigger and display times.

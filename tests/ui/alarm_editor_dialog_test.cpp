@@ -31,17 +31,17 @@ struct SetAlarmTest : ::testing::Test {
         editor = std::make_unique<AlarmEditorDialog>(p.world, [this] { return shuttingDown; });
     }
 
-    QCalendarWidget* almdate() const { return child<QCalendarWidget>(editor.get(), "almdate"); }
-    QCheckBox* almimportant() const { return child<QCheckBox>(editor.get(), "almimportant"); }
-    QCheckBox* almrepeat() const { return child<QCheckBox>(editor.get(), "almrepeat"); }
-    QLineEdit* almhour() const { return child<QLineEdit>(editor.get(), "almhour"); }
-    QLineEdit* almmin() const { return child<QLineEdit>(editor.get(), "almmin"); }
-    QCheckBox* almpm() const { return child<QCheckBox>(editor.get(), "almpm"); }
-    QCheckBox* almtweak() const { return child<QCheckBox>(editor.get(), "almtweak"); }
-    QPlainTextEdit* almmessage() const { return child<QPlainTextEdit>(editor.get(), "almmessage"); }
-    QPushButton* btnaccept() const { return child<QPushButton>(editor.get(), "btnaccept"); }
-    QPushButton* btncancel() const { return child<QPushButton>(editor.get(), "btncancel"); }
-    QRadioButton* optrepeat(int i) const {
+    QCalendarWidget* alarmDate() const { return child<QCalendarWidget>(editor.get(), "almdate"); }
+    QCheckBox* alarmImportant() const { return child<QCheckBox>(editor.get(), "almimportant"); }
+    QCheckBox* alarmRepeat() const { return child<QCheckBox>(editor.get(), "almrepeat"); }
+    QLineEdit* alarmHour() const { return child<QLineEdit>(editor.get(), "almhour"); }
+    QLineEdit* alarmMinute() const { return child<QLineEdit>(editor.get(), "almmin"); }
+    QCheckBox* alarmPm() const { return child<QCheckBox>(editor.get(), "almpm"); }
+    QCheckBox* alarmTweak() const { return child<QCheckBox>(editor.get(), "almtweak"); }
+    QPlainTextEdit* alarmMessage() const { return child<QPlainTextEdit>(editor.get(), "almmessage"); }
+    QPushButton* acceptButton() const { return child<QPushButton>(editor.get(), "btnaccept"); }
+    QPushButton* cancelButton() const { return child<QPushButton>(editor.get(), "btncancel"); }
+    QRadioButton* repeatOption(int i) const {
         return child<QRadioButton>(editor.get(), u"optrepeat_"_s + QString::number(i));
     }
 
@@ -50,11 +50,11 @@ struct SetAlarmTest : ::testing::Test {
     }
     void enter(QDate date, const QString& hour, const QString& minute, const QString& message,
                bool pm = false) {
-        almdate()->setSelectedDate(date);
-        almhour()->setText(hour);
-        almmin()->setText(minute);
-        almpm()->setChecked(pm);
-        almmessage()->setPlainText(message);
+        alarmDate()->setSelectedDate(date);
+        alarmHour()->setText(hour);
+        alarmMinute()->setText(minute);
+        alarmPm()->setChecked(pm);
+        alarmMessage()->setPlainText(message);
     }
     QStringList boxTexts() const { return p.dialogs.texts(); }
 };
@@ -76,19 +76,19 @@ TEST_F(SetAlarmTest, NewAlarmProposesFiveMinutesAheadAndHoldsRemindersBack) {
     for (const Case& c : cases) {
         p.clock.current = c.now;
         editor->EditNewAlarm();
-        EXPECT_EQ(almdate()->selectedDate(), c.date) << c.now.toString().toStdString();
-        EXPECT_EQ(almhour()->text(), c.hour);
-        EXPECT_EQ(almmin()->text(), c.minute);
-        btncancel()->click();
+        EXPECT_EQ(alarmDate()->selectedDate(), c.date) << c.now.toString().toStdString();
+        EXPECT_EQ(alarmHour()->text(), c.hour);
+        EXPECT_EQ(alarmMinute()->text(), c.minute);
+        cancelButton()->click();
     }
     editor->EditNewAlarm();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->windowTitle(), u"Set an alarm"_s);
-    EXPECT_EQ(editor->editindex, -1);
-    EXPECT_FALSE(almrepeat()->isChecked());
-    EXPECT_TRUE(optrepeat(1)->isChecked());
-    EXPECT_FALSE(optrepeat(1)->isEnabled());
-    EXPECT_TRUE(almtweak()->isHidden());
+    EXPECT_EQ(editor->editIndex, -1);
+    EXPECT_FALSE(alarmRepeat()->isChecked());
+    EXPECT_TRUE(repeatOption(1)->isChecked());
+    EXPECT_FALSE(repeatOption(1)->isEnabled());
+    EXPECT_TRUE(alarmTweak()->isHidden());
     EXPECT_TRUE(p.world.suspend);
     EXPECT_EQ(p.tray.iconName(), u"alarm_suspend.ico"_s);
 }
@@ -121,12 +121,12 @@ TEST_F(SetAlarmTest, RefusalsComeInTheirOrderAndKeepTheEditorOpen) {
         EXPECT_EQ(shown.box.text, c.refusal);
         EXPECT_EQ(shown.box.icon, MessageIcon::Exclamation);
         EXPECT_EQ(shown.box.title, u"Dorvane"_s);
-        EXPECT_TRUE(shown.inmsgbox);
-        EXPECT_EQ(almhour()->text(), c.hour);
+        EXPECT_TRUE(shown.inMessageBox);
+        EXPECT_EQ(alarmHour()->text(), c.hour);
     }
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(p.world.suspend);
-    EXPECT_EQ(p.world.alarmcount(), 1);
+    EXPECT_EQ(p.world.alarmCount(), 1);
     EXPECT_EQ(p.settings.commits, 0);
 }
 
@@ -145,9 +145,9 @@ TEST_F(SetAlarmTest, PmAddsTwelveHoursBelowNoonAndOnlyWarnsOnA24HourTime) {
         editor->EditNewAlarm();
         enter(kTomorrow, c.hour, u"15"_s, u"Pills"_s, c.pm);
         ASSERT_TRUE(editor->AcceptAlarm()) << c.hour.toStdString();
-        const AlarmRecord& r = p.world.table.at(p.world.alarmcount());
+        const AlarmRecord& r = p.world.table.at(p.world.alarmCount());
         EXPECT_EQ(r.hour, c.stored) << c.hour.toStdString();
-        EXPECT_EQ(r.disphour, c.stored);
+        EXPECT_EQ(r.displayHour, c.stored);
         EXPECT_EQ(p.dialogs.shown.size(), c.notice ? 1u : 0u) << c.hour.toStdString();
         editor->hide();
     }
@@ -164,7 +164,7 @@ TEST_F(SetAlarmTest, PmNoticeComesBeforeThePastRefusal) {
               u"The 'PM' option does not need to be ticked if you are entering the time in 24 "
               u"hour mode."_s);
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Information);
-    EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
+    EXPECT_TRUE(p.dialogs.shown[0].inMessageBox);
     EXPECT_EQ(p.dialogs.shown[1].box.text, u"You are setting an alarm in the past!"_s);
 }
 
@@ -172,17 +172,17 @@ TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
     views.listShown = true;
     editor->EditNewAlarm();
     enter(kTomorrow, u"9"_s, u"30"_s, u"  Dentist  "_s);
-    almimportant()->setChecked(true);
-    almrepeat()->click();
-    optrepeat(4)->click();  // monthly
-    btnaccept()->click();
+    alarmImportant()->setChecked(true);
+    alarmRepeat()->click();
+    repeatOption(4)->click();  // monthly
+    acceptButton()->click();
 
     EXPECT_FALSE(editor->isVisible());
-    ASSERT_EQ(p.world.alarmcount(), 2);
+    ASSERT_EQ(p.world.alarmCount(), 2);
     const AlarmRecord& r = p.world.table.at(2);
     EXPECT_EQ(std::tie(r.year, r.month, r.day, r.hour, r.minute),
               std::make_tuple(2024, 3, 6, 9, 30));
-    EXPECT_EQ(std::tie(r.dispyear, r.dispmonth, r.dispday, r.disphour, r.dispminute),
+    EXPECT_EQ(std::tie(r.displayYear, r.displayMonth, r.displayDay, r.displayHour, r.displayMinute),
               std::make_tuple(2024, 3, 6, 9, 30));
     EXPECT_EQ(r.id, 2);
     EXPECT_EQ(r.repeat, RepeatMonthly);
@@ -200,14 +200,14 @@ TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
 
 TEST_F(SetAlarmTest, TypedFieldsAreTakenAsTheUserLeftThem) {
     editor->EditNewAlarm();
-    almdate()->setSelectedDate(kTomorrow);
-    almhour()->selectAll();
-    QTest::keyClicks(almhour(), u"175"_s);  // two characters at most
-    almmin()->selectAll();
-    QTest::keyClicks(almmin(), u"5"_s);
-    QTest::keyClicks(almmessage(), QString(900, u'x'));
-    EXPECT_EQ(almhour()->text(), u"17"_s);
-    EXPECT_EQ(almmessage()->toPlainText().size(), 888);
+    alarmDate()->setSelectedDate(kTomorrow);
+    alarmHour()->selectAll();
+    QTest::keyClicks(alarmHour(), u"175"_s);  // two characters at most
+    alarmMinute()->selectAll();
+    QTest::keyClicks(alarmMinute(), u"5"_s);
+    QTest::keyClicks(alarmMessage(), QString(900, u'x'));
+    EXPECT_EQ(alarmHour()->text(), u"17"_s);
+    EXPECT_EQ(alarmMessage()->toPlainText().size(), 888);
     ASSERT_TRUE(editor->AcceptAlarm());
     EXPECT_EQ(p.world.table.at(2).minute, 5);
     EXPECT_EQ(p.world.table.at(2).hour, 17);
@@ -232,16 +232,16 @@ TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
         tweak(c.setting);
         views.notices.clear();
         editor->EditNewAlarm();
-        EXPECT_FALSE(almtweak()->isHidden());
-        EXPECT_EQ(almtweak()->text(), c.setting.section(u'!', 1));
+        EXPECT_FALSE(alarmTweak()->isHidden());
+        EXPECT_EQ(alarmTweak()->text(), c.setting.section(u'!', 1));
         enter(c.shown, c.hour, u"30"_s, u"Call"_s);
-        almtweak()->setChecked(true);
+        alarmTweak()->setChecked(true);
         ASSERT_TRUE(editor->AcceptAlarm()) << c.setting.toStdString();
-        const AlarmRecord& r = p.world.table.at(p.world.alarmcount());
+        const AlarmRecord& r = p.world.table.at(p.world.alarmCount());
         EXPECT_EQ(QDate(r.year, r.month, r.day), c.trigger);
         EXPECT_EQ(r.hour, c.triggerHour);
-        EXPECT_EQ(QDate(r.dispyear, r.dispmonth, r.dispday), c.shown);
-        EXPECT_EQ(r.disphour, c.hour.toInt());
+        EXPECT_EQ(QDate(r.displayYear, r.displayMonth, r.displayDay), c.shown);
+        EXPECT_EQ(r.displayHour, c.hour.toInt());
         EXPECT_TRUE(r.tweak);
         EXPECT_EQ(views.notices, QStringList{c.notice});
         editor->hide();
@@ -255,15 +255,15 @@ TEST_F(SetAlarmTest, RefusedTweakedAlarmLeavesTheCalendarOnTheEnteredDate) {
     p.clock.set(2025, 3, 1, 3, 0);
     editor->EditNewAlarm();
     enter(QDate(2025, 2, 28), u"21"_s, u"30"_s, u"Call"_s);
-    almtweak()->setChecked(true);
+    alarmTweak()->setChecked(true);
     EXPECT_FALSE(editor->AcceptAlarm());
     EXPECT_EQ(p.dialogs.texts(), QStringList{u"You are setting an alarm in the past!"_s});
-    EXPECT_EQ(almdate()->selectedDate(), QDate(2025, 2, 28));
+    EXPECT_EQ(alarmDate()->selectedDate(), QDate(2025, 2, 28));
 
-    almhour()->setText(u"23"_s);
+    alarmHour()->setText(u"23"_s);
     ASSERT_TRUE(editor->AcceptAlarm());
     const AlarmRecord& r = p.world.table.at(2);
-    EXPECT_EQ(QDate(r.dispyear, r.dispmonth, r.dispday), QDate(2025, 2, 28));
+    EXPECT_EQ(QDate(r.displayYear, r.displayMonth, r.displayDay), QDate(2025, 2, 28));
     EXPECT_EQ(QDate(r.year, r.month, r.day), QDate(2025, 3, 1));
     EXPECT_EQ(r.hour, 4);
 }
@@ -274,20 +274,20 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
     r.triggered = true;
     editor->EditAlarm(2);
     EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_s);
-    EXPECT_EQ(almdate()->selectedDate(), QDate(2024, 7, 26));
-    EXPECT_EQ(almhour()->text(), u"14"_s);
-    EXPECT_EQ(almmin()->text(), u"05"_s);
-    EXPECT_EQ(almmessage()->toPlainText(), u"Call home"_s);
-    EXPECT_TRUE(almrepeat()->isChecked());
-    EXPECT_TRUE(optrepeat(2)->isChecked());
-    EXPECT_TRUE(optrepeat(2)->isEnabled());
+    EXPECT_EQ(alarmDate()->selectedDate(), QDate(2024, 7, 26));
+    EXPECT_EQ(alarmHour()->text(), u"14"_s);
+    EXPECT_EQ(alarmMinute()->text(), u"05"_s);
+    EXPECT_EQ(alarmMessage()->toPlainText(), u"Call home"_s);
+    EXPECT_TRUE(alarmRepeat()->isChecked());
+    EXPECT_TRUE(repeatOption(2)->isChecked());
+    EXPECT_TRUE(repeatOption(2)->isEnabled());
 
-    almrepeat()->click();  // disables the options, keeps the selection
-    EXPECT_FALSE(optrepeat(2)->isEnabled());
-    EXPECT_TRUE(optrepeat(2)->isChecked());
-    almmin()->setText(u"45"_s);
+    alarmRepeat()->click();  // disables the options, keeps the selection
+    EXPECT_FALSE(repeatOption(2)->isEnabled());
+    EXPECT_TRUE(repeatOption(2)->isChecked());
+    alarmMinute()->setText(u"45"_s);
     ASSERT_TRUE(editor->AcceptAlarm());
-    ASSERT_EQ(p.world.alarmcount(), 2);
+    ASSERT_EQ(p.world.alarmCount(), 2);
     EXPECT_EQ(r.minute, 45);
     EXPECT_EQ(r.repeat, RepeatNone);
     EXPECT_TRUE(r.tweak);
@@ -297,13 +297,13 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
 TEST_F(SetAlarmTest, AnOpenEditorIsNeverResetAndSaysWhenItHoldsAnotherAlarm) {
     p.addAlarm(2024, 8, 1, 10, 0, u"Second"_s);
     editor->EditNewAlarm();
-    almmessage()->setPlainText(u"typing"_s);
+    alarmMessage()->setPlainText(u"typing"_s);
     editor->EditNewAlarm();
     editor->EditAlarm(1);
     EXPECT_EQ(boxTexts(), QStringList{u"You are already using the alarm editor, please finish what "
                                       u"you are doing before editing an alarm..."_s});
-    EXPECT_EQ(almmessage()->toPlainText(), u"typing"_s);
-    btncancel()->click();
+    EXPECT_EQ(alarmMessage()->toPlainText(), u"typing"_s);
+    cancelButton()->click();
 
     p.dialogs.shown.clear();
     editor->EditAlarm(2);
@@ -315,29 +315,29 @@ TEST_F(SetAlarmTest, AnOpenEditorIsNeverResetAndSaysWhenItHoldsAnotherAlarm) {
                                        u"You are already using the alarm editor, please finish "
                                        u"what you are doing before editing an alarm..."_s}));
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
+    EXPECT_TRUE(p.dialogs.shown[0].inMessageBox);
     EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_s);
-    EXPECT_EQ(almmessage()->toPlainText(), u"Second"_s);
+    EXPECT_EQ(alarmMessage()->toPlainText(), u"Second"_s);
 }
 
 TEST_F(SetAlarmTest, FailedSaveKeepsTheEditorOpenAndARetryDoesNotAddTwice) {
     editor->EditNewAlarm();
     enter(kTomorrow, u"9"_s, u"00"_s, u"Report"_s);
     p.settings.failCommits = true;
-    btnaccept()->click();
+    acceptButton()->click();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(p.world.suspend);
     EXPECT_TRUE(views.notices.isEmpty());
     p.settings.failCommits = false;
-    btnaccept()->click();
+    acceptButton()->click();
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(p.world.alarmcount(), 2);
+    EXPECT_EQ(p.world.alarmCount(), 2);
     EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"2"_s);
 }
 
 TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
     const std::function<void()> leave[] = {
-        [&] { btncancel()->click(); },
+        [&] { cancelButton()->click(); },
         [&] { QTest::keyClick(editor.get(), Qt::Key_Escape); },
         [&] { EXPECT_FALSE(editor->close()); },
     };
@@ -349,7 +349,7 @@ TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
         EXPECT_FALSE(p.world.suspend);
         EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
     }
-    EXPECT_EQ(p.world.alarmcount(), 1);
+    EXPECT_EQ(p.world.alarmCount(), 1);
     EXPECT_EQ(p.settings.commits, 0);
 
     editor->EditNewAlarm();
@@ -365,14 +365,14 @@ TEST_F(SetAlarmTest, EditorFollowsItsAlarmWhenAlarmsAreDeleted) {
     editor->EditAlarm(3);
     p.world.table.remove(1);
     editor->alarmRemoved(1);
-    EXPECT_EQ(editor->editindex, 2);
+    EXPECT_EQ(editor->editIndex, 2);
     EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_s);
 
     p.world.table.remove(2);
     editor->alarmRemoved(2);
-    EXPECT_EQ(editor->editindex, -1);
+    EXPECT_EQ(editor->editIndex, -1);
     ASSERT_TRUE(editor->AcceptAlarm());
-    ASSERT_EQ(p.world.alarmcount(), 2);
+    ASSERT_EQ(p.world.alarmCount(), 2);
     EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Second"_s);
     EXPECT_EQ(p.world.table.at(2).trimmedMessage(), u"Third"_s);
 }

@@ -33,9 +33,9 @@ struct AlarmListTest : ::testing::Test {
     void SetUp() override {
         testing::qtApp();
         p.dialogs.world = &world;
-        world.contactaddress = u"support@dorvane.example"_s;
+        world.contactAddress = u"support@dorvane.example"_s;
         p.clock.set(2009, 7, 26, 8, 0);
-        world.tweak = {.tweakenabled = true, .tweakhours = -5, .tweakcaption = u"Halifax"_s};
+        world.tweak = {.enabled = true, .hours = -5, .caption = u"Halifax"_s};
         add(2009, 7, 26, 9, 30, u"Dentist"_s);
         add(2009, 7, 26, 17, 5, u"Call home"_s).expired = true;
         AlarmRecord& late = add(2010, 1, 31, 23, 30, u"Night shift"_s);
@@ -57,11 +57,11 @@ struct AlarmListTest : ::testing::Test {
     }
 
     QTreeWidget* alist() const { return child<QTreeWidget>(list.get(), "alist"); }
-    QPushButton* btnedit() const { return child<QPushButton>(list.get(), "btnedit"); }
-    QPushButton* btndelete() const { return child<QPushButton>(list.get(), "btndelete"); }
-    QPushButton* btnnew() const { return child<QPushButton>(list.get(), "btnnew"); }
-    QPushButton* btnclose() const { return child<QPushButton>(list.get(), "btnclose"); }
-    QCheckBox* tickactual() const { return child<QCheckBox>(list.get(), "tickactual"); }
+    QPushButton* editButton() const { return child<QPushButton>(list.get(), "btnedit"); }
+    QPushButton* deleteButton() const { return child<QPushButton>(list.get(), "btndelete"); }
+    QPushButton* newButton() const { return child<QPushButton>(list.get(), "btnnew"); }
+    QPushButton* closeButton() const { return child<QPushButton>(list.get(), "btnclose"); }
+    QCheckBox* tickActual() const { return child<QCheckBox>(list.get(), "tickactual"); }
 
     QTreeWidgetItem* node(const QString& key) const {
         for (QTreeWidgetItemIterator it(alist()); *it; ++it) {
@@ -109,8 +109,8 @@ TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
     EXPECT_FALSE(node(u"month_201001"_s)->isExpanded());
     EXPECT_EQ(list->NodeID, QString());
     EXPECT_EQ(list->NodeBtn, 0);
-    EXPECT_FALSE(btnedit()->isEnabled());
-    EXPECT_FALSE(btndelete()->isEnabled());
+    EXPECT_FALSE(editButton()->isEnabled());
+    EXPECT_FALSE(deleteButton()->isEnabled());
 }
 
 // Hidden since start-up, the window makes its tree and buttons only when
@@ -118,19 +118,19 @@ TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
 TEST_F(AlarmListTest, ItsControlsAreMadeWhenFirstShownAndFollowTheTweak) {
     for (const bool tweaked : {true, false}) {
         list = std::make_unique<AlarmListWindow>(world, [this] { return shuttingDown; });
-        world.tweak.tweakenabled = tweaked;
+        world.tweak.enabled = tweaked;
         list->setActualTimeVisible(tweaked);
         EXPECT_EQ(list->findChild<QTreeWidget*>(u"alist"_s), nullptr);
         list->display();
         ASSERT_NE(list->findChild<QTreeWidget*>(u"alist"_s), nullptr);
         EXPECT_EQ(alist()->topLevelItemCount(), 2);
-        EXPECT_EQ(tickactual()->isVisibleTo(list.get()), tweaked);
+        EXPECT_EQ(tickActual()->isVisibleTo(list.get()), tweaked);
     }
 }
 
 TEST_F(AlarmListTest, ActualTimeRegroupsTweakedAlarmsByTriggerDate) {
     list->BuildAlarmTree();
-    tickactual()->click();
+    tickActual()->click();
     EXPECT_EQ(childTexts(u"year_2010"_s),
               (QStringList{u"February, 1 alarm"_s, u"March, 1 alarm"_s}));
     EXPECT_EQ(childTexts(u"day_20100201"_s), QStringList{u"04:30 (A) Night shift"_s});
@@ -138,7 +138,7 @@ TEST_F(AlarmListTest, ActualTimeRegroupsTweakedAlarmsByTriggerDate) {
               (QStringList{u"09:30 (L) Dentist"_s, u"17:05 (L) Call home"_s}));
     EXPECT_EQ(node(u"month_201001"_s), nullptr);
 
-    tickactual()->click();
+    tickActual()->click();
     EXPECT_NE(node(u"month_201001"_s), nullptr);
 }
 
@@ -147,7 +147,7 @@ TEST_F(AlarmListTest, NoTodayMeansNothingSelected) {
     list->BuildAlarmTree();
     EXPECT_TRUE(alist()->selectedItems().isEmpty());
     EXPECT_FALSE(node(u"day_20090726"_s)->isExpanded());
-    EXPECT_FALSE(btnedit()->isEnabled());
+    EXPECT_FALSE(editButton()->isEnabled());
 }
 
 TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
@@ -158,7 +158,7 @@ TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
     click(u"alarm_2"_s, Qt::LeftButton);
     EXPECT_EQ(list->NodeID, u"alarm_2"_s);
     EXPECT_EQ(list->NodeBtn, 1);
-    EXPECT_TRUE(btnedit()->isEnabled());
+    EXPECT_TRUE(editButton()->isEnabled());
     EXPECT_EQ(popups, 0);
 
     click(u"alarm_1"_s, Qt::RightButton);
@@ -169,7 +169,7 @@ TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
 
     click(u"day_20090726"_s, Qt::RightButton);
     EXPECT_EQ(popups, 1);
-    EXPECT_FALSE(btndelete()->isEnabled());
+    EXPECT_FALSE(deleteButton()->isEnabled());
 }
 
 TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
@@ -180,7 +180,7 @@ TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
     const QPoint at = centreOf(u"alarm_2"_s);
     QTest::mouseClick(alist()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(alist()->viewport(), Qt::LeftButton, {}, at);
-    btnedit()->click();
+    editButton()->click();
     EXPECT_EQ(edited, (std::vector<int>{2, 2}));
 }
 
@@ -191,13 +191,13 @@ TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
     list->BuildAlarmTree();
     click(u"alarm_2"_s, Qt::LeftButton);
     p.dialogs.answers = {MessageAnswer::No};
-    btndelete()->click();
-    EXPECT_EQ(world.alarmcount(), 4);
+    deleteButton()->click();
+    EXPECT_EQ(world.alarmCount(), 4);
     EXPECT_NE(node(u"alarm_4"_s), nullptr);
 
     p.dialogs.answers = {MessageAnswer::Yes};
-    btndelete()->click();
-    EXPECT_EQ(world.alarmcount(), 3);
+    deleteButton()->click();
+    EXPECT_EQ(world.alarmCount(), 3);
     EXPECT_EQ(childTexts(u"day_20090726"_s), QStringList{u"09:30 (L) Dentist"_s});
     EXPECT_EQ(node(u"alarm_4"_s), nullptr);
     EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"3"_s);
@@ -205,7 +205,7 @@ TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
     for (int left = 3; left > 0; --left) {
         click(u"alarm_1"_s, Qt::LeftButton);
         p.dialogs.answers = {MessageAnswer::Yes};
-        btndelete()->click();
+        deleteButton()->click();
     }
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(removed, (std::vector<int>{2, 1, 1, 1}));
@@ -220,8 +220,8 @@ TEST_F(AlarmListTest, DeleteWithAFailedSaveStillRebuildsTheTree) {
     click(u"alarm_1"_s, Qt::LeftButton);
     p.settings.failCommits = true;
     p.dialogs.answers = {MessageAnswer::Yes};
-    btndelete()->click();
-    EXPECT_EQ(world.alarmcount(), 3);
+    deleteButton()->click();
+    EXPECT_EQ(world.alarmCount(), 3);
     EXPECT_EQ(childTexts(u"day_20090726"_s), QStringList{u"(EXPIRED) 17:05 (L) Call home"_s});
     EXPECT_EQ(node(u"alarm_4"_s), nullptr);
 }
@@ -242,8 +242,8 @@ TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
         u"There are no alarms currently set...\r\n\r\nWould you like to create a new alarm?"_s);
     EXPECT_EQ(box.icon, MessageIcon::Question);
     EXPECT_EQ(box.buttons, MessageButtons::YesNo);
-    EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
-    EXPECT_FALSE(world.inmsgbox);
+    EXPECT_TRUE(p.dialogs.shown[0].inMessageBox);
+    EXPECT_FALSE(world.inMessageBox);
 }
 
 TEST_F(AlarmListTest, RebuildWithAnEmptyTableReportsAndHides) {
@@ -263,9 +263,9 @@ TEST_F(AlarmListTest, CloseBoxHidesUnlessShuttingDownAndAltRightClickOnCloseShut
     EXPECT_FALSE(list->close());
     EXPECT_FALSE(list->isVisible());
 
-    QTest::mouseClick(btnclose(), Qt::RightButton);
+    QTest::mouseClick(closeButton(), Qt::RightButton);
     EXPECT_EQ(shutdown.calls, 0);
-    QTest::mouseClick(btnclose(), Qt::RightButton, Qt::AltModifier);
+    QTest::mouseClick(closeButton(), Qt::RightButton, Qt::AltModifier);
     EXPECT_EQ(shutdown.calls, 1);
 
     list->display();
@@ -281,14 +281,14 @@ TEST_F(AlarmListTest, ResizingKeepsTheMinimumAndAnchorsTheButtonsBottomRight) {
     EXPECT_LT(list->width() * 15 + 135, 4545 + 15);
 
     list->resize(600, 500);
-    const QRect close = btnclose()->geometry();
+    const QRect close = closeButton()->geometry();
     // Outer width 600 * 15 + 135 twips: Close keeps two margins (240) from the
     // outer edge, the tree spans all but three.
     EXPECT_NEAR(list->width() - close.right(), 8, 1);
-    EXPECT_EQ(btnnew()->y(), close.y());
-    EXPECT_EQ(btnnew()->x(), 8);
-    EXPECT_LT(btnedit()->geometry().bottom(), close.top());
-    EXPECT_LT(alist()->geometry().bottom(), btnedit()->y());
+    EXPECT_EQ(newButton()->y(), close.y());
+    EXPECT_EQ(newButton()->x(), 8);
+    EXPECT_LT(editButton()->geometry().bottom(), close.top());
+    EXPECT_LT(alist()->geometry().bottom(), editButton()->y());
     EXPECT_EQ(alist()->width(), (600 * 15 + 135 - 360) / 15);
 }
 

@@ -30,14 +30,14 @@ TEST(AlarmInformation, ImportantDailyAlarmWithoutTweak) {
     EXPECT_EQ(shown.box.title, u"Dorvane debug [suspend=False]"_s);
     EXPECT_EQ(shown.box.icon, MessageIcon::Information);
     EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
-    EXPECT_TRUE(shown.inmsgbox);
-    EXPECT_FALSE(p.world.inmsgbox);
+    EXPECT_TRUE(shown.inMessageBox);
+    EXPECT_FALSE(p.world.inMessageBox);
 }
 
 TEST(AlarmInformation, ExpiryOnScreenTimeAndImportanceComeInThatOrder) {
     AlarmRecord r;
     r.year = 2024, r.month = 3, r.day = 1, r.hour = 2, r.minute = 5;
-    r.dispyear = 2024, r.dispmonth = 2, r.dispday = 29, r.disphour = 21, r.dispminute = 5;
+    r.displayYear = 2024, r.displayMonth = 2, r.displayDay = 29, r.displayHour = 21, r.displayMinute = 5;
     r.expired = r.tweak = r.important = true;
     r.id = 7;
     r.message = u"Call"_s;

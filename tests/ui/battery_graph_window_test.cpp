@@ -54,10 +54,10 @@ struct BatteryWindow : ::testing::Test {
         sample(55);
         sample(97, LineStatus::Online);
     }
-    QLabel* lblinfo() const { return monitor.battstat()->findChild<QLabel*>(u"lblinfo"_s); }
+    QLabel* infoLabel() const { return monitor.batteryGraphWindow()->findChild<QLabel*>(u"lblinfo"_s); }
     QString infoAt(int xTwips, int yTwips) const {
-        QTest::mouseMove(monitor.battstat(), QPoint(xTwips / 15, yTwips / 15));
-        return lblinfo()->text();
+        QTest::mouseMove(monitor.batteryGraphWindow(), QPoint(xTwips / 15, yTwips / 15));
+        return infoLabel()->text();
     }
     void unloaded() const { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
@@ -65,7 +65,7 @@ struct BatteryWindow : ::testing::Test {
 TEST_F(BatteryWindow, ControlsCarryTheirNamesAndCaptions) {
     sample(80);
     monitor.Setup();
-    BatteryGraphWindow* window = monitor.battstat();
+    BatteryGraphWindow* window = monitor.batteryGraphWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->objectName(), u"battstat"_s);
@@ -77,9 +77,9 @@ TEST_F(BatteryWindow, ControlsCarryTheirNamesAndCaptions) {
     EXPECT_EQ(okay->text(), u"&Okay"_s);
     EXPECT_EQ(refresh->geometry(), QRect(400, 312, 65, 25));
     EXPECT_EQ(okay->geometry(), QRect(480, 312, 57, 25));
-    EXPECT_EQ(lblinfo()->geometry(), QRect(8, 320, 385, 17));
+    EXPECT_EQ(infoLabel()->geometry(), QRect(8, 320, 385, 17));
     // Set up with an empty info line, in place of its design-time text.
-    EXPECT_TRUE(lblinfo()->text().isEmpty());
+    EXPECT_TRUE(infoLabel()->text().isEmpty());
 }
 
 struct InfoCase {
@@ -126,8 +126,8 @@ TEST_F(BatteryWindow, PositionsOlderThanTheLogAreEmpty) {
 
 TEST_F(BatteryWindow, HiddenEntryOpensAnEmptyGraph) {
     monitor.showGraph();
-    ASSERT_NE(monitor.battstat(), nullptr);
-    EXPECT_TRUE(monitor.battstat()->isVisible());
+    ASSERT_NE(monitor.batteryGraphWindow(), nullptr);
+    EXPECT_TRUE(monitor.batteryGraphWindow()->isVisible());
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(infoAt(8085, 2000), QString());
     EXPECT_EQ(infoAt(405, 2000), QString());
@@ -140,7 +140,7 @@ QColor dotAt(const QImage& image, int i, int yTwips) {
 }
 
 TEST_F(BatteryWindow, DotsTakeTheirColourFromChargeAndMains) {
-    sample(20);                       // not drawn: the gap below leaves it past samplecount
+    sample(20);                       // not drawn: the gap below leaves it past sampleCount
     sample(34);                       // yellow
     sample(66);                       // yellow
     sample(67);                       // green: 67 or more
@@ -150,7 +150,7 @@ TEST_F(BatteryWindow, DotsTakeTheirColourFromChargeAndMains) {
     clock.advanceSeconds(60);         // a gap: magenta, just below the 0 line
     sample(50, LineStatus::Unknown);  // blue
     monitor.Setup();
-    const QImage image = monitor.battstat()->grab().toImage();
+    const QImage image = monitor.batteryGraphWindow()->grab().toImage();
     const QColor red(255, 0, 0), yellow(255, 255, 0), green(0, 255, 0), blue(0, 0, 255),
         magenta(255, 0, 255);
     EXPECT_EQ(dotAt(image, 1, 4440 - 44 * 50), blue);
@@ -169,11 +169,11 @@ TEST_F(BatteryWindow, DotsTakeTheirColourFromChargeAndMains) {
 TEST_F(BatteryWindow, EachMinuteRedrawsAnOpenGraph) {
     sample(80);
     monitor.Setup();
-    QImage before = monitor.battstat()->grab().toImage();
+    QImage before = monitor.batteryGraphWindow()->grab().toImage();
     EXPECT_EQ(dotAt(before, 1, 4440 - 44 * 80), QColor(0, 255, 0));
     sample(20);
     QApplication::processEvents();
-    const QImage after = monitor.battstat()->grab().toImage();
+    const QImage after = monitor.batteryGraphWindow()->grab().toImage();
     EXPECT_EQ(dotAt(after, 1, 4440 - 44 * 20), QColor(255, 0, 0));
     EXPECT_EQ(dotAt(after, 2, 4440 - 44 * 80), QColor(0, 255, 0));
 }
@@ -182,18 +182,18 @@ TEST_F(BatteryWindow, MenuRefusesUntilSomethingIsLogged) {
     monitor.Setup();
     ASSERT_EQ(dialogs.texts(), QStringList{u"No statistics have been logged as yet..."_s});
     unloaded();
-    EXPECT_EQ(monitor.battstat(), nullptr);
+    EXPECT_EQ(monitor.batteryGraphWindow(), nullptr);
 }
 
 TEST_F(BatteryWindow, ChosenAgainWhileOpenSetsUpAgain) {
     sample(80);
     monitor.Setup();
     EXPECT_FALSE(infoAt(8085, 2000).isEmpty());
-    BatteryGraphWindow* first = monitor.battstat();
+    BatteryGraphWindow* first = monitor.batteryGraphWindow();
     monitor.Setup();
-    EXPECT_EQ(monitor.battstat(), first);
+    EXPECT_EQ(monitor.batteryGraphWindow(), first);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_TRUE(lblinfo()->text().isEmpty());
+    EXPECT_TRUE(infoLabel()->text().isEmpty());
 }
 
 TEST_F(BatteryWindow, ChosenAgainAfterTheBatteryWentClosesTheGraph) {
@@ -205,15 +205,15 @@ TEST_F(BatteryWindow, ChosenAgainAfterTheBatteryWentClosesTheGraph) {
     EXPECT_EQ(dialogs.texts(),
               QStringList{u"This machine does not appear to have a battery pack installed..."_s});
     unloaded();
-    EXPECT_EQ(monitor.battstat(), nullptr);
+    EXPECT_EQ(monitor.batteryGraphWindow(), nullptr);
 }
 
 TEST_F(BatteryWindow, OkayUnloadsTheWindow) {
     sample(80);
     monitor.Setup();
-    QTest::mouseClick(monitor.battstat()->findChild<QPushButton*>(u"btnokay"_s), Qt::LeftButton);
+    QTest::mouseClick(monitor.batteryGraphWindow()->findChild<QPushButton*>(u"btnokay"_s), Qt::LeftButton);
     unloaded();
-    EXPECT_EQ(monitor.battstat(), nullptr);
+    EXPECT_EQ(monitor.batteryGraphWindow(), nullptr);
 }
 
 }  // namespace

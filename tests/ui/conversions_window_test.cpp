@@ -29,47 +29,47 @@ protected:
     void open() {
         utility.showWindow();
         window = utility.window();
-        selconv = window->findChild<QComboBox*>(u"selconv"_s);
-        txtinput = window->findChild<QLineEdit*>(u"txtinput"_s);
-        lblresult = window->findChild<QLabel*>(u"lblresult"_s);
-        btnclipboard = window->findChild<QPushButton*>(u"btnclipboard"_s);
-        btndone = window->findChild<QPushButton*>(u"btndone"_s);
-        ASSERT_TRUE(selconv && txtinput && lblresult && btnclipboard && btndone);
+        conversionChooser = window->findChild<QComboBox*>(u"selconv"_s);
+        inputField = window->findChild<QLineEdit*>(u"txtinput"_s);
+        resultLabel = window->findChild<QLabel*>(u"lblresult"_s);
+        clipboardButton = window->findChild<QPushButton*>(u"btnclipboard"_s);
+        doneButton = window->findChild<QPushButton*>(u"btndone"_s);
+        ASSERT_TRUE(conversionChooser && inputField && resultLabel && clipboardButton && doneButton);
     }
-    void type(const QString& keys) { QTest::keyClicks(txtinput, keys); }
-    void choose(const QString& name) { selconv->setCurrentIndex(selconv->findText(name)); }
+    void type(const QString& keys) { QTest::keyClicks(inputField, keys); }
+    void choose(const QString& name) { conversionChooser->setCurrentIndex(conversionChooser->findText(name)); }
 
     QTemporaryDir folder;
     testing::FakeDialogs dialogs;
     ConversionsUtility utility{folder.path(), dialogs};
     ConversionsWindow* window = nullptr;
-    QComboBox* selconv = nullptr;
-    QLineEdit* txtinput = nullptr;
-    QLabel* lblresult = nullptr;
-    QPushButton* btnclipboard = nullptr;
-    QPushButton* btndone = nullptr;
+    QComboBox* conversionChooser = nullptr;
+    QLineEdit* inputField = nullptr;
+    QLabel* resultLabel = nullptr;
+    QPushButton* clipboardButton = nullptr;
+    QPushButton* doneButton = nullptr;
 };
 
 TEST_F(ConvertTest, OpensWithTheTableListedAndEmptyFields) {
     EXPECT_EQ(window->windowTitle(), u"Conversions"_s);
-    ASSERT_EQ(selconv->count(), 36);
-    EXPECT_EQ(selconv->itemText(0), u"Centimetres to inches"_s);
-    EXPECT_EQ(selconv->itemText(35), u"Miles/hour to kilometres/hour"_s);
-    EXPECT_EQ(selconv->currentIndex(), 0);
-    EXPECT_EQ(txtinput->text(), QString());
-    EXPECT_EQ(lblresult->text(), QString());
-    EXPECT_EQ(txtinput->maxLength(), 16);
+    ASSERT_EQ(conversionChooser->count(), 36);
+    EXPECT_EQ(conversionChooser->itemText(0), u"Centimetres to inches"_s);
+    EXPECT_EQ(conversionChooser->itemText(35), u"Miles/hour to kilometres/hour"_s);
+    EXPECT_EQ(conversionChooser->currentIndex(), 0);
+    EXPECT_EQ(inputField->text(), QString());
+    EXPECT_EQ(resultLabel->text(), QString());
+    EXPECT_EQ(inputField->maxLength(), 16);
 }
 
 TEST_F(ConvertTest, ResultFollowsEachKeyAndEachChoice) {
     type(u"1"_s);
-    EXPECT_EQ(lblresult->text(), u"0.394 in"_s);
+    EXPECT_EQ(resultLabel->text(), u"0.394 in"_s);
     type(u"0"_s);
-    EXPECT_EQ(lblresult->text(), u"3.937 in"_s);
+    EXPECT_EQ(resultLabel->text(), u"3.937 in"_s);
     choose(u"Inches to centimetres"_s);
-    EXPECT_EQ(lblresult->text(), u"25.4 cm"_s);
+    EXPECT_EQ(resultLabel->text(), u"25.4 cm"_s);
     choose(u"Fahrenheit to celsius"_s);
-    EXPECT_EQ(lblresult->text(), u"-12.222\u00b0C"_s);
+    EXPECT_EQ(resultLabel->text(), u"-12.222\u00b0C"_s);
 }
 
 struct Keys {
@@ -81,7 +81,7 @@ class KeyFilterTest : public ConvertTest, public ::testing::WithParamInterface<K
 
 TEST_P(KeyFilterTest, LetsOnlyNumberKeysThrough) {
     type(QString::fromLatin1(GetParam().typed));
-    EXPECT_EQ(txtinput->text(), QString::fromUtf16(GetParam().input));
+    EXPECT_EQ(inputField->text(), QString::fromUtf16(GetParam().input));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,43 +92,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConvertTest, IncompleteOrOddInputLeavesTheResultEmpty) {
     type(u"-"_s);
-    EXPECT_EQ(lblresult->text(), QString());
+    EXPECT_EQ(resultLabel->text(), QString());
     choose(u"Inches to centimetres"_s);
-    EXPECT_EQ(lblresult->text(), QString());
+    EXPECT_EQ(resultLabel->text(), QString());
     type(u"1-"_s);
-    EXPECT_EQ(lblresult->text(), QString());
+    EXPECT_EQ(resultLabel->text(), QString());
     // Pasted through the context menu, past the key filter.
-    txtinput->clear();
+    inputField->clear();
     QGuiApplication::clipboard()->setText(u"ten"_s);
-    txtinput->paste();
-    EXPECT_EQ(txtinput->text(), u"ten"_s);
-    EXPECT_EQ(lblresult->text(), QString());
-    txtinput->clear();
+    inputField->paste();
+    EXPECT_EQ(inputField->text(), u"ten"_s);
+    EXPECT_EQ(resultLabel->text(), QString());
+    inputField->clear();
     type(u"2"_s);
-    EXPECT_EQ(lblresult->text(), u"5.08 cm"_s);
+    EXPECT_EQ(resultLabel->text(), u"5.08 cm"_s);
 }
 
 TEST_F(ConvertTest, ControlKeysClearOrDoNothing) {
     QGuiApplication::clipboard()->setText(u"99"_s);
     type(u"10"_s);
-    QTest::keyClick(txtinput, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(txtinput, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(txtinput->text(), u"10"_s);
-    QTest::keyClick(txtinput, Qt::Key_Backspace);
-    EXPECT_EQ(lblresult->text(), u"0.394 in"_s);
-    QTest::keyClick(txtinput, Qt::Key_U, Qt::ControlModifier);
-    EXPECT_EQ(txtinput->text(), QString());
-    EXPECT_EQ(lblresult->text(), QString());
+    QTest::keyClick(inputField, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(inputField, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(inputField->text(), u"10"_s);
+    QTest::keyClick(inputField, Qt::Key_Backspace);
+    EXPECT_EQ(resultLabel->text(), u"0.394 in"_s);
+    QTest::keyClick(inputField, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(inputField->text(), QString());
+    EXPECT_EQ(resultLabel->text(), QString());
 }
 
 TEST_F(ConvertTest, CopyPutsTheResultOnTheClipboardEvenWhenEmpty) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(u"something else"_s);
-    btnclipboard->click();
+    clipboardButton->click();
     EXPECT_EQ(clipboard->text(), QString());
     choose(u"Inches to centimetres"_s);
     type(u"10"_s);
-    btnclipboard->click();
+    clipboardButton->click();
     EXPECT_EQ(clipboard->text(), u"25.4 cm"_s);
 }
 
@@ -137,15 +137,15 @@ TEST_F(ConvertTest, ReopenedWhileOpenKeepsItsContentsClosedStartsAfresh) {
     type(u"10"_s);
     utility.showWindow();
     EXPECT_EQ(utility.window(), window);
-    EXPECT_EQ(lblresult->text(), u"25.4 cm"_s);
+    EXPECT_EQ(resultLabel->text(), u"25.4 cm"_s);
 
-    btndone->click();
+    doneButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(utility.window(), nullptr);
     open();
-    EXPECT_EQ(selconv->currentIndex(), 0);
-    EXPECT_EQ(txtinput->text(), QString());
-    EXPECT_EQ(lblresult->text(), QString());
+    EXPECT_EQ(conversionChooser->currentIndex(), 0);
+    EXPECT_EQ(inputField->text(), QString());
+    EXPECT_EQ(resultLabel->text(), QString());
 }
 
 }  // namespace

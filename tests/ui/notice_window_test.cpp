@@ -24,29 +24,29 @@ using testing::FakePlatform;
 
 struct NoticeFixture : ::testing::Test {
     FakePlatform p;
-    NoticeWindow mymsg{p.world};
-    ProgramViews views{mymsg};
+    NoticeWindow noticeWindow{p.world};
+    ProgramViews views{noticeWindow};
 
     NoticeFixture() { p.world.views = &views; }
 
-    QLabel* lblmsg() const { return child<QLabel>(&mymsg, "lblmsg"); }
-    QTimer* ticktock() const { return child<QTimer>(&mymsg, "ticktock"); }
+    QLabel* messageLabel() const { return child<QLabel>(&noticeWindow, "lblmsg"); }
+    QTimer* ticktock() const { return child<QTimer>(&noticeWindow, "ticktock"); }
 
-    bool shows(const QString& text) const { return mymsg.isVisible() && lblmsg()->text() == text; }
+    bool shows(const QString& text) const { return noticeWindow.isVisible() && messageLabel()->text() == text; }
 };
 
 TEST_F(NoticeFixture, LoadsHiddenAndEmpty) {
-    EXPECT_EQ(mymsg.windowTitle(), u"Message from Dorvane..."_s);
-    EXPECT_FALSE(mymsg.isVisible());
+    EXPECT_EQ(noticeWindow.windowTitle(), u"Message from Dorvane..."_s);
+    EXPECT_FALSE(noticeWindow.isVisible());
     EXPECT_FALSE(ticktock()->isActive());
-    EXPECT_TRUE(lblmsg()->text().isEmpty());
+    EXPECT_TRUE(messageLabel()->text().isEmpty());
 }
 
 TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsTheTwoSeconds) {
     p.world.views->showNotice(u"Alarm set for 2024/03/05"_s);
     EXPECT_TRUE(shows(u"Alarm set for 2024/03/05"_s));
     QTest::qWait(1200);
-    ASSERT_TRUE(mymsg.isVisible());
+    ASSERT_TRUE(noticeWindow.isVisible());
 
     QElapsedTimer second;
     second.start();
@@ -55,23 +55,23 @@ TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsTheTwoSeconds) {
     QTest::qWait(1300);  // past the first notice's two seconds
     EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_s));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !mymsg.isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !noticeWindow.isVisible(); }, 3000));
     EXPECT_GE(second.elapsed(), 1950);
     EXPECT_FALSE(ticktock()->isActive());
 }
 
 TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
-    p.world.inmsgbox = true;
+    p.world.inMessageBox = true;
     p.world.views->showNotice(u"Alarm set for 2024/03/05"_s);
     QTest::qWait(2400);
-    EXPECT_TRUE(mymsg.isVisible());
+    EXPECT_TRUE(noticeWindow.isVisible());
     EXPECT_TRUE(ticktock()->isActive());
     EXPECT_EQ(ticktock()->interval(), 50);
 
     QElapsedTimer closed;
     closed.start();
-    p.world.inmsgbox = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !mymsg.isVisible(); }, 1000));
+    p.world.inMessageBox = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !noticeWindow.isVisible(); }, 1000));
     EXPECT_LT(closed.elapsed(), 200) << "gone within one 50 ms look (with scheduling slack)";
 
     // The next notice gets its full two seconds again.

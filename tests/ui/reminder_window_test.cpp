@@ -23,22 +23,22 @@ protected:
     void SetUp() override { ASSERT_NE(qApp, nullptr); }
 };
 
-QGroupBox* frmmsg(const ReminderWindow& r) {
+QGroupBox* messageFrame(const ReminderWindow& r) {
     return child<QGroupBox>(&r, "frmmsg");
 }
-QLabel* alarmmsg(const ReminderWindow& r) {
+QLabel* alarmMessage(const ReminderWindow& r) {
     return child<QLabel>(&r, "alarmmsg");
 }
-QPushButton* btnsnooze(const ReminderWindow& r) {
+QPushButton* snoozeButton(const ReminderWindow& r) {
     return child<QPushButton>(&r, "btnsnooze");
 }
-QPushButton* btndelete(const ReminderWindow& r) {
+QPushButton* deleteButton(const ReminderWindow& r) {
     return child<QPushButton>(&r, "btndelete");
 }
-QPushButton* btnaccept(const ReminderWindow& r) {
+QPushButton* acceptButton(const ReminderWindow& r) {
     return child<QPushButton>(&r, "btnaccept");
 }
-QLabel* lblautonote(const ReminderWindow& r) {
+QLabel* autoRepeatNote(const ReminderWindow& r) {
     return child<QLabel>(&r, "lblautonote");
 }
 
@@ -54,13 +54,13 @@ TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
     ReminderWindow report;
     EXPECT_EQ(report.objectName(), u"report"_s);
     EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep!"_s);
-    EXPECT_EQ(frmmsg(report)->title(), u"Your reminder..."_s);
-    EXPECT_EQ(btnsnooze(report)->text(), u"\"&Snooze\""_s);
-    EXPECT_EQ(btndelete(report)->text(), u"&Delete"_s);
-    EXPECT_EQ(btnaccept(report)->text(), u"&Accept"_s);
-    EXPECT_TRUE(btnsnooze(report)->isDefault());
-    EXPECT_EQ(lblautonote(report)->font().family(), u"Arial"_s);
-    EXPECT_DOUBLE_EQ(lblautonote(report)->font().pointSizeF(), 6.75);
+    EXPECT_EQ(messageFrame(report)->title(), u"Your reminder..."_s);
+    EXPECT_EQ(snoozeButton(report)->text(), u"\"&Snooze\""_s);
+    EXPECT_EQ(deleteButton(report)->text(), u"&Delete"_s);
+    EXPECT_EQ(acceptButton(report)->text(), u"&Accept"_s);
+    EXPECT_TRUE(snoozeButton(report)->isDefault());
+    EXPECT_EQ(autoRepeatNote(report)->font().family(), u"Arial"_s);
+    EXPECT_DOUBLE_EQ(autoRepeatNote(report)->font().pointSizeF(), 6.75);
     EXPECT_FALSE(report.snoozeChosen());
     EXPECT_FALSE(report.deleteChosen());
     for (const char* name :
@@ -72,25 +72,25 @@ TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
 TEST_F(ReportWindow, LayoutFollowsTheLabelInTwips) {
     ReminderWindow report;
     report.setup(request(u"Short"_s, 2));
-    const QRect label = alarmmsg(report)->geometry();  // within the frame
+    const QRect label = alarmMessage(report)->geometry();  // within the frame
     EXPECT_EQ(label.left(), 8);                        // 120 twips
     EXPECT_EQ(label.top(), 16);                        // 240 twips
     EXPECT_EQ(label.width(), 417);                     // 6255 twips
     const int h = label.height();
     EXPECT_GT(h, 0);
-    EXPECT_EQ(frmmsg(report)->geometry(), QRect(8, 8, 433, h + 24));
-    for (QPushButton* b : {btnsnooze(report), btndelete(report), btnaccept(report)}) {
+    EXPECT_EQ(messageFrame(report)->geometry(), QRect(8, 8, 433, h + 24));
+    for (QPushButton* b : {snoozeButton(report), deleteButton(report), acceptButton(report)}) {
         EXPECT_EQ(b->y(), 16 + h + 24) << b->objectName().toStdString();
         EXPECT_EQ(b->size(), QSize(81, 25));
     }
-    EXPECT_EQ(btnsnooze(report)->x(), 8);
-    EXPECT_EQ(btndelete(report)->x(), 256);
-    EXPECT_EQ(btnaccept(report)->x(), 360);
-    EXPECT_EQ(lblautonote(report)->geometry().topLeft(), QPoint(96, 16 + h + 32));
-    EXPECT_EQ(lblautonote(report)->width(), 153);
+    EXPECT_EQ(snoozeButton(report)->x(), 8);
+    EXPECT_EQ(deleteButton(report)->x(), 256);
+    EXPECT_EQ(acceptButton(report)->x(), 360);
+    EXPECT_EQ(autoRepeatNote(report)->geometry().topLeft(), QPoint(96, 16 + h + 32));
+    EXPECT_EQ(autoRepeatNote(report)->width(), 153);
     // Buttons below the frame, inside the window.
-    EXPECT_GT(btnaccept(report)->y(), frmmsg(report)->geometry().bottom());
-    EXPECT_LE(btnaccept(report)->geometry().bottom(), report.height());
+    EXPECT_GT(acceptButton(report)->y(), messageFrame(report)->geometry().bottom());
+    EXPECT_LE(acceptButton(report)->geometry().bottom(), report.height());
     EXPECT_EQ(report.height(), 16 + h + 24 + 25 + 36 - 28);
     EXPECT_EQ(report.width(), 449);
 }
@@ -98,36 +98,36 @@ TEST_F(ReportWindow, LayoutFollowsTheLabelInTwips) {
 TEST_F(ReportWindow, LabelGrowsDownwardsWithLongText) {
     ReminderWindow report;
     report.setup(request(u"One line"_s));
-    const int shortHeight = alarmmsg(report)->height();
-    const int shortButtons = btnaccept(report)->y();
+    const int shortHeight = alarmMessage(report)->height();
+    const int shortButtons = acceptButton(report)->y();
     const int shortWindow = report.height();
     QString longText;
     for (int i = 0; i < 40; ++i) {
         longText += u"A long reminder about many things to remember. "_s;
     }
     report.setup(request(longText));
-    EXPECT_EQ(alarmmsg(report)->width(), 417);
-    EXPECT_GT(alarmmsg(report)->height(), shortHeight * 5);
-    EXPECT_EQ(btnaccept(report)->y() - shortButtons, alarmmsg(report)->height() - shortHeight);
-    EXPECT_EQ(report.height() - shortWindow, alarmmsg(report)->height() - shortHeight);
-    EXPECT_GT(btnaccept(report)->y(), frmmsg(report)->geometry().bottom());
+    EXPECT_EQ(alarmMessage(report)->width(), 417);
+    EXPECT_GT(alarmMessage(report)->height(), shortHeight * 5);
+    EXPECT_EQ(acceptButton(report)->y() - shortButtons, alarmMessage(report)->height() - shortHeight);
+    EXPECT_EQ(report.height() - shortWindow, alarmMessage(report)->height() - shortHeight);
+    EXPECT_GT(acceptButton(report)->y(), messageFrame(report)->geometry().bottom());
 }
 
 TEST_F(ReportWindow, LateTextKeepsItsEmptyLine) {
     ReminderWindow report;
     report.setup(request(u"Alarm originally set for 9:05:\r\n\r\nDentist"_s));
-    EXPECT_EQ(alarmmsg(report)->text(), u"Alarm originally set for 9:05:\n\nDentist"_s);
-    EXPECT_EQ(alarmmsg(report)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(alarmMessage(report)->text(), u"Alarm originally set for 9:05:\n\nDentist"_s);
+    EXPECT_EQ(alarmMessage(report)->textFormat(), Qt::PlainText);
 }
 
 TEST_F(ReportWindow, OneOffHidesDeleteAndTheNote) {
     ReminderWindow report;
     report.setup(request(u"Dentist"_s, 0));
     report.show();
-    EXPECT_FALSE(btndelete(report)->isVisible());
-    EXPECT_FALSE(lblautonote(report)->isVisible());
-    EXPECT_TRUE(btnsnooze(report)->isVisible());
-    EXPECT_TRUE(btnaccept(report)->isVisible());
+    EXPECT_FALSE(deleteButton(report)->isVisible());
+    EXPECT_FALSE(autoRepeatNote(report)->isVisible());
+    EXPECT_TRUE(snoozeButton(report)->isVisible());
+    EXPECT_TRUE(acceptButton(report)->isVisible());
 }
 
 TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
@@ -140,9 +140,9 @@ TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
         ReminderWindow report;
         report.setup(request(u"Pills"_s, repeat));
         report.show();
-        EXPECT_TRUE(btndelete(report)->isVisible()) << repeat;
-        EXPECT_TRUE(lblautonote(report)->isVisible()) << repeat;
-        EXPECT_EQ(lblautonote(report)->text(), notes[repeat - 1]);
+        EXPECT_TRUE(deleteButton(report)->isVisible()) << repeat;
+        EXPECT_TRUE(autoRepeatNote(report)->isVisible()) << repeat;
+        EXPECT_EQ(autoRepeatNote(report)->text(), notes[repeat - 1]);
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
         report.setup(request(u"x"_s, 1));
         report.show();
         QSignalSpy hidden(&report, &ReminderWindow::hidden);
-        QTest::mouseClick(btnsnooze(report), Qt::LeftButton);
+        QTest::mouseClick(snoozeButton(report), Qt::LeftButton);
         EXPECT_TRUE(report.snoozeChosen());
         EXPECT_FALSE(report.deleteChosen());
         EXPECT_FALSE(report.isVisible());
@@ -168,7 +168,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
         ReminderWindow report;
         report.setup(request(u"x"_s, 1));
         report.show();
-        QTest::mouseClick(btndelete(report), Qt::LeftButton);
+        QTest::mouseClick(deleteButton(report), Qt::LeftButton);
         EXPECT_FALSE(report.snoozeChosen());
         EXPECT_TRUE(report.deleteChosen());
         EXPECT_FALSE(report.isVisible());
@@ -177,7 +177,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
         ReminderWindow report;
         report.setup(request(u"x"_s, 1));
         report.show();
-        QTest::mouseClick(btnaccept(report), Qt::LeftButton);
+        QTest::mouseClick(acceptButton(report), Qt::LeftButton);
         EXPECT_FALSE(report.snoozeChosen());
         EXPECT_FALSE(report.deleteChosen());
         EXPECT_FALSE(report.isVisible());
@@ -189,7 +189,7 @@ TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
         ReminderWindow report;
         report.setup(request(u"x"_s, 2));
         report.show();
-        btnsnooze(report)->setFocus();
+        snoozeButton(report)->setFocus();
         QTest::keyClick(&report, Qt::Key_Return);
         EXPECT_TRUE(report.snoozeChosen());
     }
@@ -216,7 +216,7 @@ TEST_F(ReportWindow, RunReportWaitsForTheAnswer) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* report = qobject_cast<ReminderWindow*>(w); report && report->isVisible()) {
                 EXPECT_EQ(report->windowTitle(), u"Meep! Meep! Meep!"_s);
-                btnsnooze(*report)->click();
+                snoozeButton(*report)->click();
             }
         }
     });

@@ -112,8 +112,8 @@ TEST_F(AboutFixture, AFailedRequestIsReportedInAPlainBox) {
     EXPECT_EQ(shown.box.title, u"Dorvane"_s);
     EXPECT_EQ(shown.box.icon, MessageIcon::None);
     EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
-    EXPECT_TRUE(shown.inmsgbox);
-    EXPECT_FALSE(p.world.inmsgbox);
+    EXPECT_TRUE(shown.inMessageBox);
+    EXPECT_FALSE(p.world.inMessageBox);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -137,8 +137,8 @@ TEST(ExitCommand, AsksWithNoAsDefaultAndDeclineLeavesTheProgramRunning) {
     EXPECT_EQ(shown.box.icon, MessageIcon::Question);
     EXPECT_EQ(shown.box.buttons, MessageButtons::YesNo);
     EXPECT_EQ(shown.box.defaultButton, MessageAnswer::No);
-    EXPECT_TRUE(shown.inmsgbox);
-    EXPECT_FALSE(p.world.inmsgbox);
+    EXPECT_TRUE(shown.inMessageBox);
+    EXPECT_FALSE(p.world.inMessageBox);
     EXPECT_EQ(p.shutdown.calls, 0);
 }
 
@@ -172,8 +172,8 @@ struct HelpFixture : ::testing::Test {
         EXPECT_TRUE(shown.box.text.contains(page)) << shown.box.text.toStdString();
         EXPECT_EQ(shown.box.icon, MessageIcon::None);
         EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
-        EXPECT_TRUE(shown.inmsgbox);
-        EXPECT_FALSE(p.world.inmsgbox);
+        EXPECT_TRUE(shown.inMessageBox);
+        EXPECT_FALSE(p.world.inMessageBox);
     }
 };
 
@@ -209,8 +209,8 @@ TEST(FirstAlarmOffer, AsksAndAnswersTheUsersChoice) {
         u"There are no alarms currently set...\r\n\r\nWould you like to create a new alarm?"_s);
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Question);
     EXPECT_EQ(p.dialogs.shown[0].box.buttons, MessageButtons::YesNo);
-    EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
-    EXPECT_FALSE(p.world.inmsgbox) << "cleared before the editor opens";
+    EXPECT_TRUE(p.dialogs.shown[0].inMessageBox);
+    EXPECT_FALSE(p.world.inMessageBox) << "cleared before the editor opens";
 }
 
 // Our own reading of the shipped icons must show what Qt's ico plugin shows.

@@ -32,7 +32,7 @@ struct PictureCase {
     const char* what;
     int alarms;
     bool suspend;
-    int pendingcount;
+    int pendingCount;
     bool active;
     const char* picture;
 };
@@ -46,7 +46,7 @@ TEST_P(RefreshTrayIconTest, ShowsThePictureOfTheFirstRuleThatHoldsAndTheCount) {
         p.addAlarm(2030, 1, 1 + i, 9, 0);
     }
     p.world.suspend = c.suspend;
-    p.world.pendingcount = c.pendingcount;
+    p.world.pendingCount = c.pendingCount;
 
     RefreshTrayIcon(p.world, c.active);
 
@@ -104,7 +104,7 @@ TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount)
 }
 
 TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLater) {
-    p.world.pendingcount = 1;
+    p.world.pendingCount = 1;
     p.addAlarm(2030, 1, 1, 9, 0);
     AddTrayIcon(p.world);
     tick();
@@ -231,7 +231,7 @@ struct MouseFixture : ::testing::Test {
 };
 
 TEST_F(MouseFixture, WhileABoxIsOpenAnyButtonOnlyBeeps) {
-    p.world.inmsgbox = true;
+    p.world.inMessageBox = true;
     for (int button : {SystemTray::LeftButton, SystemTray::RightButton, SystemTray::MiddleButton}) {
         window.trayMouseUp(button);
     }

@@ -31,7 +31,7 @@ class IniStoreTest : public ::testing::Test {
 protected:
     IniStoreTest() {
         p.dialogs.world = &world;
-        world.contactaddress = u"support@dorvane.example"_s;
+        world.contactAddress = u"support@dorvane.example"_s;
     }
 
     TemporaryConfigHome configHome;
@@ -70,7 +70,7 @@ TEST_F(IniStoreTest, RoundTripKeepsRecordsButTrimsMessagesAndDropsExpired) {
     AlarmRecord tweaked = plain;
     tweaked.tweak = true, tweaked.important = true, tweaked.triggered = true;
     tweaked.expired = true;
-    tweaked.disphour = 4;
+    tweaked.displayHour = 4;
     tweaked.repeat = RepeatYearly;
     tweaked.message = u"line one\nline two"_s;
     tweaked.id = 2;
@@ -83,7 +83,7 @@ TEST_F(IniStoreTest, RoundTripKeepsRecordsButTrimsMessagesAndDropsExpired) {
 
     LoadAlarms(world);
     EXPECT_TRUE(p.dialogs.shown.empty());
-    ASSERT_EQ(world.alarmcount(), 3);
+    ASSERT_EQ(world.alarmCount(), 3);
     plain.message = third.message = u"Dentist; bring the letter, please"_s;
     tweaked.expired = false;
     EXPECT_EQ(world.table.at(1), plain);
@@ -122,13 +122,13 @@ TEST_F(IniStoreTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheTable) {
     EXPECT_FALSE(SaveAlarms(world));
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const auto& report = p.dialogs.shown[0];
-    EXPECT_TRUE(report.inmsgbox);
+    EXPECT_TRUE(report.inMessageBox);
     EXPECT_EQ(report.box.icon, MessageIcon::None);
     EXPECT_TRUE(report.box.text.startsWith(u"Error while saving alarm data: \r\n\t"_s));
     EXPECT_TRUE(report.box.text.contains(ini.filePath()));
     EXPECT_TRUE(
         report.box.text.endsWith(u"\r\n\r\nPlease report this to support@dorvane.example"_s));
-    EXPECT_EQ(world.alarmcount(), 2);
+    EXPECT_EQ(world.alarmCount(), 2);
 
     QFile after(ini.filePath());
     after.open(QIODevice::ReadOnly);
@@ -153,7 +153,7 @@ TEST_F(IniStoreTest, ASaveThatCannotReachTheFolderIsReportedAndRetried) {
     EXPECT_FALSE(SaveAlarms(world));
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p.dialogs.shown[0].box.text.contains(u"Dorvane.ini"_s));
-    EXPECT_EQ(world.alarmcount(), 1);
+    EXPECT_EQ(world.alarmCount(), 1);
 
     ASSERT_TRUE(QFile::remove(folder));
     EXPECT_TRUE(SaveAlarms(world));
@@ -169,7 +169,7 @@ TEST_F(IniStoreTest, IndexesAbove999GetWiderKeysAndNeverCollide) {
     EXPECT_EQ(ini.get(kAlarms, u"Alarm 999 Message"_s), u"999"_s);
     EXPECT_EQ(ini.get(kAlarms, u"Alarm 1000 Message"_s), u"1000"_s);
     LoadAlarms(world);
-    ASSERT_EQ(world.alarmcount(), 1001);
+    ASSERT_EQ(world.alarmCount(), 1001);
     EXPECT_EQ(world.table.at(1).message, u"1"_s);
     EXPECT_EQ(world.table.at(1001).message, u"1001"_s);
 }
@@ -202,7 +202,7 @@ TEST_P(LoadFaultTest, ReportsTheFaultAndRepairs) {
     p.settings.put(kAlarms, u"Alarm 001 Message"_s, u"  Call home  "_s);
 
     LoadAlarms(p.world);
-    ASSERT_EQ(p.world.alarmcount(), 1);
+    ASSERT_EQ(p.world.alarmCount(), 1);
     const AlarmRecord& a = p.world.table.at(1);
     const QString tail =
         u"\r\nPlease edit this alarm to set the desired alarm time...\r\n\r\nThe message "
@@ -213,7 +213,7 @@ TEST_P(LoadFaultTest, ReportsTheFaultAndRepairs) {
                         u", so this alarm will be reset to go off at midnight tonight."_s + tail;
         EXPECT_EQ(FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute),
                   u"2024/03/01-00:00"_s);
-        EXPECT_EQ(FormatStoredTime(a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute),
+        EXPECT_EQ(FormatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute),
                   u"2024/03/01-00:00"_s);
         EXPECT_FALSE(a.tweak);
         EXPECT_EQ(p.dialogs.shown.at(0).box.icon, MessageIcon::Information);
@@ -224,7 +224,7 @@ TEST_P(LoadFaultTest, ReportsTheFaultAndRepairs) {
     }
     EXPECT_EQ(p.dialogs.texts(), expected);
     for (const auto& shown : p.dialogs.shown) {
-        EXPECT_TRUE(shown.inmsgbox);
+        EXPECT_TRUE(shown.inMessageBox);
     }
     EXPECT_EQ(p.settings.commits, 0) << "repairs stay in memory until the next save";
 }
@@ -327,7 +327,7 @@ TEST(LoadAlarms, ReadsTheCountLeniently) {
             p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Message"_s, u"m"_s);
         }
         LoadAlarms(p.world);
-        EXPECT_EQ(p.world.alarmcount(), c.loaded) << c.count.toStdString();
+        EXPECT_EQ(p.world.alarmCount(), c.loaded) << c.count.toStdString();
         ASSERT_EQ(p.dialogs.shown.size(), size_t(c.repairBoxes)) << c.count.toStdString();
         if (c.repairBoxes > 0) {
             EXPECT_EQ(p.dialogs.shown[0].box.text,
@@ -350,7 +350,7 @@ TEST(LoadAlarms, AGapInTheKeysIsRepairedNotSkipped) {
         p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Message"_s, u"m"_s);
     }
     LoadAlarms(p.world);
-    ASSERT_EQ(p.world.alarmcount(), 3);
+    ASSERT_EQ(p.world.alarmCount(), 3);
     EXPECT_EQ(p.world.table.at(2).message, u"<this alarm has no message>"_s);
     EXPECT_EQ(p.world.table.at(2).year, 2025);  // midnight after New Year's Eve
     EXPECT_EQ(p.world.table.at(2).month, 1);

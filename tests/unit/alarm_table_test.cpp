@@ -93,9 +93,9 @@ TEST_F(DeleteAlarmTest, RemovingTheFirstRenumbersTheRestAndSaves) {
     const auto& question = p.dialogs.shown.at(0);
     EXPECT_EQ(question.box.text, u"Are you sure you wish to delete this alarm?"_s);
     EXPECT_EQ(question.box.defaultButton, MessageAnswer::No);
-    EXPECT_TRUE(question.inmsgbox);
+    EXPECT_TRUE(question.inMessageBox);
     EXPECT_FALSE(p.world.suspend);
-    EXPECT_FALSE(p.world.inmsgbox);
+    EXPECT_FALSE(p.world.inMessageBox);
 }
 
 TEST_F(DeleteAlarmTest, RemovingTheLastMovesNothing) {
@@ -107,7 +107,7 @@ TEST_F(DeleteAlarmTest, RemovingTheLastMovesNothing) {
 TEST_F(DeleteAlarmTest, DecliningLeavesTableAndStoreAlone) {
     p.dialogs.answers = {MessageAnswer::No};
     EXPECT_FALSE(DeleteAlarm(p.world, 2, false));
-    EXPECT_EQ(p.world.alarmcount(), 3);
+    EXPECT_EQ(p.world.alarmCount(), 3);
     EXPECT_EQ(p.settings.values, stored);
     EXPECT_FALSE(p.world.suspend);
     EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
@@ -124,7 +124,7 @@ TEST_F(DeleteAlarmTest, ShowsTheSuspendedIconWhileAsking) {
 TEST_F(DeleteAlarmTest, AFailedSaveIsReportedAndReturnsFalse) {
     p.settings.failCommits = true;
     EXPECT_FALSE(DeleteAlarm(p.world, 1, true));
-    EXPECT_EQ(p.world.alarmcount(), 2);
+    EXPECT_EQ(p.world.alarmCount(), 2);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"Error while saving alarm data: \r\n\t"_s));
 }

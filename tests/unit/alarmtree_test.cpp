@@ -38,7 +38,7 @@ struct TwoYears : ::testing::Test {
 
     void SetUp() override {
         p.clock.set(2009, 7, 26, 8, 0);
-        p.world.tweak = {.tweakenabled = true, .tweakhours = -5, .tweakcaption = u"Halifax"_s};
+        p.world.tweak = {.enabled = true, .hours = -5, .caption = u"Halifax"_s};
         p.addAlarm(2010, 1, 3, 10, 0, u"New year call"_s);
         tweaked(p.addAlarm(2009, 7, 26, 14, 30, u"  Dentist  "_s));
         p.addAlarm(2009, 7, 26, 17, 5, u"Call home"_s).expired = true;
@@ -49,11 +49,11 @@ struct TwoYears : ::testing::Test {
         r.tweak = true;
         const QDateTime shown =
             QDateTime(QDate(r.year, r.month, r.day), QTime(r.hour, r.minute)).addSecs(-5 * 3600);
-        r.dispyear = shown.date().year();
-        r.dispmonth = shown.date().month();
-        r.dispday = shown.date().day();
-        r.disphour = shown.time().hour();
-        r.dispminute = shown.time().minute();
+        r.displayYear = shown.date().year();
+        r.displayMonth = shown.date().month();
+        r.displayDay = shown.date().day();
+        r.displayHour = shown.time().hour();
+        r.displayMinute = shown.time().minute();
     }
 };
 

@@ -40,19 +40,19 @@ struct SamplerCase {
     // The newest entries: "<charge>b" on battery, "<charge>m" on mains,
     // "g" a gap, "." a cleared entry.
     QString newest;
-    int samplecount;
+    int sampleCount;
     int gaps;  // gap entries in the whole log
     BatteryState state;
 };
 
 QString describe(const BatterySample& s) {
     if (s.charge == BatteryLog::kGapCharge) {
-        return s.when == 0 && !s.onmains ? u"g"_s : u"bad-gap"_s;
+        return s.when == 0 && !s.onMains ? u"g"_s : u"bad-gap"_s;
     }
     if (s.when == 0) {
-        return s.charge == 0 && !s.onmains ? u"."_s : u"bad-clear"_s;
+        return s.charge == 0 && !s.onMains ? u"."_s : u"bad-clear"_s;
     }
-    return QString::number(s.charge) + (s.onmains ? u'm' : u'b');
+    return QString::number(s.charge) + (s.onMains ? u'm' : u'b');
 }
 
 QString newest(const BatteryLog& mon, int count) {
@@ -92,9 +92,9 @@ TEST_P(SamplerTable, LogsReadingsAndGaps) {
     }
     const int shown = static_cast<int>(c.newest.count(u' ')) + 1;
     EXPECT_EQ(newest(mon, shown), c.newest);
-    EXPECT_EQ(mon.samplecount(), c.samplecount);
+    EXPECT_EQ(mon.sampleCount(), c.sampleCount);
     EXPECT_EQ(gapCount(mon), c.gaps);
-    EXPECT_EQ(mon.batterystate(), c.state);
+    EXPECT_EQ(mon.batteryState(), c.state);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +204,7 @@ TEST_F(Sampler, CountStopsAt240AndTheOldestEntryFallsOut) {
         mon.SampleBattery();
         clock.advanceSeconds(60);
     }
-    EXPECT_EQ(mon.samplecount(), 240);
+    EXPECT_EQ(mon.sampleCount(), 240);
     EXPECT_EQ(mon.entry(1).charge, 249 % 101);
     EXPECT_EQ(mon.entry(240).charge, 10);
     EXPECT_EQ(gapCount(mon), 0);
@@ -222,8 +222,8 @@ TEST_F(Sampler, StartingAgainEmptiesTheLog) {
     power.status = kNoBattery;
     mon.SampleBattery();
     mon.StartBatteryLog();
-    EXPECT_EQ(mon.samplecount(), 0);
-    EXPECT_EQ(mon.batterystate(), BatteryState::Usable);
+    EXPECT_EQ(mon.sampleCount(), 0);
+    EXPECT_EQ(mon.batteryState(), BatteryState::Usable);
     EXPECT_EQ(newest(mon, 1), u"."_s);
     // The first reading after that has no gap before it.
     power.status = kBattery87;

@@ -26,7 +26,7 @@ QString triggerOf(const AlarmRecord& a) {
     return FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute);
 }
 QString displayOf(const AlarmRecord& a) {
-    return FormatStoredTime(a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute);
+    return FormatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute);
 }
 
 class Deferral : public ::testing::Test {
@@ -212,7 +212,7 @@ TEST_F(Deferral, PastYear2100MustAbortAndKeepsTheStoredTime) {
               u"If you see this message, please email me and tell me what you did...\r\n"
               u"\tsupport@dorvane.example"_s);
     EXPECT_EQ(box.box.icon, MessageIcon::Stop);
-    EXPECT_TRUE(box.inmsgbox);
+    EXPECT_TRUE(box.inMessageBox);
     EXPECT_EQ(p.settings.commits, commits);
     EXPECT_EQ(storedTime(), u"2100/06/15-07:00"_s);
     EXPECT_EQ(triggerOf(p.world.table.at(1)), u"2100/06/15-07:00"_s);

@@ -112,18 +112,18 @@ TEST_F(GammaTest, ScanListsGammaFilesInNameOrderWithTheirHeaders) {
 
     gamma.ScanGammaProfiles();
 
-    ASSERT_EQ(gamma.profilecount(), 3);
-    const auto& p = gamma.GammaProfiles();
-    EXPECT_EQ(p[0].profilefile, u"gamma_a.dat"_s);
-    EXPECT_EQ(p[0].profilename, u"Morning"_s);
-    EXPECT_EQ(p[1].profilefile, u"Gamma_B.DAT"_s);
-    EXPECT_EQ(p[1].profilename, u"Evening"_s);
-    EXPECT_FLOAT_EQ(p[1].redgamma, 2.2f);
-    EXPECT_FLOAT_EQ(p[1].greengamma, 1.8f);
-    EXPECT_FLOAT_EQ(p[1].bluegamma, 1.0f);
-    EXPECT_EQ(p[2].profilename, u"Header only"_s);
-    EXPECT_EQ(gamma.gammaprofile(), u"gamma_a.dat"_s);
-    EXPECT_TRUE(gamma.gammaforce());
+    ASSERT_EQ(gamma.profileCount(), 3);
+    const auto& p = gamma.profiles();
+    EXPECT_EQ(p[0].profileFile, u"gamma_a.dat"_s);
+    EXPECT_EQ(p[0].profileName, u"Morning"_s);
+    EXPECT_EQ(p[1].profileFile, u"Gamma_B.DAT"_s);
+    EXPECT_EQ(p[1].profileName, u"Evening"_s);
+    EXPECT_FLOAT_EQ(p[1].redGamma, 2.2f);
+    EXPECT_FLOAT_EQ(p[1].greenGamma, 1.8f);
+    EXPECT_FLOAT_EQ(p[1].blueGamma, 1.0f);
+    EXPECT_EQ(p[2].profileName, u"Header only"_s);
+    EXPECT_EQ(gamma.gammaProfile(), u"gamma_a.dat"_s);
+    EXPECT_TRUE(gamma.gammaForce());
     // A scan never touches the display.
     EXPECT_EQ(display.depthReads + display.reads + display.sets, 0);
     EXPECT_EQ(settings.commits, 0);
@@ -135,11 +135,11 @@ TEST_F(GammaTest, ScanRebuildsTheTableAndCancelsAPendingApplication) {
     settings.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
     gamma.ScanGammaProfiles();
     gamma.ScanGammaProfiles();
-    EXPECT_EQ(gamma.profilecount(), 1);
+    EXPECT_EQ(gamma.profileCount(), 1);
     gamma.armForcedProfile();
-    ASSERT_EQ(gamma.gammacountdown(), 2);
+    ASSERT_EQ(gamma.gammaCountdown(), 2);
     gamma.ScanGammaProfiles();
-    EXPECT_EQ(gamma.gammacountdown(), 0);
+    EXPECT_EQ(gamma.gammaCountdown(), 0);
     gamma.countDown();
     gamma.countDown();
     EXPECT_EQ(display.sets, 0);
@@ -356,9 +356,9 @@ TEST_F(GammaTest, NothingIsAppliedWithoutForceOrWithoutAProfile) {
         settings.put(u"Settings"_s, u"GammaForce"_s, force);
         gamma.ScanGammaProfiles();
         gamma.armForcedProfile();
-        EXPECT_EQ(gamma.gammacountdown(), 0);
+        EXPECT_EQ(gamma.gammaCountdown(), 0);
         gamma.displayModeChanged();
-        EXPECT_EQ(gamma.gammacountdown(), 2);
+        EXPECT_EQ(gamma.gammaCountdown(), 2);
         gamma.countDown();
         gamma.countDown();
     }
@@ -374,7 +374,7 @@ TEST_F(GammaTest, StoringTheForceBoxWritesOrDeletesItsSettings) {
     EXPECT_EQ(settings.get(u"Settings"_s, u"GammaForce"_s), u"True"_s);
     gamma.setGammaprofile(u"gamma2.dat"_s);
     gamma.storeForce(false);
-    EXPECT_FALSE(gamma.gammaforce());
+    EXPECT_FALSE(gamma.gammaForce());
     EXPECT_FALSE(settings.contains(u"Settings"_s, u"GammaForce"_s));
     EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
 }
@@ -419,9 +419,9 @@ TEST_F(GammaTest, AGuardLeftByACrashSwitchesGammaOffForTheRun) {
     gamma.ApplyGammaProfile(u"gamma1.dat"_s);
     gamma.CaptureGammaProfile();
 
-    EXPECT_EQ(gamma.profilecount(), 0);
-    EXPECT_TRUE(gamma.gammaprofile().isEmpty());
-    EXPECT_FALSE(gamma.gammaforce());
+    EXPECT_EQ(gamma.profileCount(), 0);
+    EXPECT_TRUE(gamma.gammaProfile().isEmpty());
+    EXPECT_FALSE(gamma.gammaForce());
     EXPECT_EQ(display.depthReads + display.reads + display.sets, 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     // Nothing in the run deletes the flag it found.

@@ -47,7 +47,7 @@ TEST_F(Missed, OneMissedAlarmGivesTheSingularQuestion) {
     EXPECT_EQ(q.icon, MessageIcon::Question);
     EXPECT_EQ(q.buttons, MessageButtons::YesNo);
     EXPECT_TRUE(q.setForeground);
-    EXPECT_TRUE(p.dialogs.shown[0].inmsgbox);
+    EXPECT_TRUE(p.dialogs.shown[0].inMessageBox);
     EXPECT_EQ(trayAtBoxes[0], u"alarm_pending.ico"_s);
 }
 
@@ -74,7 +74,7 @@ TEST_F(Missed, LongMessageIsCutAt32CharactersWithMark) {
     EXPECT_EQ(box.icon, MessageIcon::Question);
     EXPECT_EQ(box.buttons, MessageButtons::YesNo);
     EXPECT_EQ(box.defaultButton, MessageAnswer::No);
-    EXPECT_TRUE(p.dialogs.shown[1].inmsgbox);
+    EXPECT_TRUE(p.dialogs.shown[1].inMessageBox);
 }
 
 TEST_F(Missed, ShortMessageShowsWhole) {
@@ -106,13 +106,13 @@ TEST_F(Missed, DecliningMarksThemExpiredAndSavesNothing) {
     p.dialogs.answers = {MessageAnswer::No};
     startUp();
     EXPECT_EQ(p.dialogs.shown.size(), 1u);
-    ASSERT_EQ(p.world.alarmcount(), 3);
+    ASSERT_EQ(p.world.alarmCount(), 3);
     EXPECT_TRUE(p.world.table.at(1).expired);
     EXPECT_FALSE(p.world.table.at(2).expired);
     EXPECT_TRUE(p.world.table.at(3).expired);
     EXPECT_EQ(p.world.table.at(3).day, 1);
     EXPECT_EQ(p.settings.commits, 0);
-    EXPECT_EQ(p.world.pendingcount, 0);
+    EXPECT_EQ(p.world.pendingCount, 0);
     EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
     // An expired alarm is never marked overdue again in this run.
     EXPECT_EQ(MarkOverdue(p.world), 0);
@@ -131,7 +131,7 @@ TEST_F(Missed, AcceptedDeletionsOfTwoAndFiveLeaveTheOthersRenumbered) {
     ASSERT_EQ(p.dialogs.shown.size(), 3u);
     EXPECT_TRUE(p.dialogs.shown[1].box.text.contains(u"B missed"_s));
     EXPECT_TRUE(p.dialogs.shown[2].box.text.contains(u"E missed"_s));
-    ASSERT_EQ(p.world.alarmcount(), 4);
+    ASSERT_EQ(p.world.alarmCount(), 4);
     const QStringList expected{u"A"_s, u"C"_s, u"D"_s, u"F"_s};
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(p.world.table.at(i).trimmedMessage(), expected[i - 1]);
@@ -141,14 +141,14 @@ TEST_F(Missed, AcceptedDeletionsOfTwoAndFiveLeaveTheOthersRenumbered) {
     }
     EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"4"_s);
     EXPECT_EQ(views.treeBuilds, 1);
-    EXPECT_EQ(p.world.pendingcount, 0);
+    EXPECT_EQ(p.world.pendingCount, 0);
 }
 
 TEST_F(Missed, DeclinedDeletionKeepsTheAlarmForTheCatchUp) {
     p.addAlarm(2024, 3, 4, 8, 0, u"Kept"_s);
     p.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::No};
     startUp();
-    ASSERT_EQ(p.world.alarmcount(), 1);
+    ASSERT_EQ(p.world.alarmCount(), 1);
     EXPECT_FALSE(p.world.table.at(1).expired);
     EXPECT_FALSE(p.world.table.at(1).triggered);
     EXPECT_EQ(p.settings.commits, 0);
@@ -191,7 +191,7 @@ TEST_F(Missed, MixedReviewAdvancesRepeatingAndDeletesMarkedOneOffs) {
     p.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Ok,
                          MessageAnswer::No};
     startUp();
-    ASSERT_EQ(p.world.alarmcount(), 2);
+    ASSERT_EQ(p.world.alarmCount(), 2);
     EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Weekly"_s);
     EXPECT_EQ(storedTime(1), u"2024/03/11-08:30"_s);
     EXPECT_EQ(p.world.table.at(2).trimmedMessage(), u"Another one-off"_s);

@@ -60,7 +60,7 @@ TEST_P(FieldTable, OneEditFillsTheOtherFields) {
         EXPECT_EQ(box.box.icon, MessageIcon::Exclamation);
         EXPECT_EQ(box.box.title, u"Dorvane"_s);
     }
-    EXPECT_FALSE(fields.numupdating());
+    EXPECT_FALSE(fields.updatingFields());
 }
 
 const QString kTooBigBinary = u"red:Number too big"_s;
@@ -247,13 +247,13 @@ TEST_F(FieldsFixture, OwnWritesAreNotReadAgain) {
     int written = 0;
     QObject::connect(&fields, &NumberFields::textWritten, [&](F field) {
         ++written;
-        EXPECT_TRUE(fields.numupdating());
+        EXPECT_TRUE(fields.updatingFields());
         fields.fieldEdited(field, fields.text(field));
     });
     fields.fieldEdited(F::Hex, u"10"_s);
     EXPECT_EQ(written, 4);
     EXPECT_EQ(fields.text(F::Denary), u"16"_s);
-    EXPECT_FALSE(fields.numupdating());
+    EXPECT_FALSE(fields.updatingFields());
 }
 
 // The hex field's own text is kept while its failure shows in its place, and

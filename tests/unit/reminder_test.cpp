@@ -19,7 +19,7 @@ protected:
     Reminder() {
         p.world.views = &views;
         views.onReminder = [this](const ReminderRequest&) {
-            inmsgboxDuringReminder = p.world.inmsgbox;
+            inmsgboxDuringReminder = p.world.inMessageBox;
             trayDuringReminder = p.tray.iconName();
         };
     }
@@ -28,7 +28,7 @@ protected:
                      int repeat = RepeatNone) {
         AlarmRecord& a = p.addAlarm(2024, 3, 5, hour, minute, message, repeat);
         a.triggered = true;
-        p.world.pendingcount = MarkOverdue(p.world);
+        p.world.pendingCount = MarkOverdue(p.world);
         return a;
     }
     QString storedTime(int index = 1) const {
@@ -56,7 +56,7 @@ TEST_F(Reminder, ShowsTheMessageInTheWindowWithBeepAndActiveTray) {
     EXPECT_EQ(p.sound.reminderBeeps, 1);
     EXPECT_EQ(p.sound.importantReminderBeeps, 0);
     EXPECT_TRUE(inmsgboxDuringReminder);
-    EXPECT_FALSE(p.world.inmsgbox);
+    EXPECT_FALSE(p.world.inMessageBox);
     EXPECT_EQ(trayDuringReminder, u"alarm_active.ico"_s);
     EXPECT_FALSE(views.listShown);  // the new style hides the list
     EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
@@ -79,12 +79,12 @@ TEST_F(Reminder, AcceptDeletesAOneOffAlarm) {
     p.addAlarm(2024, 3, 6, 8, 0, u"Tomorrow"_s);
     views.answers.push_back({});
     ShowReminder(p.world);
-    ASSERT_EQ(p.world.alarmcount(), 1);
+    ASSERT_EQ(p.world.alarmCount(), 1);
     EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Tomorrow"_s);
     EXPECT_EQ(p.world.table.at(1).id, 1);
     EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"1"_s);
     EXPECT_EQ(storedTime(), u"2024/03/06-08:00"_s);
-    EXPECT_EQ(p.world.pendingcount, 0);
+    EXPECT_EQ(p.world.pendingCount, 0);
     EXPECT_TRUE(views.notices.isEmpty());
 }
 
@@ -93,20 +93,20 @@ TEST_F(Reminder, ClosingTheWindowCountsAsAccept) {
     p.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0);
     ShowReminder(p.world);
-    EXPECT_EQ(p.world.alarmcount(), 0);
+    EXPECT_EQ(p.world.alarmCount(), 0);
 }
 
 TEST_F(Reminder, AcceptAdvancesARepeatingAlarm) {
     p.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0, u"Pills"_s, RepeatDaily);
     ShowReminder(p.world);
-    ASSERT_EQ(p.world.alarmcount(), 1);
+    ASSERT_EQ(p.world.alarmCount(), 1);
     const AlarmRecord& a = p.world.table.at(1);
     EXPECT_EQ(FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute), u"2024/03/06-08:00"_s);
     EXPECT_FALSE(a.triggered);
     EXPECT_EQ(storedTime(), u"2024/03/06-08:00"_s);
     EXPECT_EQ(views.notices, QStringList{u"Alarm deferred until 2024/03/06,\r\nat 08:00"_s});
-    EXPECT_EQ(p.world.pendingcount, 0);
+    EXPECT_EQ(p.world.pendingCount, 0);
 }
 
 TEST_F(Reminder, SnoozeDefersFiveMinutesWithNotice) {
@@ -114,14 +114,14 @@ TEST_F(Reminder, SnoozeDefersFiveMinutesWithNotice) {
     due(8, 0);
     views.answers.push_back({.snooze = true});
     ShowReminder(p.world);
-    ASSERT_EQ(p.world.alarmcount(), 1);
+    ASSERT_EQ(p.world.alarmCount(), 1);
     const AlarmRecord& a = p.world.table.at(1);
     EXPECT_EQ(a.hour, 8);
     EXPECT_EQ(a.minute, 5);
     EXPECT_FALSE(a.triggered);
     EXPECT_EQ(storedTime(), u"2024/03/05-08:05"_s);
     EXPECT_EQ(views.notices, QStringList{u"Alarm deferred until 2024/03/05,\r\nat 08:05"_s});
-    EXPECT_EQ(p.world.pendingcount, 0);
+    EXPECT_EQ(p.world.pendingCount, 0);
 }
 
 TEST_F(Reminder, SnoozeOfARepeatingAlarmDefersItToo) {
@@ -143,7 +143,7 @@ TEST_F(Reminder, SnoozedLateTheAlarmReturnsOnTheNextTickAsLate) {
     EXPECT_EQ(views.reminders[0].text, u"Alarm originally set for 8:00:\r\n\r\nDentist"_s);
     EXPECT_EQ(views.notices, QStringList{u"Alarm deferred until 2024/03/05,\r\nat 08:05"_s});
     EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingcount, 1);
+    EXPECT_EQ(p.world.pendingCount, 1);
     EXPECT_EQ(p.tray.iconName(), u"alarm_pending.ico"_s);
     p.clock.advanceSeconds(1);
     AlarmTick(p.world, hooks);
@@ -156,7 +156,7 @@ TEST_F(Reminder, DeleteRemovesARepeatingAlarm) {
     due(8, 0, u"Pills"_s, RepeatHourly);
     views.answers.push_back({.remove = true});
     ShowReminder(p.world);
-    EXPECT_EQ(p.world.alarmcount(), 0);
+    EXPECT_EQ(p.world.alarmCount(), 0);
     EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"0"_s);
     EXPECT_TRUE(views.notices.isEmpty());
 }
@@ -192,7 +192,7 @@ TEST_F(Reminder, DeletingTheLastAlarmHidesAVisibleList) {
     oldStyle();  // the old style shows the list in front
     due(8, 0);
     ShowReminder(p.world);
-    EXPECT_EQ(p.world.alarmcount(), 0);
+    EXPECT_EQ(p.world.alarmCount(), 0);
     EXPECT_FALSE(views.listShown);
     EXPECT_EQ(views.listHides, 1);
 }
@@ -221,8 +221,8 @@ TEST_F(Reminder, OldStyleUsesAMessageBoxAndCountsAsAccept) {
     EXPECT_EQ(box.box.icon, MessageIcon::None);
     EXPECT_EQ(box.box.buttons, MessageButtons::Ok);
     EXPECT_TRUE(box.box.setForeground);
-    EXPECT_TRUE(box.inmsgbox);
-    EXPECT_EQ(p.world.alarmcount(), 0);
+    EXPECT_TRUE(box.inMessageBox);
+    EXPECT_EQ(p.world.alarmCount(), 0);
 }
 
 TEST_F(Reminder, OldStyleImportantRepeatingIsAdvanced) {
@@ -233,7 +233,7 @@ TEST_F(Reminder, OldStyleImportantRepeatingIsAdvanced) {
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(p.dialogs.shown[0].box.title, u"Meep! Meep! Meep! [IMPORTANT alarm]"_s);
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Exclamation);
-    ASSERT_EQ(p.world.alarmcount(), 1);
+    ASSERT_EQ(p.world.alarmCount(), 1);
     EXPECT_EQ(storedTime(), u"2024/03/12-08:00"_s);
 }
 
@@ -243,20 +243,20 @@ TEST_F(Reminder, NothingHappensWhileSuspendOrInMsgBox) {
     p.world.suspend = true;
     ShowReminder(p.world);
     p.world.suspend = false;
-    p.world.inmsgbox = true;
+    p.world.inMessageBox = true;
     ShowReminder(p.world);
     EXPECT_TRUE(views.reminders.empty());
-    EXPECT_EQ(p.world.pendingcount, 1);
+    EXPECT_EQ(p.world.pendingCount, 1);
     EXPECT_TRUE(p.tray.calls.empty());
 }
 
 TEST_F(Reminder, NoTriggeredAlarmOnlyRecountsAndRefreshes) {
     p.clock.set(2024, 3, 5, 8, 0, 1);
     p.addAlarm(2024, 3, 6, 8, 0);
-    p.world.pendingcount = 1;
+    p.world.pendingCount = 1;
     ShowReminder(p.world);
     EXPECT_TRUE(views.reminders.empty());
-    EXPECT_EQ(p.world.pendingcount, 0);
+    EXPECT_EQ(p.world.pendingCount, 0);
     EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
 }
 
@@ -268,7 +268,7 @@ TEST_F(Reminder, TheLowestTriggeredIndexComesFirst) {
     ShowReminder(p.world);
     ASSERT_EQ(views.reminders.size(), 1u);
     EXPECT_EQ(views.reminders[0].text, u"First"_s);
-    EXPECT_EQ(p.world.pendingcount, 1);
+    EXPECT_EQ(p.world.pendingCount, 1);
 }
 
 }  // namespace

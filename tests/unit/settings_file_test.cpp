@@ -39,14 +39,14 @@ class SettingsFile : public ::testing::Test {
 protected:
     SettingsFile() {
         p.dialogs.world = &world;
-        world.contactaddress = u"support@dorvane.example"_s;
+        world.contactAddress = u"support@dorvane.example"_s;
     }
     void addAlarm(const QString& message) {
         AlarmRecord alarm;
         alarm.year = 2030, alarm.month = 3, alarm.day = 5, alarm.hour = 9, alarm.minute = 30;
         alarm.setDisplayFromTrigger();
         alarm.message = message;
-        alarm.id = world.alarmcount() + 1;
+        alarm.id = world.alarmCount() + 1;
         world.table.append(alarm);
     }
     QStringList messages() const {
@@ -261,7 +261,7 @@ TEST_F(SettingsFile, ANamedPipeInPlaceOfTheFileIsReportedNotOpened) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
     LoadAlarms(world);
-    EXPECT_EQ(world.alarmcount(), 0);
+    EXPECT_EQ(world.alarmCount(), 0);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"The settings file "_s + path +
                                                        u" is not a regular file,"_s));

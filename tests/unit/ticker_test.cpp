@@ -21,7 +21,7 @@ protected:
         views.onReminder = [this](const ReminderRequest& request) {
             reminderTimes << p.clock.current.time().toString(u"HH:mm:ss"_s);
             reminderTexts << request.text;
-            inmsgboxDuringReminder = p.world.inmsgbox;
+            inmsgboxDuringReminder = p.world.inMessageBox;
         };
     }
     void tick() { AlarmTick(p.world, hooks); }
@@ -52,8 +52,8 @@ TEST_F(Ticker, DueCheckAtSecondZeroMarksTheAlarmsOfThisMinute) {
     EXPECT_TRUE(p.world.table.at(1).triggered);
     EXPECT_FALSE(p.world.table.at(2).triggered);
     EXPECT_FALSE(p.world.table.at(3).triggered);
-    EXPECT_EQ(p.world.lastcheckminute, 0);
-    EXPECT_EQ(p.world.lastcheckhour, 9);
+    EXPECT_EQ(p.world.lastCheckMinute, 0);
+    EXPECT_EQ(p.world.lastCheckHour, 9);
     EXPECT_EQ(calls, QStringList{u"minute"_s});
 }
 
@@ -77,22 +77,22 @@ TEST_F(Ticker, EachTickRunsTheCountdownsAfterTheDueCheck) {
 TEST_F(Ticker, AlarmIsMarkedAtSecondZeroAndRemindedOnTheNextTick) {
     p.addAlarm(2024, 3, 5, 9, 0, u"Stand-up meeting"_s);
     p.clock.set(2024, 3, 5, 8, 59, 50);
-    p.world.lastcheckhour = 8;
-    p.world.lastcheckminute = 59;
+    p.world.lastCheckHour = 8;
+    p.world.lastCheckMinute = 59;
     runUntil(8, 59, 59);
-    EXPECT_EQ(p.world.pendingcount, 0);
+    EXPECT_EQ(p.world.pendingCount, 0);
     EXPECT_FALSE(p.world.table.at(1).triggered);
     runUntil(9, 0, 0);
     EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingcount, 1);
+    EXPECT_EQ(p.world.pendingCount, 1);
     EXPECT_TRUE(views.reminders.empty());
     runUntil(9, 0, 1);
     ASSERT_EQ(reminderTimes, QStringList{u"09:00:01"_s});
     EXPECT_EQ(reminderTexts, QStringList{u"Stand-up meeting"_s});
     EXPECT_TRUE(inmsgboxDuringReminder);
     // Accepted: the one-off alarm is gone.
-    EXPECT_EQ(p.world.alarmcount(), 0);
-    EXPECT_EQ(p.world.pendingcount, 0);
+    EXPECT_EQ(p.world.alarmCount(), 0);
+    EXPECT_EQ(p.world.pendingCount, 0);
     runUntil(9, 2, 0);
     EXPECT_EQ(views.reminders.size(), 1u);
 }
@@ -110,7 +110,7 @@ TEST_F(Ticker, MissedSecondZeroIsCaughtUpPastSecondTen) {
     p.clock.set(2024, 3, 5, 10, 0, 15);
     tick();
     EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingcount, 1);
+    EXPECT_EQ(p.world.pendingCount, 1);
     p.clock.set(2024, 3, 5, 10, 0, 16);
     tick();
     EXPECT_EQ(reminderTexts, QStringList{u"Coffee"_s});
@@ -125,7 +125,7 @@ TEST_F(Ticker, NoCatchUpAfterTheDueCheckOfThisMinute) {
         tick();
     }
     EXPECT_FALSE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingcount, 0);
+    EXPECT_EQ(p.world.pendingCount, 0);
 }
 
 TEST_F(Ticker, CatchUpRunsSoonAfterStartUp) {
@@ -137,7 +137,7 @@ TEST_F(Ticker, CatchUpRunsSoonAfterStartUp) {
     EXPECT_FALSE(p.world.table.at(1).triggered);
     runUntil(9, 30, 11);
     EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingcount, 1);
+    EXPECT_EQ(p.world.pendingCount, 1);
     runUntil(9, 30, 12);
     EXPECT_EQ(reminderTimes, QStringList{u"09:30:12"_s});
     EXPECT_EQ(reminderTexts, QStringList{u"Alarm originally set for 7:00:\r\n\r\nKept"_s});
@@ -148,12 +148,12 @@ TEST_F(Ticker, TwoAlarmsInOneMinuteAreRemindedOneTickApartInIndexOrder) {
     p.addAlarm(2024, 3, 5, 12, 0, u"Later"_s);
     p.addAlarm(2024, 3, 5, 9, 0, u"Second"_s);
     p.clock.set(2024, 3, 5, 8, 59, 58);
-    p.world.lastcheckhour = 8;
-    p.world.lastcheckminute = 59;
+    p.world.lastCheckHour = 8;
+    p.world.lastCheckMinute = 59;
     runUntil(9, 0, 5);
     EXPECT_EQ(reminderTexts, (QStringList{u"First"_s, u"Second"_s}));
     EXPECT_EQ(reminderTimes, (QStringList{u"09:00:01"_s, u"09:00:02"_s}));
-    ASSERT_EQ(p.world.alarmcount(), 1);
+    ASSERT_EQ(p.world.alarmCount(), 1);
     EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Later"_s);
 }
 
@@ -164,7 +164,7 @@ TEST_F(Ticker, RemindersAreHeldWhileSuspendIsSet) {
     runUntil(9, 3, 0);
     EXPECT_TRUE(views.reminders.empty());
     EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingcount, 1);
+    EXPECT_EQ(p.world.pendingCount, 1);
     p.world.suspend = false;
     runUntil(9, 3, 1);
     ASSERT_EQ(reminderTimes, QStringList{u"09:03:01"_s});
@@ -174,11 +174,11 @@ TEST_F(Ticker, RemindersAreHeldWhileSuspendIsSet) {
 TEST_F(Ticker, RemindersAreHeldWhileAMessageBoxIsOpen) {
     p.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
     p.clock.set(2024, 3, 5, 8, 59, 59);
-    p.world.inmsgbox = true;
+    p.world.inMessageBox = true;
     runUntil(9, 0, 30);
     EXPECT_TRUE(views.reminders.empty());
     EXPECT_TRUE(p.world.table.at(1).triggered);
-    p.world.inmsgbox = false;
+    p.world.inMessageBox = false;
     runUntil(9, 0, 31);
     EXPECT_EQ(reminderTexts, QStringList{u"Held"_s});
 }
@@ -207,7 +207,7 @@ TEST_F(Ticker, TicksUnderAnOpenReminderStillCheckButNeverNest) {
     tick();
     EXPECT_EQ(nested, 1);
     EXPECT_TRUE(p.world.table.at(1).triggered);  // 09:01 was marked underneath
-    EXPECT_EQ(p.world.pendingcount, 1);
+    EXPECT_EQ(p.world.pendingCount, 1);
     p.clock.advanceSeconds(1);
     tick();
     EXPECT_EQ(nested, 2);
@@ -234,7 +234,7 @@ TEST_F(Ticker, AnAlarmInMinutesTheClockJumpsOverRingsOnceMarkedLate) {
         p.world.table.clear();
         reminderTimes.clear();
         reminderTexts.clear();
-        p.world.lasttickminute = -1;
+        p.world.lastTickMinute = -1;
         p.addAlarm(2026, 3, 29, 1, 30, u"Skipped hour"_s);
         p.clock.current = QDateTime(QDate(2026, 3, 29), jump.before);
         tick();
@@ -245,7 +245,7 @@ TEST_F(Ticker, AnAlarmInMinutesTheClockJumpsOverRingsOnceMarkedLate) {
         EXPECT_EQ(reminderTexts,
                   QStringList{u"Alarm originally set for 1:30:\r\n\r\nSkipped hour"_s})
             << jump.name;
-        EXPECT_EQ(p.world.alarmcount(), 0) << jump.name;
+        EXPECT_EQ(p.world.alarmCount(), 0) << jump.name;
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(Ticker, AnAlarmInTheRepeatedHourRingsOnce) {
     p.clock.set(2026, 10, 25, 0, 59, 59);  // back an hour, as the wall clock goes
     runUntil(2, 0, 30);
     EXPECT_EQ(reminderTimes, (QStringList{u"01:15:01"_s, u"01:30:01"_s}));
-    ASSERT_EQ(p.world.alarmcount(), 1);
+    ASSERT_EQ(p.world.alarmCount(), 1);
     EXPECT_EQ(p.world.table.at(1).hour, 2);
     EXPECT_EQ(p.world.table.at(1).minute, 15);
 }

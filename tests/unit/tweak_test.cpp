@@ -38,9 +38,9 @@ protected:
 TEST_F(Tweak, NoSettingMeansNoTweak) {
     views.actualTimeVisible = true;
     ReadTimeZoneTweak(p.world, true);
-    EXPECT_FALSE(p.world.tweak.tweakenabled);
-    EXPECT_EQ(p.world.tweak.tweakhours, 0);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"<timezone>"_s);
+    EXPECT_FALSE(p.world.tweak.enabled);
+    EXPECT_EQ(p.world.tweak.hours, 0);
+    EXPECT_EQ(p.world.tweak.caption, u"<timezone>"_s);
     EXPECT_FALSE(views.actualTimeVisible);
     EXPECT_TRUE(p.dialogs.shown.empty());
 }
@@ -48,15 +48,15 @@ TEST_F(Tweak, NoSettingMeansNoTweak) {
 TEST_F(Tweak, EmptySettingMeansNoTweak) {
     setting(QString());
     ReadTimeZoneTweak(p.world);
-    EXPECT_FALSE(p.world.tweak.tweakenabled);
+    EXPECT_FALSE(p.world.tweak.enabled);
 }
 
 TEST_F(Tweak, HoursAndPlaceName) {
     setting(u"-5!New York"_s);
     ReadTimeZoneTweak(p.world, true);
-    EXPECT_TRUE(p.world.tweak.tweakenabled);
-    EXPECT_EQ(p.world.tweak.tweakhours, -5);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"New York"_s);
+    EXPECT_TRUE(p.world.tweak.enabled);
+    EXPECT_EQ(p.world.tweak.hours, -5);
+    EXPECT_EQ(p.world.tweak.caption, u"New York"_s);
     EXPECT_TRUE(views.actualTimeVisible);
     EXPECT_TRUE(p.dialogs.shown.empty());
 }
@@ -64,31 +64,31 @@ TEST_F(Tweak, HoursAndPlaceName) {
 TEST_F(Tweak, WithoutBangTheCaptionIsTheWholeText) {
     setting(u"3"_s);
     ReadTimeZoneTweak(p.world);
-    EXPECT_EQ(p.world.tweak.tweakhours, 3);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"3"_s);
-    EXPECT_TRUE(p.world.tweak.tweakenabled);
+    EXPECT_EQ(p.world.tweak.hours, 3);
+    EXPECT_EQ(p.world.tweak.caption, u"3"_s);
+    EXPECT_TRUE(p.world.tweak.enabled);
 }
 
 TEST_F(Tweak, TextWithoutNumberIsZeroHours) {
     setting(u"Paris"_s);
     ReadTimeZoneTweak(p.world);
-    EXPECT_TRUE(p.world.tweak.tweakenabled);
-    EXPECT_EQ(p.world.tweak.tweakhours, 0);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"Paris"_s);
+    EXPECT_TRUE(p.world.tweak.enabled);
+    EXPECT_EQ(p.world.tweak.hours, 0);
+    EXPECT_EQ(p.world.tweak.caption, u"Paris"_s);
 }
 
 TEST_F(Tweak, FractionalHoursAreRounded) {
     setting(u"5.6!Kathmandu"_s);
     ReadTimeZoneTweak(p.world);
-    EXPECT_EQ(p.world.tweak.tweakhours, 6);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"Kathmandu"_s);
+    EXPECT_EQ(p.world.tweak.hours, 6);
+    EXPECT_EQ(p.world.tweak.caption, u"Kathmandu"_s);
 }
 
 TEST_F(Tweak, LimitsAreAccepted) {
     for (const QString& text : {u"23!Far east"_s, u"-23!Far west"_s}) {
         setting(text);
         ReadTimeZoneTweak(p.world, true);
-        EXPECT_TRUE(p.world.tweak.tweakenabled) << text.toStdString();
+        EXPECT_TRUE(p.world.tweak.enabled) << text.toStdString();
     }
     EXPECT_TRUE(p.dialogs.shown.empty());
 }
@@ -98,23 +98,23 @@ class TweakRefusal : public Tweak, public ::testing::WithParamInterface<const ch
 TEST_P(TweakRefusal, OutOfRangeIsNotConfiguredAndSaidOnceAtStartUp) {
     setting(QString::fromUtf8(GetParam()));
     ReadTimeZoneTweak(p.world, true);
-    EXPECT_FALSE(p.world.tweak.tweakenabled);
-    EXPECT_EQ(p.world.tweak.tweakhours, 0);
-    EXPECT_EQ(p.world.tweak.tweakcaption, u"<timezone>"_s);
+    EXPECT_FALSE(p.world.tweak.enabled);
+    EXPECT_EQ(p.world.tweak.hours, 0);
+    EXPECT_EQ(p.world.tweak.caption, u"<timezone>"_s);
     EXPECT_FALSE(views.actualTimeVisible);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const FakeDialogs::Shown& box = p.dialogs.shown[0];
-    EXPECT_TRUE(box.inmsgbox);
+    EXPECT_TRUE(box.inMessageBox);
     EXPECT_EQ(box.box.title, u"Dorvane"_s);
     EXPECT_TRUE(box.box.text.contains(u"TimeZoneTweak"_s));
     EXPECT_TRUE(box.box.text.contains(QString::fromUtf8(GetParam())));
     EXPECT_TRUE(box.box.text.contains(u"-23 to 23 hours"_s));
-    EXPECT_FALSE(p.world.inmsgbox);
+    EXPECT_FALSE(p.world.inMessageBox);
 
     // The editor's re-reads refuse it silently.
     ReadTimeZoneTweak(p.world);
     ReadTimeZoneTweak(p.world, false);
-    EXPECT_FALSE(p.world.tweak.tweakenabled);
+    EXPECT_FALSE(p.world.tweak.enabled);
     EXPECT_EQ(p.dialogs.shown.size(), 1u);
 }
 
@@ -139,15 +139,15 @@ TEST_P(ShiftTable, ShiftsTheDisplayAndBack) {
     ReadTimeZoneTweak(p.world);
     AlarmRecord a = alarmTriggeringAt(c.trigger, /*tweak=*/true);
     ApplyTweakShift(p.world, a);
-    EXPECT_EQ((TimeFields{a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute}), c.shown);
+    EXPECT_EQ((TimeFields{a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute}), c.shown);
 
     AlarmRecord entered;
     entered.tweak = true;
-    entered.dispyear = c.shown.year;
-    entered.dispmonth = c.shown.month;
-    entered.dispday = c.shown.day;
-    entered.disphour = c.shown.hour;
-    entered.dispminute = c.shown.minute;
+    entered.displayYear = c.shown.year;
+    entered.displayMonth = c.shown.month;
+    entered.displayDay = c.shown.day;
+    entered.displayHour = c.shown.hour;
+    entered.displayMinute = c.shown.minute;
     ApplyInverseTweakShift(p.world, entered);
     EXPECT_EQ((TimeFields{entered.year, entered.month, entered.day, entered.hour, entered.minute}),
               c.trigger);
@@ -172,15 +172,15 @@ TEST_F(Tweak, NoShiftWithoutTheAlarmsFlag) {
     ReadTimeZoneTweak(p.world);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/false);
     ApplyTweakShift(p.world, a);
-    EXPECT_EQ(a.disphour, 2);
-    EXPECT_EQ(a.dispday, 1);
+    EXPECT_EQ(a.displayHour, 2);
+    EXPECT_EQ(a.displayDay, 1);
 }
 
 TEST_F(Tweak, NoShiftWithoutTheSettingWhateverTheFlag) {
     ReadTimeZoneTweak(p.world);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
     ApplyTweakShift(p.world, a);
-    EXPECT_EQ((TimeFields{a.dispyear, a.dispmonth, a.dispday, a.disphour, a.dispminute}),
+    EXPECT_EQ((TimeFields{a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute}),
               (TimeFields{2023, 3, 1, 2, 30}));
 }
 
@@ -189,7 +189,7 @@ TEST_F(Tweak, RefusedSettingShiftsNothing) {
     ReadTimeZoneTweak(p.world, true);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
     ApplyTweakShift(p.world, a);
-    EXPECT_EQ(a.disphour, 2);
+    EXPECT_EQ(a.displayHour, 2);
 }
 
 }  // namespace
