@@ -19,36 +19,36 @@ namespace {
 
 const QString kLaptop = QStringLiteral(DORVANE_POWER_FIXTURES "/laptop");
 
-void BM_SampleBattery(benchmark::State& state) {
+void bmSampleBattery(benchmark::State& state) {
     const SysfsPowerSource power(kLaptop);
     testing::FakeClock clock;
     testing::FakeDialogs dialogs;
     BatteryLog mon(power, clock, dialogs);
-    mon.StartBatteryLog();
+    mon.startBatteryLog();
     for (auto _ : state) {
-        mon.SampleBattery();
+        mon.sampleBattery();
         clock.advanceSeconds(60);
     }
     if (mon.batteryState() != BatteryState::Usable || mon.entry(1).charge != 87) {
         state.SkipWithError("the laptop fixture did not read as 87% on battery");
     }
 }
-BENCHMARK(BM_SampleBattery)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmSampleBattery)->Unit(benchmark::kMicrosecond);
 
 // A full log with every colour: readings at every charge, on battery and on
 // mains, and a few gaps.
 void fillLog(BatteryLog& mon, testing::FakePowerSource& power, testing::FakeClock& clock) {
-    mon.StartBatteryLog();
+    mon.startBatteryLog();
     for (int minute = 0; minute < 300; ++minute) {
         power.status = {.line = minute % 7 == 0 ? LineStatus::Online : LineStatus::Offline,
                         .noBattery = false,
                         .percent = minute % 101};
-        mon.SampleBattery();
+        mon.sampleBattery();
         clock.advanceSeconds(minute % 50 == 0 ? 120 : 60);
     }
 }
 
-void BM_DrawBatteryGraph(benchmark::State& state) {
+void bmDrawBatteryGraph(benchmark::State& state) {
     testing::FakePowerSource power;
     testing::FakeClock clock;
     testing::FakeDialogs dialogs;
@@ -59,13 +59,13 @@ void BM_DrawBatteryGraph(benchmark::State& state) {
     for (auto _ : state) {
         surface.fill(Qt::lightGray);
         QPainter painter(&surface);
-        DrawBatteryGraph(painter, mon);
+        drawBatteryGraph(painter, mon);
     }
     if (mon.sampleCount() != BatteryLog::kLogEntries) {
         state.SkipWithError("the log is not full");
     }
 }
-BENCHMARK(BM_DrawBatteryGraph)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmDrawBatteryGraph)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dorvane

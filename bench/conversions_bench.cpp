@@ -13,40 +13,40 @@ namespace {
 
 using namespace dorvane;
 
-void BM_ReadDefaultFile(benchmark::State& state) {
-    const QByteArray bytes = WriteConversionsBytes(DefaultConversions());
+void bmReadDefaultFile(benchmark::State& state) {
+    const QByteArray bytes = writeConversionsBytes(defaultConversions());
     for (auto _ : state) {
-        ConversionsReading reading = ReadConversionsBytes(bytes);
+        ConversionsReading reading = readConversionsBytes(bytes);
         benchmark::DoNotOptimize(reading);
     }
 }
-BENCHMARK(BM_ReadDefaultFile);
+BENCHMARK(bmReadDefaultFile);
 
 // Start-up's step with the file in place: open, read, decode, parse.
-void BM_LoadFromDataFolder(benchmark::State& state) {
+void bmLoadFromDataFolder(benchmark::State& state) {
     struct NoBoxes final : Dialogs {
         MessageAnswer show(const MessageBox&) override { return MessageAnswer::Ok; }
     } dialogs;
     QTemporaryDir folder;
-    LoadConversions(folder.path(), dialogs);  // writes the defaults once
+    loadConversions(folder.path(), dialogs);  // writes the defaults once
     for (auto _ : state) {
-        ConversionTable table = LoadConversions(folder.path(), dialogs);
+        ConversionTable table = loadConversions(folder.path(), dialogs);
         benchmark::DoNotOptimize(table);
     }
 }
-BENCHMARK(BM_LoadFromDataFolder);
+BENCHMARK(bmLoadFromDataFolder);
 
-void BM_EvaluateAndFormatEveryDefault(benchmark::State& state) {
-    const ConversionTable& table = DefaultConversions();
+void bmEvaluateAndFormatEveryDefault(benchmark::State& state) {
+    const ConversionTable& table = defaultConversions();
     double conversionMemory = 0;
     for (auto _ : state) {
         for (const ConversionRecord& record : table) {
             QString text =
-                ResultText(EvaluateFormula(record.formula, 1234.5, conversionMemory), record.unit);
+                resultText(evaluateFormula(record.formula, 1234.5, conversionMemory), record.unit);
             benchmark::DoNotOptimize(text);
         }
     }
 }
-BENCHMARK(BM_EvaluateAndFormatEveryDefault);
+BENCHMARK(bmEvaluateAndFormatEveryDefault);
 
 }  // namespace

@@ -60,7 +60,7 @@ public:
     explicit BenchWorld(benchmark::State& state) : state_(state) {
         dialogs.world = &world;
         world.table = makeTable('A');
-        SaveAlarms(world);
+        saveAlarms(world);
         counting_.commits = 0;
         state.SetLabel(state.range(0) == Ini ? "ini" : "memory");
     }
@@ -90,62 +90,62 @@ public:
     AlarmWorld world{Platform{clock, counting_, dialogs, shutdown, sound, tray}};
 };
 
-void BM_SaveAlarms(benchmark::State& state) {
+void bmSaveAlarms(benchmark::State& state) {
     BenchWorld bench(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SaveAlarms(bench.world));
+        benchmark::DoNotOptimize(saveAlarms(bench.world));
     }
 }
-BENCHMARK(BM_SaveAlarms)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmSaveAlarms)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
 
-void BM_LoadAlarms(benchmark::State& state) {
+void bmLoadAlarms(benchmark::State& state) {
     BenchWorld bench(state);
     for (auto _ : state) {
-        LoadAlarms(bench.world);
+        loadAlarms(bench.world);
         benchmark::DoNotOptimize(bench.world.table.count());
     }
     if (bench.world.table.count() != kFullTable) {
         state.SkipWithError("the table did not load in full");
     }
 }
-BENCHMARK(BM_LoadAlarms)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmLoadAlarms)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
 
 // The alarm list's whole tree, in both forms; no store involved.
-void BM_BuildTreeNodes(benchmark::State& state) {
+void bmBuildTreeNodes(benchmark::State& state) {
     BenchWorld bench(state);
     const auto form = state.range(1) == 0 ? TreeForm::OnScreen : TreeForm::Actual;
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BuildTreeNodes(bench.world, form, locale));
+        benchmark::DoNotOptimize(buildTreeNodes(bench.world, form, locale));
     }
     state.SetLabel(form == TreeForm::OnScreen ? "on-screen" : "actual time");
 }
-BENCHMARK(BM_BuildTreeNodes)->Args({Memory, 0})->Args({Memory, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(bmBuildTreeNodes)->Args({Memory, 0})->Args({Memory, 1})->Unit(benchmark::kMillisecond);
 
 // The heartbeat's catch-up check, which runs every second for the rest of a
 // minute whose due check was missed (the first minute after start-up).
-void BM_MarkOverdue(benchmark::State& state) {
+void bmMarkOverdue(benchmark::State& state) {
     BenchWorld bench(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(MarkOverdue(bench.world));
+        benchmark::DoNotOptimize(markOverdue(bench.world));
     }
 }
-BENCHMARK(BM_MarkOverdue)->Arg(Memory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmMarkOverdue)->Arg(Memory)->Unit(benchmark::kMicrosecond);
 
 // "Five minutes" from the alarm menu on the middle alarm: the move, the
 // settling and the save of the whole table it costs.
-void BM_DeferAlarm(benchmark::State& state) {
+void bmDeferAlarm(benchmark::State& state) {
     BenchWorld bench(state);
     for (auto _ : state) {
-        DeferAlarm(bench.world, kFullTable / 2, 5, 0, false);
+        deferAlarm(bench.world, kFullTable / 2, 5, 0, false);
     }
     bench.reportSaves();
 }
-BENCHMARK(BM_DeferAlarm)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmDeferAlarm)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
 
 // An hourly alarm missed for a whole year: AutoDefer walks it forward 8761
 // hours to the first one still to come.
-void BM_AutoDeferHourlyMissedYear(benchmark::State& state) {
+void bmAutoDeferHourlyMissedYear(benchmark::State& state) {
     BenchWorld bench(state);
     bench.clock.set(2025, 3, 5, 10, 30);
     const int index = kFullTable / 2;
@@ -160,7 +160,7 @@ void BM_AutoDeferHourlyMissedYear(benchmark::State& state) {
     missed.repeat = RepeatHourly;
     for (auto _ : state) {
         bench.world.table.at(index) = missed;
-        AutoDefer(bench.world, index);
+        autoDefer(bench.world, index);
     }
     const AlarmRecord& advanced = bench.world.table.at(index);
     if (advanced.year != 2025 || advanced.month != 3 || advanced.day != 5 || advanced.hour != 11) {
@@ -168,7 +168,7 @@ void BM_AutoDeferHourlyMissedYear(benchmark::State& state) {
     }
     bench.reportSaves();
 }
-BENCHMARK(BM_AutoDeferHourlyMissedYear)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmAutoDeferHourlyMissedYear)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dorvane::bench

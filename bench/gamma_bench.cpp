@@ -32,15 +32,15 @@ struct GammaBench {
         AlarmWorld memoryWorld{
             Platform{ini.clock, memory, ini.dialogs, ini.shutdown, ini.sound, ini.tray}};
         memoryWorld.table = ini.world.table;
-        SaveAlarms(ini.world);
-        SaveAlarms(memoryWorld);
+        saveAlarms(ini.world);
+        saveAlarms(memoryWorld);
         QFile profile(folder.filePath(u"gamma_bench.dat"_s));
         profile.open(QIODevice::WriteOnly);
         RampImage image;
         for (int i = 0; i < RampImage::kRecords; ++i) {
             image.setRecord(i, 0x01000100 + i, 0x00010001, 0);
         }
-        profile.write(ProfileFileBytes({.name = u"Bench"_s}, image));
+        profile.write(profileFileBytes({.name = u"Bench"_s}, image));
         profile.close();
         gamma = std::make_unique<GammaProfiles>(
             GammaServices{display, store, ini.dialogs, ini.clock, folder.path()});
@@ -61,11 +61,11 @@ struct GammaBench {
 
 // One bracket: at 16 bits per pixel an apply reads the depth inside its
 // bracket and stops there.
-void BM_GammaCrashGuardBracket(benchmark::State& state) {
+void bmGammaCrashGuardBracket(benchmark::State& state) {
     GammaBench bench(state);
     bench.display.depth = 16;
     for (auto _ : state) {
-        bench.gamma->ApplyGammaProfile(u"gamma_bench.dat"_s);
+        bench.gamma->applyGammaProfile(u"gamma_bench.dat"_s);
         bench.ini.dialogs.shown.clear();
     }
     if (bench.display.depthReads == 0 || bench.display.sets != 0) {
@@ -73,20 +73,20 @@ void BM_GammaCrashGuardBracket(benchmark::State& state) {
     }
     state.SetLabel(state.range(0) == Ini ? "ini" : "memory");
 }
-BENCHMARK(BM_GammaCrashGuardBracket)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmGammaCrashGuardBracket)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
 
 // A whole apply as the forced profile runs it: two brackets, the file, the set.
-void BM_GammaApplyProfile(benchmark::State& state) {
+void bmGammaApplyProfile(benchmark::State& state) {
     GammaBench bench(state);
     for (auto _ : state) {
-        bench.gamma->ApplyGammaProfile(u"gamma_bench.dat"_s);
+        bench.gamma->applyGammaProfile(u"gamma_bench.dat"_s);
     }
     if (!bench.ini.dialogs.shown.empty() || bench.display.sets == 0) {
         state.SkipWithError("the profile was not applied");
     }
     state.SetLabel(state.range(0) == Ini ? "ini" : "memory");
 }
-BENCHMARK(BM_GammaApplyProfile)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmGammaApplyProfile)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dorvane::bench

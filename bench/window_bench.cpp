@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-void BM_AlarmListBuildAlarmTree(benchmark::State& state) {
+void bmAlarmListBuildAlarmTree(benchmark::State& state) {
     testing::FakePlatform p;
     p.clock.set(2027, 6, 15, 12, 0);
     for (int i = 1; i <= 999; ++i) {
@@ -22,13 +22,13 @@ void BM_AlarmListBuildAlarmTree(benchmark::State& state) {
     }
     AlarmListWindow list(p.world, [] { return false; });
     for (auto _ : state) {
-        list.BuildAlarmTree();
+        list.buildAlarmTree();
     }
     if (!p.dialogs.shown.empty()) {
         state.SkipWithError("a message box was shown");
     }
 }
-BENCHMARK(BM_AlarmListBuildAlarmTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmAlarmListBuildAlarmTree)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dorvane

@@ -165,7 +165,7 @@ size_t heapInUse() {
     return mallinfo2().uordblks;
 }
 
-void BM_SimulatedYear(benchmark::State& state) {
+void bmSimulatedYear(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         testing::FakePlatform p;
@@ -194,7 +194,7 @@ void BM_SimulatedYear(benchmark::State& state) {
         state.ResumeTiming();
 
         while (clock.before(kYear + 1)) {
-            AlarmTick(world, hooks);
+            alarmTick(world, hooks);
             clock.step();
             if (++ticks == 24 * 3600) {
                 heapAfterFirstDay = heapInUse();
@@ -253,7 +253,7 @@ void BM_SimulatedYear(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SimulatedYear)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(bmSimulatedYear)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace dorvane::bench

@@ -9,14 +9,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
-int MarkOverdue(AlarmWorld& world) {
+int markOverdue(AlarmWorld& world) {
     // One clock read for the whole table: the catch-up runs this every second
     // for a while, and a local-time read costs a system call.
     const LocalTime now = world.now();
     int count = 0;
     for (AlarmRecord& alarm : world.table) {
         if (!alarm.expired &&
-            MinuteReached(now, alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute)) {
+            minuteReached(now, alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute)) {
             alarm.triggered = true;
             ++count;
         }
@@ -24,7 +24,7 @@ int MarkOverdue(AlarmWorld& world) {
     return count;
 }
 
-bool DeleteAlarm(AlarmWorld& world, int index, bool noConfirm) {
+bool deleteAlarm(AlarmWorld& world, int index, bool noConfirm) {
     if (world.alarmCount() == 0) {
         world.messageBox(
             {.text =
@@ -41,7 +41,7 @@ bool DeleteAlarm(AlarmWorld& world, int index, bool noConfirm) {
         return false;
     }
     world.suspend = true;
-    RefreshTrayIcon(world, false);
+    refreshTrayIcon(world, false);
     if (!noConfirm) {
         const MessageAnswer answer =
             world.messageBox({.text = u"Are you sure you wish to delete this alarm?"_s,
@@ -50,14 +50,14 @@ bool DeleteAlarm(AlarmWorld& world, int index, bool noConfirm) {
                               .defaultButton = MessageAnswer::No});
         if (answer != MessageAnswer::Yes) {
             world.suspend = false;
-            RefreshTrayIcon(world, false);
+            refreshTrayIcon(world, false);
             return false;
         }
     }
     world.table.remove(index);
-    const bool saved = SaveAlarms(world);
+    const bool saved = saveAlarms(world);
     world.suspend = false;
-    RefreshTrayIcon(world, false);
+    refreshTrayIcon(world, false);
     return saved;
 }
 

@@ -7,8 +7,8 @@ namespace dorvane {
 // Operations on the alarm table shared by the alarm subsystems.
 
 // Marks every past, unexpired alarm triggered; returns how many qualify.
-int MarkOverdue(AlarmWorld& world);
+int markOverdue(AlarmWorld& world);
 // Removes alarm index; true when the table was saved afterwards.
-bool DeleteAlarm(AlarmWorld& world, int index, bool noConfirm);
+bool deleteAlarm(AlarmWorld& world, int index, bool noConfirm);
 
 }  // namespace dorvane

@@ -35,7 +35,7 @@ int repeatCode(const EditorFields& fields) {
 
 }  // namespace
 
-EditorVerdict JudgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
+EditorVerdict judgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
     EditorVerdict verdict;
     int hour = leadingNumber(fields.hourText);
     const int minute = leadingNumber(fields.minuteText);
@@ -79,7 +79,7 @@ EditorVerdict JudgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
     r.repeat = repeatCode(fields);
     r.message = fields.message.trimmed();
 
-    if (TimeReached(world, r.year, r.month, r.day, r.hour, r.minute)) {
+    if (timeReached(world, r.year, r.month, r.day, r.hour, r.minute)) {
         verdict.refusal = u"You are setting an alarm in the past!"_s;
     } else if (r.message.isEmpty()) {
         verdict.refusal =
@@ -89,7 +89,7 @@ EditorVerdict JudgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
     return verdict;
 }
 
-int StoreEditedAlarm(AlarmWorld& world, int editIndex, const AlarmRecord& alarm) {
+int storeEditedAlarm(AlarmWorld& world, int editIndex, const AlarmRecord& alarm) {
     AlarmRecord stored = alarm;
     stored.triggered = false;
     stored.expired = false;
@@ -104,11 +104,11 @@ int StoreEditedAlarm(AlarmWorld& world, int editIndex, const AlarmRecord& alarm)
     return index;
 }
 
-QString AlarmSetNotice(const AlarmWorld& world, const AlarmRecord& r) {
-    return TriggerTimeNotice(world, r, u"Alarm set for "_s);
+QString alarmSetNotice(const AlarmWorld& world, const AlarmRecord& r) {
+    return triggerTimeNotice(world, r, u"Alarm set for "_s);
 }
 
-ProposedTime ProposeNewAlarmTime(const LocalTime& now) {
+ProposedTime proposeNewAlarmTime(const LocalTime& now) {
     ProposedTime proposal{now.date(), now.hour, now.minute + 5};
     if (proposal.minute > 59) {
         proposal.minute -= 60;

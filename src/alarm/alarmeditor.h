@@ -29,16 +29,16 @@ struct EditorVerdict {
     bool accepted() const { return fieldRefusal.isEmpty() && refusal.isEmpty(); }
 };
 
-EditorVerdict JudgeAlarm(const AlarmWorld& world, const EditorFields& fields);
+EditorVerdict judgeAlarm(const AlarmWorld& world, const EditorFields& fields);
 
 // Writes the judged alarm over alarm editIndex, or appends it when editIndex
 // is -1 (or no longer names an alarm); returns the alarm's index. Without a
 // configured tweak an edited alarm keeps its former tweak flag.
-int StoreEditedAlarm(AlarmWorld& world, int editIndex, const AlarmRecord& alarm);
+int storeEditedAlarm(AlarmWorld& world, int editIndex, const AlarmRecord& alarm);
 
 // "Alarm set for 2009/07/26,\r\nat 09:30", with " (local time)..." when the
 // alarm is shifted by the tweak.
-QString AlarmSetNotice(const AlarmWorld& world, const AlarmRecord& alarm);
+QString alarmSetNotice(const AlarmWorld& world, const AlarmRecord& alarm);
 
 // A new alarm's proposed time: five minutes from now, carried into the next
 // hour and past midnight into the next day.
@@ -47,7 +47,7 @@ struct ProposedTime {
     int hour = 0;
     int minute = 0;
 };
-ProposedTime ProposeNewAlarmTime(const LocalTime& now);
+ProposedTime proposeNewAlarmTime(const LocalTime& now);
 
 inline constexpr int kEditorMessageLimit = 888;
 

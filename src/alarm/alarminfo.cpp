@@ -12,26 +12,26 @@ namespace {
 
 // "9:05 on 2009/07/26": the hour plain, everything else zero-padded.
 QString timeAndDate(int hour, int minute, int year, int month, int day) {
-    return QString::number(hour) + u':' + TwoDigits(minute) + u" on "_s + FourDigits(year) + u'/' +
-           TwoDigits(month) + u'/' + TwoDigits(day);
+    return QString::number(hour) + u':' + twoDigits(minute) + u" on "_s + fourDigits(year) + u'/' +
+           twoDigits(month) + u'/' + twoDigits(day);
 }
 
 QString repeatSentence(int repeat) {
-    static const std::array<QString, 7> names = {u"hourly."_s,      u"daily."_s,   u"weekly."_s,
-                                                 u"fortnightly."_s, u"monthly."_s, u"quarterly."_s,
-                                                 u"yearly."_s};
+    static const std::array<QString, 7> kNames = {u"hourly."_s,      u"daily."_s,   u"weekly."_s,
+                                                  u"fortnightly."_s, u"monthly."_s, u"quarterly."_s,
+                                                  u"yearly."_s};
     if (repeat == RepeatNone) {
         return u"This alarm does not repeat."_s;
     }
     if (repeat >= RepeatHourly && repeat <= RepeatYearly) {
-        return u"This alarm repeats "_s + names.at(static_cast<size_t>(repeat - 1));
+        return u"This alarm repeats "_s + kNames.at(static_cast<size_t>(repeat - 1));
     }
     return u"This alarm repeats <invalid - "_s + QString::number(repeat) + u'>';
 }
 
 }  // namespace
 
-QString AlarmInformationText(const AlarmRecord& r, int index) {
+QString alarmInformationText(const AlarmRecord& r, int index) {
     const QString paragraph = kCrLf + kCrLf;
     QString text = u"Information on alarm "_s + QString::number(index) + u" (ID #"_s +
                    QString::number(r.id) + u"):"_s + paragraph;
@@ -42,7 +42,8 @@ QString AlarmInformationText(const AlarmRecord& r, int index) {
     }
     if (r.tweak) {
         text += u"This alarm has timezone tweak set, so the on-screen time is: "_s + kCrLf + u'\t' +
-                timeAndDate(r.displayHour, r.displayMinute, r.displayYear, r.displayMonth, r.displayDay) +
+                timeAndDate(r.displayHour, r.displayMinute, r.displayYear, r.displayMonth,
+                            r.displayDay) +
                 paragraph;
     }
     if (r.important) {
@@ -53,16 +54,16 @@ QString AlarmInformationText(const AlarmRecord& r, int index) {
     return text;
 }
 
-QString AlarmInformationTitle(const AlarmWorld& world) {
+QString alarmInformationTitle(const AlarmWorld& world) {
     return u"Dorvane debug [suspend="_s + (world.suspend ? u"True"_s : u"False"_s) + u']';
 }
 
-void ShowAlarmInformation(AlarmWorld& world, int index) {
+void showAlarmInformation(AlarmWorld& world, int index) {
     if (index < 1 || index > world.alarmCount()) {
         return;
     }
-    world.messageBox({.text = AlarmInformationText(world.table.at(index), index),
-                      .title = AlarmInformationTitle(world),
+    world.messageBox({.text = alarmInformationText(world.table.at(index), index),
+                      .title = alarmInformationTitle(world),
                       .icon = MessageIcon::Information});
 }
 

@@ -7,12 +7,12 @@ namespace dorvane {
 // Everything about one alarm, for the alarm menu's information command:
 // index and id, trigger time, expiry, on-screen time, importance, repeat
 // and message, lines joined with CR LF.
-QString AlarmInformationText(const AlarmRecord& alarm, int index);
+QString alarmInformationText(const AlarmRecord& alarm, int index);
 
 // The title of the report's box: it carries the present state of suspend.
-QString AlarmInformationTitle(const AlarmWorld& world);
+QString alarmInformationTitle(const AlarmWorld& world);
 
 // Shows the report on alarm index in an information box; changes nothing.
-void ShowAlarmInformation(AlarmWorld& world, int index);
+void showAlarmInformation(AlarmWorld& world, int index);
 
 }  // namespace dorvane

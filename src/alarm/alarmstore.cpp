@@ -56,10 +56,10 @@ QString storedTimeFault(int index, const StoredTime& trigger, const StoredTime& 
     if (!displayFault.isEmpty()) {
         text = displayFault;
     }
-    if (text.isEmpty() && !ValidDay(trigger.year, trigger.month, trigger.day)) {
+    if (text.isEmpty() && !validDay(trigger.year, trigger.month, trigger.day)) {
         text = fault(u"The day specified in alarm "_s, index, trigger.day);
     }
-    if (text.isEmpty() && !ValidDay(display.year, display.month, display.day)) {
+    if (text.isEmpty() && !validDay(display.year, display.month, display.day)) {
         text = fault(u"The display day specified in alarm "_s, index, display.day);
     }
     return text;
@@ -73,7 +73,7 @@ QString repairNotice(const QString& firstLine, const AlarmRecord& alarm) {
 }
 
 bool anyKeyStored(const SettingsStore& settings, int index) {
-    const QString prefix = AlarmKeyPrefix(index);
+    const QString prefix = alarmKeyPrefix(index);
     for (const char* field : {"Time", "Disp", "Options", "Message"}) {
         if (settings.contains(kAlarmsSection, prefix + QLatin1String(field))) {
             return true;
@@ -133,7 +133,7 @@ CountToLoad countToLoad(const SettingsStore& settings) {
 }
 
 AlarmRecord readAlarm(const SettingsStore& settings, int index) {
-    const QString prefix = AlarmKeyPrefix(index);
+    const QString prefix = alarmKeyPrefix(index);
     AlarmRecord alarm;
     const StoredTime t = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Time"_s));
     const StoredTime d = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Disp"_s));
@@ -167,15 +167,15 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
 void checkAndRepair(AlarmWorld& world, int index) {
     AlarmRecord& alarm = world.table.at(index);
     const StoredTime trigger{alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute};
-    const StoredTime display{alarm.displayYear, alarm.displayMonth, alarm.displayDay, alarm.displayHour,
-                             alarm.displayMinute};
+    const StoredTime display{alarm.displayYear, alarm.displayMonth, alarm.displayDay,
+                             alarm.displayHour, alarm.displayMinute};
     const QString text = storedTimeFault(index, trigger, display);
     if (!text.isEmpty()) {
         world.messageBox(
             {.text = repairNotice(
                  text + u", so this alarm will be reset to go off at midnight tonight."_s, alarm),
              .icon = MessageIcon::Information});
-        ResetToMidnight(world, index);
+        resetToMidnight(world, index);
     }
     if (alarm.repeat < RepeatNone || alarm.repeat > RepeatYearly) {
         world.messageBox({.text = repairNotice(
@@ -189,37 +189,37 @@ void checkAndRepair(AlarmWorld& world, int index) {
 
 }  // namespace
 
-QString AlarmKeyPrefix(int index) {
+QString alarmKeyPrefix(int index) {
     const QString digits = index > 999 ? QString::number(index)
                                        : QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'));
     return u"Alarm "_s + digits + u' ';
 }
 
-QString FormatStoredTime(int year, int month, int day, int hour, int minute) {
-    return FourDigits(year) + u'/' + TwoDigits(month) + u'/' + TwoDigits(day) + u'-' +
-           TwoDigits(hour) + u':' + TwoDigits(minute);
+QString formatStoredTime(int year, int month, int day, int hour, int minute) {
+    return fourDigits(year) + u'/' + twoDigits(month) + u'/' + twoDigits(day) + u'-' +
+           twoDigits(hour) + u':' + twoDigits(minute);
 }
 
-QString FormatOptions(const AlarmRecord& alarm) {
+QString formatOptions(const AlarmRecord& alarm) {
     const auto flag = [](bool value) { return value ? u"T"_s : u"F"_s; };
     return flag(alarm.important) + flag(alarm.triggered) + flag(alarm.tweak) + u"XX!"_s +
            QString::number(alarm.repeat) + u'!' + QString::number(alarm.id);
 }
 
-bool SaveAlarms(AlarmWorld& world) {
+bool saveAlarms(AlarmWorld& world) {
     SettingsBatch batch;
     batch.set(kSettingsSection, kCountKey, QString::number(world.alarmCount()));
     if (world.alarmCount() > 0) {
         batch.removeSection(kAlarmsSection);
         for (int i = 1; i <= world.alarmCount(); ++i) {
             const AlarmRecord& a = world.table.at(i);
-            const QString prefix = AlarmKeyPrefix(i);
+            const QString prefix = alarmKeyPrefix(i);
             batch.set(kAlarmsSection, prefix + u"Time"_s,
-                      FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute));
-            batch.set(
-                kAlarmsSection, prefix + u"Disp"_s,
-                FormatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute));
-            batch.set(kAlarmsSection, prefix + u"Options"_s, FormatOptions(a));
+                      formatStoredTime(a.year, a.month, a.day, a.hour, a.minute));
+            batch.set(kAlarmsSection, prefix + u"Disp"_s,
+                      formatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour,
+                                       a.displayMinute));
+            batch.set(kAlarmsSection, prefix + u"Options"_s, formatOptions(a));
             batch.set(kAlarmsSection, prefix + u"Message"_s, a.trimmedMessage());
         }
     }
@@ -234,7 +234,7 @@ bool SaveAlarms(AlarmWorld& world) {
     return false;
 }
 
-void LoadAlarms(AlarmWorld& world) {
+void loadAlarms(AlarmWorld& world) {
     if (const QString damage = world.platform.settings.inspect(); !damage.isEmpty()) {
         world.messageBox({.text = damage, .icon = MessageIcon::Information});
     }
@@ -249,15 +249,15 @@ void LoadAlarms(AlarmWorld& world) {
         world.table.append(readAlarm(settings, i));
         checkAndRepair(world, i);
     }
-    RefreshTrayIcon(world, false);
+    refreshTrayIcon(world, false);
 }
 
-void ResetToMidnight(AlarmWorld& world, int index) {
+void resetToMidnight(AlarmWorld& world, int index) {
     const LocalTime now = world.now();
     int year = now.year;
     int month = now.month;
     int day = now.day + 1;
-    if (!ValidDay(year, month, day)) {
+    if (!validDay(year, month, day)) {
         day = 1;
         if (++month > 12) {
             month = 1;

@@ -6,18 +6,18 @@ namespace dorvane {
 
 // Writes the whole table in one commit; false after a failure, which has
 // already been reported to the user.
-bool SaveAlarms(AlarmWorld& world);
+bool saveAlarms(AlarmWorld& world);
 // Reads the table, checking every alarm and repairing (with a message) what
 // it cannot use. Repairs stay in memory until the next save.
-void LoadAlarms(AlarmWorld& world);
+void loadAlarms(AlarmWorld& world);
 // Moves alarm index to 00:00 tomorrow and drops its time-zone tweak.
-void ResetToMidnight(AlarmWorld& world, int index);
+void resetToMidnight(AlarmWorld& world, int index);
 
 // "Alarm 001 " ... "Alarm 999 "; wider indexes keep all their digits so no
 // two alarms ever share a key.
-QString AlarmKeyPrefix(int index);
+QString alarmKeyPrefix(int index);
 // YYYY/MM/DD-HH:MM
-QString FormatStoredTime(int year, int month, int day, int hour, int minute);
-QString FormatOptions(const AlarmRecord& alarm);
+QString formatStoredTime(int year, int month, int day, int hour, int minute);
+QString formatOptions(const AlarmRecord& alarm);
 
 }  // namespace dorvane

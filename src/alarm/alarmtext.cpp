@@ -4,18 +4,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
-QString TwoDigits(int value) {
+QString twoDigits(int value) {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-QString FourDigits(int value) {
+QString fourDigits(int value) {
     return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
 }
 
-QString TriggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead) {
-    QString text = lead + QString::number(alarm.year) + u'/' + TwoDigits(alarm.month) + u'/' +
-                   TwoDigits(alarm.day) + u',' + kCrLf + u"at "_s + TwoDigits(alarm.hour) + u':' +
-                   TwoDigits(alarm.minute);
+QString triggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead) {
+    QString text = lead + QString::number(alarm.year) + u'/' + twoDigits(alarm.month) + u'/' +
+                   twoDigits(alarm.day) + u',' + kCrLf + u"at "_s + twoDigits(alarm.hour) + u':' +
+                   twoDigits(alarm.minute);
     if (world.tweak.enabled && alarm.tweak) {
         text += u" (local time)..."_s;
     }

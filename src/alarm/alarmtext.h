@@ -11,11 +11,11 @@ namespace dorvane {
 inline const QString kCrLf = QStringLiteral("\r\n");
 
 // Zero-padded fields as every stored key, notice and tree node shows them.
-QString TwoDigits(int value);
-QString FourDigits(int value);
+QString twoDigits(int value);
+QString fourDigits(int value);
 
 // lead, then the alarm's trigger date and time as "2024/03/05,\r\nat 09:05",
 // then " (local time)..." when the alarm's time-zone tweak applies.
-QString TriggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead);
+QString triggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead);
 
 }  // namespace dorvane

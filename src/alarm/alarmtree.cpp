@@ -29,13 +29,13 @@ auto minuteKey(const TreeTime& t) {
 }
 
 QString yearKey(const TreeTime& t) {
-    return u"year_"_s + FourDigits(t.year);
+    return u"year_"_s + fourDigits(t.year);
 }
 QString monthKey(const TreeTime& t) {
-    return u"month_"_s + FourDigits(t.year) + TwoDigits(t.month);
+    return u"month_"_s + fourDigits(t.year) + twoDigits(t.month);
 }
 QString dayKey(const TreeTime& t) {
-    return u"day_"_s + FourDigits(t.year) + TwoDigits(t.month) + TwoDigits(t.day);
+    return u"day_"_s + fourDigits(t.year) + twoDigits(t.month) + twoDigits(t.day);
 }
 
 QString alarmWord(int count) {
@@ -70,7 +70,7 @@ QString tweakMark(const AlarmWorld& world, const AlarmRecord& r) {
 QString alarmText(const AlarmWorld& world, const AlarmRecord& r, TreeForm form) {
     const TreeTime t = timeOf(r, form);
     const QString expired = (form == TreeForm::OnScreen && r.expired) ? u"(EXPIRED) "_s : QString();
-    return expired + TwoDigits(t.hour) + u':' + TwoDigits(t.minute) + tweakMark(world, r) +
+    return expired + twoDigits(t.hour) + u':' + twoDigits(t.minute) + tweakMark(world, r) +
            r.trimmedMessage();
 }
 
@@ -93,7 +93,7 @@ bool sameDay(const TreeTime& a, const TreeTime& b) {
 
 }  // namespace
 
-std::vector<int> SortedAlarmIndices(const AlarmTable& table, TreeForm form) {
+std::vector<int> sortedAlarmIndices(const AlarmTable& table, TreeForm form) {
     std::vector<int> order(static_cast<size_t>(table.count()));
     for (int i = 1; i <= table.count(); ++i) {
         order[static_cast<size_t>(i - 1)] = i;
@@ -108,8 +108,8 @@ std::vector<int> SortedAlarmIndices(const AlarmTable& table, TreeForm form) {
     return order;
 }
 
-AlarmTreeNodes BuildTreeNodes(const AlarmWorld& world, TreeForm form, const QLocale& locale) {
-    const std::vector<int> order = SortedAlarmIndices(world.table, form);
+AlarmTreeNodes buildTreeNodes(const AlarmWorld& world, TreeForm form, const QLocale& locale) {
+    const std::vector<int> order = sortedAlarmIndices(world.table, form);
     std::vector<TreeTime> times;
     times.reserve(order.size());
     for (int index : order) {
@@ -125,7 +125,7 @@ AlarmTreeNodes BuildTreeNodes(const AlarmWorld& world, TreeForm form, const QLoc
         if (t.year != year) {
             year = t.year;
             month = day = 0;
-            tree.nodes.push_back({NodeLevel::Year, yearKey(t), FourDigits(t.year), QString()});
+            tree.nodes.push_back({NodeLevel::Year, yearKey(t), fourDigits(t.year), QString()});
         }
         if (t.month != month) {
             month = t.month;
@@ -150,7 +150,7 @@ AlarmTreeNodes BuildTreeNodes(const AlarmWorld& world, TreeForm form, const QLoc
     return tree;
 }
 
-int AlarmIndexFromNodeId(const QString& nodeId) {
+int alarmIndexFromNodeId(const QString& nodeId) {
     if (!nodeId.startsWith(u"alarm_"_s)) {
         return 0;
     }

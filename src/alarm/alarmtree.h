@@ -30,12 +30,12 @@ struct AlarmTreeNodes {
 
 // The indices 1..count ordered by year, month, day, hour and minute of the
 // chosen form; alarms at the same minute keep their table order.
-std::vector<int> SortedAlarmIndices(const AlarmTable& table, TreeForm form);
+std::vector<int> sortedAlarmIndices(const AlarmTable& table, TreeForm form);
 
 // The whole tree for the table, with month and weekday names in locale.
-AlarmTreeNodes BuildTreeNodes(const AlarmWorld& world, TreeForm form, const QLocale& locale);
+AlarmTreeNodes buildTreeNodes(const AlarmWorld& world, TreeForm form, const QLocale& locale);
 
 // The alarm whose key is "alarm_<index>" in the list window; 0 for other keys.
-int AlarmIndexFromNodeId(const QString& nodeId);
+int alarmIndexFromNodeId(const QString& nodeId);
 
 }  // namespace dorvane

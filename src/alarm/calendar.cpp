@@ -2,7 +2,7 @@
 
 namespace dorvane {
 
-int DaysInMonth(int month, int year) {
+int daysInMonth(int month, int year) {
     switch (month) {
         case 1:
         case 3:
@@ -24,12 +24,12 @@ int DaysInMonth(int month, int year) {
     }
 }
 
-bool ValidDay(int year, int month, int day) {
-    return day >= 1 && day <= DaysInMonth(month, year);
+bool validDay(int year, int month, int day) {
+    return day >= 1 && day <= daysInMonth(month, year);
 }
 
-bool TimeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute) {
-    return MinuteReached(world.now(), year, month, day, hour, minute);
+bool timeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute) {
+    return minuteReached(world.now(), year, month, day, hour, minute);
 }
 
 }  // namespace dorvane

@@ -8,13 +8,13 @@ namespace dorvane {
 
 // Days of months and whether a given minute has come.
 
-int DaysInMonth(int month, int year);
-bool ValidDay(int year, int month, int day);
+int daysInMonth(int month, int year);
+bool validDay(int year, int month, int day);
 // True when the given minute is now or earlier (seconds are not looked at).
-bool TimeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute);
+bool timeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute);
 // The same against a clock reading taken once; inline, as the catch-up check
 // runs it for every alarm every second for a while.
-inline bool MinuteReached(const LocalTime& now, int year, int month, int day, int hour,
+inline bool minuteReached(const LocalTime& now, int year, int month, int day, int hour,
                           int minute) {
     return std::tie(year, month, day, hour, minute) <=
            std::tie(now.year, now.month, now.day, now.hour, now.minute);

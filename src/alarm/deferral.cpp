@@ -88,7 +88,7 @@ bool settleTrigger(AlarmWorld& world, AlarmRecord& a) {
         a.year += 1;
         a.month -= 12;
     }
-    if (const int length = DaysInMonth(a.month, a.year); a.day > length) {
+    if (const int length = daysInMonth(a.month, a.year); a.day > length) {
         a.day -= length;
         a.month += 1;
     }
@@ -104,7 +104,7 @@ bool settleTrigger(AlarmWorld& world, AlarmRecord& a) {
         fault = "MustAbort: Defer minute value is out of range...";
     } else if (a.hour > 23) {
         fault = "MustAbort: Defer hour value is out of range...";
-    } else if (a.day > DaysInMonth(a.month, a.year)) {
+    } else if (a.day > daysInMonth(a.month, a.year)) {
         fault = "MustAbort: Defer day value is out of range...";
     } else if (a.month > 12) {
         fault = "MustAbort: Defer month value is out of range...";
@@ -127,33 +127,33 @@ void settleAndStore(AlarmWorld& world, int index, AlarmRecord moved, bool notify
     if (!settleTrigger(world, moved)) {
         return;
     }
-    ApplyTweakShift(world, moved);
+    applyTweakShift(world, moved);
     AlarmRecord& alarm = world.table.at(index);
     alarm = moved;
-    SaveAlarms(world);
+    saveAlarms(world);
     rebuildListIfVisible(world);
     if (notify) {
-        world.views->showNotice(DeferralNotice(world, alarm));
+        world.views->showNotice(deferralNotice(world, alarm));
     }
 }
 
 }  // namespace
 
-QString DeferralNotice(const AlarmWorld& world, const AlarmRecord& a) {
-    return TriggerTimeNotice(world, a, u"Alarm deferred until "_s);
+QString deferralNotice(const AlarmWorld& world, const AlarmRecord& a) {
+    return triggerTimeNotice(world, a, u"Alarm deferred until "_s);
 }
 
-void DeferAlarm(AlarmWorld& world, int index, int minutes, int days, bool notify) {
+void deferAlarm(AlarmWorld& world, int index, int minutes, int days, bool notify) {
     AlarmRecord moved = world.table.at(index);
     moveTrigger(world, moved, minutes, days);
     settleAndStore(world, index, moved, notify);
 }
 
-void SettleAlarmTime(AlarmWorld& world, int index, bool notify) {
+void settleAlarmTime(AlarmWorld& world, int index, bool notify) {
     settleAndStore(world, index, world.table.at(index), notify);
 }
 
-void AutoDefer(AlarmWorld& world, int index) {
+void autoDefer(AlarmWorld& world, int index) {
     // The passes work on a copy: the store and the list are touched once, at
     // the end, however many repeats are skipped; a MustAbort in any pass
     // leaves the alarm as it was.
@@ -197,15 +197,15 @@ void AutoDefer(AlarmWorld& world, int index) {
         if (!settleTrigger(world, a)) {
             return;
         }
-    } while (TimeReached(world, a.year, a.month, a.day, a.hour, a.minute));
+    } while (timeReached(world, a.year, a.month, a.day, a.hour, a.minute));
 
-    ApplyTweakShift(world, a);
+    applyTweakShift(world, a);
     a.triggered = false;
     AlarmRecord& alarm = world.table.at(index);
     alarm = a;
-    SaveAlarms(world);
+    saveAlarms(world);
     rebuildListIfVisible(world);
-    world.views->showNotice(DeferralNotice(world, alarm));
+    world.views->showNotice(deferralNotice(world, alarm));
 }
 
 }  // namespace dorvane

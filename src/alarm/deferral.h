@@ -9,20 +9,20 @@ namespace dorvane {
 // Moves alarm index by minutes or days (days below 0: to the next weekday,
 // -1 Monday ... -7 Sunday), settles the carries, saves and, with notify,
 // shows the deferral notice.
-void DeferAlarm(AlarmWorld& world, int index, int minutes, int days, bool notify);
+void deferAlarm(AlarmWorld& world, int index, int minutes, int days, bool notify);
 // Carries the overflowing trigger fields of alarm index once each, refuses
 // dates past 2100 (and out-of-range fields) with a "MustAbort" box and
 // ShutDown, derives the on-screen time, saves, rebuilds the list if it is
 // visible and, with notify, shows the deferral notice. After a MustAbort
 // nothing is stored and the alarm keeps its former time.
-void SettleAlarmTime(AlarmWorld& world, int index, bool notify);
+void settleAlarmTime(AlarmWorld& world, int index, bool notify);
 // Advances a repeating alarm until its trigger minute lies in the future,
 // clears its triggered flag, saves once and shows one deferral notice.
-void AutoDefer(AlarmWorld& world, int index);
+void autoDefer(AlarmWorld& world, int index);
 
 // "Alarm deferred until 2024/03/05,\r\nat 09:05", with " (local time)..."
 // when the time-zone tweak applies to the alarm.
-QString DeferralNotice(const AlarmWorld& world, const AlarmRecord& alarm);
+QString deferralNotice(const AlarmWorld& world, const AlarmRecord& alarm);
 
 // The alarm menu's deferral commands, in menu order. A separator follows the
 // sixth and the fourteenth.

@@ -29,22 +29,22 @@ QString reviewQuestion(int n) {
 
 }  // namespace
 
-QString MissedAlarmDescription(const AlarmRecord& a) {
+QString missedAlarmDescription(const AlarmRecord& a) {
     QString begins = a.message.left(kShownMessageLength).trimmed();
     if (a.trimmedMessage().size() > kShownMessageLength) {
         begins += u"[...]"_s;
     }
-    return QStringList{u"Alarm set for "_s + FourDigits(a.year) + u'/' + TwoDigits(a.month) + u'/' +
-                           TwoDigits(a.day) + u", at "_s + TwoDigits(a.hour) + u':' +
-                           TwoDigits(a.minute) + u'.',
+    return QStringList{u"Alarm set for "_s + fourDigits(a.year) + u'/' + twoDigits(a.month) + u'/' +
+                           twoDigits(a.day) + u", at "_s + twoDigits(a.hour) + u':' +
+                           twoDigits(a.minute) + u'.',
                        QString(), u"The message begins:"_s, u"\t"_s + begins}
         .join(kCrLf);
 }
 
-void ReviewMissed(AlarmWorld& world, int n) {
+void reviewMissed(AlarmWorld& world, int n) {
     std::vector<bool> marked(static_cast<size_t>(world.alarmCount()) + 1, false);
     world.pendingCount = n;
-    RefreshTrayIcon(world, false);
+    refreshTrayIcon(world, false);
 
     const MessageAnswer review = world.messageBox({.text = reviewQuestion(n),
                                                    .icon = MessageIcon::Question,
@@ -56,7 +56,7 @@ void ReviewMissed(AlarmWorld& world, int n) {
             alarm.expired = alarm.triggered;
         }
         world.pendingCount = 0;
-        RefreshTrayIcon(world, false);
+        refreshTrayIcon(world, false);
         return;
     }
 
@@ -65,11 +65,11 @@ void ReviewMissed(AlarmWorld& world, int n) {
         if (!alarm.triggered) {
             continue;
         }
-        const QString description = MissedAlarmDescription(alarm);
+        const QString description = missedAlarmDescription(alarm);
         if (alarm.repeat != RepeatNone) {
             world.messageBox(
                 {.text = description + kCrLf + kCrLf + u"Setting next repeat time."_s});
-            AutoDefer(world, i);
+            autoDefer(world, i);
         } else {
             const MessageAnswer remove =
                 world.messageBox({.text = description + kCrLf + kCrLf +
@@ -84,10 +84,10 @@ void ReviewMissed(AlarmWorld& world, int n) {
     }
 
     world.pendingCount = 0;
-    RefreshTrayIcon(world, false);
+    refreshTrayIcon(world, false);
     for (int i = static_cast<int>(marked.size()) - 1; i >= 1; --i) {
         if (marked[static_cast<size_t>(i)]) {
-            DeleteAlarm(world, i, true);
+            deleteAlarm(world, i, true);
         }
     }
     if (world.views->listVisible()) {

@@ -5,10 +5,10 @@
 namespace dorvane {
 
 // Offers the n alarms missed while the program was closed for review.
-void ReviewMissed(AlarmWorld& world, int n);
+void reviewMissed(AlarmWorld& world, int n);
 
 // The review's description of one missed alarm: its trigger time and the
 // first 32 characters of its message ("[...]" when there is more).
-QString MissedAlarmDescription(const AlarmRecord& alarm);
+QString missedAlarmDescription(const AlarmRecord& alarm);
 
 }  // namespace dorvane

@@ -25,20 +25,20 @@ int firstTriggered(const AlarmWorld& world) {
 
 }  // namespace
 
-QString ReminderCaption(bool important) {
+QString reminderCaption(bool important) {
     return important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_s : u"Meep! Meep! Meep!"_s;
 }
 
-QString ReminderText(const AlarmWorld& world, const AlarmRecord& alarm) {
+QString reminderText(const AlarmWorld& world, const AlarmRecord& alarm) {
     const LocalTime now = world.now();
     if (now.hour == alarm.hour && now.minute == alarm.minute) {
         return alarm.trimmedMessage();
     }
     return u"Alarm originally set for "_s + QString::number(alarm.hour) + u':' +
-           TwoDigits(alarm.minute) + u':' + kCrLf + kCrLf + alarm.trimmedMessage();
+           twoDigits(alarm.minute) + u':' + kCrLf + kCrLf + alarm.trimmedMessage();
 }
 
-QString AutoRepeatNote(int repeat) {
+QString autoRepeatNote(int repeat) {
     switch (repeat) {
         case RepeatHourly:
             return u"(alarm will autorepeat in an hour)"_s;
@@ -59,19 +59,19 @@ QString AutoRepeatNote(int repeat) {
     }
 }
 
-void ShowReminder(AlarmWorld& world) {
+void showReminder(AlarmWorld& world) {
     if (world.suspend || world.inMessageBox) {
         return;
     }
     const bool oldStyle = world.platform.settings.getBool(kSettingsSection, kOldStyleKey);
     const int index = firstTriggered(world);
     if (index != 0) {
-        RefreshTrayIcon(world, true);
+        refreshTrayIcon(world, true);
         // A copy: the table may be touched by the events that run while the
         // reminder waits.
         const AlarmRecord alarm = world.table.at(index);
-        const QString text = ReminderText(world, alarm);
-        const QString caption = ReminderCaption(alarm.important);
+        const QString text = reminderText(world, alarm);
+        const QString caption = reminderCaption(alarm.important);
         if (oldStyle) {
             world.views->showListInFront();
         } else {
@@ -100,12 +100,12 @@ void ShowReminder(AlarmWorld& world) {
         // but an index past the end is never acted on.
         if (index <= world.alarmCount()) {
             if (answer.snooze) {
-                DeferAlarm(world, index, 5, 0, true);
+                deferAlarm(world, index, 5, 0, true);
                 world.table.at(index).triggered = false;
             } else if (world.table.at(index).repeat != RepeatNone && !answer.remove) {
-                AutoDefer(world, index);
+                autoDefer(world, index);
             } else {
-                DeleteAlarm(world, index, true);
+                deleteAlarm(world, index, true);
                 if (world.views->listVisible()) {
                     if (world.alarmCount() > 0) {
                         world.views->buildAlarmTree();
@@ -116,8 +116,8 @@ void ShowReminder(AlarmWorld& world) {
             }
         }
     }
-    world.pendingCount = MarkOverdue(world);
-    RefreshTrayIcon(world, false);
+    world.pendingCount = markOverdue(world);
+    refreshTrayIcon(world, false);
 }
 
 }  // namespace dorvane

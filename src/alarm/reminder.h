@@ -5,17 +5,17 @@
 namespace dorvane {
 
 // Shows at most one reminder and acts on the user's answer.
-void ShowReminder(AlarmWorld& world);
+void showReminder(AlarmWorld& world);
 
 // The pieces of a reminder, shared with the reminder window.
 
 // "Meep! Meep! Meep!", or "Meep! Meep! Meep! [IMPORTANT alarm]".
-QString ReminderCaption(bool important);
+QString reminderCaption(bool important);
 // The trimmed message, preceded by "Alarm originally set for 9:05:" and an
 // empty line when the clock's hour or minute is not the alarm's.
-QString ReminderText(const AlarmWorld& world, const AlarmRecord& alarm);
+QString reminderText(const AlarmWorld& world, const AlarmRecord& alarm);
 // "(alarm will autorepeat in an hour)" ... "(alarm will autorepeat in a
 // year)" for repeat codes 1 to 7; empty for any other code.
-QString AutoRepeatNote(int repeat);
+QString autoRepeatNote(int repeat);
 
 }  // namespace dorvane

@@ -37,33 +37,33 @@ bool skippedAMinute(AlarmWorld& world, const LocalTime& now) {
 
 }  // namespace
 
-void AlarmTick(AlarmWorld& world, const TickerHooks& hooks) {
+void alarmTick(AlarmWorld& world, const TickerHooks& hooks) {
     if (world.pendingCount > 0) {
         call(hooks.beforeReminder);
-        ShowReminder(world);
+        showReminder(world);
     }
     // Read after the reminder: it may have waited minutes for the user.
     const LocalTime now = world.now();
     const bool skipped = skippedAMinute(world, now);
     if (now.second == 0) {
-        world.pendingCount = CheckDue(world, hooks);
+        world.pendingCount = checkDue(world, hooks);
     }
     // The catch-up: after a second 0 that had no check, and at once for
     // minutes the clock jumped over, which never get a second 0 at all.
     if (skipped || (now.second > 10 &&
                     (now.minute != world.lastCheckMinute || now.hour != world.lastCheckHour))) {
-        world.pendingCount = MarkOverdue(world);
+        world.pendingCount = markOverdue(world);
     }
     call(hooks.everyTick);
 }
 
-bool AlarmTickHasWork(const AlarmWorld& world) {
+bool alarmTickHasWork(const AlarmWorld& world) {
     const LocalTime now = world.now();
     return world.pendingCount > 0 || now.minute != world.lastCheckMinute ||
            now.hour != world.lastCheckHour;
 }
 
-int CheckDue(AlarmWorld& world, const TickerHooks& hooks) {
+int checkDue(AlarmWorld& world, const TickerHooks& hooks) {
     call(hooks.everyMinute);
     const LocalTime now = world.now();
     world.lastCheckMinute = now.minute;

@@ -18,12 +18,12 @@ struct TickerHooks {
 };
 
 // One tick of the heartbeat: reminder, due check or catch-up, countdowns.
-void AlarmTick(AlarmWorld& world, const TickerHooks& hooks);
+void alarmTick(AlarmWorld& world, const TickerHooks& hooks);
 // Whether the next second's tick has alarm work to do: a reminder waits, or
 // this minute has had no due check yet (the catch-up may be due). Otherwise
 // nothing can happen before the next minute's due check.
-bool AlarmTickHasWork(const AlarmWorld& world);
+bool alarmTickHasWork(const AlarmWorld& world);
 // Marks the alarms whose minute is now; returns the number triggered.
-int CheckDue(AlarmWorld& world, const TickerHooks& hooks);
+int checkDue(AlarmWorld& world, const TickerHooks& hooks);
 
 }  // namespace dorvane

@@ -27,7 +27,7 @@ QString refusalText(const QString& setting, int hours) {
 
 }  // namespace
 
-void ReadTimeZoneTweak(AlarmWorld& world, bool atStartUp) {
+void readTimeZoneTweak(AlarmWorld& world, bool atStartUp) {
     world.tweak = TimeZoneTweak{};
     world.views->setActualTimeVisible(false);
     const QString setting = world.platform.settings.get(kSettingsSection, kTweakKey);
@@ -49,7 +49,7 @@ void ReadTimeZoneTweak(AlarmWorld& world, bool atStartUp) {
     world.views->setActualTimeVisible(true);
 }
 
-TimeFields ShiftByHours(TimeFields t, int hours) {
+TimeFields shiftByHours(TimeFields t, int hours) {
     t.hour += hours;
     if (t.hour < 0) {
         t.hour += 24;
@@ -60,13 +60,13 @@ TimeFields ShiftByHours(TimeFields t, int hours) {
                 t.month = 12;
                 t.year -= 1;
             }
-            t.day = DaysInMonth(t.month, t.year);
+            t.day = daysInMonth(t.month, t.year);
         }
     }
     if (t.hour > 23) {
         t.hour -= 24;
         t.day += 1;
-        const int length = DaysInMonth(t.month, t.year);
+        const int length = daysInMonth(t.month, t.year);
         if (t.day > length) {
             t.day -= length;
             t.month += 1;
@@ -79,14 +79,14 @@ TimeFields ShiftByHours(TimeFields t, int hours) {
     return t;
 }
 
-bool TweakApplies(const AlarmWorld& world, const AlarmRecord& alarm) {
+bool tweakApplies(const AlarmWorld& world, const AlarmRecord& alarm) {
     return world.tweak.enabled && alarm.tweak;
 }
 
-void ApplyTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
+void applyTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
     const TimeFields trigger{alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute};
     const TimeFields shown =
-        TweakApplies(world, alarm) ? ShiftByHours(trigger, world.tweak.hours) : trigger;
+        tweakApplies(world, alarm) ? shiftByHours(trigger, world.tweak.hours) : trigger;
     alarm.displayYear = shown.year;
     alarm.displayMonth = shown.month;
     alarm.displayDay = shown.day;
@@ -94,11 +94,11 @@ void ApplyTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
     alarm.displayMinute = shown.minute;
 }
 
-void ApplyInverseTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
-    const TimeFields shown{alarm.displayYear, alarm.displayMonth, alarm.displayDay, alarm.displayHour,
-                           alarm.displayMinute};
+void applyInverseTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
+    const TimeFields shown{alarm.displayYear, alarm.displayMonth, alarm.displayDay,
+                           alarm.displayHour, alarm.displayMinute};
     const TimeFields trigger =
-        TweakApplies(world, alarm) ? ShiftByHours(shown, -world.tweak.hours) : shown;
+        tweakApplies(world, alarm) ? shiftByHours(shown, -world.tweak.hours) : shown;
     alarm.year = trigger.year;
     alarm.month = trigger.month;
     alarm.day = trigger.day;

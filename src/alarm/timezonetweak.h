@@ -13,7 +13,7 @@ inline constexpr int kMaxTweakHours = 23;
 // hours outside -23..23 is refused: the tweak then counts as not configured.
 // With atStartUp (start-up only, not the editor's re-reads) a refused setting
 // is reported once in a message box.
-void ReadTimeZoneTweak(AlarmWorld& world, bool atStartUp = false);
+void readTimeZoneTweak(AlarmWorld& world, bool atStartUp = false);
 
 // The date and time fields the tweak shift works on.
 struct TimeFields {
@@ -27,18 +27,18 @@ struct TimeFields {
 
 // Adds hours (-23..23) to a time, moving the date by at most one day. The
 // minute is never changed.
-TimeFields ShiftByHours(TimeFields time, int hours);
+TimeFields shiftByHours(TimeFields time, int hours);
 
 // True when the alarm's on-screen time differs from its trigger time: the
 // tweak is configured and the alarm carries the tweak flag.
-bool TweakApplies(const AlarmWorld& world, const AlarmRecord& alarm);
+bool tweakApplies(const AlarmWorld& world, const AlarmRecord& alarm);
 
 // Derives the on-screen (display) fields of the alarm from its trigger fields:
 // the trigger time shifted by hours when TweakApplies, else a copy.
-void ApplyTweakShift(const AlarmWorld& world, AlarmRecord& alarm);
+void applyTweakShift(const AlarmWorld& world, AlarmRecord& alarm);
 
 // The inverse, for the editor: derives the trigger fields from the on-screen
 // fields the user entered (shifted back by hours when TweakApplies).
-void ApplyInverseTweakShift(const AlarmWorld& world, AlarmRecord& alarm);
+void applyInverseTweakShift(const AlarmWorld& world, AlarmRecord& alarm);
 
 }  // namespace dorvane

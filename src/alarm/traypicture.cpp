@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
-TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active) {
+TrayPicture chooseTrayPicture(const AlarmWorld& world, bool active) {
     if (active) {
         return TrayPicture::Active;
     }
@@ -22,22 +22,22 @@ TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active) {
     return TrayPicture::Waiting;
 }
 
-QString TrayPictureFile(TrayPicture picture) {
-    static const std::array<QString, 5> files = {u"alarm.ico"_s, u"alarm_active.ico"_s,
-                                                 u"alarm_suspend.ico"_s, u"alarm_pending.ico"_s,
-                                                 u"alarm_waiting.ico"_s};
-    return files.at(static_cast<size_t>(picture));
+QString trayPictureFile(TrayPicture picture) {
+    static const std::array<QString, 5> kFiles = {u"alarm.ico"_s, u"alarm_active.ico"_s,
+                                                  u"alarm_suspend.ico"_s, u"alarm_pending.ico"_s,
+                                                  u"alarm_waiting.ico"_s};
+    return kFiles.at(static_cast<size_t>(picture));
 }
 
-QString CountTooltip(int alarmCount) {
+QString countTooltip(int alarmCount) {
     return QString::number(alarmCount) +
            u" alarms. LEFT button for alarm list, or RIGHT for menu..."_s;
 }
 
-void RefreshTrayIcon(AlarmWorld& world, bool active) {
+void refreshTrayIcon(AlarmWorld& world, bool active) {
     SystemTray& tray = world.platform.tray;
-    tray.setIconFile(world.iconFolder + u'/' + TrayPictureFile(ChooseTrayPicture(world, active)));
-    tray.setSystrayText(CountTooltip(world.alarmCount()));
+    tray.setIconFile(world.iconFolder + u'/' + trayPictureFile(chooseTrayPicture(world, active)));
+    tray.setSystrayText(countTooltip(world.alarmCount()));
     tray.setTrayAction(SystemTray::Modify);
 }
 

@@ -9,12 +9,12 @@ namespace dorvane {
 // Which picture and tooltip the tray icon shows for the state of the alarms.
 
 // Sets the tray picture and the count tooltip for the present state.
-void RefreshTrayIcon(AlarmWorld& world, bool active);
+void refreshTrayIcon(AlarmWorld& world, bool active);
 
 enum class TrayPicture { Normal, Active, Suspend, Pending, Waiting };
-TrayPicture ChooseTrayPicture(const AlarmWorld& world, bool active);
-QString TrayPictureFile(TrayPicture picture);
-QString CountTooltip(int alarmCount);
+TrayPicture chooseTrayPicture(const AlarmWorld& world, bool active);
+QString trayPictureFile(TrayPicture picture);
+QString countTooltip(int alarmCount);
 inline const QString kAddTooltip =
     QStringLiteral("LEFT mouse button to view pending alarms, or RIGHT for a menu...");
 

@@ -29,7 +29,8 @@ W* named(W* widget, const QString& name) {
 
 }  // namespace
 
-AlarmEditorDialog::AlarmEditorDialog(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
+AlarmEditorDialog::AlarmEditorDialog(AlarmWorld& world, std::function<bool()> shuttingDown,
+                                     QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), world_(world), shuttingDown_(std::move(shuttingDown)) {
     setObjectName(u"setalarm"_s);
     setWindowTitle(u"Set an alarm"_s);
@@ -39,8 +40,8 @@ AlarmEditorDialog::AlarmEditorDialog(AlarmWorld& world, std::function<bool()> sh
 }
 
 void AlarmEditorDialog::buildControls() {
-    frame_date_ = named(new QGroupBox(u"Set date, time, and options..."_s, this), u"frame_date"_s);
-    frame_date_->setLayout(buildDateFrame());
+    frameDate_ = named(new QGroupBox(u"Set date, time, and options..."_s, this), u"frame_date"_s);
+    frameDate_->setLayout(buildDateFrame());
 
     messageFrame_ =
         named(new QGroupBox(u"At alarm time, display this message..."_s, this), u"framemessage"_s);
@@ -57,7 +58,7 @@ void AlarmEditorDialog::buildControls() {
         button->setAutoDefault(false);  // Enter in a box must not press a button
     }
     connect(acceptButton_, &QPushButton::clicked, this, [this] {
-        if (AcceptAlarm()) {
+        if (acceptAlarm()) {
             hide();
         }
     });
@@ -68,18 +69,18 @@ void AlarmEditorDialog::buildControls() {
     buttons->addWidget(acceptButton_);
     buttons->addWidget(cancelButton_);
     auto* main = new QVBoxLayout(this);
-    main->addWidget(frame_date_);
+    main->addWidget(frameDate_);
     main->addWidget(messageFrame_);
     main->addLayout(buttons);
 }
 
 QLayout* AlarmEditorDialog::buildDateFrame() {
-    alarmDate_ = named(new QCalendarWidget(frame_date_), u"almdate"_s);
+    alarmDate_ = named(new QCalendarWidget(frameDate_), u"almdate"_s);
     alarmDate_->setAccessibleName(u"Date"_s);
     // The store keeps years 1900 to 2100 only.
     alarmDate_->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
-    alarmImportant_ = named(new QCheckBox(u"Important alarm"_s, frame_date_), u"almimportant"_s);
-    alarmRepeat_ = named(new QCheckBox(u"Repeating alarm"_s, frame_date_), u"almrepeat"_s);
+    alarmImportant_ = named(new QCheckBox(u"Important alarm"_s, frameDate_), u"almimportant"_s);
+    alarmRepeat_ = named(new QCheckBox(u"Repeating alarm"_s, frameDate_), u"almrepeat"_s);
     connect(alarmRepeat_, &QCheckBox::clicked, this, &AlarmEditorDialog::enableRepeatOptions);
 
     repeatGroup_ = new QButtonGroup(this);
@@ -88,7 +89,7 @@ QLayout* AlarmEditorDialog::buildDateFrame() {
     options->addWidget(alarmRepeat_);
     for (size_t i = 0; i < repeatOption_.size(); ++i) {
         repeatOption_[i] =
-            named(new QRadioButton(QString::fromLatin1(kRepeatCaptions[i]), frame_date_),
+            named(new QRadioButton(QString::fromLatin1(kRepeatCaptions[i]), frameDate_),
                   u"optrepeat_"_s + QString::number(i));
         repeatGroup_->addButton(repeatOption_[i], static_cast<int>(i));
         options->addWidget(repeatOption_[i]);
@@ -103,10 +104,10 @@ QLayout* AlarmEditorDialog::buildDateFrame() {
 }
 
 QLayout* AlarmEditorDialog::buildTimeRow() {
-    setTimeLabel_ = named(new QLabel(u"at"_s, frame_date_), u"lblsettime"_s);
-    alarmHour_ = named(new QLineEdit(u"00"_s, frame_date_), u"almhour"_s);
-    hourLabel_ = named(new QLabel(u"h"_s, frame_date_), u"lblhour"_s);
-    alarmMinute_ = named(new QLineEdit(u"00"_s, frame_date_), u"almmin"_s);
+    setTimeLabel_ = named(new QLabel(u"at"_s, frameDate_), u"lblsettime"_s);
+    alarmHour_ = named(new QLineEdit(u"00"_s, frameDate_), u"almhour"_s);
+    hourLabel_ = named(new QLabel(u"h"_s, frameDate_), u"lblhour"_s);
+    alarmMinute_ = named(new QLineEdit(u"00"_s, frameDate_), u"almmin"_s);
     alarmHour_->setAccessibleName(u"Hour"_s);
     alarmMinute_->setAccessibleName(u"Minute"_s);
     for (QLineEdit* box : {alarmHour_, alarmMinute_}) {
@@ -114,34 +115,34 @@ QLayout* AlarmEditorDialog::buildTimeRow() {
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(u"000"_s) + 12);
     }
-    alarmPm_ = named(new QCheckBox(u"PM"_s, frame_date_), u"almpm"_s);
-    alarmTweak_ = named(new QCheckBox(u"<timezone>"_s, frame_date_), u"almtweak"_s);
+    alarmPm_ = named(new QCheckBox(u"PM"_s, frameDate_), u"almpm"_s);
+    alarmTweak_ = named(new QCheckBox(u"<timezone>"_s, frameDate_), u"almtweak"_s);
 
     auto* row = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{setTimeLabel_, alarmHour_, hourLabel_, alarmMinute_,
-                                                      alarmPm_, alarmTweak_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{setTimeLabel_, alarmHour_, hourLabel_,
+                                                      alarmMinute_, alarmPm_, alarmTweak_}) {
         row->addWidget(w);
     }
     row->addStretch();
     return row;
 }
 
-void AlarmEditorDialog::EditNewAlarm() {
+void AlarmEditorDialog::editNewAlarm() {
     if (!isVisible()) {
-        ReadTimeZoneTweak(world_);
-        const ProposedTime proposal = ProposeNewAlarmTime(world_.now());
+        readTimeZoneTweak(world_);
+        const ProposedTime proposal = proposeNewAlarmTime(world_.now());
         alarmDate_->setSelectedDate(proposal.date);
         showTweakBox(false);
         alarmImportant_->setChecked(false);
         setRepeat(RepeatNone);
         alarmHour_->setText(QString::number(proposal.hour));
-        alarmMinute_->setText(TwoDigits(proposal.minute));
+        alarmMinute_->setText(twoDigits(proposal.minute));
         alarmPm_->setChecked(false);
         editIndex = -1;
         alarmMessage_->clear();
         setCaption();
         world_.suspend = true;
-        RefreshTrayIcon(world_, false);
+        refreshTrayIcon(world_, false);
     } else if (editIndex != -1) {
         world_.messageBox({.text = u"You are already using the alarm editor, please finish what "
                                    u"you are doing before adding an alarm..."_s,
@@ -150,7 +151,7 @@ void AlarmEditorDialog::EditNewAlarm() {
     openEditor();
 }
 
-void AlarmEditorDialog::EditAlarm(int index) {
+void AlarmEditorDialog::editAlarm(int index) {
     if (isVisible()) {
         if (index != editIndex) {
             world_.messageBox({.text = u"You are already using the alarm editor, please finish "
@@ -163,7 +164,7 @@ void AlarmEditorDialog::EditAlarm(int index) {
     if (index < 1 || index > world_.alarmCount()) {
         return;
     }
-    ReadTimeZoneTweak(world_);
+    readTimeZoneTweak(world_);
     editIndex = index;
     const AlarmRecord& r = world_.table.at(index);
     alarmDate_->setSelectedDate(QDate(r.displayYear, r.displayMonth, r.displayDay));
@@ -171,12 +172,12 @@ void AlarmEditorDialog::EditAlarm(int index) {
     alarmImportant_->setChecked(r.important);
     setRepeat(r.repeat);
     alarmHour_->setText(QString::number(r.displayHour));
-    alarmMinute_->setText(TwoDigits(r.displayMinute));
+    alarmMinute_->setText(twoDigits(r.displayMinute));
     alarmPm_->setChecked(false);
     alarmMessage_->setPlainText(r.trimmedMessage().left(kEditorMessageLimit));
     setCaption();
     world_.suspend = true;
-    RefreshTrayIcon(world_, false);
+    refreshTrayIcon(world_, false);
     openEditor();
 }
 
@@ -184,7 +185,7 @@ void AlarmEditorDialog::openEditor() {
     if (!isVisible()) {
         show();
         // Centred on the screen at every open, as the window has a fixed size.
-        CentreOnScreen(*this);
+        centreOnScreen(*this);
     }
     raise();
     activateWindow();
@@ -251,8 +252,8 @@ EditorFields AlarmEditorDialog::fields() const {
             .message = alarmMessage_->toPlainText()};
 }
 
-bool AlarmEditorDialog::AcceptAlarm() {
-    const EditorVerdict verdict = JudgeAlarm(world_, fields());
+bool AlarmEditorDialog::acceptAlarm() {
+    const EditorVerdict verdict = judgeAlarm(world_, fields());
     if (!verdict.fieldRefusal.isEmpty()) {
         refuse(verdict.fieldRefusal);
         return false;
@@ -266,16 +267,16 @@ bool AlarmEditorDialog::AcceptAlarm() {
         refuse(verdict.refusal);
         return false;
     }
-    editIndex = StoreEditedAlarm(world_, editIndex, verdict.alarm);
-    if (!SaveAlarms(world_)) {
+    editIndex = storeEditedAlarm(world_, editIndex, verdict.alarm);
+    if (!saveAlarms(world_)) {
         return false;  // reported already; a new alarm stays in the table and a retry edits it
     }
     world_.suspend = false;
-    RefreshTrayIcon(world_, false);
+    refreshTrayIcon(world_, false);
     if (world_.views->listVisible()) {
         world_.views->buildAlarmTree();
     }
-    world_.views->showNotice(AlarmSetNotice(world_, world_.table.at(editIndex)));
+    world_.views->showNotice(alarmSetNotice(world_, world_.table.at(editIndex)));
     return true;
 }
 
@@ -297,7 +298,7 @@ void AlarmEditorDialog::alarmRemoved(int index) {
 
 void AlarmEditorDialog::cancel() {
     world_.suspend = false;
-    RefreshTrayIcon(world_, false);
+    refreshTrayIcon(world_, false);
     hide();
 }
 

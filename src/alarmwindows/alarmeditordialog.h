@@ -24,15 +24,16 @@ namespace dorvane {
 class AlarmEditorDialog final : public QDialog {
     Q_OBJECT
 public:
-    AlarmEditorDialog(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent = nullptr);
+    AlarmEditorDialog(AlarmWorld& world, std::function<bool()> shuttingDown,
+                      QWidget* parent = nullptr);
 
     // The alarm open in the editor; -1 while it holds a new alarm.
     int editIndex = -1;
 
-    void EditNewAlarm();
-    void EditAlarm(int index);
+    void editNewAlarm();
+    void editAlarm(int index);
     // Checks the fields and stores the alarm; true when it was stored and saved.
-    bool AcceptAlarm();
+    bool acceptAlarm();
 
     // An alarm left the table while the editor may be open: follow the
     // alarm being edited to its new index, or, when it was that alarm, keep
@@ -61,7 +62,7 @@ private:
 
     AlarmWorld& world_;
     std::function<bool()> shuttingDown_;
-    QGroupBox* frame_date_;
+    QGroupBox* frameDate_;
     QCalendarWidget* alarmDate_;
     QCheckBox* alarmImportant_;
     QCheckBox* alarmRepeat_;

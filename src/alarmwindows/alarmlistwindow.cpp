@@ -39,7 +39,7 @@ constexpr int kInnerWidth = 5160;
 constexpr int kInnerHeight = 5520;
 
 void place(QWidget* w, const Rect& r) {
-    w->setGeometry(Twips(r.left), Twips(r.top), Twips(r.width), Twips(r.height));
+    w->setGeometry(twips(r.left), twips(r.top), twips(r.width), twips(r.height));
 }
 
 QString noAlarmsError(const QString& contact) {
@@ -62,12 +62,13 @@ QString keyOf(const QTreeWidgetItem* item) {
 
 }  // namespace
 
-AlarmListWindow::AlarmListWindow(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent)
+AlarmListWindow::AlarmListWindow(AlarmWorld& world, std::function<bool()> shuttingDown,
+                                 QWidget* parent)
     : QWidget(parent, Qt::Window), world_(world), shuttingDown_(std::move(shuttingDown)) {
     setObjectName(u"alarmlist"_s);
     setWindowTitle(u"Alarms"_s);
-    setMinimumSize(Twips(kMinWidth - kFrameWidth), Twips(kMinHeight - kFrameHeight) + 1);
-    resize(Twips(kInnerWidth), Twips(kInnerHeight));
+    setMinimumSize(twips(kMinWidth - kFrameWidth), twips(kMinHeight - kFrameHeight) + 1);
+    resize(twips(kInnerWidth), twips(kInnerHeight));
 }
 
 // The window lives hidden from start-up on, and many users never open it:
@@ -97,12 +98,12 @@ void AlarmListWindow::ensureControls() {
     connect(deleteButton_, &QPushButton::clicked, this, &AlarmListWindow::deleteSelected);
     connect(newButton_, &QPushButton::clicked, this, &AlarmListWindow::newAlarmRequested);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
-    connect(tickActual_, &QCheckBox::clicked, this, &AlarmListWindow::BuildAlarmTree);
+    connect(tickActual_, &QCheckBox::clicked, this, &AlarmListWindow::buildAlarmTree);
     connect(alist_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         // Keyboard moves count as node clicks, so the buttons follow them.
         if (current) {
-            NodeID = keyOf(current);
-            editButton_->setEnabled(NodeID.startsWith(u"alarm_"_s));
+            nodeId = keyOf(current);
+            editButton_->setEnabled(nodeId.startsWith(u"alarm_"_s));
             deleteButton_->setEnabled(editButton_->isEnabled());
         }
     });
@@ -135,7 +136,7 @@ void AlarmListWindow::display() {
         show();
         raise();
         activateWindow();
-        BuildAlarmTree();
+        buildAlarmTree();
         return;
     }
     const MessageAnswer answer =
@@ -148,7 +149,7 @@ void AlarmListWindow::display() {
     }
 }
 
-void AlarmListWindow::BuildAlarmTree() {
+void AlarmListWindow::buildAlarmTree() {
     ensureControls();
     if (world_.alarmCount() == 0) {
         world_.messageBox({.text = noAlarmsError(world_.contactAddress)});
@@ -166,18 +167,18 @@ void AlarmListWindow::buildTree(TreeForm form) {
     // both at once and left the heap that much larger after each reload.
     alist_->clear();
     nodes_.clear();
-    const AlarmTreeNodes tree = BuildTreeNodes(world_, form, locale);
+    const AlarmTreeNodes tree = buildTreeNodes(world_, form, locale);
     fillTree(tree);
     if (!isVisible()) {
         show();
     }
     revealMonthsAndToday(tree.todayKey);
     if (form == TreeForm::OnScreen) {
-        alist_->setIndentation(Twips(kTreeIndent));
+        alist_->setIndentation(twips(kTreeIndent));
         alist_->setFocus();
     }
-    NodeID.clear();
-    NodeBtn = 0;
+    nodeId.clear();
+    nodeBtn = 0;
     clickHandling();
 }
 
@@ -212,21 +213,21 @@ void AlarmListWindow::revealMonthsAndToday(const QString& todayKey) {
 }
 
 int AlarmListWindow::selectedIndex() const {
-    const int index = AlarmIndexFromNodeId(NodeID);
+    const int index = alarmIndexFromNodeId(nodeId);
     return index <= world_.alarmCount() ? index : 0;
 }
 
 void AlarmListWindow::clickHandling() {
-    const bool alarmSelected = NodeID.startsWith(u"alarm_"_s);
+    const bool alarmSelected = nodeId.startsWith(u"alarm_"_s);
     editButton_->setEnabled(alarmSelected);
     deleteButton_->setEnabled(alarmSelected);
-    if (alarmSelected && NodeBtn == 2) {
+    if (alarmSelected && nodeBtn == 2) {
         emit alarmMenuRequested(QCursor::pos());
     }
 }
 
 void AlarmListWindow::onDoubleClick() {
-    if (NodeID.startsWith(u"alarm_"_s)) {
+    if (nodeId.startsWith(u"alarm_"_s)) {
         editSelected();
     }
 }
@@ -244,7 +245,7 @@ void AlarmListWindow::deleteSelected() {
         return;
     }
     const int before = world_.alarmCount();
-    DeleteAlarm(world_, index, false);
+    deleteAlarm(world_, index, false);
     // A failed save still removes the alarm from memory, so the tree must
     // follow whenever the table shrank, or its keys would name the wrong alarms.
     if (world_.alarmCount() == before) {
@@ -252,7 +253,7 @@ void AlarmListWindow::deleteSelected() {
     }
     emit alarmRemoved(index);
     if (world_.alarmCount() > 0) {
-        BuildAlarmTree();
+        buildAlarmTree();
     } else {
         hide();
     }
@@ -261,14 +262,14 @@ void AlarmListWindow::deleteSelected() {
 void AlarmListWindow::deferSelected(int minutes, int days) {
     const int index = selectedIndex();
     if (index > 0) {
-        DeferAlarm(world_, index, minutes, days, true);
+        deferAlarm(world_, index, minutes, days, true);
     }
 }
 
 void AlarmListWindow::informSelected() {
     const int index = selectedIndex();
     if (index > 0) {
-        ShowAlarmInformation(world_, index);
+        showAlarmInformation(world_, index);
     }
 }
 
@@ -280,10 +281,10 @@ bool AlarmListWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == alist_->viewport() && (press || release)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (press) {
-            NodeBtn = mouse->button() == Qt::RightButton ? 2 : 1;
+            nodeBtn = mouse->button() == Qt::RightButton ? 2 : 1;
         } else if (QTreeWidgetItem* item = alist_->itemAt(mouse->position().toPoint())) {
             alist_->setCurrentItem(item);
-            NodeID = keyOf(item);
+            nodeId = keyOf(item);
             clickHandling();
         } else {
             clickHandling();
@@ -314,7 +315,7 @@ void AlarmListWindow::showEvent(QShowEvent* event) {
         return;
     }
     centred_ = true;
-    CentreOnScreen(*this);
+    centreOnScreen(*this);
 }
 
 void AlarmListWindow::resizeEvent(QResizeEvent* event) {
@@ -326,8 +327,8 @@ void AlarmListWindow::layOut() {
     if (alist_ == nullptr || isMinimized()) {
         return;
     }
-    const int outerWidth = std::max(PixelsToTwips(QWidget::width()) + kFrameWidth, kMinWidth);
-    const int outerHeight = std::max(PixelsToTwips(QWidget::height()) + kFrameHeight, kMinHeight);
+    const int outerWidth = std::max(pixelsToTwips(QWidget::width()) + kFrameWidth, kMinWidth);
+    const int outerHeight = std::max(pixelsToTwips(QWidget::height()) + kFrameHeight, kMinHeight);
     const int closeLeft = outerWidth - kClose.width - 2 * kMargin;
     const int closeTop = outerHeight - 2 * kClose.height - kMargin - 80;
     const int editTop = closeTop - kEdit.height - 100;

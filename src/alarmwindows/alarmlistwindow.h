@@ -22,17 +22,18 @@ public:
     // Tree nodes carry their key ("year_2009", "alarm_3", ...) in this role.
     static constexpr int kKeyRole = Qt::UserRole;
 
-    AlarmListWindow(AlarmWorld& world, std::function<bool()> shuttingDown, QWidget* parent = nullptr);
+    AlarmListWindow(AlarmWorld& world, std::function<bool()> shuttingDown,
+                    QWidget* parent = nullptr);
 
     // Key of the node last clicked; empty after every rebuild.
-    QString NodeID;
+    QString nodeId;
     // Button of the last mouse press on the tree: 1 left, 2 right, 0 after a rebuild.
-    int NodeBtn = 0;
+    int nodeBtn = 0;
 
     // Shows the list, or offers to create the first alarm when there is none.
     void display();
     // Rebuilds the tree in the form "Actual time" chooses; shows the window.
-    void BuildAlarmTree();
+    void buildAlarmTree();
     void setActualTimeVisible(bool visible);
     // Makes the tree and buttons if not made yet (showing does it too).
     void ensureControls();

@@ -57,11 +57,11 @@ ReminderWindow::ReminderWindow(QWidget* parent)
     alarmMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     autoRepeatNote_->setTextFormat(Qt::PlainText);
     autoRepeatNote_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    autoRepeatNote_->setFont(ArialFont(6.75));
+    autoRepeatNote_->setFont(arialFont(6.75));
 
     snoozeButton_->setDefault(true);
     for (QPushButton* button : {snoozeButton_, deleteButton_, acceptButton_}) {
-        button->resize(Twips(kButtonWidth), Twips(kButtonHeight));
+        button->resize(twips(kButtonWidth), twips(kButtonHeight));
     }
     connect(snoozeButton_, &QPushButton::clicked, this, [this] {
         snooze_ = true;
@@ -82,29 +82,29 @@ void ReminderWindow::setup(const ReminderRequest& request) {
 
     // The label keeps its width and grows downwards to fit the text.
     alarmMessage_->setText(QString(request.text).replace(u"\r\n"_s, u"\n"_s));
-    const int labelHeight = PixelsToTwips(alarmMessage_->heightForWidth(Twips(kLabelWidth)));
-    alarmMessage_->setGeometry(Twips(kLabelLeft), Twips(kLabelTop), Twips(kLabelWidth),
-                           Twips(labelHeight));
+    const int labelHeight = pixelsToTwips(alarmMessage_->heightForWidth(twips(kLabelWidth)));
+    alarmMessage_->setGeometry(twips(kLabelLeft), twips(kLabelTop), twips(kLabelWidth),
+                               twips(labelHeight));
 
-    messageFrame_->setGeometry(Twips(kFrameLeft), Twips(kFrameTop), Twips(kFrameWidth),
-                         Twips(labelHeight + 360));
+    messageFrame_->setGeometry(twips(kFrameLeft), twips(kFrameTop), twips(kFrameWidth),
+                               twips(labelHeight + 360));
     const int buttonTop = kLabelTop + labelHeight + 360;
-    snoozeButton_->move(Twips(120), Twips(buttonTop));
-    deleteButton_->move(Twips(3840), Twips(buttonTop));
-    acceptButton_->move(Twips(5400), Twips(buttonTop));
-    autoRepeatNote_->setGeometry(Twips(1440), Twips(kLabelTop + labelHeight + 480), Twips(2295),
-                              autoRepeatNote_->sizeHint().height());
+    snoozeButton_->move(twips(120), twips(buttonTop));
+    deleteButton_->move(twips(3840), twips(buttonTop));
+    acceptButton_->move(twips(5400), twips(buttonTop));
+    autoRepeatNote_->setGeometry(twips(1440), twips(kLabelTop + labelHeight + 480), twips(2295),
+                                 autoRepeatNote_->sizeHint().height());
     const int windowHeight = buttonTop + kButtonHeight + 540;
-    setFixedSize(Twips(kClientWidth), Twips(windowHeight - kNonClientHeight));
+    setFixedSize(twips(kClientWidth), twips(windowHeight - kNonClientHeight));
 
     const bool repeating = request.repeat != 0;
-    autoRepeatNote_->setText(AutoRepeatNote(request.repeat));
+    autoRepeatNote_->setText(autoRepeatNote(request.repeat));
     autoRepeatNote_->setVisible(repeating);
     deleteButton_->setVisible(repeating);
 }
 
 void ReminderWindow::showInFront() {
-    CentreOnScreen(*this);
+    centreOnScreen(*this);
     show();
     raise();
     activateWindow();

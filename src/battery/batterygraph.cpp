@@ -40,7 +40,7 @@ void drawText(QPainter& painter, double x, double y, const QString& text, Qt::Al
 }
 
 void drawChargeGrid(QPainter& painter) {
-    painter.setFont(ArialFont(7.5));
+    painter.setFont(arialFont(7.5));
     for (int p = 0; p <= 100; p += 5) {
         const int y = kBottom - kTwipsPerPercent * p;
         painter.setPen(kGrid);
@@ -53,7 +53,7 @@ void drawChargeGrid(QPainter& painter) {
 }
 
 void drawTimeGrid(QPainter& painter) {
-    painter.setFont(ArialFont(6.5));
+    painter.setFont(arialFont(6.5));
     for (int m = 0; m <= 240; m += 10) {
         const int x = kLeft + kTwipsPerMinute * m;
         painter.setPen(kGrid);
@@ -95,7 +95,7 @@ void drawDots(QPainter& painter, const BatteryLog& mon) {
 
 }  // namespace
 
-void DrawBatteryGraph(QPainter& painter, const BatteryLog& mon) {
+void drawBatteryGraph(QPainter& painter, const BatteryLog& mon) {
     drawChargeGrid(painter);
     drawTimeGrid(painter);
     drawDots(painter, mon);

@@ -21,7 +21,7 @@ constexpr int kClientWidth = 8100;
 constexpr int kClientHeight = 5115;
 
 QRect twipsRect(int left, int top, int width, int height) {
-    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+    return {twips(left), twips(top), twips(width), twips(height)};
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
@@ -39,7 +39,7 @@ BatteryGraphWindow::BatteryGraphWindow(const BatteryLog& mon, QWidget* parent)
     setObjectName(u"battstat"_s);
     setWindowTitle(u"Battery monitor"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Twips(kClientWidth), Twips(kClientHeight));
+    setFixedSize(twips(kClientWidth), twips(kClientHeight));
     setMouseTracking(true);
     refreshButton_ = button(this, u"btnrefresh"_s, u"&Refresh"_s, twipsRect(6000, 4680, 975, 375));
     okayButton_ = button(this, u"btnokay"_s, u"&Okay"_s, twipsRect(7200, 4680, 855, 375));
@@ -47,22 +47,22 @@ BatteryGraphWindow::BatteryGraphWindow(const BatteryLog& mon, QWidget* parent)
         u"This was 120 minutes ago. Battery charge is at 100%, running off battery power."_s, this);
     infoLabel_->setObjectName(u"lblinfo"_s);
     infoLabel_->setGeometry(twipsRect(120, 4800, 5775, 255));
-    connect(refreshButton_, &QPushButton::clicked, this, &BatteryGraphWindow::DrawBatteryGraph);
+    connect(refreshButton_, &QPushButton::clicked, this, &BatteryGraphWindow::drawBatteryGraph);
     connect(okayButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void BatteryGraphWindow::showGraph() {
     if (!isVisible()) {
-        CentreOnScreen(*this);
+        centreOnScreen(*this);
     }
     show();
     raise();
     activateWindow();
     infoLabel_->clear();
-    DrawBatteryGraph();
+    drawBatteryGraph();
 }
 
-void BatteryGraphWindow::DrawBatteryGraph() {
+void BatteryGraphWindow::drawBatteryGraph() {
     update();
 }
 
@@ -70,13 +70,13 @@ void BatteryGraphWindow::DrawBatteryGraph() {
 // so it survives being covered.
 void BatteryGraphWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    dorvane::DrawBatteryGraph(painter, mon_);
+    dorvane::drawBatteryGraph(painter, mon_);
 }
 
 void BatteryGraphWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
     infoLabel_->setText(
-        ShowBatteryReading(mon_, PixelsToTwips(1) * pos.x(), PixelsToTwips(1) * pos.y()));
+        showBatteryReading(mon_, pixelsToTwips(1) * pos.x(), pixelsToTwips(1) * pos.y()));
 }
 
 }  // namespace dorvane

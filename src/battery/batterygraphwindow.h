@@ -20,7 +20,7 @@ public:
     // Shows the window with an empty info line and a fresh drawing.
     void showGraph();
     // Redraws the whole window from the log.
-    void DrawBatteryGraph();
+    void drawBatteryGraph();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -52,14 +52,14 @@ QString readingText(int i, const BatterySample& sample) {
 BatteryLog::BatteryLog(const PowerSource& power, const Clock& clock, Dialogs& dialogs)
     : power_(power), clock_(clock), dialogs_(dialogs) {}
 
-void BatteryLog::StartBatteryLog() {
+void BatteryLog::startBatteryLog() {
     batteryState_ = BatteryState::Usable;
     log_.fill(BatterySample{});
     sampleCount_ = 0;
     nextMinute_.reset();
 }
 
-bool BatteryLog::SampleBattery() {
+bool BatteryLog::sampleBattery() {
     const PowerStatus status = power_.query();
     if (status.noBattery) {
         batteryState_ = BatteryState::NoBattery;
@@ -93,7 +93,7 @@ void BatteryLog::logReading(const LocalTime& now, const PowerStatus& status) {
     nextMinute_ = minute + 1;
 }
 
-bool BatteryLog::CanShowBattery() const {
+bool BatteryLog::canShowBattery() const {
     QString refusal;
     if (batteryState_ == BatteryState::NoBattery) {
         refusal = u"This machine does not appear to have a battery pack installed..."_s;
@@ -111,7 +111,7 @@ bool BatteryLog::CanShowBattery() const {
     return false;
 }
 
-QString ShowBatteryReading(const BatteryLog& mon, double x, double y) {
+QString showBatteryReading(const BatteryLog& mon, double x, double y) {
     if (x < 405 || x > 8135 || y < 40 || y > 4460) {
         return {};
     }

@@ -31,12 +31,12 @@ public:
     BatteryLog(const PowerSource& power, const Clock& clock, Dialogs& dialogs);
 
     // Empties the log; the start-up step.
-    void StartBatteryLog();
+    void startBatteryLog();
     // Takes one reading; the minutes missed since the last one become gap
     // entries. Returns whether a reading was logged.
-    bool SampleBattery();
+    bool sampleBattery();
     // Whether the graph may open; otherwise the user has been told why.
-    bool CanShowBattery() const;
+    bool canShowBattery() const;
 
     // Entry 1 is the newest, entry 240 the oldest.
     const BatterySample& entry(int i) const { return log_.at(static_cast<size_t>(i - 1)); }
@@ -60,6 +60,6 @@ private:
 // The info line for the pointer at (x, y) twips over the graph: which
 // entry lies under it and what it recorded; empty outside the graph or
 // past the logged entries.
-QString ShowBatteryReading(const BatteryLog& mon, double x, double y);
+QString showBatteryReading(const BatteryLog& mon, double x, double y);
 
 }  // namespace dorvane

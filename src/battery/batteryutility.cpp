@@ -16,19 +16,19 @@ BatteryGraphWindow* BatteryUtility::batteryGraphWindow() const {
     return batteryGraphWindow_.data();
 }
 
-void BatteryUtility::StartBatteryLog() {
-    mon_.StartBatteryLog();
+void BatteryUtility::startBatteryLog() {
+    mon_.startBatteryLog();
 }
 
-void BatteryUtility::SampleBattery() {
-    if (mon_.SampleBattery() && batteryGraphWindow_ && batteryGraphWindow_->isVisible()) {
-        batteryGraphWindow_->DrawBatteryGraph();
+void BatteryUtility::sampleBattery() {
+    if (mon_.sampleBattery() && batteryGraphWindow_ && batteryGraphWindow_->isVisible()) {
+        batteryGraphWindow_->drawBatteryGraph();
     }
 }
 
-void BatteryUtility::Setup() {
+void BatteryUtility::setup() {
     BatteryGraphWindow& window = loadWindow();
-    if (mon_.CanShowBattery()) {
+    if (mon_.canShowBattery()) {
         window.showGraph();
     } else {
         // Never shown, or shown before the battery went: either way unloaded.

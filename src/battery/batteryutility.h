@@ -23,9 +23,9 @@ public:
     ~BatteryUtility() override;
 
     // Start-up: an empty log.
-    void StartBatteryLog();
+    void startBatteryLog();
     // Once a minute: one reading, and a fresh drawing if the graph is open.
-    void SampleBattery();
+    void sampleBattery();
 
     const BatteryLog& log() const { return mon_; }
     // The graph window while it is loaded, else null.
@@ -34,7 +34,7 @@ public:
 public slots:
     // The tray menu item: opens the graph, or tells the user why it cannot.
     // Chosen again while the graph is open, it sets the window up again.
-    void Setup();
+    void setup();
     // Opens the graph without asking whether anything has been logged.
     void showGraph();
 

@@ -219,19 +219,19 @@ void showExclamation(Dialogs& dialogs, const QString& text) {
 // The defaults in memory, and on disk when the folder lets us write.
 ConversionTable regenerate(const QString& folder, const QString& path, Dialogs& dialogs) {
     QDir().mkpath(folder);
-    const QString error = writeAtomically(path, WriteConversionsBytes(DefaultConversions()));
+    const QString error = writeAtomically(path, writeConversionsBytes(defaultConversions()));
     if (!error.isEmpty()) {
         showExclamation(dialogs, u"The conversions file could not be written:"_s + kCrLf + u'\t' +
                                      nativePath(path) + u": "_s + error + kCrLf + kCrLf +
                                      u"The default conversions are used until Dorvane is "
                                      u"started again."_s);
     }
-    return DefaultConversions();
+    return defaultConversions();
 }
 
 }  // namespace
 
-QString DecodeConversionsBytes(const QByteArray& bytes) {
+QString decodeConversionsBytes(const QByteArray& bytes) {
     const bool ascii = std::all_of(bytes.begin(), bytes.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) {
@@ -244,11 +244,11 @@ QString DecodeConversionsBytes(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);
 }
 
-ConversionsReading ReadConversionsBytes(const QByteArray& bytes) {
-    return Reader(DecodeConversionsBytes(bytes)).read();
+ConversionsReading readConversionsBytes(const QByteArray& bytes) {
+    return Reader(decodeConversionsBytes(bytes)).read();
 }
 
-QByteArray WriteConversionsBytes(const ConversionTable& table) {
+QByteArray writeConversionsBytes(const ConversionTable& table) {
     const auto quoted = [](const QString& text) { return u'"' + text + u'"'; };
     const qsizetype count = table.size();
     QString text = quoted(kConversionsSpecifier.toString()) + u',' + QString::number(count) + u',' +
@@ -264,14 +264,14 @@ QByteArray WriteConversionsBytes(const ConversionTable& table) {
         std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
     if (latin1) {
         QByteArray bytes = text.toLatin1();
-        if (DecodeConversionsBytes(bytes) == text) {
+        if (decodeConversionsBytes(bytes) == text) {
             return bytes;
         }
     }
     return text.toUtf8();
 }
 
-ConversionTable LoadConversions(const QString& folder, Dialogs& dialogs) {
+ConversionTable loadConversions(const QString& folder, Dialogs& dialogs) {
     const QString path = folder + u'/' + kFileName;
     if (!QFile::exists(path)) {
         return regenerate(folder, path, dialogs);
@@ -282,7 +282,7 @@ ConversionTable LoadConversions(const QString& folder, Dialogs& dialogs) {
     if (file.open(QIODevice::ReadOnly)) {
         bytes = file.readAll();
         file.close();
-        reading = ReadConversionsBytes(*bytes);
+        reading = readConversionsBytes(*bytes);
     } else {
         reading.failure =
             loadErrorMessage(u"Cannot open "_s + nativePath(path) + u": "_s + file.errorString());
@@ -298,7 +298,7 @@ ConversionTable LoadConversions(const QString& folder, Dialogs& dialogs) {
         showExclamation(dialogs, reading.failure + kCrLf + u"The old file could not be kept as "_s +
                                      nativePath(backup) + u" ("_s + kept +
                                      u"), so it was left as it is."_s);
-        return DefaultConversions();
+        return defaultConversions();
     }
     showExclamation(dialogs, reading.failure + kCrLf + u"The old file was kept as "_s +
                                  nativePath(backup) + u'.');

@@ -20,20 +20,20 @@ struct ConversionsReading {
 
 // Text as a user's editor may have saved it: valid UTF-8 that holds non-ASCII
 // bytes is UTF-8 (a byte order mark is dropped); anything else is Latin-1.
-QString DecodeConversionsBytes(const QByteArray& bytes);
+QString decodeConversionsBytes(const QByteArray& bytes);
 
 // Reads the header and as many records as its count calls for; whatever
 // follows them is never looked at.
-ConversionsReading ReadConversionsBytes(const QByteArray& bytes);
+ConversionsReading readConversionsBytes(const QByteArray& bytes);
 
 // The file for a table: CR LF lines, one byte per character (Latin-1), so
 // the defaults come out byte for byte as files from elsewhere have them.
-QByteArray WriteConversionsBytes(const ConversionTable& table);
+QByteArray writeConversionsBytes(const ConversionTable& table);
 
 // Start-up's load of "conv.dat" in folder. A missing file is replaced by the
 // defaults silently; a damaged one after a message, its old bytes kept as
 // "conv.dat.bad" first. A file that cannot be written leaves the defaults in
 // memory and says so once. Always returns a table of at least one record.
-ConversionTable LoadConversions(const QString& folder, Dialogs& dialogs);
+ConversionTable loadConversions(const QString& folder, Dialogs& dialogs);
 
 }  // namespace dorvane

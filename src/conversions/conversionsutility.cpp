@@ -17,8 +17,8 @@ ConversionsWindow* ConversionsUtility::window() const {
     return conversionsWindow_;
 }
 
-void ConversionsUtility::LoadConversions() {
-    conversions_.LoadConversions(dataFolder_, dialogs_);
+void ConversionsUtility::loadConversions() {
+    conversions_.loadConversions(dataFolder_, dialogs_);
 }
 
 void ConversionsUtility::showWindow() {

@@ -24,7 +24,7 @@ public:
     ~ConversionsUtility() override;
 
     // Start-up's step: reads the file, or puts the defaults in its place.
-    void LoadConversions();
+    void loadConversions();
 
     const UnitConversions& conversions() const { return conversions_; }
     // The open window, if any.

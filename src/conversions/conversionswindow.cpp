@@ -33,14 +33,15 @@ ConversionsWindow::ConversionsWindow(UnitConversions& conversions, QWidget* pare
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     load();
-    inputField->installEventFilter(this);
-    connect(inputField, &QLineEdit::textChanged, this, &ConversionsWindow::recompute);
-    connect(conversionChooser, &QComboBox::currentIndexChanged, this, &ConversionsWindow::conversionChosen);
-    connect(clipboardButton, &QPushButton::clicked, this, &ConversionsWindow::copyResult);
-    connect(doneButton, &QPushButton::clicked, this, &QDialog::close);
+    inputField_->installEventFilter(this);
+    connect(inputField_, &QLineEdit::textChanged, this, &ConversionsWindow::recompute);
+    connect(conversionChooser_, &QComboBox::currentIndexChanged, this,
+            &ConversionsWindow::conversionChosen);
+    connect(clipboardButton_, &QPushButton::clicked, this, &ConversionsWindow::copyResult);
+    connect(doneButton_, &QPushButton::clicked, this, &QDialog::close);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    CentreOnScreen(*this);
+    centreOnScreen(*this);
 }
 
 namespace {
@@ -62,56 +63,56 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
 }  // namespace
 
 void ConversionsWindow::buildControls() {
-    convertFrame = new QGroupBox(u"Convert..."_s, this);
-    convertFrame->setObjectName(u"frmdoconv"_s);
-    conversionChooser = new QComboBox(convertFrame);
-    conversionChooser->setObjectName(u"selconv"_s);
-    conversionChooser->setEditable(false);
-    inputLabel = caption(u"lblin"_s, u"Input"_s, convertFrame);
-    inputField = new QLineEdit(convertFrame);
-    inputField->setObjectName(u"txtinput"_s);
-    inputField->setAccessibleName(u"Input"_s);
-    inputField->setMaxLength(kInputLimit);
-    inputField->setAlignment(Qt::AlignCenter);
-    inputField->setFont(ArialFont(kValuePoints));
-    inputLabel->setBuddy(inputField);
-    resultTitleLabel = caption(u"lblout"_s, u"Result"_s, convertFrame);
+    convertFrame_ = new QGroupBox(u"Convert..."_s, this);
+    convertFrame_->setObjectName(u"frmdoconv"_s);
+    conversionChooser_ = new QComboBox(convertFrame_);
+    conversionChooser_->setObjectName(u"selconv"_s);
+    conversionChooser_->setEditable(false);
+    inputLabel_ = caption(u"lblin"_s, u"Input"_s, convertFrame_);
+    inputField_ = new QLineEdit(convertFrame_);
+    inputField_->setObjectName(u"txtinput"_s);
+    inputField_->setAccessibleName(u"Input"_s);
+    inputField_->setMaxLength(kInputLimit);
+    inputField_->setAlignment(Qt::AlignCenter);
+    inputField_->setFont(arialFont(kValuePoints));
+    inputLabel_->setBuddy(inputField_);
+    resultTitleLabel_ = caption(u"lblout"_s, u"Result"_s, convertFrame_);
     // The result label reads out its text; its caption is the label above it.
-    resultLabel = caption(u"lblresult"_s, QString(), convertFrame);
-    resultLabel->setAlignment(Qt::AlignCenter);
-    resultLabel->setFont(ArialFont(kValuePoints));
-    resultLabel->setMinimumHeight(inputField->sizeHint().height());
-    resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    clipboardButton = button(u"btnclipboard"_s, u"&Copy result to clipboard"_s, this);
-    doneButton = button(u"btndone"_s, u"&Done"_s, this);
+    resultLabel_ = caption(u"lblresult"_s, QString(), convertFrame_);
+    resultLabel_->setAlignment(Qt::AlignCenter);
+    resultLabel_->setFont(arialFont(kValuePoints));
+    resultLabel_->setMinimumHeight(inputField_->sizeHint().height());
+    resultLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    clipboardButton_ = button(u"btnclipboard"_s, u"&Copy result to clipboard"_s, this);
+    doneButton_ = button(u"btndone"_s, u"&Done"_s, this);
 
-    auto* frame = new QVBoxLayout(convertFrame);
-    frame->addWidget(conversionChooser);
-    frame->addWidget(inputLabel);
-    frame->addWidget(inputField);
-    frame->addWidget(resultTitleLabel);
-    frame->addWidget(resultLabel);
+    auto* frame = new QVBoxLayout(convertFrame_);
+    frame->addWidget(conversionChooser_);
+    frame->addWidget(inputLabel_);
+    frame->addWidget(inputField_);
+    frame->addWidget(resultTitleLabel_);
+    frame->addWidget(resultLabel_);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(clipboardButton);
-    buttons->addWidget(doneButton);
+    buttons->addWidget(clipboardButton_);
+    buttons->addWidget(doneButton_);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(convertFrame);
+    column->addWidget(convertFrame_);
     column->addLayout(buttons);
-    convertFrame->setMinimumWidth(Twips(4500));
+    convertFrame_->setMinimumWidth(twips(4500));
 }
 
 void ConversionsWindow::load() {
-    conversionChooser->clear();
+    conversionChooser_->clear();
     for (const ConversionRecord& record : conversions_.table()) {
-        conversionChooser->addItem(record.name);
+        conversionChooser_->addItem(record.name);
     }
-    conversionChooser->setCurrentIndex(0);
-    inputField->clear();
-    resultLabel->clear();
+    conversionChooser_->setCurrentIndex(0);
+    inputField_->clear();
+    resultLabel_->clear();
 }
 
 bool ConversionsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == inputField && event->type() == QEvent::KeyPress) {
+    if (watched == inputField_ && event->type() == QEvent::KeyPress) {
         return filterInputKey(static_cast<const QKeyEvent&>(*event));
     }
     return QDialog::eventFilter(watched, event);
@@ -123,8 +124,8 @@ bool ConversionsWindow::filterInputKey(const QKeyEvent& key) {
     const bool control = key.modifiers().testFlag(Qt::ControlModifier);
     const bool letter = key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
     if (control && key.key() == Qt::Key_U) {
-        inputField->clear();
-        resultLabel->clear();
+        inputField_->clear();
+        resultLabel_->clear();
         return true;
     }
     if (control && (letter || !key.text().isEmpty())) {
@@ -139,23 +140,24 @@ bool ConversionsWindow::filterInputKey(const QKeyEvent& key) {
     }
     const QChar c = typed.front();
     if (c == u'.') {
-        return inputField->text().contains(u'.');
+        return inputField_->text().contains(u'.');
     }
     return !((c >= u'0' && c <= u'9') || c == u'-');
 }
 
 void ConversionsWindow::recompute() {
-    const std::optional<double> value = ReadInputNumber(inputField->text());
+    const std::optional<double> value = readInputNumber(inputField_->text());
     if (!value) {
         // Empty, a lone "-", or pasted text that is not a number.
-        resultLabel->clear();
+        resultLabel_->clear();
         return;
     }
-    resultLabel->setText(conversions_.EvaluateConversion(*value, conversionChooser->currentIndex() + 1));
+    resultLabel_->setText(
+        conversions_.evaluateConversion(*value, conversionChooser_->currentIndex() + 1));
 }
 
 void ConversionsWindow::conversionChosen() {
-    const QString text = inputField->text();
+    const QString text = inputField_->text();
     if (!text.isEmpty() && text != u"-") {
         recompute();
     }
@@ -164,7 +166,7 @@ void ConversionsWindow::conversionChosen() {
 void ConversionsWindow::copyResult() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(resultLabel->text());
+    clipboard->setText(resultLabel_->text());
 }
 
 }  // namespace dorvane

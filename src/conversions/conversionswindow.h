@@ -32,14 +32,14 @@ private:
     void copyResult();
 
     UnitConversions& conversions_;
-    QGroupBox* convertFrame = nullptr;
-    QComboBox* conversionChooser = nullptr;
-    QLabel* inputLabel = nullptr;
-    QLineEdit* inputField = nullptr;
-    QLabel* resultTitleLabel = nullptr;
-    QLabel* resultLabel = nullptr;
-    QPushButton* clipboardButton = nullptr;
-    QPushButton* doneButton = nullptr;
+    QGroupBox* convertFrame_ = nullptr;
+    QComboBox* conversionChooser_ = nullptr;
+    QLabel* inputLabel_ = nullptr;
+    QLineEdit* inputField_ = nullptr;
+    QLabel* resultTitleLabel_ = nullptr;
+    QLabel* resultLabel_ = nullptr;
+    QPushButton* clipboardButton_ = nullptr;
+    QPushButton* doneButton_ = nullptr;
 };
 
 }  // namespace dorvane

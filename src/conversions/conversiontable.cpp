@@ -8,8 +8,8 @@ namespace dorvane {
 // feet carry " ft³"/" m³" (not the square units) with the factor 0.0283 (not
 // 0.03), and a US gallon is 3.785 litres (not 3.3785). The other factors keep
 // their historical rounding.
-const ConversionTable& DefaultConversions() {
-    static const ConversionTable table{
+const ConversionTable& defaultConversions() {
+    static const ConversionTable kTable{
         {u"Centimetres to inches"_s, u" in"_s, u"#/2.54"_s},
         {u"Centimetres to feet"_s, u" ft"_s, u"#/30.48"_s},
         {u"Metres to yards"_s, u" yd"_s, u"#/0.914"_s},
@@ -47,7 +47,7 @@ const ConversionTable& DefaultConversions() {
         {u"Kilometres/hour to miles/hour"_s, u"mph"_s, u"#/80*50"_s},
         {u"Miles/hour to kilometres/hour"_s, u"km/h"_s, u"#/50*80"_s},
     };
-    return table;
+    return kTable;
 }
 
 }  // namespace dorvane

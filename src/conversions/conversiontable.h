@@ -19,6 +19,6 @@ struct ConversionRecord {
 using ConversionTable = QList<ConversionRecord>;
 
 // The 36 conversions a missing or damaged file is replaced with.
-const ConversionTable& DefaultConversions();
+const ConversionTable& defaultConversions();
 
 }  // namespace dorvane

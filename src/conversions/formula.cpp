@@ -254,7 +254,7 @@ bool readsAsZero(QStringView text) {
 
 }  // namespace
 
-std::optional<double> ReadInputNumber(QStringView text) {
+std::optional<double> readInputNumber(QStringView text) {
     const bool negative = text.startsWith(u'-');
     const QStringView digits = negative ? text.mid(1) : text;
     if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(),
@@ -268,14 +268,14 @@ std::optional<double> ReadInputNumber(QStringView text) {
     return negative ? -*value : *value;
 }
 
-std::optional<double> EvaluateFormula(QStringView formula, double x, double& conversionMemory) {
+std::optional<double> evaluateFormula(QStringView formula, double x, double& conversionMemory) {
     if (formula.isEmpty()) {
         return std::nullopt;
     }
     return Machine(x, conversionMemory).run(formula);
 }
 
-QString ResultText(std::optional<double> result, const QString& unit) {
+QString resultText(std::optional<double> result, const QString& unit) {
     if (!result || !std::isfinite(*result)) {
         return kCannotConvert.toString();
     }

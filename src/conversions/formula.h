@@ -15,15 +15,15 @@ inline constexpr QStringView kZeroOrTooSmall = u"(zero, or too small)";
 // Runs a formula on x, strictly left to right. conversionMemory is the register
 // that "{" stores and "}" recalls; it outlives the evaluation. Gives nothing
 // where the arithmetic has no finite answer.
-std::optional<double> EvaluateFormula(QStringView formula, double x, double& conversionMemory);
+std::optional<double> evaluateFormula(QStringView formula, double x, double& conversionMemory);
 
 // The number the user typed: an optional leading minus sign, then digits
 // with at most one point ("5.", ".5"); nothing for anything else, including
 // the empty text and a lone "-".
-std::optional<double> ReadInputNumber(QStringView text);
+std::optional<double> readInputNumber(QStringView text);
 
 // The number with "," between groups of three and up to three decimals ("."
 // as the point, whatever the desktop's language), followed by the unit.
-QString ResultText(std::optional<double> result, const QString& unit);
+QString resultText(std::optional<double> result, const QString& unit);
 
 }  // namespace dorvane

@@ -5,16 +5,16 @@
 
 namespace dorvane {
 
-void UnitConversions::LoadConversions(const QString& folder, Dialogs& dialogs) {
-    table_ = dorvane::LoadConversions(folder, dialogs);
+void UnitConversions::loadConversions(const QString& folder, Dialogs& dialogs) {
+    table_ = dorvane::loadConversions(folder, dialogs);
 }
 
-QString UnitConversions::EvaluateConversion(double value, int index) {
+QString UnitConversions::evaluateConversion(double value, int index) {
     if (index < 1 || index > conversionCount()) {
         return kCannotConvert.toString();
     }
     const ConversionRecord& record = table_[index - 1];
-    return ResultText(EvaluateFormula(record.formula, value, conversionMemory), record.unit);
+    return resultText(evaluateFormula(record.formula, value, conversionMemory), record.unit);
 }
 
 }  // namespace dorvane

@@ -15,13 +15,13 @@ public:
     explicit UnitConversions(ConversionTable table) : table_(std::move(table)) {}
 
     // Start-up's load of "conv.dat" from folder, with its messages.
-    void LoadConversions(const QString& folder, Dialogs& dialogs);
+    void loadConversions(const QString& folder, Dialogs& dialogs);
 
     const ConversionTable& table() const { return table_; }
     int conversionCount() const { return static_cast<int>(table_.size()); }
 
     // The result text of conversion index (1-based) applied to value.
-    QString EvaluateConversion(double value, int index);
+    QString evaluateConversion(double value, int index);
 
     double conversionMemory = 0;
 

@@ -32,7 +32,7 @@ QByteArray readAtMost(const QString& path, qint64 size) {
 // "gamma*.dat", case-blind. Matched by hand: a name filter on the listing
 // compiles a regular expression, which brings the expression compiler's
 // pages (about half a megabyte) into a program that needs them nowhere else.
-bool IsProfileFileName(const QString& file) {
+bool isProfileFileName(const QString& file) {
     const QLatin1StringView prefix("gamma");
     const QLatin1StringView suffix(".dat");
     return file.size() >= prefix.size() + suffix.size() &&
@@ -46,20 +46,20 @@ MessageBox exclamation(const QString& text, const QString& title = kCaption) {
 
 }  // namespace
 
-QString CaptureFileName(const LocalTime& now) {
+QString captureFileName(const LocalTime& now) {
     return QStringLiteral("gamma_%1-%2-%3_%4-%5.dat")
         .arg(QString::number(now.year).rightJustified(4, u'0'), twoDigits(now.month),
              twoDigits(now.day), twoDigits(now.hour), twoDigits(now.minute));
 }
 
-QString CaptureProfileName(const LocalTime& now) {
+QString captureProfileName(const LocalTime& now) {
     return QStringLiteral("Custom: %1/%2/%3 at %4h%5")
         .arg(QString::number(now.year).rightJustified(4, u'0'), twoDigits(now.month),
              twoDigits(now.day), twoDigits(now.hour), twoDigits(now.minute))
         .leftJustified(kProfileNameSize, u' ', true);
 }
 
-bool IsPlainFileName(const QString& file) {
+bool isPlainFileName(const QString& file) {
     return !file.isEmpty() && file != u"." && file != u".." && !file.contains(u'/') &&
            !file.contains(QChar(0));
 }
@@ -87,11 +87,11 @@ void GammaProfiles::armForcedProfile() {
 
 void GammaProfiles::countDown() {
     if (gammaCountdown_ > 0 && --gammaCountdown_ == 0) {
-        ReapplyForcedProfile();
+        reapplyForcedProfile();
     }
 }
 
-void GammaProfiles::ScanGammaProfiles() {
+void GammaProfiles::scanGammaProfiles() {
     profiles_.clear();
     if (gammaDisabled_) {
         return;
@@ -100,16 +100,16 @@ void GammaProfiles::ScanGammaProfiles() {
     // profiles of the same name) does not change from run to run.
     const QStringList files = QDir(s_.folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& file : files) {
-        if (!IsProfileFileName(file)) {
+        if (!isProfileFileName(file)) {
             continue;
         }
         // A file too short for its header cannot say what it is: left out.
         const auto header =
-            ReadProfileHeader(readAtMost(s_.folder + u'/' + file, kProfileHeaderSize));
+            readProfileHeader(readAtMost(s_.folder + u'/' + file, kProfileHeaderSize));
         if (!header) {
             continue;
         }
-        profiles_.append({.profileName = TrimSpaces(header->name),
+        profiles_.append({.profileName = trimSpaces(header->name),
                           .profileFile = file,
                           .redGamma = header->redGamma,
                           .greenGamma = header->greenGamma,
@@ -120,7 +120,7 @@ void GammaProfiles::ScanGammaProfiles() {
     gammaCountdown_ = 0;
 }
 
-void GammaProfiles::ApplyGammaProfile(const QString& file) {
+void GammaProfiles::applyGammaProfile(const QString& file) {
     if (gammaDisabled_) {
         return;
     }
@@ -133,7 +133,7 @@ void GammaProfiles::ApplyGammaProfile(const QString& file) {
         return;
     }
     // The name comes from the settings file: it may only name a file of the folder.
-    if (!IsPlainFileName(file) || !QFileInfo(s_.folder + u'/' + file).isFile()) {
+    if (!isPlainFileName(file) || !QFileInfo(s_.folder + u'/' + file).isFile()) {
         tell(exclamation(u"Unable to set gamma correct, as the specified file ('"_s + file +
                          u"') does not exist.\r\n\r\nDisabling gamma correction."_s));
         return;
@@ -155,7 +155,7 @@ void GammaProfiles::ApplyGammaProfile(const QString& file) {
 
 // A file that cannot be read whole is refused rather than half applied.
 bool GammaProfiles::loadRecords(const QString& file) {
-    return ReadProfileRecords(readAtMost(s_.folder + u'/' + file, kProfileFileSize), rampimage_);
+    return readProfileRecords(readAtMost(s_.folder + u'/' + file, kProfileFileSize), rampimage_);
 }
 
 // Refuses a ramp that would blank the screen: nothing above zero in the
@@ -179,7 +179,7 @@ bool GammaProfiles::sane() const {
     return true;
 }
 
-void GammaProfiles::CaptureGammaProfile() {
+void GammaProfiles::captureGammaProfile() {
     if (gammaDisabled_) {
         return;
     }
@@ -189,19 +189,19 @@ void GammaProfiles::CaptureGammaProfile() {
     }
     const LocalTime now = s_.clock.now();
     ProfileHeader header;
-    header.name = CaptureProfileName(now);
+    header.name = captureProfileName(now);
     QDir().mkpath(s_.folder);
     // Through a temporary file: a capture cut short never leaves half a profile.
-    QSaveFile out(s_.folder + u'/' + CaptureFileName(now));
+    QSaveFile out(s_.folder + u'/' + captureFileName(now));
     if (out.open(QIODevice::WriteOnly)) {
-        out.write(ProfileFileBytes(header, rampimage_));
+        out.write(profileFileBytes(header, rampimage_));
         out.commit();
     }
 }
 
-void GammaProfiles::ReapplyForcedProfile() {
+void GammaProfiles::reapplyForcedProfile() {
     if (gammaForce_ && !gammaProfile_.isEmpty()) {
-        ApplyGammaProfile(gammaProfile_);
+        applyGammaProfile(gammaProfile_);
     }
 }
 

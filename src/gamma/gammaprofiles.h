@@ -47,10 +47,10 @@ public:
     // One ticker tick of the countdown.
     void countDown();
 
-    void ScanGammaProfiles();
-    void ApplyGammaProfile(const QString& file);
-    void CaptureGammaProfile();
-    void ReapplyForcedProfile();
+    void scanGammaProfiles();
+    void applyGammaProfile(const QString& file);
+    void captureGammaProfile();
+    void reapplyForcedProfile();
 
     // Set without the force box: the choice is not kept beyond this run's
     // window; with it, the choice and "GammaForce" are stored.
@@ -83,10 +83,10 @@ private:
 };
 
 // The profile file a capture at that time writes, and the name it gives it.
-QString CaptureFileName(const LocalTime& now);
-QString CaptureProfileName(const LocalTime& now);
+QString captureFileName(const LocalTime& now);
+QString captureProfileName(const LocalTime& now);
 
 // A file name that stays inside the profile folder: no folders, no "..".
-bool IsPlainFileName(const QString& file);
+bool isPlainFileName(const QString& file);
 
 }  // namespace dorvane

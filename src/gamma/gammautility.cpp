@@ -6,8 +6,7 @@
 namespace dorvane {
 
 GammaUtility::GammaUtility(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
-                                 const Clock& clock, const QString& dataFolder,
-                                 QWidget* windowParent)
+                           const Clock& clock, const QString& dataFolder, QWidget* windowParent)
     : gammaProfiles_({display, settings, dialogs, clock, dataFolder}), windowParent_(windowParent) {
     connect(&display, &DisplayRamp::displayModeChanged, this,
             [this] { gammaProfiles_.displayModeChanged(); });
@@ -29,7 +28,7 @@ void GammaUtility::showWindow() {
         gammaWindow_ = new GammaWindow(gammaProfiles_, windowParent_);
         gammaWindow_->load();
         gammaWindow_->show();
-        CentreOnScreen(*gammaWindow_);
+        centreOnScreen(*gammaWindow_);
     }
     gammaWindow_->show();
     gammaWindow_->raise();

@@ -19,14 +19,14 @@ class GammaUtility final : public QObject {
 public:
     // windowParent owns the window while it is open (the hidden main window).
     GammaUtility(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
-                    const Clock& clock, const QString& dataFolder, QWidget* windowParent = nullptr);
+                 const Clock& clock, const QString& dataFolder, QWidget* windowParent = nullptr);
     ~GammaUtility() override;
 
     // Start-up: reads "GammaFailed"; true when gamma correction is off for the run.
     bool readFailedSwitch() { return gammaProfiles_.readFailedSwitch(); }
     bool gammaDisabled() const { return gammaProfiles_.gammaDisabled(); }
     // Start-up: the profiles and the stored choice.
-    void scan() { gammaProfiles_.ScanGammaProfiles(); }
+    void scan() { gammaProfiles_.scanGammaProfiles(); }
     // Start-up, once the ticker runs.
     void armForcedProfile() { gammaProfiles_.armForcedProfile(); }
     // Every ticker tick.

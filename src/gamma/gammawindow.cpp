@@ -21,7 +21,7 @@ const QString kNoProfiles = QStringLiteral("(no gamma profiles)");
 const QString kPlaceholder = QStringLiteral("(please choose a gamma profile)");
 
 void place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
 }
 
 template <typename W>
@@ -43,51 +43,52 @@ GammaWindow::GammaWindow(GammaProfiles& gammaProfiles, QWidget* parent)
     setWindowTitle(u"Gamma correction"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     // The client area holds the capture band to its bottom edge.
-    setFixedSize(Twips(4125), Twips(2475));
+    setFixedSize(twips(4125), twips(2475));
     buildControls();
-    connect(selGamma, &QComboBox::currentIndexChanged, this, [this] { SelectGammaProfile(false); });
-    connect(btnSet, &QPushButton::clicked, this, &GammaWindow::btnSetClick);
-    connect(btnCapture, &QPushButton::clicked, this, &GammaWindow::btnCaptureClick);
-    selGamma->installEventFilter(this);
+    connect(selGamma_, &QComboBox::currentIndexChanged, this,
+            [this] { selectGammaProfile(false); });
+    connect(btnSet_, &QPushButton::clicked, this, &GammaWindow::btnSetClick);
+    connect(btnCapture_, &QPushButton::clicked, this, &GammaWindow::btnCaptureClick);
+    selGamma_->installEventFilter(this);
 }
 
 void GammaWindow::buildControls() {
     // The band behind the capture button, in the colour of an inactive title bar.
     const QColor band = palette().color(QPalette::Inactive, QPalette::Mid);
-    Shape1 = named(new QFrame(this), "Shape1", u"Capture"_s);
-    place(Shape1, -10, 1770, 4400, 800);
-    Shape1->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.name()));
-    Line1 = named(new QFrame(this), "Line1", u"Capture"_s);
-    place(Line1, 0, 1800, 4200, 15);
-    Line1->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.darker(130).name()));
+    shape1_ = named(new QFrame(this), "Shape1", u"Capture"_s);
+    place(shape1_, -10, 1770, 4400, 800);
+    shape1_->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.name()));
+    line1_ = named(new QFrame(this), "Line1", u"Capture"_s);
+    place(line1_, 0, 1800, 4200, 15);
+    line1_->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.darker(130).name()));
 
-    const QFont bold = ArialFont(9, true);
-    lblInstruct = named(new QLabel(u"Please select a profile to set..."_s, this), "lblInstruct",
-                        u"Please select a profile to set..."_s);
-    lblInstruct->setFont(bold);
-    place(lblInstruct, 120, 120, 3975, 375);
-    selGamma = named(new QComboBox(this), "selGamma", u"Gamma profile"_s);
-    selGamma->setEditable(false);
-    selGamma->setFont(ArialFont(9.75, true));
-    place(selGamma, 120, 480, 3975, 360);
-    chkForce = named(new QCheckBox(u"Force this profile on display (re)initialise..."_s, this),
-                     "chkForce", u"Force this profile on display (re)initialise..."_s);
-    chkForce->setFont(bold);
-    place(chkForce, 120, 880, 3975, 255);
-    btnSet = named(new QPushButton(u"Set this profile"_s, this), "btnSet", u"Set this profile"_s);
-    btnSet->setFont(bold);
-    place(btnSet, 120, 1200, 3975, 495);
-    btnCapture = named(new QPushButton(u"Capture current display profile"_s, this), "btnCapture",
-                       u"Capture current display profile"_s);
-    btnCapture->setFont(bold);
-    place(btnCapture, 120, 1920, 3975, 495);
+    const QFont bold = arialFont(9, true);
+    lblInstruct_ = named(new QLabel(u"Please select a profile to set..."_s, this), "lblInstruct",
+                         u"Please select a profile to set..."_s);
+    lblInstruct_->setFont(bold);
+    place(lblInstruct_, 120, 120, 3975, 375);
+    selGamma_ = named(new QComboBox(this), "selGamma", u"Gamma profile"_s);
+    selGamma_->setEditable(false);
+    selGamma_->setFont(arialFont(9.75, true));
+    place(selGamma_, 120, 480, 3975, 360);
+    chkForce_ = named(new QCheckBox(u"Force this profile on display (re)initialise..."_s, this),
+                      "chkForce", u"Force this profile on display (re)initialise..."_s);
+    chkForce_->setFont(bold);
+    place(chkForce_, 120, 880, 3975, 255);
+    btnSet_ = named(new QPushButton(u"Set this profile"_s, this), "btnSet", u"Set this profile"_s);
+    btnSet_->setFont(bold);
+    place(btnSet_, 120, 1200, 3975, 495);
+    btnCapture_ = named(new QPushButton(u"Capture current display profile"_s, this), "btnCapture",
+                        u"Capture current display profile"_s);
+    btnCapture_->setFont(bold);
+    place(btnCapture_, 120, 1920, 3975, 495);
 
-    lblRed = numberLabel("lblRed", u"Gamma: Red"_s, 1965);
-    lblGreen = numberLabel("lblGreen", u"Gamma: Green"_s, 2325);
-    lblBlue = numberLabel("lblBlue", u"Gamma: Blue"_s, 2685);
-    txtRed = numberBox("txtRed", u"Gamma: Red"_s, 1320, 1920);
-    txtGreen = numberBox("txtGreen", u"Gamma: Green"_s, 1200, 2040);
-    txtBlue = numberBox("txtBlue", u"Gamma: Blue"_s, 1320, 2640);
+    lblRed_ = numberLabel("lblRed", u"Gamma: Red"_s, 1965);
+    lblGreen_ = numberLabel("lblGreen", u"Gamma: Green"_s, 2325);
+    lblBlue_ = numberLabel("lblBlue", u"Gamma: Blue"_s, 2685);
+    txtRed_ = numberBox("txtRed", u"Gamma: Red"_s, 1320, 1920);
+    txtGreen_ = numberBox("txtGreen", u"Gamma: Green"_s, 1200, 2040);
+    txtBlue_ = numberBox("txtBlue", u"Gamma: Blue"_s, 1320, 2640);
 }
 
 QLabel* GammaWindow::numberLabel(const char* name, const QString& caption, int top) {
@@ -106,11 +107,11 @@ QLineEdit* GammaWindow::numberBox(const char* name, const QString& caption, int 
 }
 
 void GammaWindow::load() {
-    gammaProfiles_.ScanGammaProfiles();
-    FillGammaWindow();
+    gammaProfiles_.scanGammaProfiles();
+    fillGammaWindow();
 }
 
-void GammaWindow::FillGammaWindow() {
+void GammaWindow::fillGammaWindow() {
     if (gammaProfiles_.profileCount() == 0) {
         fillEmpty();
     } else {
@@ -119,32 +120,33 @@ void GammaWindow::FillGammaWindow() {
 }
 
 void GammaWindow::fillEmpty() {
-    selGamma->setEnabled(false);
-    selGamma->clear();
-    selGamma->addItem(kNoProfiles);
-    selGamma->setCurrentIndex(0);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkForce, lblInstruct, btnSet}) {
+    selGamma_->setEnabled(false);
+    selGamma_->clear();
+    selGamma_->addItem(kNoProfiles);
+    selGamma_->setCurrentIndex(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkForce_, lblInstruct_, btnSet_}) {
         w->setEnabled(false);
     }
     setNumbersEnabled(false);
-    for (QLineEdit* box : {txtRed, txtGreen, txtBlue}) {
+    for (QLineEdit* box : {txtRed_, txtGreen_, txtBlue_}) {
         box->setText(u"-"_s);
     }
 }
 
 void GammaWindow::fillProfiles() {
-    for (QWidget* w : std::initializer_list<QWidget*>{selGamma, chkForce, lblInstruct, btnSet}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{selGamma_, chkForce_, lblInstruct_, btnSet_}) {
         w->setEnabled(true);
     }
     setNumbersEnabled(true);
-    selGamma->clear();
-    selGamma->addItem(kPlaceholder);  // selecting it empties the numbers
+    selGamma_->clear();
+    selGamma_->addItem(kPlaceholder);  // selecting it empties the numbers
     for (const GammaProfileRecord& profile : gammaProfiles_.profiles()) {
         addSorted(profile.profileName);
     }
     selectStoredChoice();
     setNumbersVisible(false);
-    chkForce->setChecked(gammaProfiles_.gammaForce());
+    chkForce_->setChecked(gammaProfiles_.gammaForce());
 }
 
 // The list keeps itself sorted without regard to case, the placeholder
@@ -152,11 +154,11 @@ void GammaWindow::fillProfiles() {
 // duplicates stay in table order.
 void GammaWindow::addSorted(const QString& name) {
     int at = 1;
-    while (at < selGamma->count() &&
-           QString::compare(selGamma->itemText(at), name, Qt::CaseInsensitive) <= 0) {
+    while (at < selGamma_->count() &&
+           QString::compare(selGamma_->itemText(at), name, Qt::CaseInsensitive) <= 0) {
         ++at;
     }
-    selGamma->insertItem(at, name);
+    selGamma_->insertItem(at, name);
 }
 
 void GammaWindow::selectStoredChoice() {
@@ -165,9 +167,9 @@ void GammaWindow::selectStoredChoice() {
         if (profile.profileFile.trimmed() != stored) {
             continue;
         }
-        for (int i = 0; i < selGamma->count(); ++i) {
-            if (TrimSpaces(selGamma->itemText(i)) == profile.profileName) {
-                selGamma->setCurrentIndex(i);
+        for (int i = 0; i < selGamma_->count(); ++i) {
+            if (trimSpaces(selGamma_->itemText(i)) == profile.profileName) {
+                selGamma_->setCurrentIndex(i);
                 return;
             }
         }
@@ -175,27 +177,27 @@ void GammaWindow::selectStoredChoice() {
     }
 }
 
-void GammaWindow::SelectGammaProfile(bool applyNow) {
+void GammaWindow::selectGammaProfile(bool applyNow) {
     if (gammaProfiles_.gammaDisabled()) {
         return;
     }
-    if (selGamma->currentIndex() <= 0) {
-        for (QLineEdit* box : {txtRed, txtGreen, txtBlue}) {
+    if (selGamma_->currentIndex() <= 0) {
+        for (QLineEdit* box : {txtRed_, txtGreen_, txtBlue_}) {
             box->clear();
         }
-        for (QWidget* w : std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, btnSet}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{lblRed_, lblGreen_, lblBlue_, btnSet_}) {
             w->setEnabled(false);
         }
         return;
     }
-    const QString name = TrimSpaces(selGamma->currentText());
+    const QString name = trimSpaces(selGamma_->currentText());
     for (const GammaProfileRecord& profile : gammaProfiles_.profiles()) {
         if (profile.profileName != name) {
             continue;
         }
         if (applyNow) {
             gammaProfiles_.setGammaprofile(profile.profileFile);
-            gammaProfiles_.ApplyGammaProfile(gammaProfiles_.gammaProfile());
+            gammaProfiles_.applyGammaProfile(gammaProfiles_.gammaProfile());
         } else {
             showNumbers(profile);
         }
@@ -204,43 +206,43 @@ void GammaWindow::SelectGammaProfile(bool applyNow) {
 }
 
 void GammaWindow::showNumbers(const GammaProfileRecord& profile) {
-    txtRed->setText(gammaNumber(profile.redGamma));
-    txtGreen->setText(gammaNumber(profile.greenGamma));
-    txtBlue->setText(gammaNumber(profile.blueGamma));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, btnSet}) {
+    txtRed_->setText(gammaNumber(profile.redGamma));
+    txtGreen_->setText(gammaNumber(profile.greenGamma));
+    txtBlue_->setText(gammaNumber(profile.blueGamma));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblRed_, lblGreen_, lblBlue_, btnSet_}) {
         w->setEnabled(true);
     }
 }
 
 void GammaWindow::setNumbersEnabled(bool enabled) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, txtRed, txtGreen, txtBlue}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblRed_, lblGreen_, lblBlue_, txtRed_,
+                                                      txtGreen_, txtBlue_}) {
         w->setEnabled(enabled);
     }
 }
 
 void GammaWindow::setNumbersVisible(bool visible) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblRed, lblGreen, lblBlue, txtRed, txtGreen, txtBlue}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblRed_, lblGreen_, lblBlue_, txtRed_,
+                                                      txtGreen_, txtBlue_}) {
         w->setVisible(visible);
     }
 }
 
 void GammaWindow::btnSetClick() {
-    SelectGammaProfile(true);
-    gammaProfiles_.storeForce(chkForce->isChecked());
+    selectGammaProfile(true);
+    gammaProfiles_.storeForce(chkForce_->isChecked());
     close();
 }
 
 void GammaWindow::btnCaptureClick() {
-    gammaProfiles_.CaptureGammaProfile();
-    gammaProfiles_.ScanGammaProfiles();
-    FillGammaWindow();
+    gammaProfiles_.captureGammaProfile();
+    gammaProfiles_.scanGammaProfiles();
+    fillGammaWindow();
 }
 
 // Enter in the list sets, whether or not the set button is enabled.
 bool GammaWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == selGamma && event->type() == QEvent::KeyPress) {
+    if (watched == selGamma_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             btnSetClick();

@@ -31,12 +31,12 @@ private:
     void buildControls();
     QLabel* numberLabel(const char* name, const QString& caption, int top);
     QLineEdit* numberBox(const char* name, const QString& caption, int left, int top);
-    void FillGammaWindow();
+    void fillGammaWindow();
     void fillEmpty();
     void fillProfiles();
     void addSorted(const QString& name);
     void selectStoredChoice();
-    void SelectGammaProfile(bool applyNow);
+    void selectGammaProfile(bool applyNow);
     void showNumbers(const GammaProfileRecord& profile);
     void setNumbersEnabled(bool enabled);
     void setNumbersVisible(bool visible);
@@ -44,19 +44,19 @@ private:
     void btnCaptureClick();
 
     GammaProfiles& gammaProfiles_;
-    QFrame* Shape1;
-    QFrame* Line1;
-    QLabel* lblInstruct;
-    QComboBox* selGamma;
-    QCheckBox* chkForce;
-    QPushButton* btnSet;
-    QPushButton* btnCapture;
-    QLabel* lblRed;
-    QLabel* lblGreen;
-    QLabel* lblBlue;
-    QLineEdit* txtRed;
-    QLineEdit* txtGreen;
-    QLineEdit* txtBlue;
+    QFrame* shape1_;
+    QFrame* line1_;
+    QLabel* lblInstruct_;
+    QComboBox* selGamma_;
+    QCheckBox* chkForce_;
+    QPushButton* btnSet_;
+    QPushButton* btnCapture_;
+    QLabel* lblRed_;
+    QLabel* lblGreen_;
+    QLabel* lblBlue_;
+    QLineEdit* txtRed_;
+    QLineEdit* txtGreen_;
+    QLineEdit* txtBlue_;
 };
 
 }  // namespace dorvane

@@ -52,7 +52,7 @@ void RampImage::fromRamp(const DisplayRamp::Ramp& ramp) {
     }
 }
 
-std::optional<ProfileHeader> ReadProfileHeader(QByteArrayView bytes) {
+std::optional<ProfileHeader> readProfileHeader(QByteArrayView bytes) {
     if (bytes.size() < kProfileHeaderSize) {
         return std::nullopt;
     }
@@ -64,7 +64,7 @@ std::optional<ProfileHeader> ReadProfileHeader(QByteArrayView bytes) {
     return header;
 }
 
-bool ReadProfileRecords(QByteArrayView bytes, RampImage& image) {
+bool readProfileRecords(QByteArrayView bytes, RampImage& image) {
     if (bytes.size() < kProfileFileSize) {
         return false;
     }
@@ -76,7 +76,7 @@ bool ReadProfileRecords(QByteArrayView bytes, RampImage& image) {
     return true;
 }
 
-QByteArray ProfileFileBytes(const ProfileHeader& header, const RampImage& image) {
+QByteArray profileFileBytes(const ProfileHeader& header, const RampImage& image) {
     QByteArray out;
     out.reserve(kProfileFileSize);
     appendFloat(out, header.redGamma);
@@ -92,7 +92,7 @@ QByteArray ProfileFileBytes(const ProfileHeader& header, const RampImage& image)
     return out;
 }
 
-QString TrimSpaces(const QString& text) {
+QString trimSpaces(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin) == u' ') {

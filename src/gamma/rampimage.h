@@ -51,14 +51,14 @@ inline constexpr int kProfileNameSize = 32;
 inline constexpr int kProfileFileSize = kProfileHeaderSize + RampImage::kRecords * 3 * 4;
 
 // The header, or nothing when the bytes are too few to hold one.
-std::optional<ProfileHeader> ReadProfileHeader(QByteArrayView bytes);
+std::optional<ProfileHeader> readProfileHeader(QByteArrayView bytes);
 // Loads the 256 records into image; false, leaving image alone, when the
 // bytes are not a whole profile.
-bool ReadProfileRecords(QByteArrayView bytes, RampImage& image);
+bool readProfileRecords(QByteArrayView bytes, RampImage& image);
 // A whole profile file; the name is cut or padded with spaces to 32 bytes.
-QByteArray ProfileFileBytes(const ProfileHeader& header, const RampImage& image);
+QByteArray profileFileBytes(const ProfileHeader& header, const RampImage& image);
 
 // The name without leading and trailing spaces (other blanks are kept).
-QString TrimSpaces(const QString& text);
+QString trimSpaces(const QString& text);
 
 }  // namespace dorvane

@@ -36,7 +36,7 @@ int baseOf(NumberField field) {
 
 }  // namespace
 
-KeyAction FilterKey(NumberField field, char16_t code) {
+KeyAction filterKey(NumberField field, char16_t code) {
     if (code == kCtrlC || code == kBackspace) {
         return {KeyAction::PassOn, QChar()};
     }
@@ -58,15 +58,15 @@ void NumberFields::fieldEdited(NumberField field, const QString& text) {
     state(field).text = text;
     switch (field) {
         case NumberField::Denary:
-            return FromDenary();
+            return fromDenary();
         case NumberField::Hex:
-            return FromHex();
+            return fromHex();
         case NumberField::Binary:
-            return FromBinary();
+            return fromBinary();
         case NumberField::Octal:
-            return FromOctal();
+            return fromOctal();
         case NumberField::Segment:
-            return FromSegment();
+            return fromSegment();
     }
 }
 
@@ -77,37 +77,37 @@ void NumberFields::setRed(NumberField field, bool red) {
     }
 }
 
-void NumberFields::FromDenary() {
-    readField(NumberField::Denary, ReadDenary,
-              {&NumberFields::ShowHex, &NumberFields::ShowBinary, &NumberFields::ShowOctal,
-               &NumberFields::ShowSegment});
+void NumberFields::fromDenary() {
+    readField(NumberField::Denary, readDenary,
+              {&NumberFields::showHex, &NumberFields::showBinary, &NumberFields::showOctal,
+               &NumberFields::showSegment});
 }
 
-void NumberFields::FromHex() {
+void NumberFields::fromHex() {
     if (!updatingFields_) {
         enteredHex_ = text(NumberField::Hex);
     }
-    readField(NumberField::Hex, ReadHex,
-              {&NumberFields::ShowDenary, &NumberFields::ShowBinary, &NumberFields::ShowOctal,
-               &NumberFields::ShowSegment});
+    readField(NumberField::Hex, readHex,
+              {&NumberFields::showDenary, &NumberFields::showBinary, &NumberFields::showOctal,
+               &NumberFields::showSegment});
 }
 
-void NumberFields::FromOctal() {
-    readField(NumberField::Octal, ReadOctal,
-              {&NumberFields::ShowDenary, &NumberFields::ShowHex, &NumberFields::ShowBinary,
-               &NumberFields::ShowSegment});
+void NumberFields::fromOctal() {
+    readField(NumberField::Octal, readOctal,
+              {&NumberFields::showDenary, &NumberFields::showHex, &NumberFields::showBinary,
+               &NumberFields::showSegment});
 }
 
-void NumberFields::FromBinary() {
-    readField(NumberField::Binary, ReadBinary,
-              {&NumberFields::ShowDenary, &NumberFields::ShowHex, &NumberFields::ShowOctal,
-               &NumberFields::ShowSegment});
+void NumberFields::fromBinary() {
+    readField(NumberField::Binary, readBinary,
+              {&NumberFields::showDenary, &NumberFields::showHex, &NumberFields::showOctal,
+               &NumberFields::showSegment});
 }
 
-void NumberFields::FromSegment() {
-    readField(NumberField::Segment, ReadSegment,
-              {&NumberFields::ShowDenary, &NumberFields::ShowHex, &NumberFields::ShowBinary,
-               &NumberFields::ShowOctal});
+void NumberFields::fromSegment() {
+    readField(NumberField::Segment, readSegment,
+              {&NumberFields::showDenary, &NumberFields::showHex, &NumberFields::showBinary,
+               &NumberFields::showOctal});
 }
 
 // The edited field itself is never rewritten unless it cannot be read, so
@@ -118,7 +118,7 @@ void NumberFields::readField(NumberField field, Reading (*read)(QStringView),
         return;
     }
     if (text(field).isEmpty()) {
-        ClearNumberFields();
+        clearNumberFields();
         return;
     }
     const Reading reading = read(text(field));
@@ -131,7 +131,7 @@ void NumberFields::readField(NumberField field, Reading (*read)(QStringView),
     // one (no key pressed, so no reset) is shown in black.
     setRed(field, false);
     for (const SegmentWarning warning : reading.warnings) {
-        dialogs_.show({.text = SegmentWarningText(warning), .icon = MessageIcon::Exclamation});
+        dialogs_.show({.text = segmentWarningText(warning), .icon = MessageIcon::Exclamation});
     }
     for (const Writer writer : writers) {
         (this->*writer)(reading.value);
@@ -151,29 +151,29 @@ void NumberFields::show(NumberField field, const Written& written) {
 }
 
 // The denary field keeps its colour: once red it stays so until typed into.
-void NumberFields::ShowDenary(double value) {
-    write(NumberField::Denary, DenaryText(value));
+void NumberFields::showDenary(double value) {
+    write(NumberField::Denary, denaryText(value));
 }
 
-void NumberFields::ShowHex(double value) {
+void NumberFields::showHex(double value) {
     enteredHex_.clear();
-    show(NumberField::Hex, HexText(value));
+    show(NumberField::Hex, hexText(value));
 }
 
-void NumberFields::ShowOctal(double value) {
-    show(NumberField::Octal, OctalText(value));
+void NumberFields::showOctal(double value) {
+    show(NumberField::Octal, octalText(value));
 }
 
-void NumberFields::ShowBinary(double value) {
-    show(NumberField::Binary, BinaryText(value));
+void NumberFields::showBinary(double value) {
+    show(NumberField::Binary, binaryText(value));
 }
 
-void NumberFields::ShowSegment(double value) {
-    show(NumberField::Segment, SegmentText(value));
+void NumberFields::showSegment(double value) {
+    show(NumberField::Segment, segmentText(value));
 }
 
 // Colours are left as they are.
-void NumberFields::ClearNumberFields() {
+void NumberFields::clearNumberFields() {
     enteredHex_.clear();
     for (const NumberField field : kNumberFields) {
         write(field, QString());

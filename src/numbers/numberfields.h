@@ -29,7 +29,7 @@ struct KeyAction {
 
 // The filter of each field: only its base's digits reach it, small hex
 // letters become capitals. `code` is the key's character code (Ctrl+C is 3).
-KeyAction FilterKey(NumberField field, char16_t code);
+KeyAction filterKey(NumberField field, char16_t code);
 
 // The five fields' texts and colours, kept in step: whichever field is
 // edited is read and the value written into the other four. A field that
@@ -55,18 +55,18 @@ public:
     // why it could not be read; empty once a value of ours replaces it.
     QString enteredHex() const { return enteredHex_; }
 
-    void FromDenary();
-    void FromHex();
-    void FromOctal();
-    void FromBinary();
-    void FromSegment();
+    void fromDenary();
+    void fromHex();
+    void fromOctal();
+    void fromBinary();
+    void fromSegment();
 
-    void ShowDenary(double value);
-    void ShowHex(double value);
-    void ShowOctal(double value);
-    void ShowBinary(double value);
-    void ShowSegment(double value);
-    void ClearNumberFields();
+    void showDenary(double value);
+    void showHex(double value);
+    void showOctal(double value);
+    void showBinary(double value);
+    void showSegment(double value);
+    void clearNumberFields();
 
 signals:
     // A field's text was written here; the window puts it on screen.

@@ -65,19 +65,19 @@ NumbersWindow::NumbersWindow(Dialogs& dialogs, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(&fields_, &NumberFields::textWritten, this, &NumbersWindow::showText);
     connect(&fields_, &NumberFields::colourChanged, this, &NumbersWindow::showColour);
-    connect(doneButton, &QPushButton::clicked, this, &NumbersWindow::done);
+    connect(doneButton_, &QPushButton::clicked, this, &NumbersWindow::done);
 }
 
 void NumbersWindow::buildControls() {
-    numbersFrame = new QGroupBox(u"Number conversions..."_s, this);
-    numbersFrame->setObjectName(u"frmnumconv"_s);
-    instructionLabel = new QLabel(
+    numbersFrame_ = new QGroupBox(u"Number conversions..."_s, this);
+    numbersFrame_->setObjectName(u"frmnumconv"_s);
+    instructionLabel_ = new QLabel(
         u"Enter a number in any of the fields. The others will be updated automatically."_s,
-        numbersFrame);
-    instructionLabel->setObjectName(u"lblinstruct"_s);
-    instructionLabel->setWordWrap(true);
-    auto* grid = new QGridLayout(numbersFrame);
-    grid->addWidget(instructionLabel, 0, 0, 1, 2);
+        numbersFrame_);
+    instructionLabel_->setObjectName(u"lblinstruct"_s);
+    instructionLabel_->setWordWrap(true);
+    auto* grid = new QGridLayout(numbersFrame_);
+    grid->addWidget(instructionLabel_, 0, 0, 1, 2);
     addRow(NumberField::Denary, u"txtden"_s, u"Denary (base 10)"_s, u"lblden"_s, 10);
     addRow(NumberField::Hex, u"txthex"_s, u"Hex (base 16)"_s, u"lblhex"_s, 8);
     addRow(NumberField::Binary, u"txtbin"_s, u"Binary (base 2)"_s, u"lblbin"_s, 20);
@@ -86,29 +86,29 @@ void NumbersWindow::buildControls() {
         ->setAlignment(Qt::AlignHCenter);
     grid->setColumnStretch(1, 1);
 
-    doneButton = new QPushButton(u"&Done"_s, this);
-    doneButton->setObjectName(u"btndone"_s);
+    doneButton_ = new QPushButton(u"&Done"_s, this);
+    doneButton_->setObjectName(u"btndone"_s);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(numbersFrame);
-    column->addWidget(doneButton, 0, Qt::AlignRight);
+    column->addWidget(numbersFrame_);
+    column->addWidget(doneButton_, 0, Qt::AlignRight);
 }
 
 // One row of the frame: the right-aligned caption and its field, which takes
 // the caption as its name for screen readers.
 QLineEdit* NumbersWindow::addRow(NumberField field, const QString& name, const QString& caption,
-                           const QString& labelName, int maxLength) {
-    auto* grid = static_cast<QGridLayout*>(numbersFrame->layout());
+                                 const QString& labelName, int maxLength) {
+    auto* grid = static_cast<QGridLayout*>(numbersFrame_->layout());
     const int row = grid->rowCount();
-    auto* label = new QLabel(caption, numbersFrame);
+    auto* label = new QLabel(caption, numbersFrame_);
     label->setObjectName(labelName);
-    label->setFont(ArialFont(9, true));
+    label->setFont(arialFont(9, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* edit = new QLineEdit(numbersFrame);
+    auto* edit = new QLineEdit(numbersFrame_);
     edit->setObjectName(name);
     edit->setAccessibleName(caption);
-    edit->setFont(ArialFont(14.25));
+    edit->setFont(arialFont(14.25));
     edit->setMaxLength(maxLength);
-    edit->setMinimumWidth(Twips(4200));
+    edit->setMinimumWidth(twips(4200));
     label->setBuddy(edit);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
@@ -122,9 +122,9 @@ QLineEdit* NumbersWindow::addRow(NumberField field, const QString& name, const Q
 }
 
 void NumbersWindow::load() {
-    fields_.ClearNumberFields();
+    fields_.clearNumberFields();
     adjustSize();
-    CentreOnScreen(*this);
+    centreOnScreen(*this);
     show();
     raise();
     activateWindow();
@@ -161,7 +161,7 @@ bool NumbersWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     const NumberField field = kNumberFields.at(static_cast<size_t>(found - edits_.begin()));
     keyPressed(field, *code);
-    return FilterKey(field, *code).kind != KeyAction::PassOn;
+    return filterKey(field, *code).kind != KeyAction::PassOn;
 }
 
 // A key in a red field first empties it (and so all five) and turns it
@@ -172,7 +172,7 @@ void NumbersWindow::keyPressed(NumberField field, char16_t code) {
         fields_.setRed(field, false);
         target->clear();
     }
-    const KeyAction action = FilterKey(field, code);
+    const KeyAction action = filterKey(field, code);
     if (action.kind == KeyAction::Insert) {
         target->insert(QString(action.character));
     } else if (action.kind == KeyAction::EmptyField) {

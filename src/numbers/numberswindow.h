@@ -44,9 +44,9 @@ private:
     NumberFields fields_;
     std::array<QLineEdit*, kNumberFields.size()> edits_{};
     std::array<int, kNumberFields.size()> maxLengths_{};
-    QGroupBox* numbersFrame;
-    QLabel* instructionLabel;
-    QPushButton* doneButton;
+    QGroupBox* numbersFrame_;
+    QLabel* instructionLabel_;
+    QPushButton* doneButton_;
 };
 
 }  // namespace dorvane

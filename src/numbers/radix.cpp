@@ -113,7 +113,7 @@ QString hex4(qint64 n) {
 
 }  // namespace
 
-Reading ReadDenary(QStringView text) {
+Reading readDenary(QStringView text) {
     text = text.trimmed();
     if (!isPlainDecimal(text)) {
         return failed(u"Not a denary number"_s);
@@ -126,20 +126,20 @@ Reading ReadDenary(QStringView text) {
     return valueOf(value);
 }
 
-Reading ReadHex(QStringView text) {
+Reading readHex(QStringView text) {
     return readWhole(text.trimmed(), 16, u"Not a hex number"_s);
 }
 
-Reading ReadOctal(QStringView text) {
+Reading readOctal(QStringView text) {
     return readWhole(text.trimmed(), 8, u"Not an octal number"_s);
 }
 
 // Each "1" adds its power of two counted from the right.
-Reading ReadBinary(QStringView text) {
+Reading readBinary(QStringView text) {
     return readWhole(text.trimmed(), 2, u"Not a binary number"_s);
 }
 
-Reading ReadSegment(QStringView text) {
+Reading readSegment(QStringView text) {
     text = text.trimmed();
     const qsizetype colon = text.indexOf(u':');
     const QStringView segmentPart = colon < 0 ? QStringView() : text.left(colon);
@@ -175,7 +175,7 @@ Reading ReadSegment(QStringView text) {
     return result;
 }
 
-QString DenaryText(double value) {
+QString denaryText(double value) {
     if (std::nearbyint(value) == value && std::fabs(value) < 1e15) {
         return QString::number(static_cast<qint64>(value));
     }
@@ -191,15 +191,15 @@ QString DenaryText(double value) {
     return text;
 }
 
-Written HexText(double value) {
+Written hexText(double value) {
     return wholeText(value, 16);
 }
 
-Written OctalText(double value) {
+Written octalText(double value) {
     return wholeText(value, 8);
 }
 
-Written BinaryText(double value) {
+Written binaryText(double value) {
     QString why;
     const auto n = roundedWithin(value, kLargestAddress, why, u"Number too big"_s);
     if (!n) {
@@ -209,7 +209,7 @@ Written BinaryText(double value) {
 }
 
 // Always the normal form: the offset within one paragraph (0000 to 000F).
-Written SegmentText(double value) {
+Written segmentText(double value) {
     QString why;
     const auto n = roundedWithin(value, kLargestAddress, why, u"Too big"_s);
     if (!n) {
@@ -219,7 +219,7 @@ Written SegmentText(double value) {
     return {.text = hex4(whole / 16) + u':' + hex4(whole % 16)};
 }
 
-QString SegmentWarningText(SegmentWarning warning) {
+QString segmentWarningText(SegmentWarning warning) {
     switch (warning) {
         case SegmentWarning::SegmentTooLarge:
             return u"Segment value is too large - 0x0000 to 0xFFFF..."_s;

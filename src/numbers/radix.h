@@ -34,21 +34,21 @@ struct Written {
 };
 
 // Readers of a field's text (not empty; surrounding spaces are ignored).
-Reading ReadDenary(QStringView text);
-Reading ReadHex(QStringView text);
-Reading ReadOctal(QStringView text);
-Reading ReadBinary(QStringView text);
-Reading ReadSegment(QStringView text);
+Reading readDenary(QStringView text);
+Reading readHex(QStringView text);
+Reading readOctal(QStringView text);
+Reading readBinary(QStringView text);
+Reading readSegment(QStringView text);
 
 // Writers of a value into a form. Denary never fails; the others fail
 // above their form's limit and on negative values.
-QString DenaryText(double value);
-Written HexText(double value);
-Written OctalText(double value);
-Written BinaryText(double value);
-Written SegmentText(double value);
+QString denaryText(double value);
+Written hexText(double value);
+Written octalText(double value);
+Written binaryText(double value);
+Written segmentText(double value);
 
 // The message box text for each segment warning.
-QString SegmentWarningText(SegmentWarning warning);
+QString segmentWarningText(SegmentWarning warning);
 
 }  // namespace dorvane

@@ -19,13 +19,14 @@ void UrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     emit doubleClicked();
 }
 
-AboutDialog::AboutDialog(AlarmWorld& world, const QString& supportUrl, UrlOpener open, QWidget* parent)
+AboutDialog::AboutDialog(AlarmWorld& world, const QString& supportUrl, UrlOpener open,
+                         QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), world_(world), open_(std::move(open)) {
     setObjectName(u"proginfo"_s);
     setWindowTitle(u"About Dorvane"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Twips(4590), Twips(3795));
-    move(Twips(2340), Twips(1935));
+    setFixedSize(twips(4590), twips(3795));
+    move(twips(2340), twips(1935));
     buildControls(world.iconFolder + u"/alarm_waiting.ico"_s);
     connect(urlLink_, &UrlLabel::doubleClicked, this, &AboutDialog::urllinkDblClick);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
@@ -59,23 +60,23 @@ QFrame* etchedLine(QWidget* parent) {
 void AboutDialog::buildControls(const QString& iconFile) {
     picIcon_ = new QLabel(this);
     picIcon_->setObjectName(u"picIcon"_s);
-    picIcon_->setPixmap(LoadIconPicture(iconFile, 32));
+    picIcon_->setPixmap(loadIconPicture(iconFile, 32));
     picIcon_->setFixedSize(32, 32);
-    lblTitle_ = textLabel(u"lblTitle"_s, ArialFont(18, true, true), this);
+    lblTitle_ = textLabel(u"lblTitle"_s, arialFont(18, true, true), this);
     lblTitle_->setText(kAppTitle);
-    lblVersion_ = textLabel(u"lblVersion"_s, ArialFont(14.25), this);
-    dateLabel_ = textLabel(u"lbldate"_s, ArialFont(8.25), this);
-    lblDescription_ = textLabel(u"lblDescription"_s, ArialFont(14.25), this);
+    lblVersion_ = textLabel(u"lblVersion"_s, arialFont(14.25), this);
+    dateLabel_ = textLabel(u"lbldate"_s, arialFont(8.25), this);
+    lblDescription_ = textLabel(u"lblDescription"_s, arialFont(14.25), this);
     lblDescription_->setText(u"An alarm clock that lives in the notification area."_s);
     urlLink_ = new UrlLabel(this);
     urlLink_->setObjectName(u"urllink"_s);
-    urlLink_->setFont(ArialFont(11.25, true));
+    urlLink_->setFont(arialFont(11.25, true));
     urlLink_->setAlignment(Qt::AlignHCenter);
     urlLink_->setStyleSheet(u"color: rgb(0, 0, 64);"_s);
     urlLink_->setCursor(Qt::PointingHandCursor);
     urlLink_->setToolTip(u"Double-click to open"_s);
-    Line1_ = etchedLine(this);
-    lblDisclaimer_ = textLabel(u"lblDisclaimer"_s, ArialFont(8.25), this);
+    line1_ = etchedLine(this);
+    lblDisclaimer_ = textLabel(u"lblDisclaimer"_s, arialFont(8.25), this);
     lblDisclaimer_->setText(
         u"Dorvane comes with no warranty of any kind. Do not rely on it "
         u"alone for anything that must not be missed."_s);
@@ -95,16 +96,16 @@ void AboutDialog::buildControls(const QString& iconFile) {
     column->addLayout(heading);
     column->addWidget(lblDescription_);
     column->addWidget(urlLink_);
-    column->addWidget(Line1_);
+    column->addWidget(line1_);
     column->addWidget(lblDisclaimer_);
     column->addStretch(1);
     column->addWidget(cmdOK_, 0, Qt::AlignRight);
 }
 
 void AboutDialog::load(const QString& supportUrl) {
-    lblVersion_->setText(AboutVersionLine());
+    lblVersion_->setText(aboutVersionLine());
     dateLabel_->setText(kBuildDate);
-    urlLink_->setText(Unscramble(supportUrl));
+    urlLink_->setText(unscramble(supportUrl));
 }
 
 void AboutDialog::urllinkDblClick() {

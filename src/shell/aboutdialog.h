@@ -30,7 +30,7 @@ class AboutDialog final : public QDialog {
 public:
     // supportUrl is the stored, scrambled address.
     AboutDialog(AlarmWorld& world, const QString& supportUrl, UrlOpener open,
-             QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
 
     // The link's double click: asks the desktop to open the address.
     void urllinkDblClick();
@@ -47,7 +47,7 @@ private:
     QLabel* dateLabel_;
     QLabel* lblDescription_;
     UrlLabel* urlLink_;
-    QFrame* Line1_;
+    QFrame* line1_;
     QLabel* lblDisclaimer_;
     QPushButton* cmdOK_;
 };

@@ -16,7 +16,7 @@ constexpr int kOpenerRefused = 2;
 
 }  // namespace
 
-std::optional<OpenFailure> OpenWithDesktop(const QUrl& url) {
+std::optional<OpenFailure> openWithDesktop(const QUrl& url) {
     if (QDesktopServices::openUrl(url)) {
         return std::nullopt;
     }

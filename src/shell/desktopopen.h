@@ -17,6 +17,6 @@ struct OpenFailure {
 using UrlOpener = std::function<std::optional<OpenFailure>(const QUrl&)>;
 
 // The desktop's own opener (xdg-open behind QDesktopServices).
-std::optional<OpenFailure> OpenWithDesktop(const QUrl& url);
+std::optional<OpenFailure> openWithDesktop(const QUrl& url);
 
 }  // namespace dorvane

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     dorvane::Program program([&fonts] { fonts.wait(); });
-    if (!program.Main()) {
+    if (!program.main()) {
         return 0;
     }
     return QApplication::exec();

@@ -25,10 +25,10 @@ NoticeWindow::NoticeWindow(const AlarmWorld& world, QWidget* parent)
     setWindowTitle(u"Message from Dorvane..."_s);
     // A notice must not take the keyboard from what the user is typing in.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(Twips(4350), Twips(945));
+    setFixedSize(twips(4350), twips(945));
     messageLabel_ = new QLabel(this);
     messageLabel_->setObjectName(u"lblmsg"_s);
-    messageLabel_->setFont(ArialFont(14.25));
+    messageLabel_->setFont(arialFont(14.25));
     messageLabel_->setAlignment(Qt::AlignCenter);
     messageLabel_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
@@ -43,7 +43,7 @@ NoticeWindow::NoticeWindow(const AlarmWorld& world, QWidget* parent)
 }
 
 void NoticeWindow::showNotice(const QString& message) {
-    CentreOnScreen(*this);
+    centreOnScreen(*this);
     show();
     QApplication::processEvents();
     messageLabel_->setText(message);

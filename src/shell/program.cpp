@@ -18,21 +18,21 @@
 #include "alarm/reminder.h"
 #include "alarm/ticker.h"
 #include "alarm/timezonetweak.h"
-#include "alarmwindows/alarmlistwindow.h"
 #include "alarmwindows/alarmeditordialog.h"
+#include "alarmwindows/alarmlistwindow.h"
 #include "battery/batteryutility.h"
 #include "conversions/conversionsutility.h"
 #include "gamma/gammautility.h"
 #include "numbers/numbersutility.h"
 #include "platform/linux/paths.h"
 #include "platform/x11/randrdisplayramp.h"
-#include "shell/noticewindow.h"
-#include "shell/traywindow.h"
 #include "shell/aboutdialog.h"
+#include "shell/noticewindow.h"
 #include "shell/programviews.h"
 #include "shell/scramble.h"
 #include "shell/splash.h"
 #include "shell/traycommands.h"
+#include "shell/traywindow.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,7 +63,7 @@ Program::Program(std::function<void()> fontsReady)
 
 Program::~Program() = default;
 
-bool Program::Main() {
+bool Program::main() {
     world_.inMessageBox = false;
     if (!instance_.acquire()) {
         refuseSecondCopy();
@@ -71,8 +71,8 @@ bool Program::Main() {
     }
     world_.iconFolder = installedDataFolder();
     showSplash();
-    world_.contactAddress = Unscramble(ScrambledContactAddress());
-    supportUrl_ = ScrambledSupportUrl();
+    world_.contactAddress = unscramble(scrambledContactAddress());
+    supportUrl_ = scrambledSupportUrl();
     helpFile_ = installedDataFolder() + u"/help/index.html"_s;
 
     createMainWindow();
@@ -82,10 +82,10 @@ bool Program::Main() {
     createAlarmList();
     createNumberConversions();
 
-    ReadTimeZoneTweak(world_, /*atStartUp=*/true);
-    LoadAlarms(world_);
-    if (const int missed = MarkOverdue(world_); missed > 0) {
-        ReviewMissed(world_, missed);
+    readTimeZoneTweak(world_, /*atStartUp=*/true);
+    loadAlarms(world_);
+    if (const int missed = markOverdue(world_); missed > 0) {
+        reviewMissed(world_, missed);
     }
     for (AlarmRecord& alarm : world_.table) {
         alarm.triggered = false;
@@ -101,7 +101,7 @@ bool Program::Main() {
 
 void Program::refuseSecondCopy() {
     dialogs_.show({.text = u"Dorvane is already running..."_s, .icon = MessageIcon::Stop});
-    ShutDown();
+    shutDown();
 }
 
 // Shown before the slow steps, so the user sees at once that we start.
@@ -130,8 +130,8 @@ void Program::createMainWindow() {
     connectTrayMenu();
     tray_.setMenu(trayWindow_->trayMenu());
     waitForTrayHost();
-    AddTrayIcon(world_);
-    trayWindow_->RegenerateIcon = 2;
+    addTrayIcon(world_);
+    trayWindow_->regenerateIcon = 2;
     trayWindow_->hide();
 }
 
@@ -140,9 +140,9 @@ void Program::connectTrayMenu() {
     connect(w, &TrayWindow::alarmListRequested, this, &Program::displayAlarmList);
     connect(w, &TrayWindow::newAlarmRequested, this, &Program::editNewAlarm);
     connect(w, &TrayWindow::helpRequested, this,
-            [this] { OpenHelp(world_, helpFile_, OpenWithDesktop); });
+            [this] { openHelp(world_, helpFile_, openWithDesktop); });
     connect(w, &TrayWindow::aboutRequested, this, &Program::showAbout);
-    connect(w, &TrayWindow::exitRequested, this, [this] { ConfirmExit(world_); });
+    connect(w, &TrayWindow::exitRequested, this, [this] { confirmExit(world_); });
     connect(w, &TrayWindow::utilityRequested, this, &Program::openUtility);
 }
 
@@ -161,7 +161,7 @@ void Program::openUtility(TrayWindow::Utility utility) {
             break;
         case TrayWindow::Utility::BatteryUtility:
             if (battery_) {
-                battery_->Setup();
+                battery_->setup();
             }
             break;
         case TrayWindow::Utility::GammaUtility:
@@ -178,7 +178,7 @@ void Program::startGammaCorrection() {
     displayRamp_ = RandrDisplayRamp::create();
     ownBoxes_ = std::make_unique<OwnBoxes>(world_);
     gamma_ = std::make_unique<GammaUtility>(*displayRamp_, settings_, *ownBoxes_, clock_,
-                                               userDataFolder(), trayWindow_.get());
+                                            userDataFolder(), trayWindow_.get());
     if (!gamma_->readFailedSwitch()) {
         trayWindow_->enableUtility(TrayWindow::Utility::GammaUtility);
     }
@@ -204,8 +204,9 @@ void Program::createAlarmList() {
     AlarmListWindow* list = alarmListWindow_.get();
     connect(list, &AlarmListWindow::newAlarmRequested, this, &Program::editNewAlarm);
     connect(list, &AlarmListWindow::editRequested, this,
-            [this](int index) { alarmEditor().EditAlarm(index); });
-    connect(list, &AlarmListWindow::alarmMenuRequested, trayWindow_.get(), &TrayWindow::popupAlarmMenu);
+            [this](int index) { alarmEditor().editAlarm(index); });
+    connect(list, &AlarmListWindow::alarmMenuRequested, trayWindow_.get(),
+            &TrayWindow::popupAlarmMenu);
     connect(list, &AlarmListWindow::alarmRemoved, this, [this](int index) {
         if (alarmEditor_) {
             alarmEditor_->alarmRemoved(index);
@@ -225,7 +226,7 @@ void Program::displayAlarmList() {
 
 void Program::editNewAlarm() {
     if (alarmListWindow_) {
-        alarmEditor().EditNewAlarm();
+        alarmEditor().editNewAlarm();
     }
 }
 
@@ -235,7 +236,7 @@ void Program::startBatteryMonitor() {
         ownBoxes_ = std::make_unique<OwnBoxes>(world_);
     }
     battery_ = std::make_unique<BatteryUtility>(power_, clock_, *ownBoxes_, trayWindow_.get());
-    battery_->StartBatteryLog();
+    battery_->startBatteryLog();
     trayWindow_->enableUtility(TrayWindow::Utility::BatteryUtility);
     // The number window's hidden way into the graph.
     if (numbers_) {
@@ -246,7 +247,8 @@ void Program::startBatteryMonitor() {
 
 AlarmEditorDialog& Program::alarmEditor() {
     if (!alarmEditor_) {
-        alarmEditor_ = std::make_unique<AlarmEditorDialog>(world_, [this] { return shuttingDown(); });
+        alarmEditor_ =
+            std::make_unique<AlarmEditorDialog>(world_, [this] { return shuttingDown(); });
     }
     return *alarmEditor_;
 }
@@ -270,13 +272,13 @@ void Program::createNumberConversions() {
 void Program::startConversions() {
     conversions_ =
         std::make_unique<ConversionsUtility>(userDataFolder(), dialogs_, trayWindow_.get());
-    conversions_->LoadConversions();
+    conversions_->loadConversions();
     trayWindow_->enableUtility(TrayWindow::Utility::Conversions);
 }
 
 void Program::displayWithoutList() {
     if (world_.alarmCount() == 0) {
-        OfferFirstAlarm(world_);  // nothing to create one with yet
+        offerFirstAlarm(world_);  // nothing to create one with yet
     }
 }
 
@@ -284,7 +286,7 @@ void Program::displayWithoutList() {
 // asking again brings it to the front.
 void Program::showAbout() {
     if (!aboutDialog_) {
-        aboutDialog_ = new AboutDialog(world_, supportUrl_, OpenWithDesktop, trayWindow_.get());
+        aboutDialog_ = new AboutDialog(world_, supportUrl_, openWithDesktop, trayWindow_.get());
     }
     aboutDialog_->show();
     aboutDialog_->raise();
@@ -303,7 +305,7 @@ void Program::waitForTrayHost() {
 
 void Program::tick() {
     const int pendingBefore = world_.pendingCount;
-    AlarmTick(world_, tickerHooks_);
+    alarmTick(world_, tickerHooks_);
     // The due check at second 0 leaves the reminder to the next tick, a whole
     // second late. Bring that first step forward to just after this tick, so
     // the reminder is on screen within milliseconds of its minute; the next
@@ -311,7 +313,7 @@ void Program::tick() {
     if (pendingBefore == 0 && world_.pendingCount > 0) {
         QTimer::singleShot(0, this, [this] {
             if (world_.pendingCount > 0) {
-                ShowReminder(world_);
+                showReminder(world_);
             }
         });
     }
@@ -321,25 +323,25 @@ void Program::tick() {
 // Whether anything may happen on the next second's tick; when nothing can,
 // the heartbeat sleeps until the next minute's due check.
 bool Program::tickHasWork() const {
-    return AlarmTickHasWork(world_) || trayHostRestarted_ || trayWindow_->RegenerateIcon > 0 ||
+    return alarmTickHasWork(world_) || trayHostRestarted_ || trayWindow_->regenerateIcon > 0 ||
            gamma_->gammaProfiles().gammaCountdown() > 0;
 }
 
 // The utilities' share of the due check, taken before the alarms are checked.
 void Program::everyMinute() {
     if (battery_) {
-        battery_->SampleBattery();
+        battery_->sampleBattery();
     }
 }
 
 // The countdowns, after the alarms' share of each tick: the tray icon's
 // first, then the utilities'.
 void Program::everyTick() {
-    TrayIconTick(world_, trayWindow_->RegenerateIcon, std::exchange(trayHostRestarted_, false));
+    trayIconTick(world_, trayWindow_->regenerateIcon, std::exchange(trayHostRestarted_, false));
     gamma_->everyTick();
 }
 
-void Program::ShutDown() {
+void Program::shutDown() {
     shutdown_.run({
         .removeTrayIcon = [this] { tray_.setTrayAction(SystemTray::Delete); },
         .closeWindows = [this] { closeEveryWindow(); },

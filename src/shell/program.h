@@ -15,9 +15,9 @@
 #include "platform/linux/sysfspowersource.h"
 #include "platform/linux/systemclock.h"
 #include "platform/linux/timerfdwakeup.h"
-#include "shell/traywindow.h"
 #include "shell/shutdownsequence.h"
 #include "shell/trayicon.h"
+#include "shell/traywindow.h"
 
 namespace dorvane {
 
@@ -44,9 +44,9 @@ public:
     ~Program() override;
 
     // Runs start-up; false when this copy must not go on (another one runs).
-    bool Main();
+    bool main();
     // Ends the process; returns only when a shutdown is already under way.
-    void ShutDown();
+    void shutDown() override;
 
     AlarmWorld& world() { return world_; }
     QtSystemTray& tray() { return tray_; }
@@ -66,8 +66,6 @@ public:
     void editNewAlarm();
 
 private:
-    void shutDown() override { ShutDown(); }
-
     void refuseSecondCopy();
     void closeEveryWindow();
     void showSplash();

@@ -14,7 +14,7 @@ bool ProgramViews::listVisible() const {
 
 void ProgramViews::buildAlarmTree() {
     if (alarmListWindow_) {
-        alarmListWindow_->BuildAlarmTree();
+        alarmListWindow_->buildAlarmTree();
     }
 }
 

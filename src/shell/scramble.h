@@ -7,10 +7,10 @@ namespace dorvane {
 // The contact and support addresses are kept scrambled in the binary so
 // they are not harvested as plain text; each character is XORed with a
 // constant (an involution: scrambling is the same operation).
-QString Unscramble(const QString& text);
+QString unscramble(const QString& text);
 
 // The two addresses in their stored, scrambled form.
-QString ScrambledContactAddress();
-QString ScrambledSupportUrl();
+QString scrambledContactAddress();
+QString scrambledSupportUrl();
 
 }  // namespace dorvane

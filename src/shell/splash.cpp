@@ -24,7 +24,7 @@ constexpr int kIconSize = 32;
 QLabel* iconLabel(const QString& name, const QString& file, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setPixmap(LoadIconPicture(file, kIconSize));
+    label->setPixmap(loadIconPicture(file, kIconSize));
     label->setFixedSize(kIconSize, kIconSize);
     return label;
 }
@@ -35,7 +35,7 @@ Splash::Splash(const QString& iconFolder, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(u"splash"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Twips(3375), Twips(2670));
+    setFixedSize(twips(3375), twips(2670));
     buildControls(iconFolder);
     splashTimer_ = new QTimer(this);
     splashTimer_->setObjectName(u"splashtimer"_s);
@@ -58,14 +58,14 @@ void Splash::buildControls(const QString& iconFolder) {
     triggerIcon_ = iconLabel(u"icotrigger"_s, iconFolder + u"/alarm_active.ico"_s, splashFrame_);
     nameLabel_ = new QLabel(splashFrame_);
     nameLabel_->setObjectName(u"lblname"_s);
-    nameLabel_->setFont(ArialFont(32.25, true));
+    nameLabel_->setFont(arialFont(32.25, true));
     versionLabel_ = new QLabel(u"Version x.xxrx (xxxx/xx/xx)"_s, splashFrame_);
     versionLabel_->setObjectName(u"lblvers"_s);
-    versionLabel_->setFont(ArialFont(14.25));
+    versionLabel_->setFont(arialFont(14.25));
     versionLabel_->setWordWrap(true);
     authorLabel_ = new QLabel(u"Written for you by the Dorvane team"_s, splashFrame_);
     authorLabel_->setObjectName(u"lblauthor"_s);
-    authorLabel_->setFont(ArialFont(8.25));
+    authorLabel_->setFont(arialFont(8.25));
 
     auto* grid = new QGridLayout(splashFrame_);
     // The title at 32 points needs nearly all the width beside the icons.
@@ -82,11 +82,11 @@ void Splash::buildControls(const QString& iconFolder) {
 }
 
 void Splash::load() {
-    CentreOnScreen(*this);
+    centreOnScreen(*this);
     show();
     nameLabel_->setText(kAppTitle);
     nameLabel_->adjustSize();
-    versionLabel_->setText(SplashVersionLine());
+    versionLabel_->setText(splashVersionLine());
     for (int pass = 0; pass < 2; ++pass) {
         repaintNow();
     }

@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
-void ConfirmExit(AlarmWorld& world) {
+void confirmExit(AlarmWorld& world) {
     // inMessageBox stays set until ShutDown has run: no click may open anything
     // between the answer and the end.
     world.inMessageBox = true;
@@ -39,14 +39,14 @@ QString helpFailure(const QString& helpFile, const UrlOpener& open) {
 
 }  // namespace
 
-void OpenHelp(AlarmWorld& world, const QString& helpFile, const UrlOpener& open) {
+void openHelp(AlarmWorld& world, const QString& helpFile, const UrlOpener& open) {
     const QString failure = helpFailure(helpFile, open);
     if (!failure.isEmpty()) {
         world.messageBox({.text = failure});
     }
 }
 
-bool OfferFirstAlarm(AlarmWorld& world) {
+bool offerFirstAlarm(AlarmWorld& world) {
     const MessageAnswer answer =
         world.messageBox({.text = u"There are no alarms currently set..."_s + kCrLf + kCrLf +
                                   u"Would you like to create a new alarm?"_s,

@@ -6,13 +6,13 @@
 namespace dorvane {
 
 // "E&xit Dorvane": asks first, then ShutDown.
-void ConfirmExit(AlarmWorld& world);
+void confirmExit(AlarmWorld& world);
 
 // "&Help": opens our help page in the desktop's browser; a missing page or
 // a refused request is reported in a box.
-void OpenHelp(AlarmWorld& world, const QString& helpFile, const UrlOpener& open);
+void openHelp(AlarmWorld& world, const QString& helpFile, const UrlOpener& open);
 
 // With no alarms set, asks whether to create one; true on Yes.
-bool OfferFirstAlarm(AlarmWorld& world);
+bool offerFirstAlarm(AlarmWorld& world);
 
 }  // namespace dorvane

@@ -4,33 +4,33 @@
 
 namespace dorvane {
 
-void AddTrayIcon(AlarmWorld& world) {
+void addTrayIcon(AlarmWorld& world) {
     SystemTray& tray = world.platform.tray;
-    tray.setIconFile(world.iconFolder + u'/' + TrayPictureFile(TrayPicture::Normal));
+    tray.setIconFile(world.iconFolder + u'/' + trayPictureFile(TrayPicture::Normal));
     tray.setSystrayText(kAddTooltip);
     tray.setTrayAction(SystemTray::Add);
 }
 
-void TrayHostRestarted(AlarmWorld& world, int& RegenerateIcon) {
-    RegenerateIcon = 2;
+void trayHostRestarted(AlarmWorld& world, int& regenerateIcon) {
+    regenerateIcon = 2;
     world.platform.tray.setTrayAction(SystemTray::Delete);
 }
 
-void RegenerateIconStep(AlarmWorld& world, int& RegenerateIcon) {
-    if (RegenerateIcon <= 0) {
+void regenerateIconStep(AlarmWorld& world, int& regenerateIcon) {
+    if (regenerateIcon <= 0) {
         return;
     }
-    if (--RegenerateIcon == 0) {
-        AddTrayIcon(world);
-        RefreshTrayIcon(world, false);
+    if (--regenerateIcon == 0) {
+        addTrayIcon(world);
+        refreshTrayIcon(world, false);
     }
 }
 
-void TrayIconTick(AlarmWorld& world, int& RegenerateIcon, bool hostCameBack) {
+void trayIconTick(AlarmWorld& world, int& regenerateIcon, bool hostCameBack) {
     if (hostCameBack) {
-        TrayHostRestarted(world, RegenerateIcon);
+        trayHostRestarted(world, regenerateIcon);
     }
-    RegenerateIconStep(world, RegenerateIcon);
+    regenerateIconStep(world, regenerateIcon);
 }
 
 }  // namespace dorvane

@@ -70,15 +70,15 @@ QAction* TrayWindow::addSeparator(QMenu& menu, const char* name) {
 }
 
 void TrayWindow::buildSystrayMenu() {
-    menu_systray_ = addMenu("menu_systray", u"SysTray menu"_s);
-    QMenu& menu = *menu_systray_;
+    menuSystray_ = addMenu("menu_systray", u"SysTray menu"_s);
+    QMenu& menu = *menuSystray_;
     connect(addItem(menu, "menu_systray_alarms", u"&Alarms..."_s), &QAction::triggered, this,
             &TrayWindow::alarmListRequested);
     connect(addItem(menu, "menu_systray_add", u"A&dd an alarm..."_s), &QAction::triggered, this,
             &TrayWindow::newAlarmRequested);
     addSeparator(menu, "menu_systray_sep1");
     buildUtilitiesMenu();
-    menu.addMenu(menu_systray_utils_);
+    menu.addMenu(menuSystrayUtils_);
     addSeparator(menu, "menu_systray_sep2");
     connect(addItem(menu, "menu_systray_help", u"&Help"_s), &QAction::triggered, this,
             &TrayWindow::helpRequested);
@@ -90,8 +90,8 @@ void TrayWindow::buildSystrayMenu() {
 }
 
 void TrayWindow::buildUtilitiesMenu() {
-    menu_systray_utils_ = addMenu("menu_systray_utils", u"&Utilities"_s);
-    menu_systray_utils_->menuAction()->setObjectName(u"menu_systray_utils"_s);
+    menuSystrayUtils_ = addMenu("menu_systray_utils", u"&Utilities"_s);
+    menuSystrayUtils_->menuAction()->setObjectName(u"menu_systray_utils"_s);
     const std::pair<const char*, const char*> items[] = {
         {"menu_systray_utils_conv", "&Conversions..."},
         {"menu_systray_utils_numconv", "&Number conversions..."},
@@ -100,7 +100,7 @@ void TrayWindow::buildUtilitiesMenu() {
     };
     int utility = 0;
     for (const auto& [name, caption] : items) {
-        QAction* item = addItem(*menu_systray_utils_, name, QString::fromLatin1(caption));
+        QAction* item = addItem(*menuSystrayUtils_, name, QString::fromLatin1(caption));
         connect(item, &QAction::triggered, this,
                 [this, which = Utility(utility++)] { emit utilityRequested(which); });
         // Each utility's item comes alive when its window is built.
@@ -109,19 +109,19 @@ void TrayWindow::buildUtilitiesMenu() {
 }
 
 QAction* TrayWindow::utilityItem(Utility utility) const {
-    return menu_systray_utils_->actions().at(static_cast<int>(utility));
+    return menuSystrayUtils_->actions().at(static_cast<int>(utility));
 }
 
 void TrayWindow::buildAlarmMenu() {
-    menu_alarm_ = addMenu("menu_alarm", u"Alarm menu"_s);
-    QMenu& menu = *menu_alarm_;
-    menu_alarm_info_ = addItem(menu, "menu_alarm_info", u"&Information on this alarm"_s);
-    connect(menu_alarm_info_, &QAction::triggered, this, &TrayWindow::alarmInfoRequested);
-    menu_alarm_sep0_ = addSeparator(menu, "menu_alarm_sep0");
+    menuAlarm_ = addMenu("menu_alarm", u"Alarm menu"_s);
+    QMenu& menu = *menuAlarm_;
+    menuAlarmInfo_ = addItem(menu, "menu_alarm_info", u"&Information on this alarm"_s);
+    connect(menuAlarmInfo_, &QAction::triggered, this, &TrayWindow::alarmInfoRequested);
+    menuAlarmSep0_ = addSeparator(menu, "menu_alarm_sep0");
     connect(addItem(menu, "menu_alarm_edit", u"&Edit this alarm..."_s), &QAction::triggered, this,
             &TrayWindow::alarmEditRequested);
     buildDeferMenu();
-    menu.addMenu(menu_alarm_defer_);
+    menu.addMenu(menuAlarmDefer_);
     addSeparator(menu, "menu_alarm_sep1");
     connect(addItem(menu, "menu_alarm_delete", u"&Delete this alarm"_s), &QAction::triggered, this,
             &TrayWindow::alarmDeleteRequested);
@@ -132,18 +132,18 @@ void TrayWindow::buildAlarmMenu() {
 }
 
 void TrayWindow::buildDeferMenu() {
-    menu_alarm_defer_ = addMenu("menu_alarm_defer", u"Defe&r this alarm by:"_s);
-    menu_alarm_defer_->menuAction()->setObjectName(u"menu_alarm_defer"_s);
+    menuAlarmDefer_ = addMenu("menu_alarm_defer", u"Defe&r this alarm by:"_s);
+    menuAlarmDefer_->menuAction()->setObjectName(u"menu_alarm_defer"_s);
     for (std::size_t i = 0; i < kDeferralCommands.size(); ++i) {
         const DeferralCommand& command = kDeferralCommands[i];
         QAction* item =
-            addItem(*menu_alarm_defer_, command.name, QString::fromLatin1(command.caption));
+            addItem(*menuAlarmDefer_, command.name, QString::fromLatin1(command.caption));
         connect(item, &QAction::triggered, this,
                 [this, command] { emit alarmDeferRequested(command.minutes, command.days); });
         if (i + 1 == kEndOfHours) {
-            addSeparator(*menu_alarm_defer_, "menu_alarm_defersep1");
+            addSeparator(*menuAlarmDefer_, "menu_alarm_defersep1");
         } else if (i + 1 == kEndOfDays) {
-            addSeparator(*menu_alarm_defer_, "menu_alarm_defersep2");
+            addSeparator(*menuAlarmDefer_, "menu_alarm_defersep2");
         }
     }
 }
@@ -153,8 +153,8 @@ void TrayWindow::applyStartupSwitches(const SettingsStore& settings) {
 }
 
 void TrayWindow::showAlarmInfo(bool visible) {
-    menu_alarm_info_->setVisible(visible);
-    menu_alarm_sep0_->setVisible(visible);
+    menuAlarmInfo_->setVisible(visible);
+    menuAlarmSep0_->setVisible(visible);
 }
 
 void TrayWindow::enableUtility(Utility utility) {
@@ -162,7 +162,7 @@ void TrayWindow::enableUtility(Utility utility) {
 }
 
 void TrayWindow::popupAlarmMenu(const QPoint& globalPos) {
-    menu_alarm_->popup(globalPos);
+    menuAlarm_->popup(globalPos);
 }
 
 void TrayWindow::trayMouseUp(int button) {
@@ -172,7 +172,7 @@ void TrayWindow::trayMouseUp(int button) {
         return;
     }
     if (button == SystemTray::RightButton) {
-        menu_systray_->popup(QCursor::pos());
+        menuSystray_->popup(QCursor::pos());
         return;
     }
     emit alarmListRequested();

@@ -25,7 +25,7 @@ public:
     TrayWindow(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent = nullptr);
 
     // Ticks left until the tray icon is added again; 0 means nothing pending.
-    int RegenerateIcon = 0;
+    int regenerateIcon = 0;
 
     void enableTicker();
     void stopTicker();
@@ -51,7 +51,7 @@ public:
     // The alarm menu, for the alarm selected in the list.
     void popupAlarmMenu(const QPoint& globalPos);
     // The tray menu, for tray hosts that draw it themselves.
-    QMenu* trayMenu() const { return menu_systray_; }
+    QMenu* trayMenu() const { return menuSystray_; }
 
 signals:
     // Once per second, on the wall clock's second boundary.
@@ -89,12 +89,12 @@ private:
     bool tickerEnabled_ = false;
     bool sleepingForMinute_ = false;
 
-    QMenu* menu_systray_;
-    QMenu* menu_systray_utils_;
-    QMenu* menu_alarm_;
-    QMenu* menu_alarm_defer_;
-    QAction* menu_alarm_info_;
-    QAction* menu_alarm_sep0_;
+    QMenu* menuSystray_;
+    QMenu* menuSystrayUtils_;
+    QMenu* menuAlarm_;
+    QMenu* menuAlarmDefer_;
+    QAction* menuAlarmInfo_;
+    QAction* menuAlarmSep0_;
 };
 
 }  // namespace dorvane

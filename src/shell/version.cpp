@@ -13,11 +13,11 @@ QString majorMinor(int major, int minor) {
 
 }  // namespace
 
-QString SplashVersionLine(int major, int minor) {
+QString splashVersionLine(int major, int minor) {
     return u"Version "_s + majorMinor(major, minor) + u" ("_s + kBuildDate + u')';
 }
 
-QString AboutVersionLine(int major, int minor, int revision) {
+QString aboutVersionLine(int major, int minor, int revision) {
     return u"Version "_s + majorMinor(major, minor) + u'r' + QString::number(revision);
 }
 

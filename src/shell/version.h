@@ -12,9 +12,9 @@ inline constexpr int kVersionRevision = 0;
 inline const QString kBuildDate = QStringLiteral("2009/07/26");
 
 // "Version 0.14 (2009/07/26)": the splash shows no revision.
-QString SplashVersionLine(int major = kVersionMajor, int minor = kVersionMinor);
+QString splashVersionLine(int major = kVersionMajor, int minor = kVersionMinor);
 // "Version 0.14r0", as About shows it.
-QString AboutVersionLine(int major = kVersionMajor, int minor = kVersionMinor,
+QString aboutVersionLine(int major = kVersionMajor, int minor = kVersionMinor,
                          int revision = kVersionRevision);
 
 }  // namespace dorvane

@@ -12,11 +12,11 @@ namespace dorvane {
 constexpr int kTwipsPerPixel = 15;
 
 // Twips to logical pixels, to the nearest pixel.
-constexpr int Twips(int twips) {
+constexpr int twips(int twips) {
     return (twips >= 0 ? twips + kTwipsPerPixel / 2 : twips - kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
-constexpr int PixelsToTwips(int pixels) {
+constexpr int pixelsToTwips(int pixels) {
     return pixels * kTwipsPerPixel;
 }
 
@@ -25,9 +25,9 @@ inline constexpr Qt::WindowFlags kDialogWithCloseBox =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // Arial, which fontconfig maps to its metric twin Liberation Sans.
-QFont ArialFont(qreal points, bool bold = false, bool italic = false);
+QFont arialFont(qreal points, bool bold = false, bool italic = false);
 
 // Puts a window's frame in the middle of the available area of its screen.
-void CentreOnScreen(QWidget& window);
+void centreOnScreen(QWidget& window);
 
 }  // namespace dorvane

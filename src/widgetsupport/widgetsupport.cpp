@@ -5,7 +5,7 @@
 
 namespace dorvane {
 
-QFont ArialFont(qreal points, bool bold, bool italic) {
+QFont arialFont(qreal points, bool bold, bool italic) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -13,7 +13,7 @@ QFont ArialFont(qreal points, bool bold, bool italic) {
     return font;
 }
 
-void CentreOnScreen(QWidget& window) {
+void centreOnScreen(QWidget& window) {
     if (const QScreen* screen = window.screen()) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

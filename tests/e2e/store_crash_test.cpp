@@ -63,7 +63,7 @@ int saveLoop(const QString& iniPath, int fd, char first) {
     writeByte(fd, 'r');
     for (unsigned n = 0;; ++n) {
         w.world.table = tables[n % 2];
-        if (!SaveAlarms(w.world)) {
+        if (!saveAlarms(w.world)) {
             writeByte(fd, 'x');
             return 1;
         }
@@ -114,7 +114,7 @@ void onStuckSave(int) {
 // What a fresh start of the program sees, then its next save.
 char loadAndResave(const QString& iniPath, const AlarmTable& a, const AlarmTable& b) {
     IniWorld w(iniPath);
-    LoadAlarms(w.world);
+    loadAlarms(w.world);
     if (!w.dialogs.shown.empty()) {
         fail("loading after a kill showed a box: " +
              w.dialogs.shown.front().box.text.left(200).toStdString());
@@ -125,7 +125,7 @@ char loadAndResave(const QString& iniPath, const AlarmTable& a, const AlarmTable
     }
     describeLock(iniPath);
     ::alarm(kStuckSaveSeconds);
-    const bool saved = SaveAlarms(w.world);
+    const bool saved = saveAlarms(w.world);
     ::alarm(0);
     if (!saved) {
         fail("the save after a kill failed: " + w.dialogs.texts().join(u' ').toStdString());
@@ -197,7 +197,7 @@ std::chrono::microseconds seedAndTimeSave(const QString& iniPath, const AlarmTab
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer timer;
         timer.start();
-        if (!SaveAlarms(w.world)) {
+        if (!saveAlarms(w.world)) {
             fail("saving table A failed");
         }
         fastest = std::min(fastest, timer.nsecsElapsed());

@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const QString formula =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString text = ResultText(EvaluateFormula(formula, x, conversionMemory), u" u"_s);
+    const QString text = resultText(evaluateFormula(formula, x, conversionMemory), u" u"_s);
     const QString lower = text.toLower();
     if (text.isEmpty() || lower.contains(u"inf"_s) || lower.contains(u"nan"_s)) {
         __builtin_trap();
     }
-    ReadInputNumber(formula);
+    readInputNumber(formula);
     return 0;
 }

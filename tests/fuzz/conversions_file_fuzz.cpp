@@ -34,7 +34,7 @@ bool writable(const ConversionTable& table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const ConversionsReading reading = ReadConversionsBytes(bytes);
+    const ConversionsReading reading = readConversionsBytes(bytes);
     if (!reading.failure.isEmpty()) {
         if (!reading.table.isEmpty() || !isOneOfTheMessages(reading.failure)) {
             __builtin_trap();
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     }
     if (writable(reading.table)) {
-        const ConversionsReading again = ReadConversionsBytes(WriteConversionsBytes(reading.table));
+        const ConversionsReading again = readConversionsBytes(writeConversionsBytes(reading.table));
         if (!again.failure.isEmpty() || again.table != reading.table) {
             __builtin_trap();
         }

@@ -18,12 +18,12 @@ namespace {
 
 // What is read must write back to the same bytes (the name as Latin-1).
 void checkRoundTrip(QByteArrayView bytes) {
-    const auto header = ReadProfileHeader(bytes);
+    const auto header = readProfileHeader(bytes);
     RampImage image;
-    if (!ReadProfileRecords(bytes, image)) {
+    if (!readProfileRecords(bytes, image)) {
         return;
     }
-    if (!header || ProfileFileBytes(*header, image) != bytes.first(kProfileFileSize)) {
+    if (!header || profileFileBytes(*header, image) != bytes.first(kProfileFileSize)) {
         std::abort();
     }
 }
@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     testing::FakeDialogs dialogs;
     testing::FakeClock clock;
     GammaProfiles gamma({display, settings, dialogs, clock, folder.path()});
-    gamma.ScanGammaProfiles();
-    gamma.ApplyGammaProfile(QStringLiteral("gamma_fuzz.dat"));
+    gamma.scanGammaProfiles();
+    gamma.applyGammaProfile(QStringLiteral("gamma_fuzz.dat"));
     // An applied ramp is never one that blanks a colour.
     if (display.sets > 0) {
         for (int colour = 0; colour < 3; ++colour) {

@@ -22,7 +22,7 @@ QByteArray savedTable(int count) {
     const QString path = folder.path() + QStringLiteral("/Dorvane.ini");
     testing::IniWorld w(path);
     w.world.table = testing::makeTable('A', count);
-    if (!SaveAlarms(w.world)) {
+    if (!saveAlarms(w.world)) {
         std::fprintf(stderr, "cannot save a table of %d alarms\n", count);
         std::exit(1);
     }

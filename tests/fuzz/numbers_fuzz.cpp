@@ -29,17 +29,17 @@ void require(bool condition) {
 Reading readAs(NumberField field, QStringView text) {
     switch (field) {
         case NumberField::Denary:
-            return ReadDenary(text);
+            return readDenary(text);
         case NumberField::Hex:
-            return ReadHex(text);
+            return readHex(text);
         case NumberField::Binary:
-            return ReadBinary(text);
+            return readBinary(text);
         case NumberField::Octal:
-            return ReadOctal(text);
+            return readOctal(text);
         case NumberField::Segment:
             break;
     }
-    return ReadSegment(text);
+    return readSegment(text);
 }
 
 // Whatever a writer shows, the matching reader reads back as the whole
@@ -49,10 +49,10 @@ void roundTrips(double value) {
     const struct {
         Written written;
         Reading (*read)(QStringView);
-    } forms[] = {{HexText(value), ReadHex},
-                 {OctalText(value), ReadOctal},
-                 {BinaryText(value), ReadBinary},
-                 {SegmentText(value), ReadSegment}};
+    } forms[] = {{hexText(value), readHex},
+                 {octalText(value), readOctal},
+                 {binaryText(value), readBinary},
+                 {segmentText(value), readSegment}};
     for (const auto& form : forms) {
         if (!form.written.failed) {
             const Reading back = form.read(form.written.text);
@@ -60,7 +60,7 @@ void roundTrips(double value) {
         }
     }
     if (whole == value) {
-        const Reading back = ReadDenary(DenaryText(value));
+        const Reading back = readDenary(denaryText(value));
         require(back.ok() && back.value == value);
     }
 }

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Platform{fakes.clock, ini, fakes.dialogs, fakes.shutdown, fakes.sound, fakes.tray}};
     fakes.dialogs.world = &world;
     try {
-        LoadAlarms(world);
-        SaveAlarms(world);
+        loadAlarms(world);
+        saveAlarms(world);
     } catch (const std::exception&) {
         // The fake shutdown throws so that a test sees it; the program would end here.
     }

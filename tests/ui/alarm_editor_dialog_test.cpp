@@ -38,7 +38,9 @@ struct SetAlarmTest : ::testing::Test {
     QLineEdit* alarmMinute() const { return child<QLineEdit>(editor.get(), "almmin"); }
     QCheckBox* alarmPm() const { return child<QCheckBox>(editor.get(), "almpm"); }
     QCheckBox* alarmTweak() const { return child<QCheckBox>(editor.get(), "almtweak"); }
-    QPlainTextEdit* alarmMessage() const { return child<QPlainTextEdit>(editor.get(), "almmessage"); }
+    QPlainTextEdit* alarmMessage() const {
+        return child<QPlainTextEdit>(editor.get(), "almmessage");
+    }
     QPushButton* acceptButton() const { return child<QPushButton>(editor.get(), "btnaccept"); }
     QPushButton* cancelButton() const { return child<QPushButton>(editor.get(), "btncancel"); }
     QRadioButton* repeatOption(int i) const {
@@ -75,13 +77,13 @@ TEST_F(SetAlarmTest, NewAlarmProposesFiveMinutesAheadAndHoldsRemindersBack) {
     };
     for (const Case& c : cases) {
         p.clock.current = c.now;
-        editor->EditNewAlarm();
+        editor->editNewAlarm();
         EXPECT_EQ(alarmDate()->selectedDate(), c.date) << c.now.toString().toStdString();
         EXPECT_EQ(alarmHour()->text(), c.hour);
         EXPECT_EQ(alarmMinute()->text(), c.minute);
         cancelButton()->click();
     }
-    editor->EditNewAlarm();
+    editor->editNewAlarm();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->windowTitle(), u"Set an alarm"_s);
     EXPECT_EQ(editor->editIndex, -1);
@@ -111,11 +113,11 @@ TEST_F(SetAlarmTest, RefusalsComeInTheirOrderAndKeepTheEditorOpen) {
          u"You cannot set an alarm without a message, how will you know what the alarm is for? "
          u":-)"_s},
     };
-    editor->EditNewAlarm();
+    editor->editNewAlarm();
     for (const Case& c : cases) {
         p.dialogs.shown.clear();
         enter(kToday, c.hour, c.minute, c.message);
-        EXPECT_FALSE(editor->AcceptAlarm()) << c.refusal.toStdString();
+        EXPECT_FALSE(editor->acceptAlarm()) << c.refusal.toStdString();
         ASSERT_EQ(p.dialogs.shown.size(), 1u) << c.refusal.toStdString();
         const auto& shown = p.dialogs.shown[0];
         EXPECT_EQ(shown.box.text, c.refusal);
@@ -142,9 +144,9 @@ TEST_F(SetAlarmTest, PmAddsTwelveHoursBelowNoonAndOnlyWarnsOnA24HourTime) {
                           {u"13"_s, true, 13, true},  {u"11"_s, false, 11, false}};
     for (const Case& c : cases) {
         p.dialogs.shown.clear();
-        editor->EditNewAlarm();
+        editor->editNewAlarm();
         enter(kTomorrow, c.hour, u"15"_s, u"Pills"_s, c.pm);
-        ASSERT_TRUE(editor->AcceptAlarm()) << c.hour.toStdString();
+        ASSERT_TRUE(editor->acceptAlarm()) << c.hour.toStdString();
         const AlarmRecord& r = p.world.table.at(p.world.alarmCount());
         EXPECT_EQ(r.hour, c.stored) << c.hour.toStdString();
         EXPECT_EQ(r.displayHour, c.stored);
@@ -156,9 +158,9 @@ TEST_F(SetAlarmTest, PmAddsTwelveHoursBelowNoonAndOnlyWarnsOnA24HourTime) {
 
 TEST_F(SetAlarmTest, PmNoticeComesBeforeThePastRefusal) {
     p.clock.set(2024, 3, 5, 14, 0);
-    editor->EditNewAlarm();
+    editor->editNewAlarm();
     enter(kToday, u"13"_s, u"30"_s, u"Lunch"_s, true);
-    EXPECT_FALSE(editor->AcceptAlarm());
+    EXPECT_FALSE(editor->acceptAlarm());
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
     EXPECT_EQ(p.dialogs.shown[0].box.text,
               u"The 'PM' option does not need to be ticked if you are entering the time in 24 "
@@ -170,7 +172,7 @@ TEST_F(SetAlarmTest, PmNoticeComesBeforeThePastRefusal) {
 
 TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
     views.listShown = true;
-    editor->EditNewAlarm();
+    editor->editNewAlarm();
     enter(kTomorrow, u"9"_s, u"30"_s, u"  Dentist  "_s);
     alarmImportant()->setChecked(true);
     alarmRepeat()->click();
@@ -199,7 +201,7 @@ TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
 }
 
 TEST_F(SetAlarmTest, TypedFieldsAreTakenAsTheUserLeftThem) {
-    editor->EditNewAlarm();
+    editor->editNewAlarm();
     alarmDate()->setSelectedDate(kTomorrow);
     alarmHour()->selectAll();
     QTest::keyClicks(alarmHour(), u"175"_s);  // two characters at most
@@ -208,7 +210,7 @@ TEST_F(SetAlarmTest, TypedFieldsAreTakenAsTheUserLeftThem) {
     QTest::keyClicks(alarmMessage(), QString(900, u'x'));
     EXPECT_EQ(alarmHour()->text(), u"17"_s);
     EXPECT_EQ(alarmMessage()->toPlainText().size(), 888);
-    ASSERT_TRUE(editor->AcceptAlarm());
+    ASSERT_TRUE(editor->acceptAlarm());
     EXPECT_EQ(p.world.table.at(2).minute, 5);
     EXPECT_EQ(p.world.table.at(2).hour, 17);
 }
@@ -231,12 +233,12 @@ TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
     for (const Case& c : cases) {
         tweak(c.setting);
         views.notices.clear();
-        editor->EditNewAlarm();
+        editor->editNewAlarm();
         EXPECT_FALSE(alarmTweak()->isHidden());
         EXPECT_EQ(alarmTweak()->text(), c.setting.section(u'!', 1));
         enter(c.shown, c.hour, u"30"_s, u"Call"_s);
         alarmTweak()->setChecked(true);
-        ASSERT_TRUE(editor->AcceptAlarm()) << c.setting.toStdString();
+        ASSERT_TRUE(editor->acceptAlarm()) << c.setting.toStdString();
         const AlarmRecord& r = p.world.table.at(p.world.alarmCount());
         EXPECT_EQ(QDate(r.year, r.month, r.day), c.trigger);
         EXPECT_EQ(r.hour, c.triggerHour);
@@ -253,15 +255,15 @@ TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
 TEST_F(SetAlarmTest, RefusedTweakedAlarmLeavesTheCalendarOnTheEnteredDate) {
     tweak(u"-5!New York"_s);
     p.clock.set(2025, 3, 1, 3, 0);
-    editor->EditNewAlarm();
+    editor->editNewAlarm();
     enter(QDate(2025, 2, 28), u"21"_s, u"30"_s, u"Call"_s);
     alarmTweak()->setChecked(true);
-    EXPECT_FALSE(editor->AcceptAlarm());
+    EXPECT_FALSE(editor->acceptAlarm());
     EXPECT_EQ(p.dialogs.texts(), QStringList{u"You are setting an alarm in the past!"_s});
     EXPECT_EQ(alarmDate()->selectedDate(), QDate(2025, 2, 28));
 
     alarmHour()->setText(u"23"_s);
-    ASSERT_TRUE(editor->AcceptAlarm());
+    ASSERT_TRUE(editor->acceptAlarm());
     const AlarmRecord& r = p.world.table.at(2);
     EXPECT_EQ(QDate(r.displayYear, r.displayMonth, r.displayDay), QDate(2025, 2, 28));
     EXPECT_EQ(QDate(r.year, r.month, r.day), QDate(2025, 3, 1));
@@ -272,7 +274,7 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
     AlarmRecord& r = p.addAlarm(2024, 7, 26, 14, 5, u" Call home "_s, RepeatWeekly);
     r.tweak = true;  // kept though no tweak is configured
     r.triggered = true;
-    editor->EditAlarm(2);
+    editor->editAlarm(2);
     EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_s);
     EXPECT_EQ(alarmDate()->selectedDate(), QDate(2024, 7, 26));
     EXPECT_EQ(alarmHour()->text(), u"14"_s);
@@ -286,7 +288,7 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
     EXPECT_FALSE(repeatOption(2)->isEnabled());
     EXPECT_TRUE(repeatOption(2)->isChecked());
     alarmMinute()->setText(u"45"_s);
-    ASSERT_TRUE(editor->AcceptAlarm());
+    ASSERT_TRUE(editor->acceptAlarm());
     ASSERT_EQ(p.world.alarmCount(), 2);
     EXPECT_EQ(r.minute, 45);
     EXPECT_EQ(r.repeat, RepeatNone);
@@ -296,20 +298,20 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
 
 TEST_F(SetAlarmTest, AnOpenEditorIsNeverResetAndSaysWhenItHoldsAnotherAlarm) {
     p.addAlarm(2024, 8, 1, 10, 0, u"Second"_s);
-    editor->EditNewAlarm();
+    editor->editNewAlarm();
     alarmMessage()->setPlainText(u"typing"_s);
-    editor->EditNewAlarm();
-    editor->EditAlarm(1);
+    editor->editNewAlarm();
+    editor->editAlarm(1);
     EXPECT_EQ(boxTexts(), QStringList{u"You are already using the alarm editor, please finish what "
                                       u"you are doing before editing an alarm..."_s});
     EXPECT_EQ(alarmMessage()->toPlainText(), u"typing"_s);
     cancelButton()->click();
 
     p.dialogs.shown.clear();
-    editor->EditAlarm(2);
-    editor->EditAlarm(2);
-    editor->EditNewAlarm();
-    editor->EditAlarm(1);
+    editor->editAlarm(2);
+    editor->editAlarm(2);
+    editor->editNewAlarm();
+    editor->editAlarm(1);
     EXPECT_EQ(boxTexts(), (QStringList{u"You are already using the alarm editor, please finish "
                                        u"what you are doing before adding an alarm..."_s,
                                        u"You are already using the alarm editor, please finish "
@@ -321,7 +323,7 @@ TEST_F(SetAlarmTest, AnOpenEditorIsNeverResetAndSaysWhenItHoldsAnotherAlarm) {
 }
 
 TEST_F(SetAlarmTest, FailedSaveKeepsTheEditorOpenAndARetryDoesNotAddTwice) {
-    editor->EditNewAlarm();
+    editor->editNewAlarm();
     enter(kTomorrow, u"9"_s, u"00"_s, u"Report"_s);
     p.settings.failCommits = true;
     acceptButton()->click();
@@ -342,7 +344,7 @@ TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
         [&] { EXPECT_FALSE(editor->close()); },
     };
     for (const auto& how : leave) {
-        editor->EditNewAlarm();
+        editor->editNewAlarm();
         enter(kTomorrow, u"9"_s, u"00"_s, u"Never"_s);
         how();
         EXPECT_FALSE(editor->isVisible());
@@ -352,7 +354,7 @@ TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
     EXPECT_EQ(p.world.alarmCount(), 1);
     EXPECT_EQ(p.settings.commits, 0);
 
-    editor->EditNewAlarm();
+    editor->editNewAlarm();
     shuttingDown = true;
     EXPECT_TRUE(editor->close());
 }
@@ -362,7 +364,7 @@ TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
 TEST_F(SetAlarmTest, EditorFollowsItsAlarmWhenAlarmsAreDeleted) {
     p.addAlarm(2024, 8, 1, 10, 0, u"Second"_s);
     p.addAlarm(2024, 9, 1, 10, 0, u"Third"_s);
-    editor->EditAlarm(3);
+    editor->editAlarm(3);
     p.world.table.remove(1);
     editor->alarmRemoved(1);
     EXPECT_EQ(editor->editIndex, 2);
@@ -371,7 +373,7 @@ TEST_F(SetAlarmTest, EditorFollowsItsAlarmWhenAlarmsAreDeleted) {
     p.world.table.remove(2);
     editor->alarmRemoved(2);
     EXPECT_EQ(editor->editIndex, -1);
-    ASSERT_TRUE(editor->AcceptAlarm());
+    ASSERT_TRUE(editor->acceptAlarm());
     ASSERT_EQ(p.world.alarmCount(), 2);
     EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Second"_s);
     EXPECT_EQ(p.world.table.at(2).trimmedMessage(), u"Third"_s);

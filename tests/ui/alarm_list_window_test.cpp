@@ -89,7 +89,7 @@ struct AlarmListTest : ::testing::Test {
 };
 
 TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
-    list->BuildAlarmTree();
+    list->buildAlarmTree();
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(alist()->topLevelItemCount(), 2);
     EXPECT_EQ(alist()->topLevelItem(0)->text(0), u"2009"_s);
@@ -107,8 +107,8 @@ TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
     EXPECT_TRUE(node(u"day_20090726"_s)->isSelected());
     EXPECT_FALSE(node(u"day_20100131"_s)->isExpanded());
     EXPECT_FALSE(node(u"month_201001"_s)->isExpanded());
-    EXPECT_EQ(list->NodeID, QString());
-    EXPECT_EQ(list->NodeBtn, 0);
+    EXPECT_EQ(list->nodeId, QString());
+    EXPECT_EQ(list->nodeBtn, 0);
     EXPECT_FALSE(editButton()->isEnabled());
     EXPECT_FALSE(deleteButton()->isEnabled());
 }
@@ -129,7 +129,7 @@ TEST_F(AlarmListTest, ItsControlsAreMadeWhenFirstShownAndFollowTheTweak) {
 }
 
 TEST_F(AlarmListTest, ActualTimeRegroupsTweakedAlarmsByTriggerDate) {
-    list->BuildAlarmTree();
+    list->buildAlarmTree();
     tickActual()->click();
     EXPECT_EQ(childTexts(u"year_2010"_s),
               (QStringList{u"February, 1 alarm"_s, u"March, 1 alarm"_s}));
@@ -144,7 +144,7 @@ TEST_F(AlarmListTest, ActualTimeRegroupsTweakedAlarmsByTriggerDate) {
 
 TEST_F(AlarmListTest, NoTodayMeansNothingSelected) {
     p.clock.set(2009, 7, 27, 8, 0);
-    list->BuildAlarmTree();
+    list->buildAlarmTree();
     EXPECT_TRUE(alist()->selectedItems().isEmpty());
     EXPECT_FALSE(node(u"day_20090726"_s)->isExpanded());
     EXPECT_FALSE(editButton()->isEnabled());
@@ -153,17 +153,17 @@ TEST_F(AlarmListTest, NoTodayMeansNothingSelected) {
 TEST_F(AlarmListTest, RightClickOnAnAlarmPopsUpTheAlarmMenuLeftClickDoesNot) {
     int popups = 0;
     QObject::connect(list.get(), &AlarmListWindow::alarmMenuRequested, [&] { ++popups; });
-    list->BuildAlarmTree();
+    list->buildAlarmTree();
 
     click(u"alarm_2"_s, Qt::LeftButton);
-    EXPECT_EQ(list->NodeID, u"alarm_2"_s);
-    EXPECT_EQ(list->NodeBtn, 1);
+    EXPECT_EQ(list->nodeId, u"alarm_2"_s);
+    EXPECT_EQ(list->nodeBtn, 1);
     EXPECT_TRUE(editButton()->isEnabled());
     EXPECT_EQ(popups, 0);
 
     click(u"alarm_1"_s, Qt::RightButton);
-    EXPECT_EQ(list->NodeID, u"alarm_1"_s);
-    EXPECT_EQ(list->NodeBtn, 2);
+    EXPECT_EQ(list->nodeId, u"alarm_1"_s);
+    EXPECT_EQ(list->nodeBtn, 2);
     EXPECT_EQ(list->selectedIndex(), 1);
     EXPECT_EQ(popups, 1);
 
@@ -176,7 +176,7 @@ TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
     std::vector<int> edited;
     QObject::connect(list.get(), &AlarmListWindow::editRequested,
                      [&](int index) { edited.push_back(index); });
-    list->BuildAlarmTree();
+    list->buildAlarmTree();
     const QPoint at = centreOf(u"alarm_2"_s);
     QTest::mouseClick(alist()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(alist()->viewport(), Qt::LeftButton, {}, at);
@@ -188,7 +188,7 @@ TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
     std::vector<int> removed;
     QObject::connect(list.get(), &AlarmListWindow::alarmRemoved,
                      [&](int index) { removed.push_back(index); });
-    list->BuildAlarmTree();
+    list->buildAlarmTree();
     click(u"alarm_2"_s, Qt::LeftButton);
     p.dialogs.answers = {MessageAnswer::No};
     deleteButton()->click();
@@ -216,7 +216,7 @@ TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
 // The alarm leaves memory even when the save fails; the tree must not keep
 // keys that now name other alarms.
 TEST_F(AlarmListTest, DeleteWithAFailedSaveStillRebuildsTheTree) {
-    list->BuildAlarmTree();
+    list->buildAlarmTree();
     click(u"alarm_1"_s, Qt::LeftButton);
     p.settings.failCommits = true;
     p.dialogs.answers = {MessageAnswer::Yes};
@@ -249,7 +249,7 @@ TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
 TEST_F(AlarmListTest, RebuildWithAnEmptyTableReportsAndHides) {
     list->display();
     world.table.clear();
-    list->BuildAlarmTree();
+    list->buildAlarmTree();
     EXPECT_FALSE(list->isVisible());
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(
@@ -298,7 +298,7 @@ TEST_F(AlarmListTest, ATableOf999AlarmsListsEveryAlarm) {
     for (int i = 0; i < 999; ++i) {
         add(2025 + i % 5, 1 + i % 12, 1 + i % 28, i % 24, i % 60, u"Alarm"_s);
     }
-    list->BuildAlarmTree();
+    list->buildAlarmTree();
     int alarms = 0;
     for (QTreeWidgetItemIterator it(alist()); *it; ++it) {
         alarms += (*it)->data(0, AlarmListWindow::kKeyRole).toString().startsWith(u"alarm_"_s);

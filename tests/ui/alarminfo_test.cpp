@@ -19,7 +19,7 @@ TEST(AlarmInformation, ImportantDailyAlarmWithoutTweak) {
     p.addAlarm(2024, 1, 2, 8, 0);
     AlarmRecord& r = p.addAlarm(2009, 7, 26, 9, 30, u"  Dentist "_s, RepeatDaily);
     r.important = true;
-    ShowAlarmInformation(p.world, 3);
+    showAlarmInformation(p.world, 3);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const auto& shown = p.dialogs.shown[0];
     EXPECT_EQ(shown.box.text.split(u"\r\n"_s),
@@ -37,11 +37,12 @@ TEST(AlarmInformation, ImportantDailyAlarmWithoutTweak) {
 TEST(AlarmInformation, ExpiryOnScreenTimeAndImportanceComeInThatOrder) {
     AlarmRecord r;
     r.year = 2024, r.month = 3, r.day = 1, r.hour = 2, r.minute = 5;
-    r.displayYear = 2024, r.displayMonth = 2, r.displayDay = 29, r.displayHour = 21, r.displayMinute = 5;
+    r.displayYear = 2024, r.displayMonth = 2, r.displayDay = 29, r.displayHour = 21,
+    r.displayMinute = 5;
     r.expired = r.tweak = r.important = true;
     r.id = 7;
     r.message = u"Call"_s;
-    EXPECT_EQ(AlarmInformationText(r, 7),
+    EXPECT_EQ(alarmInformationText(r, 7),
               u"Information on alarm 7 (ID #7):\r\n\r\n"
               u"This alarm is set to trigger at \r\n\t2:05 on 2024/03/01\r\n\r\n"
               u"THIS ALARM HAS EXPIRED!\r\n\r\n"
@@ -63,7 +64,7 @@ TEST(AlarmInformation, RepeatLineForEveryCode) {
     for (int code = 0; code <= 8; ++code) {
         AlarmRecord r;
         r.repeat = code == 8 ? 9 : code;
-        EXPECT_TRUE(AlarmInformationText(r, 1).contains(u"\r\n\r\n"_s + lines[code] + u"\r\n"_s))
+        EXPECT_TRUE(alarmInformationText(r, 1).contains(u"\r\n\r\n"_s + lines[code] + u"\r\n"_s))
             << code;
     }
 }
@@ -73,10 +74,10 @@ TEST(AlarmInformation, TitleSaysSuspendIsSetWhileTheEditorIsOpen) {
     FakePlatform p;
     p.addAlarm(2024, 6, 1, 9, 0);
     AlarmEditorDialog editor(p.world, [] { return false; });
-    editor.EditAlarm(1);
-    ShowAlarmInformation(p.world, 1);
+    editor.editAlarm(1);
+    showAlarmInformation(p.world, 1);
     testing::child<QPushButton>(&editor, "btncancel")->click();
-    ShowAlarmInformation(p.world, 1);
+    showAlarmInformation(p.world, 1);
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
     EXPECT_EQ(p.dialogs.shown[0].box.title, u"Dorvane debug [suspend=True]"_s);
     EXPECT_EQ(p.dialogs.shown[1].box.title, u"Dorvane debug [suspend=False]"_s);

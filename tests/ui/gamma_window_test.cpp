@@ -48,20 +48,20 @@ QByteArray profile(const QByteArray& name, float gamma, quint16 level) {
 class GammaWindowTest : public ::testing::Test {
 protected:
     void write(const QString& file, const QByteArray& bytes) {
-        QFile out(dir.filePath(file));
+        QFile out(dir_.filePath(file));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
     void store(const QString& key, const QString& value) {
-        settings.put(u"Settings"_s, key, value);
+        settings_.put(u"Settings"_s, key, value);
     }
     GammaWindow& open() {
-        gamma.showWindow();
-        return *gamma.window();
+        gamma_.showWindow();
+        return *gamma_.window();
     }
     template <typename W>
     W* child(const char* name) {
-        W* w = gamma.window()->findChild<W*>(QString::fromLatin1(name));
+        W* w = gamma_.window()->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -79,15 +79,15 @@ protected:
     }
     bool closed() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return gamma.window() == nullptr;
+        return gamma_.window() == nullptr;
     }
 
-    QTemporaryDir dir;
-    testing::FakeDisplayRamp display;
-    testing::FakeSettings settings;
-    testing::FakeDialogs dialogs;
-    testing::FakeClock clock;
-    GammaUtility gamma{display, settings, dialogs, clock, dir.path()};
+    QTemporaryDir dir_;
+    testing::FakeDisplayRamp display_;
+    testing::FakeSettings settings_;
+    testing::FakeDialogs dialogs_;
+    testing::FakeClock clock_;
+    GammaUtility gamma_{display_, settings_, dialogs_, clock_, dir_.path()};
 };
 
 TEST_F(GammaWindowTest, WithoutProfilesOnlyCaptureIsLive) {
@@ -136,7 +136,7 @@ TEST_F(GammaWindowTest, TheStoredChoiceIsSelectedWhileItsFileExists) {
     EXPECT_EQ(child<QComboBox>("selGamma")->currentText(), u"Two"_s);
     EXPECT_TRUE(child<QPushButton>("btnSet")->isEnabled());
     EXPECT_TRUE(child<QCheckBox>("chkForce")->isChecked());
-    gamma.window()->close();
+    gamma_.window()->close();
     ASSERT_TRUE(closed());
 
     store(u"GammaProfile"_s, u"gamma9.dat"_s);
@@ -153,10 +153,10 @@ TEST_F(GammaWindowTest, EitherOfTwoSameNamedEntriesSetsTheFirstInTableOrder) {
     child<QCheckBox>("chkForce")->setChecked(true);
     QTest::mouseClick(child<QPushButton>("btnSet"), Qt::LeftButton);
 
-    EXPECT_EQ(display.sets, 1);
-    EXPECT_EQ(display.ramp[0], 111);
-    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
-    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaForce"_s), u"True"_s);
+    EXPECT_EQ(display_.sets, 1);
+    EXPECT_EQ(display_.ramp[0], 111);
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaForce"_s), u"True"_s);
     EXPECT_TRUE(closed());
 }
 
@@ -166,26 +166,26 @@ TEST_F(GammaWindowTest, EnterOnThePlaceholderAppliesNothingButStoresTheForceBox)
     open();
     child<QCheckBox>("chkForce")->setChecked(true);
     QTest::keyClick(child<QComboBox>("selGamma"), Qt::Key_Return);
-    EXPECT_EQ(display.depthReads + display.sets, 0);
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gone.dat"_s);
-    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaForce"_s), u"True"_s);
+    EXPECT_EQ(display_.depthReads + display_.sets, 0);
+    EXPECT_TRUE(dialogs_.shown.empty());
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile"_s), u"gone.dat"_s);
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaForce"_s), u"True"_s);
     ASSERT_TRUE(closed());
 
     open();
     EXPECT_TRUE(child<QCheckBox>("chkForce")->isChecked());
     child<QCheckBox>("chkForce")->setChecked(false);
     QTest::keyClick(child<QComboBox>("selGamma"), Qt::Key_Enter);
-    EXPECT_FALSE(settings.contains(u"Settings"_s, u"GammaForce"_s));
-    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gone.dat"_s);
+    EXPECT_FALSE(settings_.contains(u"Settings"_s, u"GammaForce"_s));
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile"_s), u"gone.dat"_s);
     EXPECT_TRUE(closed());
 }
 
 TEST_F(GammaWindowTest, CaptureAddsTheProfileAndKeepsTheStoredSelection) {
     write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
     store(u"GammaProfile"_s, u"gamma1.dat"_s);
-    clock.set(2009, 7, 26, 14, 5);
-    display.ramp.fill(500);
+    clock_.set(2009, 7, 26, 14, 5);
+    display_.ramp.fill(500);
     open();
     QTest::mouseClick(child<QPushButton>("btnCapture"), Qt::LeftButton);
     EXPECT_EQ(entries(), QStringList({u"(please choose a gamma profile)"_s,
@@ -193,32 +193,32 @@ TEST_F(GammaWindowTest, CaptureAddsTheProfileAndKeepsTheStoredSelection) {
     EXPECT_EQ(child<QComboBox>("selGamma")->currentText(), u"One"_s);
     child<QComboBox>("selGamma")->setCurrentIndex(1);
     EXPECT_EQ(numbers(), QStringList({u"???"_s, u"???"_s, u"???"_s}));
-    EXPECT_TRUE(QFile::exists(dir.filePath(u"gamma_2009-07-26_14-05.dat"_s)));
+    EXPECT_TRUE(QFile::exists(dir_.filePath(u"gamma_2009-07-26_14-05.dat"_s)));
 }
 
 TEST_F(GammaWindowTest, OpeningTheWindowCancelsAPendingForcedProfile) {
     write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
     store(u"GammaProfile"_s, u"gamma1.dat"_s);
     store(u"GammaForce"_s, u"True"_s);
-    gamma.scan();
-    gamma.armForcedProfile();
-    gamma.everyTick();
+    gamma_.scan();
+    gamma_.armForcedProfile();
+    gamma_.everyTick();
     open();
-    gamma.everyTick();
-    gamma.everyTick();
-    EXPECT_EQ(display.sets, 0);
+    gamma_.everyTick();
+    gamma_.everyTick();
+    EXPECT_EQ(display_.sets, 0);
 }
 
 TEST_F(GammaWindowTest, ADisplayModeChangeBringsTheForcedProfileBack) {
     write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
     store(u"GammaProfile"_s, u"gamma1.dat"_s);
     store(u"GammaForce"_s, u"True"_s);
-    gamma.scan();
-    emit display.displayModeChanged();
-    gamma.everyTick();
-    EXPECT_EQ(display.sets, 0);
-    gamma.everyTick();
-    EXPECT_EQ(display.sets, 1);
+    gamma_.scan();
+    emit display_.displayModeChanged();
+    gamma_.everyTick();
+    EXPECT_EQ(display_.sets, 0);
+    gamma_.everyTick();
+    EXPECT_EQ(display_.sets, 1);
 }
 
 // A file name from the settings file is text in the box, not markup.
@@ -238,7 +238,7 @@ TEST(GammaMessages, AFileNameFromTheSettingsShowsAsItStands) {
         format = box->textFormat();
         box->accept();
     });
-    gamma.ApplyGammaProfile(u"<img src=x><b>gamma</b>.dat"_s);
+    gamma.applyGammaProfile(u"<img src=x><b>gamma</b>.dat"_s);
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(shown.contains(u"('<img src=x><b>gamma</b>.dat')"_s)) << shown.toStdString();
 }

@@ -37,10 +37,10 @@ using testing::FakePlatform;
 using testing::ShutdownCalled;
 
 TEST(VersionLine, MinorAlwaysTakesTwoDigits) {
-    EXPECT_EQ(SplashVersionLine(), u"Version 0.14 (2009/07/26)"_s);
-    EXPECT_EQ(SplashVersionLine(0, 5), u"Version 0.05 (2009/07/26)"_s);
-    EXPECT_EQ(AboutVersionLine(), u"Version 0.14r0"_s);
-    EXPECT_EQ(AboutVersionLine(1, 5, 3), u"Version 1.05r3"_s);
+    EXPECT_EQ(splashVersionLine(), u"Version 0.14 (2009/07/26)"_s);
+    EXPECT_EQ(splashVersionLine(0, 5), u"Version 0.05 (2009/07/26)"_s);
+    EXPECT_EQ(aboutVersionLine(), u"Version 0.14r0"_s);
+    EXPECT_EQ(aboutVersionLine(1, 5, 3), u"Version 1.05r3"_s);
 }
 
 TEST(SplashWindow, ShowsTitleAndVersionThenClosesItselfAfterSevenTicks) {
@@ -68,7 +68,7 @@ struct AboutFixture : ::testing::Test {
     QPointer<AboutDialog> about;
 
     AboutFixture() {
-        about = new AboutDialog(p.world, ScrambledSupportUrl(), [this](const QUrl& url) {
+        about = new AboutDialog(p.world, scrambledSupportUrl(), [this](const QUrl& url) {
             opened.push_back(url);
             waitCursorWhileOpening = QApplication::overrideCursor() != nullptr &&
                                      QApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -87,7 +87,7 @@ TEST_F(AboutFixture, ShowsVersionDateAndTheUnscrambledSupportAddress) {
     EXPECT_EQ(child<QLabel>(about, "lblTitle")->text(), u"Dorvane"_s);
     EXPECT_EQ(child<QLabel>(about, "lblVersion")->text(), u"Version 0.14r0"_s);
     EXPECT_EQ(child<QLabel>(about, "lbldate")->text(), u"2009/07/26"_s);
-    EXPECT_EQ(urllink()->text(), Unscramble(ScrambledSupportUrl()));
+    EXPECT_EQ(urllink()->text(), unscramble(scrambledSupportUrl()));
     EXPECT_TRUE(cmdOK()->isDefault());
 }
 
@@ -106,7 +106,7 @@ TEST_F(AboutFixture, AFailedRequestIsReportedInAPlainBox) {
     about->urllinkDblClick();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const auto& shown = p.dialogs.shown[0];
-    EXPECT_EQ(shown.box.text, u"Unable to load '"_s + Unscramble(ScrambledSupportUrl()) +
+    EXPECT_EQ(shown.box.text, u"Unable to load '"_s + unscramble(scrambledSupportUrl()) +
                                   u"' : The desktop could not start a program to open it"
                                   u" (Error 2)"_s);
     EXPECT_EQ(shown.box.title, u"Dorvane"_s);
@@ -121,7 +121,7 @@ TEST_F(AboutFixture, OkAndEscapeUnloadTheWindow) {
     QTest::mouseClick(cmdOK(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 1000));
 
-    about = new AboutDialog(p.world, ScrambledSupportUrl(), {});
+    about = new AboutDialog(p.world, scrambledSupportUrl(), {});
     about->show();
     QTest::keyClick(about, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 1000));
@@ -129,7 +129,7 @@ TEST_F(AboutFixture, OkAndEscapeUnloadTheWindow) {
 
 TEST(ExitCommand, AsksWithNoAsDefaultAndDeclineLeavesTheProgramRunning) {
     FakePlatform p;
-    ConfirmExit(p.world);
+    confirmExit(p.world);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const auto& shown = p.dialogs.shown[0];
     EXPECT_EQ(shown.box.text, u"Are you sure you wish to quit Dorvane?"_s);
@@ -145,7 +145,7 @@ TEST(ExitCommand, AsksWithNoAsDefaultAndDeclineLeavesTheProgramRunning) {
 TEST(ExitCommand, YesShutsDown) {
     FakePlatform p;
     p.dialogs.answers.push_back(MessageAnswer::Yes);
-    EXPECT_THROW(ConfirmExit(p.world), ShutdownCalled);
+    EXPECT_THROW(confirmExit(p.world), ShutdownCalled);
     EXPECT_EQ(p.shutdown.calls, 1);
 }
 
@@ -179,14 +179,14 @@ struct HelpFixture : ::testing::Test {
 
 TEST_F(HelpFixture, OpensThePageAsALocalFile) {
     writePage();
-    OpenHelp(p.world, page, open);
+    openHelp(p.world, page, open);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(page));
     EXPECT_TRUE(p.dialogs.shown.empty());
 }
 
 TEST_F(HelpFixture, AMissingPageIsReportedWithoutAskingTheDesktop) {
-    OpenHelp(p.world, page, open);
+    openHelp(p.world, page, open);
     EXPECT_TRUE(opened.empty());
     expectPlainBoxSaying(u"could not be found"_s);
 }
@@ -194,15 +194,15 @@ TEST_F(HelpFixture, AMissingPageIsReportedWithoutAskingTheDesktop) {
 TEST_F(HelpFixture, ARefusedRequestIsReported) {
     writePage();
     failure = OpenFailure{1, u"The desktop has no program to open addresses"_s};
-    OpenHelp(p.world, page, open);
+    openHelp(p.world, page, open);
     expectPlainBoxSaying(u"The desktop has no program to open addresses"_s);
 }
 
 TEST(FirstAlarmOffer, AsksAndAnswersTheUsersChoice) {
     FakePlatform p;
     p.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
-    EXPECT_FALSE(OfferFirstAlarm(p.world));
-    EXPECT_TRUE(OfferFirstAlarm(p.world));
+    EXPECT_FALSE(offerFirstAlarm(p.world));
+    EXPECT_TRUE(offerFirstAlarm(p.world));
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
     EXPECT_EQ(
         p.dialogs.shown[0].box.text,
@@ -217,20 +217,20 @@ TEST(FirstAlarmOffer, AsksAndAnswersTheUsersChoice) {
 TEST(IconFile, ReadsEveryShippedIconAsTheIcoPluginDoesAtEverySize) {
     for (TrayPicture state : {TrayPicture::Normal, TrayPicture::Active, TrayPicture::Suspend,
                               TrayPicture::Pending, TrayPicture::Waiting}) {
-        const QString file = installedDataFolder() + u'/' + TrayPictureFile(state);
-        const QIcon read = LoadIconFile(file);
+        const QString file = installedDataFolder() + u'/' + trayPictureFile(state);
+        const QIcon read = loadIconFile(file);
         const QIcon byPlugin(file);
         ASSERT_EQ(read.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}}))
             << file.toStdString();
         for (const QSize& size : byPlugin.availableSizes()) {
             EXPECT_EQ(read.pixmap(size).toImage(), byPlugin.pixmap(size).toImage())
                 << file.toStdString() << " at " << size.width();
-            EXPECT_EQ(LoadIconPicture(file, size.width()).toImage(),
+            EXPECT_EQ(loadIconPicture(file, size.width()).toImage(),
                       byPlugin.pixmap(size).toImage())
                 << file.toStdString() << " at " << size.width();
         }
         // A size the file lacks is scaled from the nearest, as the icon does.
-        EXPECT_EQ(LoadIconPicture(file, 20).toImage(), read.pixmap(20, 20).toImage());
+        EXPECT_EQ(loadIconPicture(file, 20).toImage(), read.pixmap(20, 20).toImage());
     }
 }
 
@@ -242,21 +242,21 @@ TEST(IconFile, FallsBackToTheIcoPluginForBitmapImagesAndRefusesDamage) {
     QImage square(32, 32, QImage::Format_ARGB32);
     square.fill(Qt::darkRed);
     ASSERT_TRUE(square.save(bitmap, "ico"));
-    EXPECT_EQ(LoadIconFile(bitmap).pixmap(32, 32).toImage().pixel(16, 16),
+    EXPECT_EQ(loadIconFile(bitmap).pixmap(32, 32).toImage().pixel(16, 16),
               QColor(Qt::darkRed).rgb());
-    EXPECT_EQ(LoadIconPicture(bitmap, 32).toImage().pixel(16, 16), QColor(Qt::darkRed).rgb());
+    EXPECT_EQ(loadIconPicture(bitmap, 32).toImage().pixel(16, 16), QColor(Qt::darkRed).rgb());
 
-    QFile shipped(installedDataFolder() + u'/' + TrayPictureFile(TrayPicture::Normal));
+    QFile shipped(installedDataFolder() + u'/' + trayPictureFile(TrayPicture::Normal));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     const QString damaged = dir.filePath(u"damaged.ico"_s);
     QFile out(damaged);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(shipped.readAll().left(600));  // the directory, and not all the images
     out.close();
-    EXPECT_EQ(LoadIconFile(damaged).pixmap(32, 32).toImage(),
+    EXPECT_EQ(loadIconFile(damaged).pixmap(32, 32).toImage(),
               QIcon(damaged).pixmap(32, 32).toImage());
-    EXPECT_TRUE(LoadIconFile(dir.filePath(u"missing.ico"_s)).pixmap(32, 32).isNull());
-    EXPECT_TRUE(LoadIconPicture(dir.filePath(u"missing.ico"_s), 32).isNull());
+    EXPECT_TRUE(loadIconFile(dir.filePath(u"missing.ico"_s)).pixmap(32, 32).isNull());
+    EXPECT_TRUE(loadIconPicture(dir.filePath(u"missing.ico"_s), 32).isNull());
 }
 
 // The build tree mirrors the installed data folder, so this checks the very
@@ -266,7 +266,7 @@ TEST(ShippedFiles, EveryTrayPictureLoadsAtEachSizeAndTheStatesDifferAt16Pixels) 
                                   TrayPicture::Pending, TrayPicture::Waiting};
     std::vector<QImage> small;
     for (TrayPicture state : states) {
-        const QString file = installedDataFolder() + u'/' + TrayPictureFile(state);
+        const QString file = installedDataFolder() + u'/' + trayPictureFile(state);
         QImageReader reader(file);
         QList<int> sizes;
         do {
@@ -296,9 +296,9 @@ TEST(ShippedFiles, HelpPageIsBesideTheIcons) {
 TEST(Scramble, UnscrambleUndoesItselfCharacterByCharacter) {
     for (const QString& text :
          {QString(), u"a"_s, u"dorvane@example.org"_s, u"Zürich ☃ \t\r\n"_s}) {
-        const QString scrambled = Unscramble(text);
+        const QString scrambled = unscramble(text);
         EXPECT_EQ(scrambled.size(), text.size());
-        EXPECT_EQ(Unscramble(scrambled), text);
+        EXPECT_EQ(unscramble(scrambled), text);
         if (!text.isEmpty()) {
             EXPECT_NE(scrambled, text);
         }
@@ -306,10 +306,10 @@ TEST(Scramble, UnscrambleUndoesItselfCharacterByCharacter) {
 }
 
 TEST(Scramble, StoredAddressesAreHiddenAndUnderAReservedDomain) {
-    const QString contact = Unscramble(ScrambledContactAddress());
-    const QUrl support(Unscramble(ScrambledSupportUrl()));
-    EXPECT_FALSE(ScrambledContactAddress().contains(u"example"_s));
-    EXPECT_FALSE(ScrambledSupportUrl().contains(u"example"_s));
+    const QString contact = unscramble(scrambledContactAddress());
+    const QUrl support(unscramble(scrambledSupportUrl()));
+    EXPECT_FALSE(scrambledContactAddress().contains(u"example"_s));
+    EXPECT_FALSE(scrambledSupportUrl().contains(u"example"_s));
     EXPECT_TRUE(contact.contains(u'@'));
     EXPECT_TRUE(contact.endsWith(u".example.org"_s) || contact.endsWith(u"@example.org"_s))
         << contact.toStdString();

@@ -41,52 +41,51 @@ QAction& itemOf(const TrayWindow& window, const char* name) {
 struct MenusFixture : ::testing::Test {
     FakePlatform p;
     TrayWindow window{p.world, p.wakeUp};
-    QMenu& menu_systray = menuOf(window, "menu_systray");
-    QMenu& menu_systray_utils = menuOf(window, "menu_systray_utils");
-    QMenu& menu_alarm = menuOf(window, "menu_alarm");
-    QMenu& menu_alarm_defer = menuOf(window, "menu_alarm_defer");
+    QMenu& menuSystray = menuOf(window, "menu_systray");
+    QMenu& menuSystrayUtils = menuOf(window, "menu_systray_utils");
+    QMenu& menuAlarm = menuOf(window, "menu_alarm");
+    QMenu& menuAlarmDefer = menuOf(window, "menu_alarm_defer");
 };
 
 TEST_F(MenusFixture, TrayMenuHasEveryItemInOrder) {
-    EXPECT_EQ(menu_systray.title(), u"SysTray menu"_s);
-    EXPECT_EQ(layout(menu_systray), QStringList({
-                                        u"menu_systray_alarms=&Alarms..."_s,
-                                        u"menu_systray_add=A&dd an alarm..."_s,
-                                        u"menu_systray_sep1=-"_s,
-                                        u"menu_systray_utils=&Utilities"_s,
-                                        u"menu_systray_sep2=-"_s,
-                                        u"menu_systray_help=&Help"_s,
-                                        u"menu_systray_about=About Dorvane"_s,
-                                        u"menu_systray_sep3=-"_s,
-                                        u"menu_systray_exit=E&xit Dorvane"_s,
-                                    }));
-    EXPECT_EQ(menu_systray.actions()[3]->menu(), &menu_systray_utils);
-    EXPECT_EQ(layout(menu_systray_utils),
-              QStringList({
-                  u"menu_systray_utils_conv=&Conversions..."_s,
-                  u"menu_systray_utils_numconv=&Number conversions..."_s,
-                  u"menu_systray_utils_batt=&Battery monitor..."_s,
-                  u"menu_systray_utils_gamma=&Gamma correction..."_s,
-              }));
+    EXPECT_EQ(menuSystray.title(), u"SysTray menu"_s);
+    EXPECT_EQ(layout(menuSystray), QStringList({
+                                       u"menu_systray_alarms=&Alarms..."_s,
+                                       u"menu_systray_add=A&dd an alarm..."_s,
+                                       u"menu_systray_sep1=-"_s,
+                                       u"menu_systray_utils=&Utilities"_s,
+                                       u"menu_systray_sep2=-"_s,
+                                       u"menu_systray_help=&Help"_s,
+                                       u"menu_systray_about=About Dorvane"_s,
+                                       u"menu_systray_sep3=-"_s,
+                                       u"menu_systray_exit=E&xit Dorvane"_s,
+                                   }));
+    EXPECT_EQ(menuSystray.actions()[3]->menu(), &menuSystrayUtils);
+    EXPECT_EQ(layout(menuSystrayUtils), QStringList({
+                                            u"menu_systray_utils_conv=&Conversions..."_s,
+                                            u"menu_systray_utils_numconv=&Number conversions..."_s,
+                                            u"menu_systray_utils_batt=&Battery monitor..."_s,
+                                            u"menu_systray_utils_gamma=&Gamma correction..."_s,
+                                        }));
 }
 
 TEST_F(MenusFixture, AlarmMenuHasEveryItemInOrder) {
-    EXPECT_EQ(menu_alarm.title(), u"Alarm menu"_s);
-    EXPECT_EQ(layout(menu_alarm), QStringList({
-                                      u"menu_alarm_info=&Information on this alarm"_s,
-                                      u"menu_alarm_sep0=-"_s,
-                                      u"menu_alarm_edit=&Edit this alarm..."_s,
-                                      u"menu_alarm_defer=Defe&r this alarm by:"_s,
-                                      u"menu_alarm_sep1=-"_s,
-                                      u"menu_alarm_delete=&Delete this alarm"_s,
-                                      u"menu_alarm_sep2=-"_s,
-                                      u"menu_alarm_add=&Add a new alarm..."_s,
-                                  }));
-    EXPECT_EQ(menu_alarm.actions()[3]->menu(), &menu_alarm_defer);
+    EXPECT_EQ(menuAlarm.title(), u"Alarm menu"_s);
+    EXPECT_EQ(layout(menuAlarm), QStringList({
+                                     u"menu_alarm_info=&Information on this alarm"_s,
+                                     u"menu_alarm_sep0=-"_s,
+                                     u"menu_alarm_edit=&Edit this alarm..."_s,
+                                     u"menu_alarm_defer=Defe&r this alarm by:"_s,
+                                     u"menu_alarm_sep1=-"_s,
+                                     u"menu_alarm_delete=&Delete this alarm"_s,
+                                     u"menu_alarm_sep2=-"_s,
+                                     u"menu_alarm_add=&Add a new alarm..."_s,
+                                 }));
+    EXPECT_EQ(menuAlarm.actions()[3]->menu(), &menuAlarmDefer);
 }
 
 TEST_F(MenusFixture, DeferralSubmenuGroupsHoursDaysAndWeekdays) {
-    const QStringList entries = layout(menu_alarm_defer);
+    const QStringList entries = layout(menuAlarmDefer);
     ASSERT_EQ(entries.size(), 23);
     EXPECT_EQ(entries[0], u"menu_alarm_deferby_m5=Five minutes"_s);
     EXPECT_EQ(entries[5], u"menu_alarm_deferby_h6=Six hours"_s);
@@ -118,41 +117,41 @@ struct SwitchCase {
 
 class StartupSwitchTest : public ::testing::TestWithParam<SwitchCase> {
 protected:
-    FakePlatform p;
-    TrayWindow window{p.world, p.wakeUp};
+    FakePlatform p_;
+    TrayWindow window_{p_.world, p_.wakeUp};
 
     void put(const QString& key) {
         if (GetParam().value != nullptr) {
-            p.settings.put(kSettingsSection, key, QString::fromLatin1(GetParam().value));
+            p_.settings.put(kSettingsSection, key, QString::fromLatin1(GetParam().value));
         }
     }
 };
 
 TEST_P(StartupSwitchTest, TimeZoneDebugShowsTheInformationItemAndItsSeparator) {
     put(u"TimeZoneDebug"_s);
-    window.applyStartupSwitches(p.settings);
-    EXPECT_EQ(itemOf(window, "menu_alarm_info").isVisible(), GetParam().on);
-    EXPECT_EQ(itemOf(window, "menu_alarm_sep0").isVisible(), GetParam().on);
-    EXPECT_TRUE(itemOf(window, "menu_alarm_edit").isVisible());
-    EXPECT_TRUE(itemOf(window, "menu_systray_utils_gamma").isVisible());
+    window_.applyStartupSwitches(p_.settings);
+    EXPECT_EQ(itemOf(window_, "menu_alarm_info").isVisible(), GetParam().on);
+    EXPECT_EQ(itemOf(window_, "menu_alarm_sep0").isVisible(), GetParam().on);
+    EXPECT_TRUE(itemOf(window_, "menu_alarm_edit").isVisible());
+    EXPECT_TRUE(itemOf(window_, "menu_systray_utils_gamma").isVisible());
 }
 
 // Gamma correction owns "GammaFailed" and decides itself whether its item
 // comes alive.
 TEST_P(StartupSwitchTest, UtilityItemsStayGreyUntilTheirUtilityEnablesThem) {
     put(u"GammaFailed"_s);
-    window.applyStartupSwitches(p.settings);
-    for (QAction* item : menuOf(window, "menu_systray_utils").actions()) {
+    window_.applyStartupSwitches(p_.settings);
+    for (QAction* item : menuOf(window_, "menu_systray_utils").actions()) {
         EXPECT_FALSE(item->isEnabled()) << "no utility window exists yet";
     }
     for (auto utility : {TrayWindow::Utility::Conversions, TrayWindow::Utility::NumbersUtility,
                          TrayWindow::Utility::BatteryUtility, TrayWindow::Utility::GammaUtility}) {
-        window.enableUtility(utility);
+        window_.enableUtility(utility);
     }
-    EXPECT_TRUE(itemOf(window, "menu_systray_utils_gamma").isEnabled());
-    EXPECT_TRUE(itemOf(window, "menu_systray_utils_conv").isEnabled());
-    EXPECT_TRUE(itemOf(window, "menu_systray_utils_numconv").isEnabled());
-    EXPECT_TRUE(itemOf(window, "menu_systray_utils_batt").isEnabled());
+    EXPECT_TRUE(itemOf(window_, "menu_systray_utils_gamma").isEnabled());
+    EXPECT_TRUE(itemOf(window_, "menu_systray_utils_conv").isEnabled());
+    EXPECT_TRUE(itemOf(window_, "menu_systray_utils_numconv").isEnabled());
+    EXPECT_TRUE(itemOf(window_, "menu_systray_utils_batt").isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StartupSwitchTest,

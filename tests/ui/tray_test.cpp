@@ -17,8 +17,8 @@
 #include "platform/linux/qtsystemtray.h"
 #include "platform/x11/modalclicks.h"
 #include "platform/x11/trayannouncements.h"
-#include "shell/traywindow.h"
 #include "shell/trayicon.h"
+#include "shell/traywindow.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -48,7 +48,7 @@ TEST_P(RefreshTrayIconTest, ShowsThePictureOfTheFirstRuleThatHoldsAndTheCount) {
     p.world.suspend = c.suspend;
     p.world.pendingCount = c.pendingCount;
 
-    RefreshTrayIcon(p.world, c.active);
+    refreshTrayIcon(p.world, c.active);
 
     ASSERT_EQ(p.tray.calls.size(), 1u);
     const auto& call = p.tray.calls.back();
@@ -73,15 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The tray host as the program sees it, switched by the test.
 struct TrayHostFixture : ::testing::Test {
     FakePlatform p;
-    int RegenerateIcon = 0;
+    int regenerateIcon = 0;
 
-    void tick(bool hostCameBack = false) { TrayIconTick(p.world, RegenerateIcon, hostCameBack); }
+    void tick(bool hostCameBack = false) { trayIconTick(p.world, regenerateIcon, hostCameBack); }
 };
 
 TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount) {
     p.addAlarm(2030, 1, 1, 9, 0);
-    AddTrayIcon(p.world);
-    RegenerateIcon = 2;
+    addTrayIcon(p.world);
+    regenerateIcon = 2;
     ASSERT_EQ(p.tray.calls.size(), 1u);
     EXPECT_EQ(p.tray.calls[0].iconFile, u"/icons/alarm.ico"_s);
     EXPECT_EQ(p.tray.calls[0].text, kAddTooltip);
@@ -96,8 +96,8 @@ TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount)
     EXPECT_EQ(p.tray.calls[1].text, kAddTooltip);
     EXPECT_EQ(p.tray.calls[2].action, SystemTray::Modify);
     EXPECT_EQ(p.tray.calls[2].iconFile, u"/icons/alarm_waiting.ico"_s);
-    EXPECT_EQ(p.tray.calls[2].text, CountTooltip(1));
-    EXPECT_EQ(RegenerateIcon, 0);
+    EXPECT_EQ(p.tray.calls[2].text, countTooltip(1));
+    EXPECT_EQ(regenerateIcon, 0);
 
     tick();
     EXPECT_EQ(p.tray.calls.size(), 3u) << "the countdown stays idle at 0";
@@ -106,7 +106,7 @@ TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount)
 TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLater) {
     p.world.pendingCount = 1;
     p.addAlarm(2030, 1, 1, 9, 0);
-    AddTrayIcon(p.world);
+    addTrayIcon(p.world);
     tick();
     EXPECT_EQ(p.tray.calls.size(), 1u);
 
@@ -114,7 +114,7 @@ TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLat
     ASSERT_EQ(p.tray.calls.size(), 2u);
     EXPECT_EQ(p.tray.calls[1].action, SystemTray::Delete);
     EXPECT_FALSE(p.tray.shown);
-    EXPECT_EQ(RegenerateIcon, 1) << "set to 2 and counted down on the same tick";
+    EXPECT_EQ(regenerateIcon, 1) << "set to 2 and counted down on the same tick";
 
     tick();
     ASSERT_EQ(p.tray.calls.size(), 4u);
@@ -133,7 +133,7 @@ TEST(QtSystemTray, AStateThatComesBackShowsTheIconItShowedBefore) {
     const QString folder = installedDataFolder() + u'/';
     QtSystemTray tray;
     const auto show = [&tray, &folder](TrayPicture state) {
-        tray.setIconFile(folder + TrayPictureFile(state));
+        tray.setIconFile(folder + trayPictureFile(state));
         tray.setTrayAction(SystemTray::Modify);
         return tray.icon().cacheKey();
     };
@@ -222,12 +222,12 @@ struct MouseFixture : ::testing::Test {
     TrayWindow window{p.world, p.wakeUp};
     int displays = 0;
 
-    QMenu& menu_systray = *window.findChild<QMenu*>(u"menu_systray"_s);
+    QMenu& menuSystray = *window.findChild<QMenu*>(u"menu_systray"_s);
 
     MouseFixture() {
         QObject::connect(&window, &TrayWindow::alarmListRequested, [this] { ++displays; });
     }
-    ~MouseFixture() override { menu_systray.close(); }
+    ~MouseFixture() override { menuSystray.close(); }
 };
 
 TEST_F(MouseFixture, WhileABoxIsOpenAnyButtonOnlyBeeps) {
@@ -237,19 +237,19 @@ TEST_F(MouseFixture, WhileABoxIsOpenAnyButtonOnlyBeeps) {
     }
     EXPECT_EQ(p.sound.defaultBeeps, 3);
     EXPECT_EQ(displays, 0);
-    EXPECT_FALSE(menu_systray.isVisible());
+    EXPECT_FALSE(menuSystray.isVisible());
 }
 
 TEST_F(MouseFixture, RightButtonPopsUpTheTrayMenuOtherButtonsDisplayTheList) {
     window.trayMouseUp(SystemTray::RightButton);
-    EXPECT_TRUE(menu_systray.isVisible());
+    EXPECT_TRUE(menuSystray.isVisible());
     EXPECT_EQ(displays, 0);
-    menu_systray.close();
+    menuSystray.close();
 
     window.trayMouseUp(SystemTray::LeftButton);
     window.trayMouseUp(SystemTray::MiddleButton);
     EXPECT_EQ(displays, 2);
-    EXPECT_FALSE(menu_systray.isVisible());
+    EXPECT_FALSE(menuSystray.isVisible());
     EXPECT_EQ(p.sound.defaultBeeps, 0);
 }
 

@@ -30,18 +30,18 @@ struct TemporaryConfigHome {
 class IniStoreTest : public ::testing::Test {
 protected:
     IniStoreTest() {
-        p.dialogs.world = &world;
-        world.contactAddress = u"support@dorvane.example"_s;
+        p_.dialogs.world = &world_;
+        world_.contactAddress = u"support@dorvane.example"_s;
     }
 
-    TemporaryConfigHome configHome;
-    FakePlatform p;
-    IniSettingsStore ini{IniSettingsStore::defaultFilePath()};
-    AlarmWorld world{Platform{p.clock, ini, p.dialogs, p.shutdown, p.sound, p.tray}};
+    TemporaryConfigHome configHome_;
+    FakePlatform p_;
+    IniSettingsStore ini_{IniSettingsStore::defaultFilePath()};
+    AlarmWorld world_{Platform{p_.clock, ini_, p_.dialogs, p_.shutdown, p_.sound, p_.tray}};
 };
 
 TEST_F(IniStoreTest, LivesUnderXdgConfigHome) {
-    EXPECT_EQ(ini.filePath(), configHome.path() + u"/Dorvane/Dorvane.ini"_s);
+    EXPECT_EQ(ini_.filePath(), configHome_.path() + u"/Dorvane/Dorvane.ini"_s);
 }
 
 // A load reads the file once; a read after a pause sees an edit made from
@@ -49,16 +49,16 @@ TEST_F(IniStoreTest, LivesUnderXdgConfigHome) {
 TEST_F(IniStoreTest, ReadsOfOneBurstShareOneLookAtTheFileALaterReadLooksAgain) {
     SettingsBatch batch;
     batch.set(kSettings, u"TimeZoneDebug"_s, u"False"_s);
-    ASSERT_EQ(ini.commit(batch), QString());
-    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_s), u"False"_s);
+    ASSERT_EQ(ini_.commit(batch), QString());
+    EXPECT_EQ(ini_.get(kSettings, u"TimeZoneDebug"_s), u"False"_s);
 
-    QFile outside(ini.filePath());
+    QFile outside(ini_.filePath());
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly | QIODevice::Truncate));
     outside.write("[Settings]\nTimeZoneDebug=True\n");
     outside.close();
-    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_s), u"False"_s) << "same burst";
+    EXPECT_EQ(ini_.get(kSettings, u"TimeZoneDebug"_s), u"False"_s) << "same burst";
     QThread::msleep(250);
-    EXPECT_EQ(ini.get(kSettings, u"TimeZoneDebug"_s), u"True"_s);
+    EXPECT_EQ(ini_.get(kSettings, u"TimeZoneDebug"_s), u"True"_s);
 }
 
 TEST_F(IniStoreTest, RoundTripKeepsRecordsButTrimsMessagesAndDropsExpired) {
@@ -77,108 +77,108 @@ TEST_F(IniStoreTest, RoundTripKeepsRecordsButTrimsMessagesAndDropsExpired) {
     AlarmRecord third = plain;
     third.repeat = RepeatHourly, third.id = 3;
     for (const AlarmRecord& a : {plain, tweaked, third}) {
-        world.table.append(a);
+        world_.table.append(a);
     }
-    ASSERT_TRUE(SaveAlarms(world));
+    ASSERT_TRUE(saveAlarms(world_));
 
-    LoadAlarms(world);
-    EXPECT_TRUE(p.dialogs.shown.empty());
-    ASSERT_EQ(world.alarmCount(), 3);
+    loadAlarms(world_);
+    EXPECT_TRUE(p_.dialogs.shown.empty());
+    ASSERT_EQ(world_.alarmCount(), 3);
     plain.message = third.message = u"Dentist; bring the letter, please"_s;
     tweaked.expired = false;
-    EXPECT_EQ(world.table.at(1), plain);
-    EXPECT_EQ(world.table.at(2), tweaked);
-    EXPECT_EQ(world.table.at(3), third);
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 001 Options"_s), u"FFFXX!0!1"_s);
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 002 Options"_s), u"TTTXX!7!2"_s);
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 002 Disp"_s), u"2024/03/05-04:00"_s);
+    EXPECT_EQ(world_.table.at(1), plain);
+    EXPECT_EQ(world_.table.at(2), tweaked);
+    EXPECT_EQ(world_.table.at(3), third);
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 001 Options"_s), u"FFFXX!0!1"_s);
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Options"_s), u"TTTXX!7!2"_s);
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Disp"_s), u"2024/03/05-04:00"_s);
 }
 
 TEST_F(IniStoreTest, SavingNoAlarmsChangesOnlyTheCount) {
-    world.table.append(AlarmRecord{.year = 2030, .message = u"x"_s, .id = 1});
-    ASSERT_TRUE(SaveAlarms(world));
-    world.table.clear();
-    ASSERT_TRUE(SaveAlarms(world));
-    EXPECT_EQ(ini.get(kSettings, u"Alarm count"_s), u"0"_s);
-    EXPECT_TRUE(ini.contains(kAlarms, u"Alarm 001 Time"_s));
+    world_.table.append(AlarmRecord{.year = 2030, .message = u"x"_s, .id = 1});
+    ASSERT_TRUE(saveAlarms(world_));
+    world_.table.clear();
+    ASSERT_TRUE(saveAlarms(world_));
+    EXPECT_EQ(ini_.get(kSettings, u"Alarm count"_s), u"0"_s);
+    EXPECT_TRUE(ini_.contains(kAlarms, u"Alarm 001 Time"_s));
 }
 
 TEST_F(IniStoreTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheTable) {
-    world.table.append(AlarmRecord{.year = 2030, .message = u"keep me"_s, .id = 1});
-    ASSERT_TRUE(SaveAlarms(world));
-    const QString folder = configHome.path() + u"/Dorvane"_s;
+    world_.table.append(AlarmRecord{.year = 2030, .message = u"keep me"_s, .id = 1});
+    ASSERT_TRUE(saveAlarms(world_));
+    const QString folder = configHome_.path() + u"/Dorvane"_s;
     const QByteArray before = [&] {
-        QFile f(ini.filePath());
+        QFile f(ini_.filePath());
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    QFile::setPermissions(ini.filePath(), QFile::ReadOwner);
-    if (QFileInfo(ini.filePath()).isWritable()) {
+    QFile::setPermissions(ini_.filePath(), QFile::ReadOwner);
+    if (QFileInfo(ini_.filePath()).isWritable()) {
         GTEST_SKIP() << "running as a user who ignores file permissions";
     }
 
-    world.table.append(AlarmRecord{.year = 2031, .message = u"second"_s, .id = 2});
-    EXPECT_FALSE(SaveAlarms(world));
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    const auto& report = p.dialogs.shown[0];
+    world_.table.append(AlarmRecord{.year = 2031, .message = u"second"_s, .id = 2});
+    EXPECT_FALSE(saveAlarms(world_));
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    const auto& report = p_.dialogs.shown[0];
     EXPECT_TRUE(report.inMessageBox);
     EXPECT_EQ(report.box.icon, MessageIcon::None);
     EXPECT_TRUE(report.box.text.startsWith(u"Error while saving alarm data: \r\n\t"_s));
-    EXPECT_TRUE(report.box.text.contains(ini.filePath()));
+    EXPECT_TRUE(report.box.text.contains(ini_.filePath()));
     EXPECT_TRUE(
         report.box.text.endsWith(u"\r\n\r\nPlease report this to support@dorvane.example"_s));
-    EXPECT_EQ(world.alarmCount(), 2);
+    EXPECT_EQ(world_.alarmCount(), 2);
 
-    QFile after(ini.filePath());
+    QFile after(ini_.filePath());
     after.open(QIODevice::ReadOnly);
     EXPECT_EQ(after.readAll(), before);
 
     // Once the folder is writable again the next save writes everything.
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::setPermissions(ini.filePath(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_TRUE(SaveAlarms(world));
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 002 Message"_s), u"second"_s);
+    QFile::setPermissions(ini_.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(saveAlarms(world_));
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Message"_s), u"second"_s);
 }
 
 // Root ignores permissions, so block the folder with a plain file instead:
 // this failure path runs for every user.
 TEST_F(IniStoreTest, ASaveThatCannotReachTheFolderIsReportedAndRetried) {
-    const QString folder = configHome.path() + u"/Dorvane"_s;
+    const QString folder = configHome_.path() + u"/Dorvane"_s;
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    world.table.append(AlarmRecord{.year = 2030, .message = u"keep me"_s, .id = 1});
-    EXPECT_FALSE(SaveAlarms(world));
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(p.dialogs.shown[0].box.text.contains(u"Dorvane.ini"_s));
-    EXPECT_EQ(world.alarmCount(), 1);
+    world_.table.append(AlarmRecord{.year = 2030, .message = u"keep me"_s, .id = 1});
+    EXPECT_FALSE(saveAlarms(world_));
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(p_.dialogs.shown[0].box.text.contains(u"Dorvane.ini"_s));
+    EXPECT_EQ(world_.alarmCount(), 1);
 
     ASSERT_TRUE(QFile::remove(folder));
-    EXPECT_TRUE(SaveAlarms(world));
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 001 Message"_s), u"keep me"_s);
+    EXPECT_TRUE(saveAlarms(world_));
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 001 Message"_s), u"keep me"_s);
 }
 
 TEST_F(IniStoreTest, IndexesAbove999GetWiderKeysAndNeverCollide) {
     for (int i = 1; i <= 1001; ++i) {
-        world.table.append(AlarmRecord{.year = 2030, .message = QString::number(i), .id = i});
+        world_.table.append(AlarmRecord{.year = 2030, .message = QString::number(i), .id = i});
     }
-    ASSERT_TRUE(SaveAlarms(world));
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 001 Message"_s), u"1"_s);
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 999 Message"_s), u"999"_s);
-    EXPECT_EQ(ini.get(kAlarms, u"Alarm 1000 Message"_s), u"1000"_s);
-    LoadAlarms(world);
-    ASSERT_EQ(world.alarmCount(), 1001);
-    EXPECT_EQ(world.table.at(1).message, u"1"_s);
-    EXPECT_EQ(world.table.at(1001).message, u"1001"_s);
+    ASSERT_TRUE(saveAlarms(world_));
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 001 Message"_s), u"1"_s);
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 999 Message"_s), u"999"_s);
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 1000 Message"_s), u"1000"_s);
+    loadAlarms(world_);
+    ASSERT_EQ(world_.alarmCount(), 1001);
+    EXPECT_EQ(world_.table.at(1).message, u"1"_s);
+    EXPECT_EQ(world_.table.at(1001).message, u"1001"_s);
 }
 
 TEST(AlarmKeyPrefix, KeepsThreeDigitsUpTo999) {
-    EXPECT_EQ(AlarmKeyPrefix(1), u"Alarm 001 "_s);
-    EXPECT_EQ(AlarmKeyPrefix(42), u"Alarm 042 "_s);
-    EXPECT_EQ(AlarmKeyPrefix(999), u"Alarm 999 "_s);
-    EXPECT_EQ(AlarmKeyPrefix(1000), u"Alarm 1000 "_s);
+    EXPECT_EQ(alarmKeyPrefix(1), u"Alarm 001 "_s);
+    EXPECT_EQ(alarmKeyPrefix(42), u"Alarm 042 "_s);
+    EXPECT_EQ(alarmKeyPrefix(999), u"Alarm 999 "_s);
+    EXPECT_EQ(alarmKeyPrefix(1000), u"Alarm 1000 "_s);
 }
 
 // One stored alarm with a fault, and what loading it must say and repair.
@@ -201,7 +201,7 @@ TEST_P(LoadFaultTest, ReportsTheFaultAndRepairs) {
     p.settings.put(kAlarms, u"Alarm 001 Options"_s, f.options);
     p.settings.put(kAlarms, u"Alarm 001 Message"_s, u"  Call home  "_s);
 
-    LoadAlarms(p.world);
+    loadAlarms(p.world);
     ASSERT_EQ(p.world.alarmCount(), 1);
     const AlarmRecord& a = p.world.table.at(1);
     const QString tail =
@@ -211,9 +211,10 @@ TEST_P(LoadFaultTest, ReportsTheFaultAndRepairs) {
     if (!f.firstLine.isEmpty()) {
         expected << f.firstLine +
                         u", so this alarm will be reset to go off at midnight tonight."_s + tail;
-        EXPECT_EQ(FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute),
+        EXPECT_EQ(formatStoredTime(a.year, a.month, a.day, a.hour, a.minute),
                   u"2024/03/01-00:00"_s);
-        EXPECT_EQ(FormatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute),
+        EXPECT_EQ(formatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour,
+                                   a.displayMinute),
                   u"2024/03/01-00:00"_s);
         EXPECT_FALSE(a.tweak);
         EXPECT_EQ(p.dialogs.shown.at(0).box.icon, MessageIcon::Information);
@@ -320,13 +321,13 @@ TEST(LoadAlarms, ReadsTheCountLeniently) {
         FakePlatform p;
         p.settings.put(kSettings, u"Alarm count"_s, c.count);
         for (int i = 1; i <= c.keysPresent; ++i) {
-            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Time"_s, kGood);
-            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Disp"_s, kGood);
-            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Options"_s,
+            p.settings.put(kAlarms, alarmKeyPrefix(i) + u"Time"_s, kGood);
+            p.settings.put(kAlarms, alarmKeyPrefix(i) + u"Disp"_s, kGood);
+            p.settings.put(kAlarms, alarmKeyPrefix(i) + u"Options"_s,
                            u"FFFXX!0!"_s + QString::number(i));
-            p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Message"_s, u"m"_s);
+            p.settings.put(kAlarms, alarmKeyPrefix(i) + u"Message"_s, u"m"_s);
         }
-        LoadAlarms(p.world);
+        loadAlarms(p.world);
         EXPECT_EQ(p.world.alarmCount(), c.loaded) << c.count.toStdString();
         ASSERT_EQ(p.dialogs.shown.size(), size_t(c.repairBoxes)) << c.count.toStdString();
         if (c.repairBoxes > 0) {
@@ -345,11 +346,11 @@ TEST(LoadAlarms, AGapInTheKeysIsRepairedNotSkipped) {
     p.clock.set(2024, 12, 31, 12, 0);
     p.settings.put(kSettings, u"Alarm count"_s, u"3"_s);
     for (int i : {1, 3}) {
-        p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Time"_s, kGood);
-        p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Disp"_s, kGood);
-        p.settings.put(kAlarms, AlarmKeyPrefix(i) + u"Message"_s, u"m"_s);
+        p.settings.put(kAlarms, alarmKeyPrefix(i) + u"Time"_s, kGood);
+        p.settings.put(kAlarms, alarmKeyPrefix(i) + u"Disp"_s, kGood);
+        p.settings.put(kAlarms, alarmKeyPrefix(i) + u"Message"_s, u"m"_s);
     }
-    LoadAlarms(p.world);
+    loadAlarms(p.world);
     ASSERT_EQ(p.world.alarmCount(), 3);
     EXPECT_EQ(p.world.table.at(2).message, u"<this alarm has no message>"_s);
     EXPECT_EQ(p.world.table.at(2).year, 2025);  // midnight after New Year's Eve
@@ -369,7 +370,7 @@ TEST(LoadAlarms, CutsLongMessagesAndReadsOptionsByPosition) {
     p.settings.put(kAlarms, u"Alarm 001 Disp"_s, kGood);
     p.settings.put(kAlarms, u"Alarm 001 Options"_s, u"TFTXX!3!7"_s);
     p.settings.put(kAlarms, u"Alarm 001 Message"_s, QString(2000, u'x'));
-    LoadAlarms(p.world);
+    loadAlarms(p.world);
     const AlarmRecord& a = p.world.table.at(1);
     EXPECT_EQ(a.message.size(), 1024);
     EXPECT_TRUE(a.important);
@@ -404,10 +405,10 @@ TEST(SettingToBool, ReadsTrueFalseAndNumbers) {
 }
 
 TEST_F(IniStoreTest, DeletingMissingKeysAndSectionsIsHarmless) {
-    ini.deleteKey(kSettings, u"GammaFailed"_s);
-    ini.deleteSection(u"Nothing"_s);
-    EXPECT_EQ(ini.get(kSettings, u"Alarm count"_s, u"0"_s), u"0"_s);
-    EXPECT_FALSE(ini.getBool(kSettings, u"TimeZoneDebug"_s));
+    ini_.deleteKey(kSettings, u"GammaFailed"_s);
+    ini_.deleteSection(u"Nothing"_s);
+    EXPECT_EQ(ini_.get(kSettings, u"Alarm count"_s, u"0"_s), u"0"_s);
+    EXPECT_FALSE(ini_.getBool(kSettings, u"TimeZoneDebug"_s));
 }
 
 }  // namespace

@@ -21,28 +21,28 @@ TEST(DaysInMonth, FollowsTheGregorianLeapRules) {
                                {2, 2000, 29},  {2, 2004, 29}, {2, 2023, 28},
                                {12, 2100, 31}, {13, 2004, 0}, {0, 2004, 0}};
     for (const MonthCase& c : cases) {
-        EXPECT_EQ(DaysInMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
+        EXPECT_EQ(daysInMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
     }
 }
 
 TEST(ValidDay, RejectsDayZeroAndDaysPastTheMonth) {
-    EXPECT_FALSE(ValidDay(2023, 2, 29));
-    EXPECT_TRUE(ValidDay(2024, 2, 29));
-    EXPECT_FALSE(ValidDay(2024, 1, 0));
-    EXPECT_TRUE(ValidDay(2024, 1, 31));
-    EXPECT_FALSE(ValidDay(2024, 4, 31));
-    EXPECT_FALSE(ValidDay(2024, 13, 1));
+    EXPECT_FALSE(validDay(2023, 2, 29));
+    EXPECT_TRUE(validDay(2024, 2, 29));
+    EXPECT_FALSE(validDay(2024, 1, 0));
+    EXPECT_TRUE(validDay(2024, 1, 31));
+    EXPECT_FALSE(validDay(2024, 4, 31));
+    EXPECT_FALSE(validDay(2024, 13, 1));
 }
 
 TEST(TimeReached, IsTrueForThePresentMinuteAtAnySecond) {
     FakePlatform p;
     p.clock.set(2024, 3, 5, 9, 0, 59);
-    EXPECT_TRUE(TimeReached(p.world, 2024, 3, 5, 9, 0));
-    EXPECT_TRUE(TimeReached(p.world, 2024, 3, 5, 8, 59));
-    EXPECT_TRUE(TimeReached(p.world, 2023, 12, 31, 23, 59));
-    EXPECT_FALSE(TimeReached(p.world, 2024, 3, 5, 9, 1));
+    EXPECT_TRUE(timeReached(p.world, 2024, 3, 5, 9, 0));
+    EXPECT_TRUE(timeReached(p.world, 2024, 3, 5, 8, 59));
+    EXPECT_TRUE(timeReached(p.world, 2023, 12, 31, 23, 59));
+    EXPECT_FALSE(timeReached(p.world, 2024, 3, 5, 9, 1));
     // Year first: a later year with earlier fields is still in the future.
-    EXPECT_FALSE(TimeReached(p.world, 2025, 1, 1, 0, 0));
+    EXPECT_FALSE(timeReached(p.world, 2025, 1, 1, 0, 0));
 }
 
 TEST(MarkOverdue, MarksPastAlarmsButNotExpiredOrFutureOnes) {
@@ -53,7 +53,7 @@ TEST(MarkOverdue, MarksPastAlarmsButNotExpiredOrFutureOnes) {
     p.addAlarm(2024, 3, 4, 9, 0).expired = true;
     p.addAlarm(2024, 3, 5, 9, 0).triggered = true;
 
-    EXPECT_EQ(MarkOverdue(p.world), 2);
+    EXPECT_EQ(markOverdue(p.world), 2);
     EXPECT_TRUE(p.world.table.at(1).triggered);
     EXPECT_FALSE(p.world.table.at(2).triggered);
     EXPECT_FALSE(p.world.table.at(3).triggered);
@@ -64,74 +64,75 @@ class DeleteAlarmTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* message : {"first", "second", "third"}) {
-            p.addAlarm(2030, 1, 1, 9, 0, QString::fromLatin1(message));
+            p_.addAlarm(2030, 1, 1, 9, 0, QString::fromLatin1(message));
         }
-        SaveAlarms(p.world);
-        stored = p.settings.values;
+        saveAlarms(p_.world);
+        stored_ = p_.settings.values;
     }
     QStringList messages() const {
         QStringList list;
-        for (const AlarmRecord& a : p.world.table) {
+        for (const AlarmRecord& a : p_.world.table) {
             list << a.trimmedMessage() + u'#' + QString::number(a.id);
         }
         return list;
     }
 
-    FakePlatform p;
-    QMap<QString, QString> stored;
+    FakePlatform p_;
+    QMap<QString, QString> stored_;
 };
 
 TEST_F(DeleteAlarmTest, RemovingTheFirstRenumbersTheRestAndSaves) {
-    p.dialogs.answers = {MessageAnswer::Yes};
-    EXPECT_TRUE(DeleteAlarm(p.world, 1, false));
+    p_.dialogs.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(deleteAlarm(p_.world, 1, false));
     EXPECT_EQ(messages(), (QStringList{u"second#1"_s, u"third#2"_s}));
-    EXPECT_EQ(p.settings.get(u"Settings"_s, u"Alarm count"_s), u"2"_s);
-    EXPECT_EQ(p.settings.get(u"Alarms"_s, u"Alarm 001 Message"_s), u"second"_s);
-    EXPECT_EQ(p.settings.get(u"Alarms"_s, u"Alarm 002 Options"_s), u"FFFXX!0!2"_s);
-    EXPECT_FALSE(p.settings.contains(u"Alarms"_s, u"Alarm 003 Time"_s));
+    EXPECT_EQ(p_.settings.get(u"Settings"_s, u"Alarm count"_s), u"2"_s);
+    EXPECT_EQ(p_.settings.get(u"Alarms"_s, u"Alarm 001 Message"_s), u"second"_s);
+    EXPECT_EQ(p_.settings.get(u"Alarms"_s, u"Alarm 002 Options"_s), u"FFFXX!0!2"_s);
+    EXPECT_FALSE(p_.settings.contains(u"Alarms"_s, u"Alarm 003 Time"_s));
 
-    const auto& question = p.dialogs.shown.at(0);
+    const auto& question = p_.dialogs.shown.at(0);
     EXPECT_EQ(question.box.text, u"Are you sure you wish to delete this alarm?"_s);
     EXPECT_EQ(question.box.defaultButton, MessageAnswer::No);
     EXPECT_TRUE(question.inMessageBox);
-    EXPECT_FALSE(p.world.suspend);
-    EXPECT_FALSE(p.world.inMessageBox);
+    EXPECT_FALSE(p_.world.suspend);
+    EXPECT_FALSE(p_.world.inMessageBox);
 }
 
 TEST_F(DeleteAlarmTest, RemovingTheLastMovesNothing) {
-    EXPECT_TRUE(DeleteAlarm(p.world, 3, true));
+    EXPECT_TRUE(deleteAlarm(p_.world, 3, true));
     EXPECT_EQ(messages(), (QStringList{u"first#1"_s, u"second#2"_s}));
-    EXPECT_TRUE(p.dialogs.shown.empty());
+    EXPECT_TRUE(p_.dialogs.shown.empty());
 }
 
 TEST_F(DeleteAlarmTest, DecliningLeavesTableAndStoreAlone) {
-    p.dialogs.answers = {MessageAnswer::No};
-    EXPECT_FALSE(DeleteAlarm(p.world, 2, false));
-    EXPECT_EQ(p.world.alarmCount(), 3);
-    EXPECT_EQ(p.settings.values, stored);
-    EXPECT_FALSE(p.world.suspend);
-    EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
+    p_.dialogs.answers = {MessageAnswer::No};
+    EXPECT_FALSE(deleteAlarm(p_.world, 2, false));
+    EXPECT_EQ(p_.world.alarmCount(), 3);
+    EXPECT_EQ(p_.settings.values, stored_);
+    EXPECT_FALSE(p_.world.suspend);
+    EXPECT_EQ(p_.tray.iconName(), u"alarm_waiting.ico"_s);
 }
 
 TEST_F(DeleteAlarmTest, ShowsTheSuspendedIconWhileAsking) {
     QString iconDuringQuestion;
-    p.dialogs.onShow = [&](const MessageBox&) { iconDuringQuestion = p.tray.iconName(); };
-    p.dialogs.answers = {MessageAnswer::Yes};
-    DeleteAlarm(p.world, 2, false);
+    p_.dialogs.onShow = [&](const MessageBox&) { iconDuringQuestion = p_.tray.iconName(); };
+    p_.dialogs.answers = {MessageAnswer::Yes};
+    deleteAlarm(p_.world, 2, false);
     EXPECT_EQ(iconDuringQuestion, u"alarm_suspend.ico"_s);
 }
 
 TEST_F(DeleteAlarmTest, AFailedSaveIsReportedAndReturnsFalse) {
-    p.settings.failCommits = true;
-    EXPECT_FALSE(DeleteAlarm(p.world, 1, true));
-    EXPECT_EQ(p.world.alarmCount(), 2);
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"Error while saving alarm data: \r\n\t"_s));
+    p_.settings.failCommits = true;
+    EXPECT_FALSE(deleteAlarm(p_.world, 1, true));
+    EXPECT_EQ(p_.world.alarmCount(), 2);
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(
+        p_.dialogs.shown[0].box.text.startsWith(u"Error while saving alarm data: \r\n\t"_s));
 }
 
 TEST(DeleteAlarm, WithNoAlarmsReportsTheInternalError) {
     FakePlatform p;
-    EXPECT_FALSE(DeleteAlarm(p.world, 1, true));
+    EXPECT_FALSE(deleteAlarm(p.world, 1, true));
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(p.dialogs.shown[0].box.text,
               u"Internal error: We were called to delete an alarm, but no alarms have been set as "

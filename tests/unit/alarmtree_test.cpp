@@ -58,7 +58,7 @@ struct TwoYears : ::testing::Test {
 };
 
 TEST_F(TwoYears, OnScreenFormGroupsByShownTimeAndKeepsTableOrderWithinAMinute) {
-    const AlarmTreeNodes tree = BuildTreeNodes(p.world, TreeForm::OnScreen, english);
+    const AlarmTreeNodes tree = buildTreeNodes(p.world, TreeForm::OnScreen, english);
     const std::vector<Node> expected = {
         {u"year_2009"_s, u"2009"_s, u""_s},
         {u"month_200907"_s, u"July  (3 alarms)"_s, u"year_2009"_s},
@@ -79,7 +79,7 @@ TEST_F(TwoYears, OnScreenFormGroupsByShownTimeAndKeepsTableOrderWithinAMinute) {
 }
 
 TEST_F(TwoYears, ActualFormGroupsByTriggerTimeAndDropsTheExpiredMark) {
-    const AlarmTreeNodes tree = BuildTreeNodes(p.world, TreeForm::Actual, english);
+    const AlarmTreeNodes tree = buildTreeNodes(p.world, TreeForm::Actual, english);
     const std::vector<Node> expected = {
         {u"year_2009"_s, u"2009"_s, u""_s},
         {u"month_200907"_s, u"July, 3 alarms"_s, u"year_2009"_s},
@@ -100,7 +100,7 @@ TEST_F(TwoYears, ActualFormGroupsByTriggerTimeAndDropsTheExpiredMark) {
 
 TEST_F(TwoYears, WithoutTheTweakAlarmTextsHaveOneSpaceBeforeTheMessage) {
     p.world.tweak = {};
-    const AlarmTreeNodes tree = BuildTreeNodes(p.world, TreeForm::OnScreen, english);
+    const AlarmTreeNodes tree = buildTreeNodes(p.world, TreeForm::OnScreen, english);
     QStringList alarms;
     for (const TreeNode& n : tree.nodes) {
         if (n.level == NodeLevel::Alarm) {
@@ -114,12 +114,12 @@ TEST_F(TwoYears, WithoutTheTweakAlarmTextsHaveOneSpaceBeforeTheMessage) {
 
 TEST_F(TwoYears, NoTodayKeyWhenNoAlarmFallsOnToday) {
     p.clock.set(2009, 7, 27, 8, 0);
-    EXPECT_EQ(BuildTreeNodes(p.world, TreeForm::OnScreen, english).todayKey, QString());
+    EXPECT_EQ(buildTreeNodes(p.world, TreeForm::OnScreen, english).todayKey, QString());
 }
 
 TEST_F(TwoYears, MonthAndWeekdayNamesFollowTheLocale) {
     const AlarmTreeNodes tree =
-        BuildTreeNodes(p.world, TreeForm::OnScreen, QLocale(QLocale::German, QLocale::Germany));
+        buildTreeNodes(p.world, TreeForm::OnScreen, QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(tree.nodes[6].text, u"Dezember  (1 alarm)"_s);
     EXPECT_EQ(tree.nodes[7].text, u"31, Donnerstag  (1 alarm)"_s);
 }
@@ -134,7 +134,7 @@ TEST(SortedAlarmIndices, OrdersByYearMonthDayHourMinuteKeepingTiesInTableOrder) 
     p.addAlarm(2024, 5, 1, 0, 59);     // 4: same minute as 1
     p.addAlarm(2024, 4, 30, 23, 0);    // 5
     p.addAlarm(2024, 5, 1, 0, 59);     // 6: same minute as 1
-    EXPECT_EQ(SortedAlarmIndices(p.world.table, TreeForm::OnScreen),
+    EXPECT_EQ(sortedAlarmIndices(p.world.table, TreeForm::OnScreen),
               (std::vector<int>{2, 5, 1, 4, 6, 3}));
 }
 
@@ -145,7 +145,7 @@ TEST(BuildTreeNodes, ListsAFullTableOf999AlarmsQuickly) {
     }
     QElapsedTimer timer;
     timer.start();
-    const AlarmTreeNodes tree = BuildTreeNodes(p.world, TreeForm::OnScreen, QLocale::c());
+    const AlarmTreeNodes tree = buildTreeNodes(p.world, TreeForm::OnScreen, QLocale::c());
     EXPECT_LT(timer.elapsed(), 250);
     int alarms = 0;
     for (const TreeNode& n : tree.nodes) {

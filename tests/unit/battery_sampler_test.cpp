@@ -78,7 +78,7 @@ struct Sampler : ::testing::Test {
     FakeDialogs dialogs;
     BatteryLog mon{power, clock, dialogs};
 
-    Sampler() { mon.StartBatteryLog(); }
+    Sampler() { mon.startBatteryLog(); }
 };
 
 class SamplerTable : public Sampler, public ::testing::WithParamInterface<SamplerCase> {};
@@ -88,7 +88,7 @@ TEST_P(SamplerTable, LogsReadingsAndGaps) {
     for (const Call& call : c.calls) {
         clock.current = call.at;
         power.status = call.status;
-        mon.SampleBattery();
+        mon.sampleBattery();
     }
     const int shown = static_cast<int>(c.newest.count(u' ')) + 1;
     EXPECT_EQ(newest(mon, shown), c.newest);
@@ -201,7 +201,7 @@ TEST_F(Sampler, CountStopsAt240AndTheOldestEntryFallsOut) {
     clock.set(2024, 3, 5, 8, 0);
     for (int minute = 0; minute < 250; ++minute) {
         power.status = battery(minute % 101);
-        mon.SampleBattery();
+        mon.sampleBattery();
         clock.advanceSeconds(60);
     }
     EXPECT_EQ(mon.sampleCount(), 240);
@@ -212,23 +212,23 @@ TEST_F(Sampler, CountStopsAt240AndTheOldestEntryFallsOut) {
 
 TEST_F(Sampler, ReadingCarriesItsDate) {
     clock.set(2024, 3, 5, 18, 0);
-    mon.SampleBattery();
+    mon.sampleBattery();
     // 45356 days after 30 December 1899, and three quarters of the day.
     EXPECT_DOUBLE_EQ(mon.entry(1).when, 45356.75);
 }
 
 TEST_F(Sampler, StartingAgainEmptiesTheLog) {
-    mon.SampleBattery();
+    mon.sampleBattery();
     power.status = kNoBattery;
-    mon.SampleBattery();
-    mon.StartBatteryLog();
+    mon.sampleBattery();
+    mon.startBatteryLog();
     EXPECT_EQ(mon.sampleCount(), 0);
     EXPECT_EQ(mon.batteryState(), BatteryState::Usable);
     EXPECT_EQ(newest(mon, 1), u"."_s);
     // The first reading after that has no gap before it.
     power.status = kBattery87;
     clock.advanceSeconds(600);
-    mon.SampleBattery();
+    mon.sampleBattery();
     EXPECT_EQ(gapCount(mon), 0);
 }
 
@@ -244,10 +244,10 @@ TEST_P(CanShowTable, RefusesWithTheReason) {
     const RefusalCase& c = GetParam();
     for (const PowerStatus& status : c.statuses) {
         power.status = status;
-        mon.SampleBattery();
+        mon.sampleBattery();
         clock.advanceSeconds(60);
     }
-    EXPECT_EQ(mon.CanShowBattery(), c.message.isEmpty());
+    EXPECT_EQ(mon.canShowBattery(), c.message.isEmpty());
     if (c.message.isEmpty()) {
         EXPECT_TRUE(dialogs.shown.empty());
         return;

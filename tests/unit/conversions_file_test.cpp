@@ -39,17 +39,17 @@ std::string caseName(const char* description) {
 // A data folder with conv.dat in it, and the boxes the load shows.
 class ConversionsFileTest : public ::testing::Test {
 protected:
-    QString folder() const { return dir.path(); }
-    QString file() const { return dir.filePath(u"conv.dat"_s); }
-    ConversionTable load() { return LoadConversions(folder(), dialogs); }
+    QString folder() const { return dir_.path(); }
+    QString file() const { return dir_.filePath(u"conv.dat"_s); }
+    ConversionTable load() { return loadConversions(folder(), dialogs_); }
 
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
+    QTemporaryDir dir_;
+    FakeDialogs dialogs_;
 };
 
 TEST_F(ConversionsFileTest, MissingFileBecomesTheDefaultsByteForByteWithoutAWord) {
-    EXPECT_EQ(load(), DefaultConversions());
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(load(), defaultConversions());
+    EXPECT_TRUE(dialogs_.shown.empty());
     const QByteArray bytes = readAll(file());
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 38);  // 37 lines and nothing after the last CR LF
@@ -67,7 +67,7 @@ TEST_F(ConversionsFileTest, MissingFileBecomesTheDefaultsByteForByteWithoutAWord
 
 // The four defaults put right, and the count and check number kept.
 TEST(DefaultConversions, CarryTheCorrectedCubicAndGallonRecords) {
-    const ConversionTable& table = DefaultConversions();
+    const ConversionTable& table = defaultConversions();
     ASSERT_EQ(table.size(), 36);
     EXPECT_EQ(table[19],
               (ConversionRecord{u"Cubic metres to cubic feet"_s, u" ft\u00b3"_s, u"#/0.0283"_s}));
@@ -75,7 +75,7 @@ TEST(DefaultConversions, CarryTheCorrectedCubicAndGallonRecords) {
               (ConversionRecord{u"Cubic feet to cubic metres"_s, u" m\u00b3"_s, u"#*0.0283"_s}));
     EXPECT_EQ(table[22].formula, u"#/3.785"_s);
     EXPECT_EQ(table[27].formula, u"#*3.785"_s);
-    EXPECT_TRUE(WriteConversionsBytes(table).startsWith("\"conv-1a\",36,219\r\n"));
+    EXPECT_TRUE(writeConversionsBytes(table).startsWith("\"conv-1a\",36,219\r\n"));
 }
 
 TEST(ConversionsBytes, WhatIsWrittenReadsBackTheSame) {
@@ -83,8 +83,8 @@ TEST(ConversionsBytes, WhatIsWrittenReadsBackTheSame) {
                               {u"Beyond Latin-1 \u20ac"_s, u"  \u00b5m"_s, u"#*1000"_s}};
     // Latin-1 whose bytes would read as UTF-8 ("\u00c2\u00b0" is C2 B0).
     const ConversionTable lookalike{{u"Degrees"_s, u"\u00c2\u00b0C"_s, u"#"_s}};
-    for (const ConversionTable& table : {DefaultConversions(), odd, lookalike}) {
-        const ConversionsReading reading = ReadConversionsBytes(WriteConversionsBytes(table));
+    for (const ConversionTable& table : {defaultConversions(), odd, lookalike}) {
+        const ConversionsReading reading = readConversionsBytes(writeConversionsBytes(table));
         EXPECT_EQ(reading.failure, QString());
         EXPECT_EQ(reading.table, table);
     }
@@ -101,7 +101,7 @@ class GoodFileTest : public ConversionsFileTest, public ::testing::WithParamInte
 TEST_P(GoodFileTest, IsReadAndLeftAlone) {
     writeAll(file(), GetParam().bytes);
     EXPECT_EQ(load(), GetParam().table);
-    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.texts().join(u'|').toStdString();
     EXPECT_EQ(readAll(file()), GetParam().bytes);
     EXPECT_FALSE(QFile::exists(file() + u".bad"_s));
 }
@@ -163,15 +163,15 @@ class DamagedFileTest : public ConversionsFileTest,
 TEST_P(DamagedFileTest, IsKeptBesideAndReplacedByTheDefaults) {
     writeAll(file() + u".bad"_s, "an older copy");
     writeAll(file(), GetParam().bytes);
-    EXPECT_EQ(load(), DefaultConversions());
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    const MessageBox& box = dialogs.shown[0].box;
+    EXPECT_EQ(load(), defaultConversions());
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    const MessageBox& box = dialogs_.shown[0].box;
     EXPECT_EQ(box.text, GetParam().message + u"\r\nThe old file was kept as "_s +
                             QDir::toNativeSeparators(file()) + u".bad."_s);
     EXPECT_EQ(box.icon, MessageIcon::Exclamation);
     EXPECT_EQ(box.title, u"Dorvane"_s);
     EXPECT_EQ(readAll(file() + u".bad"_s), GetParam().bytes);
-    EXPECT_EQ(readAll(file()), WriteConversionsBytes(DefaultConversions()));
+    EXPECT_EQ(readAll(file()), writeConversionsBytes(defaultConversions()));
 }
 
 QString loadError(const QString& description) {
@@ -215,25 +215,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConversionsFileTest, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
     ASSERT_TRUE(QDir(folder()).mkpath(u"conv.dat.bad/in the way"_s));
     writeAll(file(), "\"conv-2\",1,254\r\n");
-    EXPECT_EQ(load(), DefaultConversions());
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(dialogs.shown[0].box.text.startsWith(kSpecifierMessage + u"\r\nThe old file could "
-                                                                         u"not be kept as "_s));
+    EXPECT_EQ(load(), defaultConversions());
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_TRUE(dialogs_.shown[0].box.text.startsWith(kSpecifierMessage + u"\r\nThe old file could "
+                                                                          u"not be kept as "_s));
     EXPECT_EQ(readAll(file()), "\"conv-2\",1,254\r\n");
 }
 
 // A folder that cannot be written (here a file stands where a folder on its
 // path should be): the defaults in memory, and one box that says why.
 TEST_F(ConversionsFileTest, UnwritableFolderKeepsTheDefaultsAndSaysSoOnce) {
-    writeAll(dir.filePath(u"blocker"_s), "not a folder");
-    const QString unwritable = dir.filePath(u"blocker/Dorvane"_s);
-    EXPECT_EQ(LoadConversions(unwritable, dialogs), DefaultConversions());
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    const QString text = dialogs.shown[0].box.text;
+    writeAll(dir_.filePath(u"blocker"_s), "not a folder");
+    const QString unwritable = dir_.filePath(u"blocker/Dorvane"_s);
+    EXPECT_EQ(loadConversions(unwritable, dialogs_), defaultConversions());
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    const QString text = dialogs_.shown[0].box.text;
     EXPECT_TRUE(text.startsWith(u"The conversions file could not be written:\r\n\t"_s +
                                 QDir::toNativeSeparators(unwritable + u"/conv.dat"_s) + u": "_s))
         << text.toStdString();
-    EXPECT_EQ(dialogs.shown[0].box.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(dialogs_.shown[0].box.icon, MessageIcon::Exclamation);
 }
 
 }  // namespace

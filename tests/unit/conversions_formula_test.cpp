@@ -28,7 +28,7 @@ class FormulaTest : public ::testing::TestWithParam<Evaluation> {};
 TEST_P(FormulaTest, GivesItsValue) {
     const Evaluation& e = GetParam();
     double memory = 0;
-    const std::optional<double> result = EvaluateFormula(QStringView(e.formula), e.x, memory);
+    const std::optional<double> result = evaluateFormula(QStringView(e.formula), e.x, memory);
     ASSERT_EQ(result.has_value(), e.expected.has_value()) << (result ? *result : 0.0);
     if (e.expected) {
         EXPECT_DOUBLE_EQ(*result, *e.expected);
@@ -76,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConvMemory, CarriesAValueAcrossEvaluationsAndConversions) {
     UnitConversions conversions(
         {{u"Store"_s, QString(), u"#{"_s}, {u"Recall"_s, u" m"_s, u"}+1"_s}});
-    EXPECT_EQ(conversions.EvaluateConversion(5, 2), u"1 m"_s);
-    EXPECT_EQ(conversions.EvaluateConversion(41, 1), u"41"_s);
-    EXPECT_EQ(conversions.EvaluateConversion(0, 2), u"42 m"_s);
-    EXPECT_EQ(conversions.EvaluateConversion(0, 3), kCannotConvert.toString());
-    EXPECT_EQ(conversions.EvaluateConversion(0, 0), kCannotConvert.toString());
+    EXPECT_EQ(conversions.evaluateConversion(5, 2), u"1 m"_s);
+    EXPECT_EQ(conversions.evaluateConversion(41, 1), u"41"_s);
+    EXPECT_EQ(conversions.evaluateConversion(0, 2), u"42 m"_s);
+    EXPECT_EQ(conversions.evaluateConversion(0, 3), kCannotConvert.toString());
+    EXPECT_EQ(conversions.evaluateConversion(0, 0), kCannotConvert.toString());
 }
 
 struct Formatting {
@@ -93,7 +93,7 @@ class ResultTextTest : public ::testing::TestWithParam<Formatting> {};
 
 TEST_P(ResultTextTest, ShowsTheNumberThenTheUnit) {
     const Formatting& f = GetParam();
-    EXPECT_EQ(ResultText(f.result, QString::fromUtf16(f.unit)), QString::fromUtf16(f.text));
+    EXPECT_EQ(resultText(f.result, QString::fromUtf16(f.unit)), QString::fromUtf16(f.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResultText, IgnoresTheDesktopsLanguage) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString text = ResultText(1234.5, u" in"_s);
+    const QString text = resultText(1234.5, u" in"_s);
     QLocale::setDefault(before);
     EXPECT_EQ(text, u"1,234.5 in"_s);
 }
@@ -129,7 +129,7 @@ struct Typed {
 class InputNumberTest : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(InputNumberTest, ReadsOnlyPlainDecimals) {
-    EXPECT_EQ(ReadInputNumber(QStringView(GetParam().text)), GetParam().value);
+    EXPECT_EQ(readInputNumber(QStringView(GetParam().text)), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, InputNumberTest,

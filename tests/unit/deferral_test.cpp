@@ -19,27 +19,28 @@ struct When {
 };
 
 QString stored(const When& w) {
-    return FormatStoredTime(w.year, w.month, w.day, w.hour, w.minute);
+    return formatStoredTime(w.year, w.month, w.day, w.hour, w.minute);
 }
 
 QString triggerOf(const AlarmRecord& a) {
-    return FormatStoredTime(a.year, a.month, a.day, a.hour, a.minute);
+    return formatStoredTime(a.year, a.month, a.day, a.hour, a.minute);
 }
 QString displayOf(const AlarmRecord& a) {
-    return FormatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute);
+    return formatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour,
+                            a.displayMinute);
 }
 
 class Deferral : public ::testing::Test {
 protected:
-    Deferral() { p.world.views = &views; }
+    Deferral() { p_.world.views = &views_; }
     AlarmRecord& add(const When& w, int repeat = RepeatNone) {
-        return p.addAlarm(w.year, w.month, w.day, w.hour, w.minute, u"Dentist"_s, repeat);
+        return p_.addAlarm(w.year, w.month, w.day, w.hour, w.minute, u"Dentist"_s, repeat);
     }
     QString storedTime(int index = 1) const {
-        return p.settings.get(kAlarmsSection, AlarmKeyPrefix(index) + u"Time"_s);
+        return p_.settings.get(kAlarmsSection, alarmKeyPrefix(index) + u"Time"_s);
     }
-    FakePlatform p;
-    RecordingViews views;
+    FakePlatform p_;
+    RecordingViews views_;
 };
 
 struct DeferCase {
@@ -55,15 +56,15 @@ class DeferralTable : public Deferral, public ::testing::WithParamInterface<Defe
 TEST_P(DeferralTable, MovesTheTriggerTimeAndSavesIt) {
     const DeferCase& c = GetParam();
     add(c.from);
-    DeferAlarm(p.world, 1, c.minutes, c.days, true);
-    const AlarmRecord& a = p.world.table.at(1);
+    deferAlarm(p_.world, 1, c.minutes, c.days, true);
+    const AlarmRecord& a = p_.world.table.at(1);
     EXPECT_EQ(triggerOf(a), stored(c.to));
     EXPECT_EQ(displayOf(a), stored(c.to));
     EXPECT_EQ(storedTime(), stored(c.to));
-    EXPECT_EQ(p.settings.commits, 1);
-    ASSERT_EQ(views.notices.size(), 1);
-    EXPECT_EQ(views.notices[0], DeferralNotice(p.world, a));
-    EXPECT_EQ(p.shutdown.calls, 0);
+    EXPECT_EQ(p_.settings.commits, 1);
+    ASSERT_EQ(views_.notices.size(), 1);
+    EXPECT_EQ(views_.notices[0], deferralNotice(p_.world, a));
+    EXPECT_EQ(p_.shutdown.calls, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,10 +101,10 @@ class WeekdayTable : public Deferral, public ::testing::WithParamInterface<Weekd
 
 TEST_P(WeekdayTable, MovesToTheNextWeekdayKeepingHourAndMinute) {
     const WeekdayCase& c = GetParam();
-    p.clock.set(c.today.year, c.today.month, c.today.day, c.today.hour, c.today.minute);
+    p_.clock.set(c.today.year, c.today.month, c.today.day, c.today.hour, c.today.minute);
     add({2019, 7, 15, 6, 45});  // its former date does not matter
-    DeferAlarm(p.world, 1, 0, c.days, true);
-    EXPECT_EQ(triggerOf(p.world.table.at(1)), stored(c.to));
+    deferAlarm(p_.world, 1, 0, c.days, true);
+    EXPECT_EQ(triggerOf(p_.world.table.at(1)), stored(c.to));
     EXPECT_EQ(storedTime(), stored(c.to));
 }
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WeekdayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Deferral, EveryMenuCommandDefersTheSelectedAlarmWithNotice) {
-    p.clock.set(2024, 3, 4, 10, 0);  // a Monday
+    p_.clock.set(2024, 3, 4, 10, 0);  // a Monday
     const std::vector<When> expected = {
         {2024, 3, 5, 8, 5},  {2024, 3, 5, 8, 15}, {2024, 3, 5, 8, 30}, {2024, 3, 5, 9, 0},
         {2024, 3, 5, 10, 0}, {2024, 3, 5, 14, 0}, {2024, 3, 6, 8, 0},  {2024, 3, 7, 8, 0},
@@ -138,16 +139,16 @@ TEST_F(Deferral, EveryMenuCommandDefersTheSelectedAlarmWithNotice) {
     ASSERT_EQ(expected.size(), kDeferralCommands.size());
     for (size_t i = 0; i < kDeferralCommands.size(); ++i) {
         const DeferralCommand& command = kDeferralCommands[i];
-        p.world.table.clear();
-        views.notices.clear();
+        p_.world.table.clear();
+        views_.notices.clear();
         AlarmRecord& a = add({2024, 3, 5, 8, 0});
         a.triggered = true;
         a.important = true;
-        DeferAlarm(p.world, AlarmIndexFromNodeId(u"alarm_1"_s), command.minutes, command.days,
+        deferAlarm(p_.world, alarmIndexFromNodeId(u"alarm_1"_s), command.minutes, command.days,
                    true);
-        const AlarmRecord& after = p.world.table.at(1);
+        const AlarmRecord& after = p_.world.table.at(1);
         EXPECT_EQ(triggerOf(after), stored(expected[i])) << command.name;
-        EXPECT_EQ(views.notices.size(), 1) << command.name;
+        EXPECT_EQ(views_.notices.size(), 1) << command.name;
         // A deferral from the menu touches no flag.
         EXPECT_TRUE(after.triggered) << command.name;
         EXPECT_TRUE(after.important) << command.name;
@@ -157,66 +158,66 @@ TEST_F(Deferral, EveryMenuCommandDefersTheSelectedAlarmWithNotice) {
 
 TEST_F(Deferral, NoticeGivesTheTriggerTimeOnTwoLines) {
     add({2024, 3, 5, 9, 0});
-    DeferAlarm(p.world, 1, 5, 0, true);
-    ASSERT_EQ(views.notices.size(), 1);
-    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:05"_s);
+    deferAlarm(p_.world, 1, 5, 0, true);
+    ASSERT_EQ(views_.notices.size(), 1);
+    EXPECT_EQ(views_.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:05"_s);
 }
 
 TEST_F(Deferral, WithoutNotifyNoNoticeButStillSaved) {
     add({2024, 3, 5, 9, 0});
-    DeferAlarm(p.world, 1, 5, 0, false);
-    EXPECT_TRUE(views.notices.isEmpty());
+    deferAlarm(p_.world, 1, 5, 0, false);
+    EXPECT_TRUE(views_.notices.isEmpty());
     EXPECT_EQ(storedTime(), u"2024/03/05-09:05"_s);
 }
 
 TEST_F(Deferral, RebuildsTheListOnlyWhenItIsVisible) {
     add({2024, 3, 5, 9, 0});
-    DeferAlarm(p.world, 1, 5, 0, true);
-    EXPECT_EQ(views.treeBuilds, 0);
-    views.listShown = true;
-    DeferAlarm(p.world, 1, 5, 0, true);
-    EXPECT_EQ(views.treeBuilds, 1);
+    deferAlarm(p_.world, 1, 5, 0, true);
+    EXPECT_EQ(views_.treeBuilds, 0);
+    views_.listShown = true;
+    deferAlarm(p_.world, 1, 5, 0, true);
+    EXPECT_EQ(views_.treeBuilds, 1);
 }
 
 TEST_F(Deferral, TweakedAlarmGetsShiftedDisplayAndLocalTimeNotice) {
-    p.settings.put(kSettingsSection, u"TimeZoneTweak"_s, u"-5!New York"_s);
-    ReadTimeZoneTweak(p.world);
+    p_.settings.put(kSettingsSection, u"TimeZoneTweak"_s, u"-5!New York"_s);
+    readTimeZoneTweak(p_.world);
     AlarmRecord& a = add({2023, 3, 1, 1, 30});
     a.tweak = true;
-    DeferAlarm(p.world, 1, 60, 0, true);
+    deferAlarm(p_.world, 1, 60, 0, true);
     EXPECT_EQ(triggerOf(a), u"2023/03/01-02:30"_s);
     EXPECT_EQ(displayOf(a), u"2023/02/28-21:30"_s);
-    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 001 Disp"_s), u"2023/02/28-21:30"_s);
-    ASSERT_EQ(views.notices.size(), 1);
-    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30 (local time)..."_s);
+    EXPECT_EQ(p_.settings.get(kAlarmsSection, u"Alarm 001 Disp"_s), u"2023/02/28-21:30"_s);
+    ASSERT_EQ(views_.notices.size(), 1);
+    EXPECT_EQ(views_.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30 (local time)..."_s);
 }
 
 TEST_F(Deferral, TweakFlagWithoutSettingLeavesDisplayEqual) {
     AlarmRecord& a = add({2023, 3, 1, 1, 30});
     a.tweak = true;
-    DeferAlarm(p.world, 1, 60, 0, true);
+    deferAlarm(p_.world, 1, 60, 0, true);
     EXPECT_EQ(displayOf(a), u"2023/03/01-02:30"_s);
-    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30"_s);
+    EXPECT_EQ(views_.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30"_s);
 }
 
 TEST_F(Deferral, PastYear2100MustAbortAndKeepsTheStoredTime) {
     add({2100, 6, 15, 7, 0});
-    ASSERT_TRUE(SaveAlarms(p.world));
-    const int commits = p.settings.commits;
-    EXPECT_THROW(DeferAlarm(p.world, 1, 0, 365, true), ShutdownCalled);
-    EXPECT_EQ(p.shutdown.calls, 1);
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    const FakeDialogs::Shown& box = p.dialogs.shown[0];
+    ASSERT_TRUE(saveAlarms(p_.world));
+    const int commits = p_.settings.commits;
+    EXPECT_THROW(deferAlarm(p_.world, 1, 0, 365, true), ShutdownCalled);
+    EXPECT_EQ(p_.shutdown.calls, 1);
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    const FakeDialogs::Shown& box = p_.dialogs.shown[0];
     EXPECT_EQ(box.box.text,
               u"MustAbort: Alarm date is later than 2100, can't do it!\r\n\r\n"
               u"If you see this message, please email me and tell me what you did...\r\n"
               u"\tsupport@dorvane.example"_s);
     EXPECT_EQ(box.box.icon, MessageIcon::Stop);
     EXPECT_TRUE(box.inMessageBox);
-    EXPECT_EQ(p.settings.commits, commits);
+    EXPECT_EQ(p_.settings.commits, commits);
     EXPECT_EQ(storedTime(), u"2100/06/15-07:00"_s);
-    EXPECT_EQ(triggerOf(p.world.table.at(1)), u"2100/06/15-07:00"_s);
-    EXPECT_TRUE(views.notices.isEmpty());
+    EXPECT_EQ(triggerOf(p_.world.table.at(1)), u"2100/06/15-07:00"_s);
+    EXPECT_TRUE(views_.notices.isEmpty());
 }
 
 TEST_F(Deferral, ShutdownThatReturnsStillStoresNothing) {
@@ -225,9 +226,9 @@ TEST_F(Deferral, ShutdownThatReturnsStillStoresNothing) {
         void shutDown() override { ++calls; }
         int calls = 0;
     } returning;
-    AlarmWorld world(Platform{p.clock, p.settings, p.dialogs, returning, p.sound, p.tray});
-    world.views = &views;
-    world.table = p.world.table;
+    AlarmWorld world(Platform{p_.clock, p_.settings, p_.dialogs, returning, p_.sound, p_.tray});
+    world.views = &views_;
+    world.table = p_.world.table;
     AlarmRecord a;
     a.year = 2100;
     a.month = 12;
@@ -236,16 +237,16 @@ TEST_F(Deferral, ShutdownThatReturnsStillStoresNothing) {
     a.minute = 58;
     a.setDisplayFromTrigger();
     world.table.append(a);
-    DeferAlarm(world, 1, 5, 0, true);
+    deferAlarm(world, 1, 5, 0, true);
     EXPECT_EQ(returning.calls, 1);
-    EXPECT_EQ(p.settings.commits, 0);
+    EXPECT_EQ(p_.settings.commits, 0);
     EXPECT_EQ(triggerOf(world.table.at(1)), u"2100/12/31-23:58"_s);
-    EXPECT_TRUE(views.notices.isEmpty());
+    EXPECT_TRUE(views_.notices.isEmpty());
 }
 
 TEST_F(Deferral, SettleCarriesWhatIsInTheTable) {
     AlarmRecord& a = add({2024, 3, 31, 23, 75});
-    SettleAlarmTime(p.world, 1, false);
+    settleAlarmTime(p_.world, 1, false);
     EXPECT_EQ(triggerOf(a), u"2024/04/01-00:15"_s);
     EXPECT_EQ(storedTime(), u"2024/04/01-00:15"_s);
 }
@@ -253,41 +254,41 @@ TEST_F(Deferral, SettleCarriesWhatIsInTheTable) {
 // AutoDefer
 
 TEST_F(Deferral, HourlyRemindedInItsMinuteAdvancesOnce) {
-    p.clock.set(2024, 3, 5, 10, 0, 30);
+    p_.clock.set(2024, 3, 5, 10, 0, 30);
     AlarmRecord& a = add({2024, 3, 5, 10, 0}, RepeatHourly);
     a.triggered = true;
-    AutoDefer(p.world, 1);
+    autoDefer(p_.world, 1);
     EXPECT_EQ(triggerOf(a), u"2024/03/05-11:00"_s);
     EXPECT_FALSE(a.triggered);
     EXPECT_EQ(storedTime(), u"2024/03/05-11:00"_s);
-    EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 001 Options"_s), u"FFFXX!1!1"_s);
-    ASSERT_EQ(views.notices.size(), 1);
-    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 11:00"_s);
+    EXPECT_EQ(p_.settings.get(kAlarmsSection, u"Alarm 001 Options"_s), u"FFFXX!1!1"_s);
+    ASSERT_EQ(views_.notices.size(), 1);
+    EXPECT_EQ(views_.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 11:00"_s);
 }
 
 TEST_F(Deferral, HourlyDealtWithLateAdvancesPastThePresent) {
-    p.clock.set(2024, 3, 5, 12, 30);
+    p_.clock.set(2024, 3, 5, 12, 30);
     AlarmRecord& a = add({2024, 3, 5, 10, 0}, RepeatHourly);
-    AutoDefer(p.world, 1);
+    autoDefer(p_.world, 1);
     EXPECT_EQ(triggerOf(a), u"2024/03/05-13:00"_s);
-    EXPECT_EQ(p.settings.commits, 1);
-    EXPECT_EQ(views.notices.size(), 1);
+    EXPECT_EQ(p_.settings.commits, 1);
+    EXPECT_EQ(views_.notices.size(), 1);
 }
 
 TEST_F(Deferral, HourlyMissedForAYearIsSavedOnceWithOneNotice) {
-    p.clock.set(2024, 3, 5, 8, 30);
+    p_.clock.set(2024, 3, 5, 8, 30);
     AlarmRecord& a = add({2023, 3, 5, 8, 0}, RepeatHourly);
     a.triggered = true;
-    views.listShown = true;
-    AutoDefer(p.world, 1);
+    views_.listShown = true;
+    autoDefer(p_.world, 1);
     EXPECT_EQ(triggerOf(a), u"2024/03/05-09:00"_s);
     EXPECT_EQ(displayOf(a), u"2024/03/05-09:00"_s);
     EXPECT_FALSE(a.triggered);
-    EXPECT_EQ(p.settings.commits, 1);
+    EXPECT_EQ(p_.settings.commits, 1);
     EXPECT_EQ(storedTime(), u"2024/03/05-09:00"_s);
-    EXPECT_EQ(views.treeBuilds, 1);
-    ASSERT_EQ(views.notices.size(), 1);
-    EXPECT_EQ(views.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:00"_s);
+    EXPECT_EQ(views_.treeBuilds, 1);
+    ASSERT_EQ(views_.notices.size(), 1);
+    EXPECT_EQ(views_.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:00"_s);
 }
 
 struct RepeatCase {
@@ -301,11 +302,11 @@ class AutoDeferTable : public Deferral, public ::testing::WithParamInterface<Rep
 
 TEST_P(AutoDeferTable, AdvancesByTheRepeatUntilTheFuture) {
     const RepeatCase& c = GetParam();
-    p.clock.set(2024, 3, 5, 9, 0);
+    p_.clock.set(2024, 3, 5, 9, 0);
     add(c.from, c.repeat);
-    AutoDefer(p.world, 1);
-    EXPECT_EQ(triggerOf(p.world.table.at(1)), stored(c.to));
-    EXPECT_EQ(p.settings.commits, 1);
+    autoDefer(p_.world, 1);
+    EXPECT_EQ(triggerOf(p_.world.table.at(1)), stored(c.to));
+    EXPECT_EQ(p_.settings.commits, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -320,38 +321,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Deferral, YearlyIn2100MustAbortAndKeepsTheStoredTime) {
-    p.clock.set(2100, 6, 15, 9, 0);
+    p_.clock.set(2100, 6, 15, 9, 0);
     add({2100, 6, 15, 9, 0}, RepeatYearly);
-    ASSERT_TRUE(SaveAlarms(p.world));
-    EXPECT_THROW(AutoDefer(p.world, 1), ShutdownCalled);
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(
+    ASSERT_TRUE(saveAlarms(p_.world));
+    EXPECT_THROW(autoDefer(p_.world, 1), ShutdownCalled);
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(p_.dialogs.shown[0].box.text.startsWith(
         u"MustAbort: Alarm date is later than 2100, can't do it!\r\n"_s));
     EXPECT_EQ(storedTime(), u"2100/06/15-09:00"_s);
-    EXPECT_EQ(triggerOf(p.world.table.at(1)), u"2100/06/15-09:00"_s);
-    EXPECT_EQ(p.settings.commits, 1);  // only the save above
+    EXPECT_EQ(triggerOf(p_.world.table.at(1)), u"2100/06/15-09:00"_s);
+    EXPECT_EQ(p_.settings.commits, 1);  // only the save above
 }
 
 TEST_F(Deferral, AutoDeferWithoutRepeatMustAbort) {
     add({2024, 3, 5, 8, 0});
-    EXPECT_THROW(AutoDefer(p.world, 1), ShutdownCalled);
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_EQ(p.dialogs.shown[0].box.text,
+    EXPECT_THROW(autoDefer(p_.world, 1), ShutdownCalled);
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p_.dialogs.shown[0].box.text,
               u"MustAbort: Autodefer called for alarm without a repeat option\r\n\r\n"
               u"If you see this message, please email me and tell me what you did...\r\n"
               u"\tsupport@dorvane.example"_s);
-    EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Stop);
-    EXPECT_EQ(p.settings.commits, 0);
+    EXPECT_EQ(p_.dialogs.shown[0].box.icon, MessageIcon::Stop);
+    EXPECT_EQ(p_.settings.commits, 0);
 }
 
 TEST_F(Deferral, AutoDeferWithUnknownRepeatMustAbort) {
     add({2024, 3, 5, 8, 0}, 9);
-    EXPECT_THROW(AutoDefer(p.world, 1), ShutdownCalled);
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_EQ(p.dialogs.shown[0].box.text, u"MustAbort: Auto-defer option unknown, is '9'."_s);
-    EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::None);
-    EXPECT_EQ(p.dialogs.shown[0].box.buttons, MessageButtons::Ok);
-    EXPECT_EQ(p.settings.commits, 0);
+    EXPECT_THROW(autoDefer(p_.world, 1), ShutdownCalled);
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p_.dialogs.shown[0].box.text, u"MustAbort: Auto-defer option unknown, is '9'."_s);
+    EXPECT_EQ(p_.dialogs.shown[0].box.icon, MessageIcon::None);
+    EXPECT_EQ(p_.dialogs.shown[0].box.buttons, MessageButtons::Ok);
+    EXPECT_EQ(p_.settings.commits, 0);
 }
 
 }  // namespace

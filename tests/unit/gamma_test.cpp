@@ -71,28 +71,28 @@ qint32 readInt(const QByteArray& bytes, int at) {
 class GammaTest : public ::testing::Test {
 protected:
     void write(const QString& file, const QByteArray& bytes) {
-        QFile out(dir.filePath(file));
+        QFile out(dir_.filePath(file));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
     QByteArray read(const QString& file) {
-        QFile in(dir.filePath(file));
+        QFile in(dir_.filePath(file));
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
     QStringList titles() const {
         QStringList list;
-        for (const auto& s : dialogs.shown) {
+        for (const auto& s : dialogs_.shown) {
             list << s.box.title;
         }
         return list;
     }
 
-    QTemporaryDir dir;
-    FakeDisplayRamp display;
-    testing::FakeSettings settings;
-    testing::FakeDialogs dialogs;
-    testing::FakeClock clock;
-    GammaProfiles gamma{{display, settings, dialogs, clock, dir.path()}};
+    QTemporaryDir dir_;
+    FakeDisplayRamp display_;
+    testing::FakeSettings settings_;
+    testing::FakeDialogs dialogs_;
+    testing::FakeClock clock_;
+    GammaProfiles gamma_{{display_, settings_, dialogs_, clock_, dir_.path()}};
 };
 
 TEST_F(GammaTest, ScanListsGammaFilesInNameOrderWithTheirHeaders) {
@@ -103,17 +103,17 @@ TEST_F(GammaTest, ScanListsGammaFilesInNameOrderWithTheirHeaders) {
     write(u"notgamma.dat"_s, profileBytes("Other", plausible));
     write(u"gamma.txt"_s, profileBytes("Other", plausible));
     write(u"gamma_a.dat.bak"_s, profileBytes("Other", plausible));
-    QDir(dir.path()).mkdir(u"gammadir.dat"_s);
+    QDir(dir_.path()).mkdir(u"gammadir.dat"_s);
     // Opening a pipe would wait for a writer for ever.
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(u"gammapipe.dat"_s)).constData(), 0600), 0);
-    settings.put(u"Settings"_s, u"GammaProfile"_s, u"gamma_a.dat"_s);
-    settings.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
-    display.ramp.fill(7);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.filePath(u"gammapipe.dat"_s)).constData(), 0600), 0);
+    settings_.put(u"Settings"_s, u"GammaProfile"_s, u"gamma_a.dat"_s);
+    settings_.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
+    display_.ramp.fill(7);
 
-    gamma.ScanGammaProfiles();
+    gamma_.scanGammaProfiles();
 
-    ASSERT_EQ(gamma.profileCount(), 3);
-    const auto& p = gamma.profiles();
+    ASSERT_EQ(gamma_.profileCount(), 3);
+    const auto& p = gamma_.profiles();
     EXPECT_EQ(p[0].profileFile, u"gamma_a.dat"_s);
     EXPECT_EQ(p[0].profileName, u"Morning"_s);
     EXPECT_EQ(p[1].profileFile, u"Gamma_B.DAT"_s);
@@ -122,41 +122,41 @@ TEST_F(GammaTest, ScanListsGammaFilesInNameOrderWithTheirHeaders) {
     EXPECT_FLOAT_EQ(p[1].greenGamma, 1.8f);
     EXPECT_FLOAT_EQ(p[1].blueGamma, 1.0f);
     EXPECT_EQ(p[2].profileName, u"Header only"_s);
-    EXPECT_EQ(gamma.gammaProfile(), u"gamma_a.dat"_s);
-    EXPECT_TRUE(gamma.gammaForce());
+    EXPECT_EQ(gamma_.gammaProfile(), u"gamma_a.dat"_s);
+    EXPECT_TRUE(gamma_.gammaForce());
     // A scan never touches the display.
-    EXPECT_EQ(display.depthReads + display.reads + display.sets, 0);
-    EXPECT_EQ(settings.commits, 0);
+    EXPECT_EQ(display_.depthReads + display_.reads + display_.sets, 0);
+    EXPECT_EQ(settings_.commits, 0);
 }
 
 TEST_F(GammaTest, ScanRebuildsTheTableAndCancelsAPendingApplication) {
     write(u"gamma1.dat"_s, profileBytes("One", plausible));
-    settings.put(u"Settings"_s, u"GammaProfile"_s, u"gamma1.dat"_s);
-    settings.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
-    gamma.ScanGammaProfiles();
-    gamma.ScanGammaProfiles();
-    EXPECT_EQ(gamma.profileCount(), 1);
-    gamma.armForcedProfile();
-    ASSERT_EQ(gamma.gammaCountdown(), 2);
-    gamma.ScanGammaProfiles();
-    EXPECT_EQ(gamma.gammaCountdown(), 0);
-    gamma.countDown();
-    gamma.countDown();
-    EXPECT_EQ(display.sets, 0);
+    settings_.put(u"Settings"_s, u"GammaProfile"_s, u"gamma1.dat"_s);
+    settings_.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
+    gamma_.scanGammaProfiles();
+    gamma_.scanGammaProfiles();
+    EXPECT_EQ(gamma_.profileCount(), 1);
+    gamma_.armForcedProfile();
+    ASSERT_EQ(gamma_.gammaCountdown(), 2);
+    gamma_.scanGammaProfiles();
+    EXPECT_EQ(gamma_.gammaCountdown(), 0);
+    gamma_.countDown();
+    gamma_.countDown();
+    EXPECT_EQ(display_.sets, 0);
 }
 
 TEST_F(GammaTest, AppliedProfileReachesTheDisplayInTheImagesByteOrder) {
     write(u"gamma1.dat"_s, profileBytes("One", plausible));
-    display.ramp.fill(0xAAAA);
+    display_.ramp.fill(0xAAAA);
     // A capture first puts blue entries 0 and 1 into first-array slot 256,
     // which no file carries: applying keeps them.
-    gamma.CaptureGammaProfile();
+    gamma_.captureGammaProfile();
 
-    gamma.ApplyGammaProfile(u"gamma1.dat"_s);
+    gamma_.applyGammaProfile(u"gamma1.dat"_s);
 
-    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'\n').toStdString();
-    ASSERT_EQ(display.sets, 1);
-    const auto& r = display.ramp;
+    EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.texts().join(u'\n').toStdString();
+    ASSERT_EQ(display_.sets, 1);
+    const auto& r = display_.ramp;
     for (int k = 0; k < 128; ++k) {
         EXPECT_EQ(r[2 * k], k + 1);              // red, low half of first slot k
         EXPECT_EQ(r[2 * k + 1], k + 2);          // red, high half
@@ -225,8 +225,8 @@ TEST_F(GammaTest, ApplyRefusesWithItsMessagesAndLeavesTheDisplayAlone) {
         out.close();
         shown.depth = c.depth;
         shown.ramp.fill(0x1234);
-        GammaProfiles g{{shown, settings, boxes, clock, folder.path()}};
-        g.ApplyGammaProfile(c.file);
+        GammaProfiles g{{shown, settings_, boxes, clock_, folder.path()}};
+        g.applyGammaProfile(c.file);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].box.text, texts.at(c.what));
         EXPECT_EQ(boxes.shown[0].box.title, kM1Title);
@@ -239,11 +239,11 @@ TEST_F(GammaTest, ApplyRefusesWithItsMessagesAndLeavesTheDisplayAlone) {
 TEST_F(GammaTest, AShortFileLeavesTheImageAsItWas) {
     write(u"gamma1.dat"_s, profileBytes("One", plausible));
     write(u"gamma2.dat"_s, profileBytes("Two", [](int) { return Record{9, 9, 9}; }).left(3000));
-    gamma.ApplyGammaProfile(u"gamma1.dat"_s);
-    const RampImage before = gamma.rampimage();
-    gamma.ApplyGammaProfile(u"gamma2.dat"_s);
-    EXPECT_EQ(gamma.rampimage(), before);
-    EXPECT_EQ(display.sets, 1);
+    gamma_.applyGammaProfile(u"gamma1.dat"_s);
+    const RampImage before = gamma_.rampimage();
+    gamma_.applyGammaProfile(u"gamma2.dat"_s);
+    EXPECT_EQ(gamma_.rampimage(), before);
+    EXPECT_EQ(display_.sets, 1);
 }
 
 TEST_F(GammaTest, AFileNameFromTheSettingsMayNotLeaveTheFolder) {
@@ -255,38 +255,38 @@ TEST_F(GammaTest, AFileNameFromTheSettingsMayNotLeaveTheFolder) {
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(profileBytes("Elsewhere", plausible));
     }
-    GammaProfiles g{{display, settings, dialogs, clock, folder}};
+    GammaProfiles g{{display_, settings_, dialogs_, clock_, folder}};
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder + u"/gammapipe.dat"_s).constData(), 0600), 0);
     for (const QString& file :
          {u"sub/gamma1.dat"_s, u"../gamma_outside.dat"_s, home.filePath(u"gamma_outside.dat"_s),
           u".."_s, QString(), u"gammapipe.dat"_s}) {
         SCOPED_TRACE(file.toStdString());
-        dialogs.shown.clear();
-        g.ApplyGammaProfile(file);
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_TRUE(dialogs.shown[0].box.text.startsWith(u"Unable to set gamma correct"_s));
+        dialogs_.shown.clear();
+        g.applyGammaProfile(file);
+        ASSERT_EQ(dialogs_.shown.size(), 1u);
+        EXPECT_TRUE(dialogs_.shown[0].box.text.startsWith(u"Unable to set gamma correct"_s));
     }
-    EXPECT_EQ(display.sets, 0);
+    EXPECT_EQ(display_.sets, 0);
 }
 
 TEST_F(GammaTest, ASetTheDisplayRefusesIsNotPossibleWithThisHardware) {
     write(u"gamma1.dat"_s, profileBytes("One", plausible));
-    display.canSet = false;
-    gamma.ApplyGammaProfile(u"gamma1.dat"_s);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].box.text,
+    display_.canSet = false;
+    gamma_.applyGammaProfile(u"gamma1.dat"_s);
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].box.text,
               u"Sorry, it is not possible to set up gamma correction with your current display "
               u"hardware."_s);
-    EXPECT_EQ(dialogs.shown[0].box.title, u"Dorvane"_s);
-    EXPECT_EQ(dialogs.shown[0].box.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(dialogs_.shown[0].box.title, u"Dorvane"_s);
+    EXPECT_EQ(dialogs_.shown[0].box.icon, MessageIcon::Exclamation);
 }
 
 TEST_F(GammaTest, CaptureWritesTheDisplayRampUnderTheClocksName) {
-    clock.set(2009, 7, 26, 14, 5);
+    clock_.set(2009, 7, 26, 14, 5);
     for (int e = 0; e < 768; ++e) {
-        display.ramp[e] = static_cast<quint16>(e * 85 + 3);
+        display_.ramp[e] = static_cast<quint16>(e * 85 + 3);
     }
-    gamma.CaptureGammaProfile();
+    gamma_.captureGammaProfile();
 
     const QByteArray bytes = read(u"gamma_2009-07-26_14-05.dat"_s);
     ASSERT_EQ(bytes.size(), 3116);
@@ -294,95 +294,95 @@ TEST_F(GammaTest, CaptureWritesTheDisplayRampUnderTheClocksName) {
     EXPECT_EQ(bytes.mid(12, 32), QByteArray("Custom: 2009/07/26 at 14h05     "));
     for (int i = 0; i < 256; ++i) {
         const int at = 44 + 12 * i;
-        const quint32 first = display.ramp[2 * i] | (quint32{display.ramp[2 * i + 1]} << 16);
+        const quint32 first = display_.ramp[2 * i] | (quint32{display_.ramp[2 * i + 1]} << 16);
         EXPECT_EQ(static_cast<quint32>(readInt(bytes, at)), first) << i;
         const quint32 second =
-            i < 127 ? display.ramp[514 + 2 * i] | (quint32{display.ramp[515 + 2 * i]} << 16) : 0;
+            i < 127 ? display_.ramp[514 + 2 * i] | (quint32{display_.ramp[515 + 2 * i]} << 16) : 0;
         EXPECT_EQ(static_cast<quint32>(readInt(bytes, at + 4)), second) << i;
         EXPECT_EQ(readInt(bytes, at + 8), 0) << i;
     }
-    EXPECT_EQ(display.sets, 0);
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(display_.sets, 0);
+    EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 TEST_F(GammaTest, CaptureCarriesOverWhatAnEarlierProfileLeftOutsideTheRamp) {
     write(u"gamma1.dat"_s, profileBytes("One", plausible));
-    gamma.ApplyGammaProfile(u"gamma1.dat"_s);
-    clock.set(2024, 1, 2, 3, 4);
-    display.canRead = false;  // the image stays as the profile left it
-    gamma.CaptureGammaProfile();
+    gamma_.applyGammaProfile(u"gamma1.dat"_s);
+    clock_.set(2024, 1, 2, 3, 4);
+    display_.canRead = false;  // the image stays as the profile left it
+    gamma_.captureGammaProfile();
     const QByteArray bytes = read(u"gamma_2024-01-02_03-04.dat"_s);
     ASSERT_EQ(bytes.size(), 3116);
     EXPECT_EQ(bytes.mid(44), profileBytes("", plausible).mid(44));
 }
 
 TEST_F(GammaTest, ASecondCaptureInTheSameMinuteOverwritesTheFirst) {
-    clock.set(2030, 12, 31, 0, 0);
-    display.ramp.fill(1);
-    gamma.CaptureGammaProfile();
-    display.ramp.fill(2);
-    clock.advanceSeconds(59);
-    gamma.CaptureGammaProfile();
-    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    clock_.set(2030, 12, 31, 0, 0);
+    display_.ramp.fill(1);
+    gamma_.captureGammaProfile();
+    display_.ramp.fill(2);
+    clock_.advanceSeconds(59);
+    gamma_.captureGammaProfile();
+    const QStringList files = QDir(dir_.path()).entryList(QDir::Files);
     EXPECT_EQ(files, QStringList{u"gamma_2030-12-31_00-00.dat"_s});
     EXPECT_EQ(readInt(read(files.value(0)), 44), 0x00020002);
 }
 
 TEST_F(GammaTest, ForcedProfileIsAppliedOnTheSecondTick) {
     write(u"gamma1.dat"_s, profileBytes("One", plausible));
-    settings.put(u"Settings"_s, u"GammaProfile"_s, u"gamma1.dat"_s);
-    settings.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
-    gamma.ScanGammaProfiles();
-    gamma.armForcedProfile();
-    gamma.countDown();
-    EXPECT_EQ(display.sets, 0);
-    gamma.countDown();
-    EXPECT_EQ(display.sets, 1);
-    gamma.countDown();
-    EXPECT_EQ(display.sets, 1);
+    settings_.put(u"Settings"_s, u"GammaProfile"_s, u"gamma1.dat"_s);
+    settings_.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
+    gamma_.scanGammaProfiles();
+    gamma_.armForcedProfile();
+    gamma_.countDown();
+    EXPECT_EQ(display_.sets, 0);
+    gamma_.countDown();
+    EXPECT_EQ(display_.sets, 1);
+    gamma_.countDown();
+    EXPECT_EQ(display_.sets, 1);
 
     // A display-mode change applies it again two ticks later.
-    gamma.displayModeChanged();
-    gamma.countDown();
-    gamma.countDown();
-    EXPECT_EQ(display.sets, 2);
+    gamma_.displayModeChanged();
+    gamma_.countDown();
+    gamma_.countDown();
+    EXPECT_EQ(display_.sets, 2);
 }
 
 TEST_F(GammaTest, NothingIsAppliedWithoutForceOrWithoutAProfile) {
     write(u"gamma1.dat"_s, profileBytes("One", plausible));
     for (const auto& [profile, force] :
          {std::pair{u"gamma1.dat"_s, u"False"_s}, std::pair{QString(), u"True"_s}}) {
-        settings.put(u"Settings"_s, u"GammaProfile"_s, profile);
-        settings.put(u"Settings"_s, u"GammaForce"_s, force);
-        gamma.ScanGammaProfiles();
-        gamma.armForcedProfile();
-        EXPECT_EQ(gamma.gammaCountdown(), 0);
-        gamma.displayModeChanged();
-        EXPECT_EQ(gamma.gammaCountdown(), 2);
-        gamma.countDown();
-        gamma.countDown();
+        settings_.put(u"Settings"_s, u"GammaProfile"_s, profile);
+        settings_.put(u"Settings"_s, u"GammaForce"_s, force);
+        gamma_.scanGammaProfiles();
+        gamma_.armForcedProfile();
+        EXPECT_EQ(gamma_.gammaCountdown(), 0);
+        gamma_.displayModeChanged();
+        EXPECT_EQ(gamma_.gammaCountdown(), 2);
+        gamma_.countDown();
+        gamma_.countDown();
     }
-    EXPECT_EQ(display.depthReads + display.sets, 0);
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(display_.depthReads + display_.sets, 0);
+    EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 TEST_F(GammaTest, StoringTheForceBoxWritesOrDeletesItsSettings) {
-    settings.put(u"Settings"_s, u"GammaProfile"_s, u"old.dat"_s);
-    gamma.setGammaprofile(u"gamma1.dat"_s);
-    gamma.storeForce(true);
-    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
-    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaForce"_s), u"True"_s);
-    gamma.setGammaprofile(u"gamma2.dat"_s);
-    gamma.storeForce(false);
-    EXPECT_FALSE(gamma.gammaForce());
-    EXPECT_FALSE(settings.contains(u"Settings"_s, u"GammaForce"_s));
-    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
+    settings_.put(u"Settings"_s, u"GammaProfile"_s, u"old.dat"_s);
+    gamma_.setGammaprofile(u"gamma1.dat"_s);
+    gamma_.storeForce(true);
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaForce"_s), u"True"_s);
+    gamma_.setGammaprofile(u"gamma2.dat"_s);
+    gamma_.storeForce(false);
+    EXPECT_FALSE(gamma_.gammaForce());
+    EXPECT_FALSE(settings_.contains(u"Settings"_s, u"GammaForce"_s));
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
 }
 
 // The guard must be on disk, not only in memory, while the display is
 // touched: that is what a crash leaves behind.
 TEST_F(GammaTest, EveryDisplayCallRunsWithGammaFailedSyncedToDisk) {
-    const QString ini = dir.filePath(u"config/Dorvane.ini"_s);
+    const QString ini = dir_.filePath(u"config/Dorvane.ini"_s);
     IniSettingsStore store(ini);
     store.save(u"Settings"_s, u"Alarm count"_s, u"0"_s);
     QTemporaryDir profiles;
@@ -390,15 +390,15 @@ TEST_F(GammaTest, EveryDisplayCallRunsWithGammaFailedSyncedToDisk) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(profileBytes("One", plausible));
     out.close();
-    GammaProfiles g{{display, store, dialogs, clock, profiles.path()}};
+    GammaProfiles g{{display_, store, dialogs_, clock_, profiles.path()}};
     int calls = 0;
-    display.duringCall = [&] {
+    display_.duringCall = [&] {
         ++calls;
         QSettings onDisk(ini, QSettings::IniFormat);
         EXPECT_EQ(onDisk.value(u"Settings/GammaFailed"_s).toString(), u"True"_s);
     };
-    g.ApplyGammaProfile(u"gamma1.dat"_s);
-    g.CaptureGammaProfile();
+    g.applyGammaProfile(u"gamma1.dat"_s);
+    g.captureGammaProfile();
     EXPECT_EQ(calls, 3);  // depth, set, read
     QSettings after(ini, QSettings::IniFormat);
     EXPECT_FALSE(after.contains(u"Settings/GammaFailed"_s));
@@ -407,26 +407,26 @@ TEST_F(GammaTest, EveryDisplayCallRunsWithGammaFailedSyncedToDisk) {
 
 TEST_F(GammaTest, AGuardLeftByACrashSwitchesGammaOffForTheRun) {
     write(u"gamma1.dat"_s, profileBytes("One", plausible));
-    settings.put(u"Settings"_s, u"GammaFailed"_s, u"True"_s);
-    settings.put(u"Settings"_s, u"GammaProfile"_s, u"gamma1.dat"_s);
-    settings.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
-    ASSERT_TRUE(gamma.readFailedSwitch());
-    gamma.ScanGammaProfiles();
-    gamma.armForcedProfile();
-    gamma.displayModeChanged();
-    gamma.countDown();
-    gamma.countDown();
-    gamma.ApplyGammaProfile(u"gamma1.dat"_s);
-    gamma.CaptureGammaProfile();
+    settings_.put(u"Settings"_s, u"GammaFailed"_s, u"True"_s);
+    settings_.put(u"Settings"_s, u"GammaProfile"_s, u"gamma1.dat"_s);
+    settings_.put(u"Settings"_s, u"GammaForce"_s, u"True"_s);
+    ASSERT_TRUE(gamma_.readFailedSwitch());
+    gamma_.scanGammaProfiles();
+    gamma_.armForcedProfile();
+    gamma_.displayModeChanged();
+    gamma_.countDown();
+    gamma_.countDown();
+    gamma_.applyGammaProfile(u"gamma1.dat"_s);
+    gamma_.captureGammaProfile();
 
-    EXPECT_EQ(gamma.profileCount(), 0);
-    EXPECT_TRUE(gamma.gammaProfile().isEmpty());
-    EXPECT_FALSE(gamma.gammaForce());
-    EXPECT_EQ(display.depthReads + display.reads + display.sets, 0);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(gamma_.profileCount(), 0);
+    EXPECT_TRUE(gamma_.gammaProfile().isEmpty());
+    EXPECT_FALSE(gamma_.gammaForce());
+    EXPECT_EQ(display_.depthReads + display_.reads + display_.sets, 0);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1);
     // Nothing in the run deletes the flag it found.
-    EXPECT_EQ(settings.get(u"Settings"_s, u"GammaFailed"_s), u"True"_s);
-    EXPECT_EQ(settings.commits, 0);
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaFailed"_s), u"True"_s);
+    EXPECT_EQ(settings_.commits, 0);
 }
 
 }  // namespace
@@ -453,7 +453,7 @@ TEST(RampResample, CarriesRampsOverBetweenLengths) {
     };
     for (const Case& c : cases) {
         std::vector<std::uint16_t> out(c.outSize);
-        ResampleRamp(c.in, out);
+        resampleRamp(c.in, out);
         EXPECT_EQ(out, c.expected);
     }
     // 256 out to 1024 and back returns the original levels, give or take
@@ -464,8 +464,8 @@ TEST(RampResample, CarriesRampsOverBetweenLengths) {
     }
     std::vector<std::uint16_t> wide(1024);
     std::vector<std::uint16_t> back(256);
-    ResampleRamp(ramp, wide);
-    ResampleRamp(wide, back);
+    resampleRamp(ramp, wide);
+    resampleRamp(wide, back);
     for (std::size_t i = 0; i < ramp.size(); ++i) {
         EXPECT_NEAR(back[i], ramp[i], 1) << i;
     }

@@ -39,28 +39,28 @@ protected:
     std::array<QString, 5> shown() const {
         std::array<QString, 5> out;
         for (const F field : kNumberFields) {
-            const QString text = fields.text(field);
-            out.at(static_cast<size_t>(field)) = fields.isRed(field) ? u"red:"_s + text : text;
+            const QString text = fields_.text(field);
+            out.at(static_cast<size_t>(field)) = fields_.isRed(field) ? u"red:"_s + text : text;
         }
         return out;
     }
 
-    testing::FakeDialogs dialogs;
-    NumberFields fields{dialogs};
+    testing::FakeDialogs dialogs_;
+    NumberFields fields_{dialogs_};
 };
 
 class FieldTable : public FieldsFixture, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(FieldTable, OneEditFillsTheOtherFields) {
     const Row& row = GetParam();
-    fields.fieldEdited(row.field, row.typed);
+    fields_.fieldEdited(row.field, row.typed);
     EXPECT_EQ(shown(), row.expected) << row.what;
-    EXPECT_EQ(dialogs.texts(), row.boxes) << row.what;
-    for (const auto& box : dialogs.shown) {
+    EXPECT_EQ(dialogs_.texts(), row.boxes) << row.what;
+    for (const auto& box : dialogs_.shown) {
         EXPECT_EQ(box.box.icon, MessageIcon::Exclamation);
         EXPECT_EQ(box.box.title, u"Dorvane"_s);
     }
-    EXPECT_FALSE(fields.updatingFields());
+    EXPECT_FALSE(fields_.updatingFields());
 }
 
 const QString kTooBigBinary = u"red:Number too big"_s;
@@ -216,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FieldsFixture, EmptyingAnyFieldEmptiesAllFive) {
     for (const F field : kNumberFields) {
-        fields.fieldEdited(F::Denary, u"255"_s);
-        fields.fieldEdited(field, QString());
+        fields_.fieldEdited(F::Denary, u"255"_s);
+        fields_.fieldEdited(field, QString());
         EXPECT_EQ(shown(), (std::array<QString, 5>{})) << static_cast<int>(field);
     }
 }
@@ -225,18 +225,18 @@ TEST_F(FieldsFixture, EmptyingAnyFieldEmptiesAllFive) {
 // Writers turn their own field black again when they succeed; the denary
 // writer never touches the colour.
 TEST_F(FieldsFixture, SuccessfulWritersTurnBlackButDenaryStaysRed) {
-    fields.fieldEdited(F::Denary, u"4294967296"_s);
-    fields.fieldEdited(F::Denary, u"x"_s);
-    fields.fieldEdited(F::Octal, u"7"_s);
+    fields_.fieldEdited(F::Denary, u"4294967296"_s);
+    fields_.fieldEdited(F::Denary, u"x"_s);
+    fields_.fieldEdited(F::Octal, u"7"_s);
     EXPECT_EQ(shown(), (std::array<QString, 5>{u"red:7"_s, u"7"_s, u"00000000000000000111"_s,
                                                u"7"_s, u"0000:0007"_s}));
 }
 
 // Pasting (no key, so no reset) a number over a failure shows it in black.
 TEST_F(FieldsFixture, ANumberPastedOverAFailureIsBlack) {
-    fields.fieldEdited(F::Hex, u"xyz"_s);
-    ASSERT_TRUE(fields.isRed(F::Hex));
-    fields.fieldEdited(F::Hex, u"FF"_s);
+    fields_.fieldEdited(F::Hex, u"xyz"_s);
+    ASSERT_TRUE(fields_.isRed(F::Hex));
+    fields_.fieldEdited(F::Hex, u"FF"_s);
     EXPECT_EQ(shown(), (std::array<QString, 5>{u"255"_s, u"FF"_s, u"00000000000011111111"_s,
                                                u"377"_s, u"000F:000F"_s}));
 }
@@ -245,25 +245,25 @@ TEST_F(FieldsFixture, ANumberPastedOverAFailureIsBlack) {
 // from being read again.
 TEST_F(FieldsFixture, OwnWritesAreNotReadAgain) {
     int written = 0;
-    QObject::connect(&fields, &NumberFields::textWritten, [&](F field) {
+    QObject::connect(&fields_, &NumberFields::textWritten, [&](F field) {
         ++written;
-        EXPECT_TRUE(fields.updatingFields());
-        fields.fieldEdited(field, fields.text(field));
+        EXPECT_TRUE(fields_.updatingFields());
+        fields_.fieldEdited(field, fields_.text(field));
     });
-    fields.fieldEdited(F::Hex, u"10"_s);
+    fields_.fieldEdited(F::Hex, u"10"_s);
     EXPECT_EQ(written, 4);
-    EXPECT_EQ(fields.text(F::Denary), u"16"_s);
-    EXPECT_FALSE(fields.updatingFields());
+    EXPECT_EQ(fields_.text(F::Denary), u"16"_s);
+    EXPECT_FALSE(fields_.updatingFields());
 }
 
 // The hex field's own text is kept while its failure shows in its place, and
 // forgotten once a value of ours replaces it.
 TEST_F(FieldsFixture, EnteredHexOutlivesItsFailure) {
-    fields.fieldEdited(F::Hex, u"D4C18E39"_s);
-    EXPECT_EQ(fields.text(F::Hex), u"Overflow"_s);
-    EXPECT_EQ(fields.enteredHex(), u"D4C18E39"_s);
-    fields.fieldEdited(F::Denary, u"1"_s);
-    EXPECT_EQ(fields.enteredHex(), QString());
+    fields_.fieldEdited(F::Hex, u"D4C18E39"_s);
+    EXPECT_EQ(fields_.text(F::Hex), u"Overflow"_s);
+    EXPECT_EQ(fields_.enteredHex(), u"D4C18E39"_s);
+    fields_.fieldEdited(F::Denary, u"1"_s);
+    EXPECT_EQ(fields_.enteredHex(), QString());
 }
 
 }  // namespace

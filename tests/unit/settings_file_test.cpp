@@ -38,30 +38,30 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class SettingsFile : public ::testing::Test {
 protected:
     SettingsFile() {
-        p.dialogs.world = &world;
-        world.contactAddress = u"support@dorvane.example"_s;
+        p_.dialogs.world = &world_;
+        world_.contactAddress = u"support@dorvane.example"_s;
     }
     void addAlarm(const QString& message) {
         AlarmRecord alarm;
         alarm.year = 2030, alarm.month = 3, alarm.day = 5, alarm.hour = 9, alarm.minute = 30;
         alarm.setDisplayFromTrigger();
         alarm.message = message;
-        alarm.id = world.alarmCount() + 1;
-        world.table.append(alarm);
+        alarm.id = world_.alarmCount() + 1;
+        world_.table.append(alarm);
     }
     QStringList messages() const {
         QStringList list;
-        for (const AlarmRecord& alarm : world.table) {
+        for (const AlarmRecord& alarm : world_.table) {
             list << alarm.trimmedMessage();
         }
         return list;
     }
 
-    QTemporaryDir folder;
-    QString path = folder.path() + u"/Dorvane.ini"_s;
-    FakePlatform p;
-    IniSettingsStore ini{path};
-    AlarmWorld world{Platform{p.clock, ini, p.dialogs, p.shutdown, p.sound, p.tray}};
+    QTemporaryDir folder_;
+    QString path_ = folder_.path() + u"/Dorvane.ini"_s;
+    FakePlatform p_;
+    IniSettingsStore ini_{path_};
+    AlarmWorld world_{Platform{p_.clock, ini_, p_.dialogs, p_.shutdown, p_.sound, p_.tray}};
 };
 
 // Values that need quoting or escapes come back as they were; keys are
@@ -147,23 +147,23 @@ private:
 
 TEST_F(SettingsFile, ASaveCutShortKeepsTheOldFileAndSaysSo) {
     addAlarm(u"keep me"_s);
-    ASSERT_TRUE(SaveAlarms(world));
-    const QByteArray before = readFile(path);
+    ASSERT_TRUE(saveAlarms(world_));
+    const QByteArray before = readFile(path_);
     for (int i = 2; i <= 100; ++i) {
         addAlarm(u"alarm number %1, with a message long enough to fill the disk"_s.arg(i));
     }
     {
         const FileSizeLimit limit(4096);
-        EXPECT_FALSE(SaveAlarms(world));
+        EXPECT_FALSE(saveAlarms(world_));
     }
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    const QString report = p.dialogs.shown[0].box.text;
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    const QString report = p_.dialogs.shown[0].box.text;
     EXPECT_TRUE(report.startsWith(u"Error while saving alarm data: \r\n\tcannot write "_s))
         << report.toStdString();
-    EXPECT_TRUE(report.contains(path));
-    EXPECT_EQ(readFile(path), before);
+    EXPECT_TRUE(report.contains(path_));
+    EXPECT_EQ(readFile(path_), before);
 
-    LoadAlarms(world);
+    loadAlarms(world_);
     EXPECT_EQ(messages(), QStringList{u"keep me"_s});
 }
 
@@ -186,30 +186,30 @@ TEST_P(DamagedFile, EveryAlarmIsKeptACopyIsKeptAndTheUserIsTold) {
     for (const QString& message : {u"Breakfast"_s, u"Lunch"_s, u"Dinner, with Sam"_s}) {
         addAlarm(message);
     }
-    ASSERT_TRUE(SaveAlarms(world));
-    QByteArray bytes = readFile(path);
+    ASSERT_TRUE(saveAlarms(world_));
+    QByteArray bytes = readFile(path_);
     ASSERT_TRUE(bytes.contains(d.from)) << bytes.toStdString();
     if (d.to.isEmpty()) {
         bytes.truncate(bytes.indexOf(d.from) + d.from.size());
     } else {
         bytes.replace(d.from, d.to);
     }
-    writeFile(path, bytes);
+    writeFile(path_, bytes);
 
-    LoadAlarms(world);
+    loadAlarms(world_);
     EXPECT_EQ(messages(), d.messages);
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    const QString notice = p.dialogs.shown[0].box.text;
-    EXPECT_TRUE(notice.startsWith(u"The settings file "_s + path + u" is damaged (line "_s))
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    const QString notice = p_.dialogs.shown[0].box.text;
+    EXPECT_TRUE(notice.startsWith(u"The settings file "_s + path_ + u" is damaged (line "_s))
         << notice.toStdString();
-    EXPECT_TRUE(notice.contains(u"A copy of the damaged file was kept as "_s + path + u".bad."_s))
+    EXPECT_TRUE(notice.contains(u"A copy of the damaged file was kept as "_s + path_ + u".bad."_s))
         << notice.toStdString();
-    EXPECT_EQ(readFile(path + u".bad"_s), bytes);
+    EXPECT_EQ(readFile(path_ + u".bad"_s), bytes);
 
-    ASSERT_TRUE(SaveAlarms(world));
-    LoadAlarms(world);
+    ASSERT_TRUE(saveAlarms(world_));
+    loadAlarms(world_);
     EXPECT_EQ(messages(), d.messages);
-    EXPECT_EQ(p.dialogs.shown.size(), 1u) << "the saved file reads cleanly";
+    EXPECT_EQ(p_.dialogs.shown.size(), 1u) << "the saved file reads cleanly";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,57 +232,57 @@ TEST_F(SettingsFile, ARepeatedCountLineLosesNoAlarm) {
     for (const QString& message : {u"one"_s, u"two"_s, u"three"_s}) {
         addAlarm(message);
     }
-    ASSERT_TRUE(SaveAlarms(world));
-    writeFile(path, readFile(path) + "\n[Settings]\nAlarm%20count=1\n");
+    ASSERT_TRUE(saveAlarms(world_));
+    writeFile(path_, readFile(path_) + "\n[Settings]\nAlarm%20count=1\n");
 
-    LoadAlarms(world);
+    loadAlarms(world_);
     EXPECT_EQ(messages(), (QStringList{u"one"_s, u"two"_s, u"three"_s}));
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"The alarm count"_s));
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(p_.dialogs.shown[0].box.text.startsWith(u"The alarm count"_s));
 }
 
 TEST_F(SettingsFile, AByteOrderMarkReadsAndSavesWithoutError) {
     addAlarm(u"marked"_s);
-    ASSERT_TRUE(SaveAlarms(world));
-    writeFile(path, "\xEF\xBB\xBF" + readFile(path));
+    ASSERT_TRUE(saveAlarms(world_));
+    writeFile(path_, "\xEF\xBB\xBF" + readFile(path_));
 
-    LoadAlarms(world);
+    loadAlarms(world_);
     EXPECT_EQ(messages(), QStringList{u"marked"_s});
     addAlarm(u"second"_s);
-    EXPECT_TRUE(SaveAlarms(world));
-    EXPECT_TRUE(p.dialogs.shown.empty()) << p.dialogs.texts().join(u"|"_s).toStdString();
-    LoadAlarms(world);
+    EXPECT_TRUE(saveAlarms(world_));
+    EXPECT_TRUE(p_.dialogs.shown.empty()) << p_.dialogs.texts().join(u"|"_s).toStdString();
+    loadAlarms(world_);
     EXPECT_EQ(messages(), (QStringList{u"marked"_s, u"second"_s}));
 }
 
 // A named pipe would block the first read for ever: it is reported once,
 // read as nothing and never saved over.
 TEST_F(SettingsFile, ANamedPipeInPlaceOfTheFileIsReportedNotOpened) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
 
-    LoadAlarms(world);
-    EXPECT_EQ(world.alarmCount(), 0);
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(u"The settings file "_s + path +
-                                                       u" is not a regular file,"_s));
+    loadAlarms(world_);
+    EXPECT_EQ(world_.alarmCount(), 0);
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(p_.dialogs.shown[0].box.text.startsWith(u"The settings file "_s + path_ +
+                                                        u" is not a regular file,"_s));
     addAlarm(u"not saved"_s);
-    EXPECT_FALSE(SaveAlarms(world));
-    ASSERT_EQ(p.dialogs.shown.size(), 2u);
-    EXPECT_TRUE(p.dialogs.shown[1].box.text.contains(u"is not a regular file"_s));
+    EXPECT_FALSE(saveAlarms(world_));
+    ASSERT_EQ(p_.dialogs.shown.size(), 2u);
+    EXPECT_TRUE(p_.dialogs.shown[1].box.text.contains(u"is not a regular file"_s));
     struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(SettingsFile, ASymlinkToARegularFileIsReadAndStaysALink) {
-    const QString real = folder.path() + u"/elsewhere.ini"_s;
+    const QString real = folder_.path() + u"/elsewhere.ini"_s;
     writeFile(real, "[Settings]\nAlarm%20count=0\n");
-    ASSERT_TRUE(QFile::link(real, path));
+    ASSERT_TRUE(QFile::link(real, path_));
     addAlarm(u"linked"_s);
-    ASSERT_TRUE(SaveAlarms(world));
-    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    ASSERT_TRUE(saveAlarms(world_));
+    EXPECT_TRUE(QFileInfo(path_).isSymLink());
     EXPECT_TRUE(readFile(real).contains("linked"));
-    LoadAlarms(world);
+    loadAlarms(world_);
     EXPECT_EQ(messages(), QStringList{u"linked"_s});
 }
 

@@ -15,203 +15,203 @@ namespace {
 class Ticker : public ::testing::Test {
 protected:
     Ticker() {
-        p.world.views = &views;
-        hooks.everyMinute = [this] { calls << u"minute"_s; };
-        hooks.everyTick = [this] { calls << u"tick"_s; };
-        views.onReminder = [this](const ReminderRequest& request) {
-            reminderTimes << p.clock.current.time().toString(u"HH:mm:ss"_s);
-            reminderTexts << request.text;
-            inmsgboxDuringReminder = p.world.inMessageBox;
+        p_.world.views = &views_;
+        hooks_.everyMinute = [this] { calls_ << u"minute"_s; };
+        hooks_.everyTick = [this] { calls_ << u"tick"_s; };
+        views_.onReminder = [this](const ReminderRequest& request) {
+            reminderTimes_ << p_.clock.current.time().toString(u"HH:mm:ss"_s);
+            reminderTexts_ << request.text;
+            inmsgboxDuringReminder_ = p_.world.inMessageBox;
         };
     }
-    void tick() { AlarmTick(p.world, hooks); }
+    void tick() { alarmTick(p_.world, hooks_); }
     // Ticks once a second, the clock moving on before each tick.
     void runUntil(int hour, int minute, int second) {
         const QTime end(hour, minute, second);
-        while (p.clock.current.time() < end) {
-            p.clock.advanceSeconds(1);
+        while (p_.clock.current.time() < end) {
+            p_.clock.advanceSeconds(1);
             tick();
         }
     }
 
-    FakePlatform p;
-    RecordingViews views;
-    TickerHooks hooks;
-    QStringList calls;
-    QStringList reminderTimes;
-    QStringList reminderTexts;
-    bool inmsgboxDuringReminder = false;
+    FakePlatform p_;
+    RecordingViews views_;
+    TickerHooks hooks_;
+    QStringList calls_;
+    QStringList reminderTimes_;
+    QStringList reminderTexts_;
+    bool inmsgboxDuringReminder_ = false;
 };
 
 TEST_F(Ticker, DueCheckAtSecondZeroMarksTheAlarmsOfThisMinute) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"Now"_s);
-    p.addAlarm(2024, 3, 5, 9, 1, u"Next minute"_s);
-    p.addAlarm(2024, 3, 6, 9, 0, u"Tomorrow"_s);
-    p.clock.set(2024, 3, 5, 9, 0, 0);
-    EXPECT_EQ(CheckDue(p.world, hooks), 1);
-    EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_FALSE(p.world.table.at(2).triggered);
-    EXPECT_FALSE(p.world.table.at(3).triggered);
-    EXPECT_EQ(p.world.lastCheckMinute, 0);
-    EXPECT_EQ(p.world.lastCheckHour, 9);
-    EXPECT_EQ(calls, QStringList{u"minute"_s});
+    p_.addAlarm(2024, 3, 5, 9, 0, u"Now"_s);
+    p_.addAlarm(2024, 3, 5, 9, 1, u"Next minute"_s);
+    p_.addAlarm(2024, 3, 6, 9, 0, u"Tomorrow"_s);
+    p_.clock.set(2024, 3, 5, 9, 0, 0);
+    EXPECT_EQ(checkDue(p_.world, hooks_), 1);
+    EXPECT_TRUE(p_.world.table.at(1).triggered);
+    EXPECT_FALSE(p_.world.table.at(2).triggered);
+    EXPECT_FALSE(p_.world.table.at(3).triggered);
+    EXPECT_EQ(p_.world.lastCheckMinute, 0);
+    EXPECT_EQ(p_.world.lastCheckHour, 9);
+    EXPECT_EQ(calls_, QStringList{u"minute"_s});
 }
 
 TEST_F(Ticker, DueCheckCountsAlarmsAlreadyTriggered) {
-    p.addAlarm(2024, 3, 5, 8, 0).triggered = true;
-    p.addAlarm(2024, 3, 5, 9, 0);
-    p.clock.set(2024, 3, 5, 9, 0, 0);
-    EXPECT_EQ(CheckDue(p.world, hooks), 2);
+    p_.addAlarm(2024, 3, 5, 8, 0).triggered = true;
+    p_.addAlarm(2024, 3, 5, 9, 0);
+    p_.clock.set(2024, 3, 5, 9, 0, 0);
+    EXPECT_EQ(checkDue(p_.world, hooks_), 2);
 }
 
 TEST_F(Ticker, EachTickRunsTheCountdownsAfterTheDueCheck) {
-    p.clock.set(2024, 3, 5, 9, 0, 0);
+    p_.clock.set(2024, 3, 5, 9, 0, 0);
     tick();
-    EXPECT_EQ(calls, (QStringList{u"minute"_s, u"tick"_s}));
-    calls.clear();
-    p.clock.set(2024, 3, 5, 9, 0, 5);
+    EXPECT_EQ(calls_, (QStringList{u"minute"_s, u"tick"_s}));
+    calls_.clear();
+    p_.clock.set(2024, 3, 5, 9, 0, 5);
     tick();
-    EXPECT_EQ(calls, QStringList{u"tick"_s});
+    EXPECT_EQ(calls_, QStringList{u"tick"_s});
 }
 
 TEST_F(Ticker, AlarmIsMarkedAtSecondZeroAndRemindedOnTheNextTick) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"Stand-up meeting"_s);
-    p.clock.set(2024, 3, 5, 8, 59, 50);
-    p.world.lastCheckHour = 8;
-    p.world.lastCheckMinute = 59;
+    p_.addAlarm(2024, 3, 5, 9, 0, u"Stand-up meeting"_s);
+    p_.clock.set(2024, 3, 5, 8, 59, 50);
+    p_.world.lastCheckHour = 8;
+    p_.world.lastCheckMinute = 59;
     runUntil(8, 59, 59);
-    EXPECT_EQ(p.world.pendingCount, 0);
-    EXPECT_FALSE(p.world.table.at(1).triggered);
+    EXPECT_EQ(p_.world.pendingCount, 0);
+    EXPECT_FALSE(p_.world.table.at(1).triggered);
     runUntil(9, 0, 0);
-    EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingCount, 1);
-    EXPECT_TRUE(views.reminders.empty());
+    EXPECT_TRUE(p_.world.table.at(1).triggered);
+    EXPECT_EQ(p_.world.pendingCount, 1);
+    EXPECT_TRUE(views_.reminders.empty());
     runUntil(9, 0, 1);
-    ASSERT_EQ(reminderTimes, QStringList{u"09:00:01"_s});
-    EXPECT_EQ(reminderTexts, QStringList{u"Stand-up meeting"_s});
-    EXPECT_TRUE(inmsgboxDuringReminder);
+    ASSERT_EQ(reminderTimes_, QStringList{u"09:00:01"_s});
+    EXPECT_EQ(reminderTexts_, QStringList{u"Stand-up meeting"_s});
+    EXPECT_TRUE(inmsgboxDuringReminder_);
     // Accepted: the one-off alarm is gone.
-    EXPECT_EQ(p.world.alarmCount(), 0);
-    EXPECT_EQ(p.world.pendingCount, 0);
+    EXPECT_EQ(p_.world.alarmCount(), 0);
+    EXPECT_EQ(p_.world.pendingCount, 0);
     runUntil(9, 2, 0);
-    EXPECT_EQ(views.reminders.size(), 1u);
+    EXPECT_EQ(views_.reminders.size(), 1u);
 }
 
 TEST_F(Ticker, MissedSecondZeroIsCaughtUpPastSecondTen) {
-    p.addAlarm(2024, 3, 5, 10, 0, u"Coffee"_s);
-    p.clock.set(2024, 3, 5, 9, 59, 0);
+    p_.addAlarm(2024, 3, 5, 10, 0, u"Coffee"_s);
+    p_.clock.set(2024, 3, 5, 9, 59, 0);
     tick();  // the due check of 09:59
     // Busy through second 0 of 10:00: the next ticks come at 10:00:08 on.
-    p.clock.set(2024, 3, 5, 10, 0, 8);
+    p_.clock.set(2024, 3, 5, 10, 0, 8);
     tick();
-    p.clock.set(2024, 3, 5, 10, 0, 10);
+    p_.clock.set(2024, 3, 5, 10, 0, 10);
     tick();
-    EXPECT_FALSE(p.world.table.at(1).triggered);
-    p.clock.set(2024, 3, 5, 10, 0, 15);
+    EXPECT_FALSE(p_.world.table.at(1).triggered);
+    p_.clock.set(2024, 3, 5, 10, 0, 15);
     tick();
-    EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingCount, 1);
-    p.clock.set(2024, 3, 5, 10, 0, 16);
+    EXPECT_TRUE(p_.world.table.at(1).triggered);
+    EXPECT_EQ(p_.world.pendingCount, 1);
+    p_.clock.set(2024, 3, 5, 10, 0, 16);
     tick();
-    EXPECT_EQ(reminderTexts, QStringList{u"Coffee"_s});
+    EXPECT_EQ(reminderTexts_, QStringList{u"Coffee"_s});
 }
 
 TEST_F(Ticker, NoCatchUpAfterTheDueCheckOfThisMinute) {
-    p.clock.set(2024, 3, 5, 10, 0, 0);
+    p_.clock.set(2024, 3, 5, 10, 0, 0);
     tick();
-    p.addAlarm(2024, 3, 5, 9, 0).expired = false;  // an overdue alarm added afterwards
+    p_.addAlarm(2024, 3, 5, 9, 0).expired = false;  // an overdue alarm added afterwards
     for (int s = 11; s <= 59; ++s) {
-        p.clock.set(2024, 3, 5, 10, 0, s);
+        p_.clock.set(2024, 3, 5, 10, 0, s);
         tick();
     }
-    EXPECT_FALSE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingCount, 0);
+    EXPECT_FALSE(p_.world.table.at(1).triggered);
+    EXPECT_EQ(p_.world.pendingCount, 0);
 }
 
 TEST_F(Ticker, CatchUpRunsSoonAfterStartUp) {
     // A one-off alarm kept at the review is marked again on the first tick
     // past second 10, and reminded on the tick after.
-    p.addAlarm(2024, 3, 5, 7, 0, u"Kept"_s);
-    p.clock.set(2024, 3, 5, 9, 30, 3);
+    p_.addAlarm(2024, 3, 5, 7, 0, u"Kept"_s);
+    p_.clock.set(2024, 3, 5, 9, 30, 3);
     runUntil(9, 30, 10);
-    EXPECT_FALSE(p.world.table.at(1).triggered);
+    EXPECT_FALSE(p_.world.table.at(1).triggered);
     runUntil(9, 30, 11);
-    EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingCount, 1);
+    EXPECT_TRUE(p_.world.table.at(1).triggered);
+    EXPECT_EQ(p_.world.pendingCount, 1);
     runUntil(9, 30, 12);
-    EXPECT_EQ(reminderTimes, QStringList{u"09:30:12"_s});
-    EXPECT_EQ(reminderTexts, QStringList{u"Alarm originally set for 7:00:\r\n\r\nKept"_s});
+    EXPECT_EQ(reminderTimes_, QStringList{u"09:30:12"_s});
+    EXPECT_EQ(reminderTexts_, QStringList{u"Alarm originally set for 7:00:\r\n\r\nKept"_s});
 }
 
 TEST_F(Ticker, TwoAlarmsInOneMinuteAreRemindedOneTickApartInIndexOrder) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"First"_s);
-    p.addAlarm(2024, 3, 5, 12, 0, u"Later"_s);
-    p.addAlarm(2024, 3, 5, 9, 0, u"Second"_s);
-    p.clock.set(2024, 3, 5, 8, 59, 58);
-    p.world.lastCheckHour = 8;
-    p.world.lastCheckMinute = 59;
+    p_.addAlarm(2024, 3, 5, 9, 0, u"First"_s);
+    p_.addAlarm(2024, 3, 5, 12, 0, u"Later"_s);
+    p_.addAlarm(2024, 3, 5, 9, 0, u"Second"_s);
+    p_.clock.set(2024, 3, 5, 8, 59, 58);
+    p_.world.lastCheckHour = 8;
+    p_.world.lastCheckMinute = 59;
     runUntil(9, 0, 5);
-    EXPECT_EQ(reminderTexts, (QStringList{u"First"_s, u"Second"_s}));
-    EXPECT_EQ(reminderTimes, (QStringList{u"09:00:01"_s, u"09:00:02"_s}));
-    ASSERT_EQ(p.world.alarmCount(), 1);
-    EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Later"_s);
+    EXPECT_EQ(reminderTexts_, (QStringList{u"First"_s, u"Second"_s}));
+    EXPECT_EQ(reminderTimes_, (QStringList{u"09:00:01"_s, u"09:00:02"_s}));
+    ASSERT_EQ(p_.world.alarmCount(), 1);
+    EXPECT_EQ(p_.world.table.at(1).trimmedMessage(), u"Later"_s);
 }
 
 TEST_F(Ticker, RemindersAreHeldWhileSuspendIsSet) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
-    p.clock.set(2024, 3, 5, 8, 59, 59);
-    p.world.suspend = true;  // the alarm editor is open
+    p_.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
+    p_.clock.set(2024, 3, 5, 8, 59, 59);
+    p_.world.suspend = true;  // the alarm editor is open
     runUntil(9, 3, 0);
-    EXPECT_TRUE(views.reminders.empty());
-    EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingCount, 1);
-    p.world.suspend = false;
+    EXPECT_TRUE(views_.reminders.empty());
+    EXPECT_TRUE(p_.world.table.at(1).triggered);
+    EXPECT_EQ(p_.world.pendingCount, 1);
+    p_.world.suspend = false;
     runUntil(9, 3, 1);
-    ASSERT_EQ(reminderTimes, QStringList{u"09:03:01"_s});
-    EXPECT_EQ(reminderTexts, QStringList{u"Alarm originally set for 9:00:\r\n\r\nHeld"_s});
+    ASSERT_EQ(reminderTimes_, QStringList{u"09:03:01"_s});
+    EXPECT_EQ(reminderTexts_, QStringList{u"Alarm originally set for 9:00:\r\n\r\nHeld"_s});
 }
 
 TEST_F(Ticker, RemindersAreHeldWhileAMessageBoxIsOpen) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
-    p.clock.set(2024, 3, 5, 8, 59, 59);
-    p.world.inMessageBox = true;
+    p_.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
+    p_.clock.set(2024, 3, 5, 8, 59, 59);
+    p_.world.inMessageBox = true;
     runUntil(9, 0, 30);
-    EXPECT_TRUE(views.reminders.empty());
-    EXPECT_TRUE(p.world.table.at(1).triggered);
-    p.world.inMessageBox = false;
+    EXPECT_TRUE(views_.reminders.empty());
+    EXPECT_TRUE(p_.world.table.at(1).triggered);
+    p_.world.inMessageBox = false;
     runUntil(9, 0, 31);
-    EXPECT_EQ(reminderTexts, QStringList{u"Held"_s});
+    EXPECT_EQ(reminderTexts_, QStringList{u"Held"_s});
 }
 
 TEST_F(Ticker, TicksUnderAnOpenReminderStillCheckButNeverNest) {
-    p.addAlarm(2024, 3, 5, 9, 0, u"Open for two minutes"_s);
-    p.addAlarm(2024, 3, 5, 9, 1, u"Next"_s);
-    p.clock.set(2024, 3, 5, 9, 0, 0);
+    p_.addAlarm(2024, 3, 5, 9, 0, u"Open for two minutes"_s);
+    p_.addAlarm(2024, 3, 5, 9, 1, u"Next"_s);
+    p_.clock.set(2024, 3, 5, 9, 0, 0);
     tick();
     int nested = 0;
-    hooks.beforeReminder = [this] { calls << u"before reminder"_s; };
-    views.onReminder = [&](const ReminderRequest& request) {
+    hooks_.beforeReminder = [this] { calls_ << u"before reminder"_s; };
+    views_.onReminder = [&](const ReminderRequest& request) {
         // The heartbeat was told first, so its ticks go on underneath.
-        EXPECT_EQ(calls.value(calls.size() - 1), u"before reminder"_s) << nested;
-        reminderTexts << request.text;
+        EXPECT_EQ(calls_.value(calls_.size() - 1), u"before reminder"_s) << nested;
+        reminderTexts_ << request.text;
         if (nested++ > 0) {
             return;
         }
         // The event loop runs while the window waits: ticks go on.
         for (int i = 0; i < 120; ++i) {
-            p.clock.advanceSeconds(1);
+            p_.clock.advanceSeconds(1);
             tick();
         }
     };
-    p.clock.set(2024, 3, 5, 9, 0, 1);
+    p_.clock.set(2024, 3, 5, 9, 0, 1);
     tick();
     EXPECT_EQ(nested, 1);
-    EXPECT_TRUE(p.world.table.at(1).triggered);  // 09:01 was marked underneath
-    EXPECT_EQ(p.world.pendingCount, 1);
-    p.clock.advanceSeconds(1);
+    EXPECT_TRUE(p_.world.table.at(1).triggered);  // 09:01 was marked underneath
+    EXPECT_EQ(p_.world.pendingCount, 1);
+    p_.clock.advanceSeconds(1);
     tick();
     EXPECT_EQ(nested, 2);
-    EXPECT_EQ(reminderTexts.last(), u"Alarm originally set for 9:01:\r\n\r\nNext"_s);
+    EXPECT_EQ(reminderTexts_.last(), u"Alarm originally set for 9:01:\r\n\r\nNext"_s);
 }
 
 // Local time is not continuous. The spring change jumps from 00:59:59 to
@@ -231,37 +231,37 @@ TEST_F(Ticker, AnAlarmInMinutesTheClockJumpsOverRingsOnceMarkedLate) {
         {"resume at a second 0", QTime(1, 29, 40), QTime(1, 32, 0), u"01:32:01"_s},
     };
     for (const ClockJump& jump : jumps) {
-        p.world.table.clear();
-        reminderTimes.clear();
-        reminderTexts.clear();
-        p.world.lastTickMinute = -1;
-        p.addAlarm(2026, 3, 29, 1, 30, u"Skipped hour"_s);
-        p.clock.current = QDateTime(QDate(2026, 3, 29), jump.before);
+        p_.world.table.clear();
+        reminderTimes_.clear();
+        reminderTexts_.clear();
+        p_.world.lastTickMinute = -1;
+        p_.addAlarm(2026, 3, 29, 1, 30, u"Skipped hour"_s);
+        p_.clock.current = QDateTime(QDate(2026, 3, 29), jump.before);
         tick();
-        p.clock.current = QDateTime(QDate(2026, 3, 29), jump.after);
+        p_.clock.current = QDateTime(QDate(2026, 3, 29), jump.after);
         tick();
         runUntil(2, 10, 0);
-        EXPECT_EQ(reminderTimes, QStringList{jump.reminderAt}) << jump.name;
-        EXPECT_EQ(reminderTexts,
+        EXPECT_EQ(reminderTimes_, QStringList{jump.reminderAt}) << jump.name;
+        EXPECT_EQ(reminderTexts_,
                   QStringList{u"Alarm originally set for 1:30:\r\n\r\nSkipped hour"_s})
             << jump.name;
-        EXPECT_EQ(p.world.alarmCount(), 0) << jump.name;
+        EXPECT_EQ(p_.world.alarmCount(), 0) << jump.name;
     }
 }
 
 // The autumn change repeats 01:00 to 01:59: an alarm in that hour rings in
 // the first pass only, and the clock going back is no jump to catch up on.
 TEST_F(Ticker, AnAlarmInTheRepeatedHourRingsOnce) {
-    p.addAlarm(2026, 10, 25, 1, 30, u"Once"_s);
-    p.addAlarm(2026, 10, 25, 1, 15, u"Hourly"_s, RepeatHourly);
-    p.clock.set(2026, 10, 25, 0, 59, 59);
+    p_.addAlarm(2026, 10, 25, 1, 30, u"Once"_s);
+    p_.addAlarm(2026, 10, 25, 1, 15, u"Hourly"_s, RepeatHourly);
+    p_.clock.set(2026, 10, 25, 0, 59, 59);
     runUntil(1, 59, 59);
-    p.clock.set(2026, 10, 25, 0, 59, 59);  // back an hour, as the wall clock goes
+    p_.clock.set(2026, 10, 25, 0, 59, 59);  // back an hour, as the wall clock goes
     runUntil(2, 0, 30);
-    EXPECT_EQ(reminderTimes, (QStringList{u"01:15:01"_s, u"01:30:01"_s}));
-    ASSERT_EQ(p.world.alarmCount(), 1);
-    EXPECT_EQ(p.world.table.at(1).hour, 2);
-    EXPECT_EQ(p.world.table.at(1).minute, 15);
+    EXPECT_EQ(reminderTimes_, (QStringList{u"01:15:01"_s, u"01:30:01"_s}));
+    ASSERT_EQ(p_.world.alarmCount(), 1);
+    EXPECT_EQ(p_.world.table.at(1).hour, 2);
+    EXPECT_EQ(p_.world.table.at(1).minute, 15);
 }
 
 // The heartbeat sleeps to the next minute whenever AlarmTickHasWork says no
@@ -292,10 +292,10 @@ MorningRun runMorning(bool sleepWhenIdle) {
     p.addAlarm(2024, 3, 5, 10, 15, u"Hourly"_s, RepeatHourly);
     p.clock.set(2024, 3, 5, 7, 59, 30);
     while (p.clock.current.time() < QTime(12, 0)) {
-        AlarmTick(p.world, hooks);
+        alarmTick(p.world, hooks);
         ++run.ticks;
         const int second = p.clock.current.time().second();
-        const bool sleep = sleepWhenIdle && !AlarmTickHasWork(p.world);
+        const bool sleep = sleepWhenIdle && !alarmTickHasWork(p.world);
         p.clock.advanceSeconds(sleep ? 60 - second : 1);
     }
     return run;

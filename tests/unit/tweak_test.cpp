@@ -27,95 +27,95 @@ AlarmRecord alarmTriggeringAt(const TimeFields& t, bool tweak) {
 
 class Tweak : public ::testing::Test {
 protected:
-    Tweak() { p.world.views = &views; }
+    Tweak() { p_.world.views = &views_; }
     void setting(const QString& value) {
-        p.settings.put(kSettingsSection, u"TimeZoneTweak"_s, value);
+        p_.settings.put(kSettingsSection, u"TimeZoneTweak"_s, value);
     }
-    FakePlatform p;
-    RecordingViews views;
+    FakePlatform p_;
+    RecordingViews views_;
 };
 
 TEST_F(Tweak, NoSettingMeansNoTweak) {
-    views.actualTimeVisible = true;
-    ReadTimeZoneTweak(p.world, true);
-    EXPECT_FALSE(p.world.tweak.enabled);
-    EXPECT_EQ(p.world.tweak.hours, 0);
-    EXPECT_EQ(p.world.tweak.caption, u"<timezone>"_s);
-    EXPECT_FALSE(views.actualTimeVisible);
-    EXPECT_TRUE(p.dialogs.shown.empty());
+    views_.actualTimeVisible = true;
+    readTimeZoneTweak(p_.world, true);
+    EXPECT_FALSE(p_.world.tweak.enabled);
+    EXPECT_EQ(p_.world.tweak.hours, 0);
+    EXPECT_EQ(p_.world.tweak.caption, u"<timezone>"_s);
+    EXPECT_FALSE(views_.actualTimeVisible);
+    EXPECT_TRUE(p_.dialogs.shown.empty());
 }
 
 TEST_F(Tweak, EmptySettingMeansNoTweak) {
     setting(QString());
-    ReadTimeZoneTweak(p.world);
-    EXPECT_FALSE(p.world.tweak.enabled);
+    readTimeZoneTweak(p_.world);
+    EXPECT_FALSE(p_.world.tweak.enabled);
 }
 
 TEST_F(Tweak, HoursAndPlaceName) {
     setting(u"-5!New York"_s);
-    ReadTimeZoneTweak(p.world, true);
-    EXPECT_TRUE(p.world.tweak.enabled);
-    EXPECT_EQ(p.world.tweak.hours, -5);
-    EXPECT_EQ(p.world.tweak.caption, u"New York"_s);
-    EXPECT_TRUE(views.actualTimeVisible);
-    EXPECT_TRUE(p.dialogs.shown.empty());
+    readTimeZoneTweak(p_.world, true);
+    EXPECT_TRUE(p_.world.tweak.enabled);
+    EXPECT_EQ(p_.world.tweak.hours, -5);
+    EXPECT_EQ(p_.world.tweak.caption, u"New York"_s);
+    EXPECT_TRUE(views_.actualTimeVisible);
+    EXPECT_TRUE(p_.dialogs.shown.empty());
 }
 
 TEST_F(Tweak, WithoutBangTheCaptionIsTheWholeText) {
     setting(u"3"_s);
-    ReadTimeZoneTweak(p.world);
-    EXPECT_EQ(p.world.tweak.hours, 3);
-    EXPECT_EQ(p.world.tweak.caption, u"3"_s);
-    EXPECT_TRUE(p.world.tweak.enabled);
+    readTimeZoneTweak(p_.world);
+    EXPECT_EQ(p_.world.tweak.hours, 3);
+    EXPECT_EQ(p_.world.tweak.caption, u"3"_s);
+    EXPECT_TRUE(p_.world.tweak.enabled);
 }
 
 TEST_F(Tweak, TextWithoutNumberIsZeroHours) {
     setting(u"Paris"_s);
-    ReadTimeZoneTweak(p.world);
-    EXPECT_TRUE(p.world.tweak.enabled);
-    EXPECT_EQ(p.world.tweak.hours, 0);
-    EXPECT_EQ(p.world.tweak.caption, u"Paris"_s);
+    readTimeZoneTweak(p_.world);
+    EXPECT_TRUE(p_.world.tweak.enabled);
+    EXPECT_EQ(p_.world.tweak.hours, 0);
+    EXPECT_EQ(p_.world.tweak.caption, u"Paris"_s);
 }
 
 TEST_F(Tweak, FractionalHoursAreRounded) {
     setting(u"5.6!Kathmandu"_s);
-    ReadTimeZoneTweak(p.world);
-    EXPECT_EQ(p.world.tweak.hours, 6);
-    EXPECT_EQ(p.world.tweak.caption, u"Kathmandu"_s);
+    readTimeZoneTweak(p_.world);
+    EXPECT_EQ(p_.world.tweak.hours, 6);
+    EXPECT_EQ(p_.world.tweak.caption, u"Kathmandu"_s);
 }
 
 TEST_F(Tweak, LimitsAreAccepted) {
     for (const QString& text : {u"23!Far east"_s, u"-23!Far west"_s}) {
         setting(text);
-        ReadTimeZoneTweak(p.world, true);
-        EXPECT_TRUE(p.world.tweak.enabled) << text.toStdString();
+        readTimeZoneTweak(p_.world, true);
+        EXPECT_TRUE(p_.world.tweak.enabled) << text.toStdString();
     }
-    EXPECT_TRUE(p.dialogs.shown.empty());
+    EXPECT_TRUE(p_.dialogs.shown.empty());
 }
 
 class TweakRefusal : public Tweak, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TweakRefusal, OutOfRangeIsNotConfiguredAndSaidOnceAtStartUp) {
     setting(QString::fromUtf8(GetParam()));
-    ReadTimeZoneTweak(p.world, true);
-    EXPECT_FALSE(p.world.tweak.enabled);
-    EXPECT_EQ(p.world.tweak.hours, 0);
-    EXPECT_EQ(p.world.tweak.caption, u"<timezone>"_s);
-    EXPECT_FALSE(views.actualTimeVisible);
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    const FakeDialogs::Shown& box = p.dialogs.shown[0];
+    readTimeZoneTweak(p_.world, true);
+    EXPECT_FALSE(p_.world.tweak.enabled);
+    EXPECT_EQ(p_.world.tweak.hours, 0);
+    EXPECT_EQ(p_.world.tweak.caption, u"<timezone>"_s);
+    EXPECT_FALSE(views_.actualTimeVisible);
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    const FakeDialogs::Shown& box = p_.dialogs.shown[0];
     EXPECT_TRUE(box.inMessageBox);
     EXPECT_EQ(box.box.title, u"Dorvane"_s);
     EXPECT_TRUE(box.box.text.contains(u"TimeZoneTweak"_s));
     EXPECT_TRUE(box.box.text.contains(QString::fromUtf8(GetParam())));
     EXPECT_TRUE(box.box.text.contains(u"-23 to 23 hours"_s));
-    EXPECT_FALSE(p.world.inMessageBox);
+    EXPECT_FALSE(p_.world.inMessageBox);
 
     // The editor's re-reads refuse it silently.
-    ReadTimeZoneTweak(p.world);
-    ReadTimeZoneTweak(p.world, false);
-    EXPECT_FALSE(p.world.tweak.enabled);
-    EXPECT_EQ(p.dialogs.shown.size(), 1u);
+    readTimeZoneTweak(p_.world);
+    readTimeZoneTweak(p_.world, false);
+    EXPECT_FALSE(p_.world.tweak.enabled);
+    EXPECT_EQ(p_.dialogs.shown.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(UnusableSettings, TweakRefusal,
@@ -136,10 +136,12 @@ class ShiftTable : public Tweak, public ::testing::WithParamInterface<ShiftCase>
 TEST_P(ShiftTable, ShiftsTheDisplayAndBack) {
     const ShiftCase& c = GetParam();
     setting(QString::number(c.hours) + u"!Elsewhere"_s);
-    ReadTimeZoneTweak(p.world);
+    readTimeZoneTweak(p_.world);
     AlarmRecord a = alarmTriggeringAt(c.trigger, /*tweak=*/true);
-    ApplyTweakShift(p.world, a);
-    EXPECT_EQ((TimeFields{a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute}), c.shown);
+    applyTweakShift(p_.world, a);
+    EXPECT_EQ(
+        (TimeFields{a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute}),
+        c.shown);
 
     AlarmRecord entered;
     entered.tweak = true;
@@ -148,7 +150,7 @@ TEST_P(ShiftTable, ShiftsTheDisplayAndBack) {
     entered.displayDay = c.shown.day;
     entered.displayHour = c.shown.hour;
     entered.displayMinute = c.shown.minute;
-    ApplyInverseTweakShift(p.world, entered);
+    applyInverseTweakShift(p_.world, entered);
     EXPECT_EQ((TimeFields{entered.year, entered.month, entered.day, entered.hour, entered.minute}),
               c.trigger);
 }
@@ -169,26 +171,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Tweak, NoShiftWithoutTheAlarmsFlag) {
     setting(u"-5!New York"_s);
-    ReadTimeZoneTweak(p.world);
+    readTimeZoneTweak(p_.world);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/false);
-    ApplyTweakShift(p.world, a);
+    applyTweakShift(p_.world, a);
     EXPECT_EQ(a.displayHour, 2);
     EXPECT_EQ(a.displayDay, 1);
 }
 
 TEST_F(Tweak, NoShiftWithoutTheSettingWhateverTheFlag) {
-    ReadTimeZoneTweak(p.world);
+    readTimeZoneTweak(p_.world);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
-    ApplyTweakShift(p.world, a);
-    EXPECT_EQ((TimeFields{a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute}),
-              (TimeFields{2023, 3, 1, 2, 30}));
+    applyTweakShift(p_.world, a);
+    EXPECT_EQ(
+        (TimeFields{a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute}),
+        (TimeFields{2023, 3, 1, 2, 30}));
 }
 
 TEST_F(Tweak, RefusedSettingShiftsNothing) {
     setting(u"30!Mars"_s);
-    ReadTimeZoneTweak(p.world, true);
+    readTimeZoneTweak(p_.world, true);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
-    ApplyTweakShift(p.world, a);
+    applyTweakShift(p_.world, a);
     EXPECT_EQ(a.displayHour, 2);
 }
 

@@ -94,11 +94,11 @@ QIcon iconOf(const std::optional<QList<QImage>>& images, const QString& path) {
 
 }  // namespace
 
-QIcon LoadIconFile(const QString& path) {
+QIcon loadIconFile(const QString& path) {
     return iconOf(pngImagesOfFile(path), path);
 }
 
-QPixmap LoadIconPicture(const QString& path, int size) {
+QPixmap loadIconPicture(const QString& path, int size) {
     const std::optional<QList<QImage>> images = pngImagesOfFile(path);
     if (images) {
         for (const QImage& image : *images) {

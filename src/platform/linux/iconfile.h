@@ -10,12 +10,12 @@ namespace dorvane {
 // images, decoded here directly; only an icon with older bitmap images goes
 // to Qt's image plugins, which otherwise would all be loaded on the start-up
 // path before the splash can show.
-QIcon LoadIconFile(const QString& path);
+QIcon loadIconFile(const QString& path);
 
 // The file's picture at one size, for a label that shows it as it is. Taken
 // straight from the file when it holds that size: QIcon would put each
 // picture it hands out into Qt's pixmap cache, where a window loaded afresh
 // on every opening would leave one more each time.
-QPixmap LoadIconPicture(const QString& path, int size);
+QPixmap loadIconPicture(const QString& path, int size);
 
 }  // namespace dorvane

@@ -49,7 +49,7 @@ const QString kGeneral = QStringLiteral("General");
 
 }  // namespace
 
-QByteArray EncodeIniKey(const QString& key) {
+QByteArray encodeIniKey(const QString& key) {
     QByteArray out;
     for (const QChar ch : key) {
         const char16_t u = ch.unicode();
@@ -67,7 +67,7 @@ QByteArray EncodeIniKey(const QString& key) {
     return out;
 }
 
-QString DecodeIniKey(const QByteArray& raw) {
+QString decodeIniKey(const QByteArray& raw) {
     QString out;
     QByteArray plain;
     const auto flush = [&] {
@@ -105,7 +105,7 @@ QString DecodeIniKey(const QByteArray& raw) {
     return out;
 }
 
-QByteArray EncodeIniValue(const QString& value) {
+QByteArray encodeIniValue(const QString& value) {
     // A leading "@" marks a typed value to QSettings; a plain text doubles it.
     const QString text = value.startsWith(u'@') ? u'@' + value : value;
     QByteArray out;
@@ -167,7 +167,7 @@ QByteArray EncodeIniValue(const QString& value) {
     return out;
 }
 
-QString DecodeIniValue(const QByteArray& raw, bool* unbalancedQuote) {
+QString decodeIniValue(const QByteArray& raw, bool* unbalancedQuote) {
     QString out;
     QByteArray plain;
     const auto flush = [&] {
@@ -289,7 +289,7 @@ void IniFile::parseLine(const QByteArray& line, int number, Section*& current) {
         if (close < 0) {
             damaged("section header without \"]\"");
         }
-        QString name = DecodeIniKey(trimmedBlanks(text.mid(1, close < 0 ? -1 : close - 1)));
+        QString name = decodeIniKey(trimmedBlanks(text.mid(1, close < 0 ? -1 : close - 1)));
         if (name.compare(kGeneral, Qt::CaseInsensitive) == 0) {
             name = kGeneral;
         }
@@ -301,8 +301,8 @@ void IniFile::parseLine(const QByteArray& line, int number, Section*& current) {
         damaged(equals < 0 ? "no \"=\" in the line" : "a value without a key");
         return;
     }
-    Entry entry{DecodeIniKey(trimmedBlanks(text.left(equals))), text.mid(equals + 1)};
-    DecodeIniValue(entry.raw, &entry.damaged);
+    Entry entry{decodeIniKey(trimmedBlanks(text.left(equals))), text.mid(equals + 1)};
+    decodeIniValue(entry.raw, &entry.damaged);
     if (entry.damaged) {
         damaged("unbalanced double quote");
     }
@@ -328,12 +328,12 @@ QByteArray IniFile::serialize() const {
         if (!out.isEmpty()) {
             out += '\n';
         }
-        out += '[' + EncodeIniKey(section.name) + "]\n";
+        out += '[' + encodeIniKey(section.name) + "]\n";
         for (const Entry& entry : section.entries) {
-            out += EncodeIniKey(entry.key) + '=';
+            out += encodeIniKey(entry.key) + '=';
             // A damaged line is written back as it was understood, so the
             // file reads cleanly from now on.
-            out += entry.damaged ? EncodeIniValue(DecodeIniValue(entry.raw)) : entry.raw;
+            out += entry.damaged ? encodeIniValue(decodeIniValue(entry.raw)) : entry.raw;
             out += '\n';
         }
     }
@@ -369,12 +369,12 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
     if (it == s.index.constEnd()) {
         return std::nullopt;
     }
-    return DecodeIniValue(s.entries[*it].raw);
+    return decodeIniValue(s.entries[*it].raw);
 }
 
 void IniFile::set(const QString& section, const QString& key, const QString& value) {
     Section& target = sectionNamed(section);
-    Entry entry{key, EncodeIniValue(value)};
+    Entry entry{key, encodeIniValue(value)};
     const auto it = target.index.constFind(key);
     if (it != target.index.constEnd()) {
         target.entries[*it] = std::move(entry);

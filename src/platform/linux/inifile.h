@@ -50,9 +50,9 @@ private:
 };
 
 // The value text of one INI value as QSettings writes it, and back.
-QByteArray EncodeIniValue(const QString& value);
-QString DecodeIniValue(const QByteArray& raw, bool* unbalancedQuote = nullptr);
-QByteArray EncodeIniKey(const QString& key);
-QString DecodeIniKey(const QByteArray& raw);
+QByteArray encodeIniValue(const QString& value);
+QString decodeIniValue(const QByteArray& raw, bool* unbalancedQuote = nullptr);
+QByteArray encodeIniKey(const QString& key);
+QString decodeIniKey(const QByteArray& raw);
 
 }  // namespace dorvane

@@ -21,7 +21,7 @@ struct Canberra {
     decltype(&ca_context_play) play = nullptr;
 
     static const Canberra* load() {
-        static const Canberra loaded = [] {
+        static const Canberra kLoaded = [] {
             Canberra c;
             void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
             if (library == nullptr) {
@@ -35,9 +35,9 @@ struct Canberra {
             c.play = reinterpret_cast<decltype(c.play)>(dlsym(library, "ca_context_play"));
             return c;
         }();
-        const bool complete =
-            loaded.create && loaded.destroy && loaded.changeProps && loaded.open && loaded.play;
-        return complete ? &loaded : nullptr;
+        const bool complete = kLoaded.create && kLoaded.destroy && kLoaded.changeProps &&
+                              kLoaded.open && kLoaded.play;
+        return complete ? &kLoaded : nullptr;
     }
 };
 

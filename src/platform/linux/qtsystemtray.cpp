@@ -23,7 +23,7 @@ const QString kSniWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher
 
 }  // namespace
 
-bool StatusNotifierHostPresent() {
+bool statusNotifierHostPresent() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     return bus.isConnected() && bus.interface() != nullptr &&
            bus.interface()->isServiceRegistered(kSniWatcherService).value();
@@ -158,7 +158,7 @@ void QtSystemTray::setTrayAction(int action) {
 void QtSystemTray::showIcon(const QString& path) {
     auto held = icons_.constFind(path);
     if (held == icons_.cend()) {
-        held = icons_.insert(path, LoadIconFile(path));
+        held = icons_.insert(path, loadIconFile(path));
     }
     if (icon_.icon().cacheKey() != held->cacheKey()) {
         icon_.setIcon(*held);
@@ -171,7 +171,7 @@ void QtSystemTray::watchHostAndModalClicks() {
     if (std::exchange(watching_, true)) {
         return;
     }
-    if (StatusNotifierHostPresent()) {
+    if (statusNotifierHostPresent()) {
         watchSniHost();
         return;
     }
@@ -182,7 +182,7 @@ void QtSystemTray::watchHostAndModalClicks() {
         qApp->installNativeEventFilter(announcements_.get());
         // Qt drops clicks on the XEmbed icon while a modal box is open.
         modalClicks_ = std::make_unique<ModalTrayClicks>(
-            IsQtTrayIconWindow, [] { return QApplication::activeModalWidget() != nullptr; });
+            isQtTrayIconWindow, [] { return QApplication::activeModalWidget() != nullptr; });
         connect(modalClicks_.get(), &ModalTrayClicks::mouseUp, this, &SystemTray::mouseUp);
         qApp->installNativeEventFilter(modalClicks_.get());
         return;

@@ -35,7 +35,7 @@ private:
 
 // Whether a StatusNotifierItem watcher is on the session bus: Qt then shows
 // the icon as an SNI item over D-Bus rather than docking it over XEmbed.
-bool StatusNotifierHostPresent();
+bool statusNotifierHostPresent();
 
 // The tray icon control over QSystemTrayIcon. On XEmbed no context menu is
 // set on the icon, so right clicks reach the program, which decides what to

@@ -30,11 +30,11 @@ constexpr quint16 kXiButtonPress = 4;
 constexpr quint16 kXiButtonRelease = 5;
 
 struct XiDeviceEvent {
-    uint8_t response_type;
+    uint8_t responseType;
     uint8_t extension;
     uint16_t sequence;
     uint32_t length;
-    uint16_t event_type;
+    uint16_t eventType;
     uint16_t deviceid;
     uint32_t time;
     uint32_t detail;
@@ -50,8 +50,8 @@ std::optional<ButtonEvent> buttonEvent(const xcb_generic_event_t* event) {
     }
     if (kind == XCB_GE_GENERIC) {
         const auto* xi = reinterpret_cast<const XiDeviceEvent*>(event);
-        if (xi->event_type == kXiButtonPress || xi->event_type == kXiButtonRelease) {
-            return ButtonEvent{xi->event_type == kXiButtonRelease, xi->event, xi->detail, xi->time};
+        if (xi->eventType == kXiButtonPress || xi->eventType == kXiButtonRelease) {
+            return ButtonEvent{xi->eventType == kXiButtonRelease, xi->event, xi->detail, xi->time};
         }
     }
     return std::nullopt;
@@ -81,7 +81,7 @@ bool ModalTrayClicks::nativeEventFilter(const QByteArray& eventType, void* messa
     return true;
 }
 
-bool IsQtTrayIconWindow(quint32 window) {
+bool isQtTrayIconWindow(quint32 window) {
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->inherits("QSystemTrayIconSys") && widget->internalWinId() == window) {
             return true;

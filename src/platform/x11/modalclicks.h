@@ -30,6 +30,6 @@ private:
 };
 
 // Whether window is the X window of the docked QSystemTrayIcon.
-bool IsQtTrayIconWindow(quint32 window);
+bool isQtTrayIconWindow(quint32 window);
 
 }  // namespace dorvane

@@ -9,7 +9,7 @@ namespace dorvane {
 // Carries a ramp over to one of another length by linear interpolation
 // between its nearest entries; equal lengths copy it unchanged. The ends
 // stay on the ends, so black stays black and white stays white.
-inline void ResampleRamp(std::span<const std::uint16_t> in, std::span<std::uint16_t> out) {
+inline void resampleRamp(std::span<const std::uint16_t> in, std::span<std::uint16_t> out) {
     if (in.empty()) {
         return;
     }

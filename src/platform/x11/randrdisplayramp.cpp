@@ -160,7 +160,7 @@ bool RandrDisplayRamp::readRamp(Ramp& ramp) {
                                       xcb_randr_get_crtc_gamma_blue(gamma.get())};
     Ramp read{};
     for (int c = 0; c < 3; ++c) {
-        ResampleRamp({colours[c], size}, std::span(read).subspan(c * kColour, kColour));
+        resampleRamp({colours[c], size}, std::span(read).subspan(c * kColour, kColour));
     }
     ramp = read;
     return true;
@@ -182,7 +182,7 @@ bool RandrDisplayRamp::setCrtc(std::uint32_t crtc, const Ramp& ramp) const {
     }
     std::vector<std::uint16_t> levels(static_cast<std::size_t>(size) * 3);
     for (int c = 0; c < 3; ++c) {
-        ResampleRamp(std::span(ramp).subspan(c * kColour, kColour),
+        resampleRamp(std::span(ramp).subspan(c * kColour, kColour),
                      std::span(levels).subspan(static_cast<std::size_t>(c * size), size));
     }
     const xcb_void_cookie_t cookie = xcb_randr_set_crtc_gamma_checked(
