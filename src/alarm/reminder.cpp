@@ -1,5 +1,7 @@
 #include "alarm/reminder.h"
 
+#include <algorithm>
+
 #include "alarm/alarmactions.h"
 #include "alarm/alarmtext.h"
 #include "alarm/deferral.h"
@@ -21,6 +23,11 @@ int firstTriggered(const AlarmWorld& world) {
         }
     }
     return 0;
+}
+
+int waitingCount(const AlarmWorld& world) {
+    return static_cast<int>(std::count_if(world.table.begin(), world.table.end(),
+                                          [](const AlarmRecord& a) { return a.triggered; }));
 }
 
 }  // namespace
@@ -99,9 +106,13 @@ void showReminder(AlarmWorld& world) {
         // behind a modal box, and tray clicks only beep while inMessageBox is set),
         // but an index past the end is never acted on.
         if (index <= world.alarmCount()) {
+            // The answer counts from here: the save and the notice below may
+            // run the event loop, and a tick in there must not find this alarm
+            // still waiting and remind it again.
+            world.table.at(index).triggered = false;
+            world.pendingCount = waitingCount(world);
             if (answer.snooze) {
                 deferAlarm(world, index, 5, 0, true);
-                world.table.at(index).triggered = false;
             } else if (world.table.at(index).repeat != RepeatNone && !answer.remove) {
                 autoDefer(world, index);
             } else {

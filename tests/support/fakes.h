@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     }
     QString commit(const SettingsBatch& batch) override {
         ++commits;
+        if (onCommit) {
+            onCommit();
+        }
         if (failCommits) {
             return u"cannot write /fake/Dorvane.ini (permission denied or disk full)"_s;
         }
@@ -66,6 +70,7 @@ public:
     QMap<QString, QString> values;
     bool failCommits = false;
     int commits = 0;
+    std::function<void()> onCommit;  // runs as a save starts, e.g. a slow disk
 };
 
 // Records every box and answers from a queue (Ok, or No for a Yes/No box,
