@@ -13,23 +13,11 @@ void call(const std::function<void()>& hook) {
     }
 }
 
-// Minutes since 1970-01-01 00:00 of the local calendar, from the clock's
-// fields (days from the civil date, proleptic Gregorian).
-qint64 localMinuteNumber(const LocalTime& t) {
-    const qint64 y = t.month <= 2 ? t.year - 1 : t.year;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const qint64 yearOfEra = y - era * 400;
-    const qint64 dayOfYear = (153 * (t.month + (t.month > 2 ? -3 : 9)) + 2) / 5 + t.day - 1;
-    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    const qint64 days = era * 146097 + dayOfEra - 719468;
-    return days * 1440 + t.hour * 60 + t.minute;
-}
-
 // The wall clock moved on by more than one minute since the last tick (the
 // spring clock change, a clock set forward, a resume), so at least one
 // minute passed without a due check of its own.
 bool skippedAMinute(AlarmWorld& world, const LocalTime& now) {
-    const qint64 minute = localMinuteNumber(now);
+    const qint64 minute = now.minuteNumber();
     const bool skipped = world.lastTickMinute >= 0 && minute > world.lastTickMinute + 1;
     world.lastTickMinute = minute;
     return skipped;

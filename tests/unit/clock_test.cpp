@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 
+#include "platform/civildays.h"
 #include "platform/linux/systemclock.h"
 
 namespace dorvane {
@@ -58,6 +59,30 @@ TEST(LocalTime, CountsSundayAsOneAndSaturdayAsSeven) {
     EXPECT_EQ(LocalTime::fromDateTime(QDateTime(QDate(2024, 3, 3), QTime(9, 0))).weekday, 1);
     EXPECT_EQ(LocalTime::fromDateTime(QDateTime(QDate(2024, 3, 4), QTime(9, 0))).weekday, 2);
     EXPECT_EQ(LocalTime::fromDateTime(QDateTime(QDate(2024, 3, 9), QTime(9, 0))).weekday, 7);
+}
+
+// One pair of day-number conversions serves the clock's split and the
+// heartbeat's minute count: each day from 1970 to 2100 has the number Qt's
+// calendar gives it, and that number leads back to the same day.
+TEST(CivilDays, EveryDayFrom1970To2100RoundTrips) {
+    const QDate epoch(1970, 1, 1);
+    int days = 0;
+    for (QDate d = epoch; d.year() <= 2100; d = d.addDays(1), ++days) {
+        const CivilDate date{d.year(), d.month(), d.day()};
+        ASSERT_EQ(daysFromCivil(date), epoch.daysTo(d)) << d.toString(Qt::ISODate).toStdString();
+        ASSERT_EQ(civilFromDays(epoch.daysTo(d)), date) << d.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(days, epoch.daysTo(QDate(2101, 1, 1)));
+}
+
+TEST(LocalTime, NumbersEachMinuteOneAfterTheLast) {
+    for (const QDateTime& t : {QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC),
+                               QDateTime(QDate(2024, 2, 29), QTime(23, 59), Qt::UTC),
+                               QDateTime(QDate(2099, 12, 31), QTime(23, 59), Qt::UTC)}) {
+        const qint64 number = LocalTime::fromDateTime(t).minuteNumber();
+        EXPECT_EQ(number, t.toSecsSinceEpoch() / 60) << t.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(LocalTime::fromDateTime(t.addSecs(60)).minuteNumber(), number + 1);
+    }
 }
 
 }  // namespace
