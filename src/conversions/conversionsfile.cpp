@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/regularfile.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
@@ -127,7 +129,7 @@ public:
         try {
             return readAll();
         } catch (const QString& description) {
-            return {{}, loadErrorMessage(description)};
+            return {{}, loadErrorMessage(description), description};
         }
     }
 
@@ -137,7 +139,9 @@ private:
         const qint16 count = number(u"the count of conversions in the header"_s);
         number(u"the check number in the header"_s);
         if (specifier != kConversionsSpecifier) {
-            return {{}, specifierMessage()};
+            return {{},
+                    specifierMessage(),
+                    u"The header's specifier is \""_s + specifier + u"\", not \"conv-1a\"."_s};
         }
         if (count < 1) {
             throw u"The count of conversions in the header is "_s + QString::number(count) +
@@ -154,11 +158,14 @@ private:
             record.unit = item(where);
             record.formula = item(where);
             if (sequence != i) {
-                return {{}, sequenceMessage(i, sequence)};
+                return {{},
+                        sequenceMessage(i, sequence),
+                        u"Record "_s + QString::number(i) + u" carries the sequence number "_s +
+                            QString::number(sequence) + u'.'};
             }
             table.append(std::move(record));
         }
-        return {std::move(table), {}};
+        return {std::move(table), {}, {}};
     }
 
     QString item(const QString& what) {
@@ -183,6 +190,20 @@ private:
 
 QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// Why a file that was not read cannot be a conversions file.
+QString unusableFile(const QString& path, const FileContents& file) {
+    switch (file.problem) {
+        case FileProblem::NotRegular:
+            return nativePath(path) + u" is "_s + file.detail + u", not a regular file."_s;
+        case FileProblem::TooLarge:
+            return nativePath(path) + u" is larger than "_s +
+                   QString::number(kMaxConversionsFileBytes) +
+                   u" bytes, more than any conversions file holds."_s;
+        default:
+            return u"Cannot open "_s + nativePath(path) + u": "_s + file.detail;
+    }
 }
 
 // Writes the whole file through a temporary one renamed over it, so a crash
@@ -273,31 +294,33 @@ QByteArray writeConversionsBytes(const ConversionTable& table) {
 
 ConversionTable loadConversions(const QString& folder, Dialogs& dialogs) {
     const QString path = folder + u'/' + kFileName;
-    if (!QFile::exists(path)) {
+    const FileContents file = readRegularFile(path, kMaxConversionsFileBytes);
+    if (file.problem == FileProblem::Missing) {
         return regenerate(folder, path, dialogs);
     }
     std::optional<QByteArray> bytes;
     ConversionsReading reading;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        file.close();
+    if (file.problem == FileProblem::None) {
+        bytes = file.bytes;
         reading = readConversionsBytes(*bytes);
     } else {
-        reading.failure =
-            loadErrorMessage(u"Cannot open "_s + nativePath(path) + u": "_s + file.errorString());
+        reading.problem = unusableFile(path, file);
+        reading.failure = loadErrorMessage(reading.problem);
     }
     if (reading.failure.isEmpty()) {
         return reading.table;
     }
     // Nothing the user wrote is thrown away: the old file goes beside the new
-    // one, or, when it cannot, stays where it is.
+    // one, or, when it cannot, stays where it is and is not regenerated.
     const QString backup = path + kBackupSuffix;
     const QString kept = keepBeside(path, bytes);
     if (!kept.isEmpty()) {
-        showExclamation(dialogs, reading.failure + kCrLf + u"The old file could not be kept as "_s +
+        showExclamation(dialogs, u"The conversions file "_s + nativePath(path) +
+                                     u" cannot be used:"_s + kCrLf + u'\t' + reading.problem +
+                                     kCrLf + kCrLf + u"It could not be kept as "_s +
                                      nativePath(backup) + u" ("_s + kept +
-                                     u"), so it was left as it is."_s);
+                                     u"), so it was left as it is. The default conversions are "
+                                     u"used until Dorvane is started again."_s);
         return defaultConversions();
     }
     showExclamation(dialogs, reading.failure + kCrLf + u"The old file was kept as "_s +

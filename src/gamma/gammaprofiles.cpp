@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "platform/regularfile.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
@@ -21,12 +23,48 @@ QString twoDigits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QByteArray readAtMost(const QString& path, qint64 size) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+// Far beyond the 3116 bytes of a profile: anything larger is not one.
+constexpr qint64 kMaxProfileBytes = 64 * 1024;
+
+// A profile's bytes, or why they cannot be used.
+struct ProfileFile {
+    QByteArray bytes;
+    bool missing = false;
+    QString fault;  // the end of a sentence on the file; empty when read
+
+    static ProfileFile read(const QByteArray& bytes) { return {bytes, false, {}}; }
+    static ProfileFile notThere() { return {{}, true, {}}; }
+    static ProfileFile refused(const QString& fault) { return {{}, false, fault}; }
+};
+
+// Only a regular file whose real path (links resolved) lies in the folder
+// is opened, so a link cannot make us read anything elsewhere.
+ProfileFile readProfileFile(const QString& folder, const QString& file) {
+    const QString path = folder + u'/' + file;
+    const QString real = realPathInside(folder, path);
+    if (real.isEmpty()) {
+        if (QFileInfo(path).canonicalFilePath().isEmpty()) {
+            return ProfileFile::notThere();
+        }
+        return ProfileFile::refused(u"leads outside Dorvane's data folder ("_s +
+                                    QDir::toNativeSeparators(folder) + u')');
     }
-    return file.read(size);
+    const FileContents contents = readRegularFile(real, kMaxProfileBytes);
+    switch (contents.problem) {
+        case FileProblem::None:
+            return ProfileFile::read(contents.bytes);
+        case FileProblem::Missing:
+            return ProfileFile::notThere();
+        case FileProblem::NotRegular:
+            return ProfileFile::refused(u"is "_s + contents.detail + u", not a regular file"_s);
+        case FileProblem::TooLarge:
+            return ProfileFile::refused(u"is larger than "_s + QString::number(kMaxProfileBytes) +
+                                        u" bytes, far more than the "_s +
+                                        QString::number(kProfileFileSize) +
+                                        u" of a gamma profile"_s);
+        default:
+            return ProfileFile::refused(u"cannot be read ("_s + contents.detail + u')');
+    }
 }
 
 // "gamma*.dat", case-blind. Matched by hand: a name filter on the listing
@@ -42,6 +80,15 @@ bool isProfileFileName(const QString& file) {
 
 MessageBox exclamation(const QString& text, const QString& title = kCaption) {
     return {.text = text, .title = title, .icon = MessageIcon::Exclamation};
+}
+
+// Applying needs the whole ramp: a file cut short is refused whole.
+QString faultToApply(const ProfileFile& read) {
+    if (read.fault.isEmpty() && read.bytes.size() < kProfileFileSize) {
+        return u"is too short: a gamma profile holds "_s + QString::number(kProfileFileSize) +
+               u" bytes, this file "_s + QString::number(read.bytes.size());
+    }
+    return read.fault;
 }
 
 }  // namespace
@@ -103,10 +150,11 @@ void GammaProfiles::scanGammaProfiles() {
         if (!isProfileFileName(file)) {
             continue;
         }
-        // A file too short for its header cannot say what it is: left out.
-        const auto header =
-            readProfileHeader(readAtMost(s_.folder + u'/' + file, kProfileHeaderSize));
-        if (!header) {
+        // Left out: what cannot be read, and a file too short for its header,
+        // which cannot say what it is.
+        const ProfileFile read = readProfileFile(s_.folder, file);
+        const auto header = readProfileHeader(read.bytes);
+        if (!read.fault.isEmpty() || !header) {
             continue;
         }
         profiles_.append({.profileName = trimSpaces(header->name),
@@ -133,12 +181,19 @@ void GammaProfiles::applyGammaProfile(const QString& file) {
         return;
     }
     // The name comes from the settings file: it may only name a file of the folder.
-    if (!isPlainFileName(file) || !QFileInfo(s_.folder + u'/' + file).isFile()) {
+    const ProfileFile read =
+        isPlainFileName(file) ? readProfileFile(s_.folder, file) : ProfileFile::notThere();
+    if (read.missing) {
         tell(exclamation(u"Unable to set gamma correct, as the specified file ('"_s + file +
                          u"') does not exist.\r\n\r\nDisabling gamma correction."_s));
         return;
     }
-    if (!loadRecords(file) || !sane()) {
+    if (const QString fault = faultToApply(read); !fault.isEmpty()) {
+        tell(exclamation(u"Unable to set gamma correct, as the specified file ('"_s + file +
+                         u"') "_s + fault + u'.'));
+        return;
+    }
+    if (!readProfileRecords(read.bytes, rampimage_) || !sane()) {
         tell(exclamation(u"Sanity error while loading gamma profile '"_s + file +
                          u"', will not set this profile as it would most likely result in "
                          u"a BLACK screen!"_s));
@@ -151,11 +206,6 @@ void GammaProfiles::applyGammaProfile(const QString& file) {
                         u"current display hardware."_s,
                         u"Dorvane"_s));
     }
-}
-
-// A file that cannot be read whole is refused rather than half applied.
-bool GammaProfiles::loadRecords(const QString& file) {
-    return readProfileRecords(readAtMost(s_.folder + u'/' + file, kProfileFileSize), rampimage_);
 }
 
 // Refuses a ramp that would blank the screen: nothing above zero in the

@@ -69,7 +69,6 @@ public:
 private:
     template <typename Calls>
     auto bracketed(Calls calls);
-    bool loadRecords(const QString& file);
     bool sane() const;
     void tell(const MessageBox& box);
 

@@ -1,8 +1,7 @@
 #include "shell/traycommands.h"
 
-#include <QFileInfo>
-
 #include "alarm/alarmtext.h"
+#include "platform/regularfile.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,10 +25,18 @@ void confirmExit(AlarmWorld& world) {
 namespace {
 
 // The desktop's opener reports success for a file that is not there, so the
-// page is looked for first.
+// page is looked for first; opened without blocking, so a named pipe in its
+// place cannot hang us, and only a regular file is handed on.
 QString helpFailure(const QString& helpFile, const UrlOpener& open) {
-    if (!QFileInfo(helpFile).isFile()) {
+    const FileContents page = probeRegularFile(helpFile);
+    if (page.problem == FileProblem::Missing) {
         return u"The help page "_s + helpFile + u" could not be found."_s;
+    }
+    if (page.problem == FileProblem::NotRegular) {
+        return u"The help page "_s + helpFile + u" is "_s + page.detail + u", not a page."_s;
+    }
+    if (page.problem != FileProblem::None) {
+        return u"The help page "_s + helpFile + u" cannot be read ("_s + page.detail + u")."_s;
     }
     if (const auto failure = open(QUrl::fromLocalFile(helpFile))) {
         return failure->description + u": "_s + helpFile;

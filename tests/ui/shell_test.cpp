@@ -2,6 +2,7 @@
 // and the scrambled addresses.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -189,6 +190,15 @@ TEST_F(HelpFixture, AMissingPageIsReportedWithoutAskingTheDesktop) {
     openHelp(p.world, page, open);
     EXPECT_TRUE(opened.empty());
     expectPlainBoxSaying(u"could not be found"_s);
+}
+
+// Looked at without blocking: a named pipe in the page's place is named for
+// what it is and never handed to the desktop.
+TEST_F(HelpFixture, APipeInThePagesPlaceIsReportedWithoutAskingTheDesktop) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(page).constData(), 0600), 0);
+    openHelp(p.world, page, open);
+    EXPECT_TRUE(opened.empty());
+    expectPlainBoxSaying(u"is a named pipe, not a page."_s);
 }
 
 TEST_F(HelpFixture, ARefusedRequestIsReported) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
 
 #include "conversions/conversionsfile.h"
 #include "support/fakes.h"
@@ -211,15 +215,77 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return caseName(info.param.name); });
 
 // A damaged file whose copy cannot be made is left as it is: nothing the
-// user wrote is lost, and the defaults serve this run.
+// user wrote is lost, the defaults serve this run, and the box says just that
+// (not that the file is being regenerated).
 TEST_F(ConversionsFileTest, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
     ASSERT_TRUE(QDir(folder()).mkpath(u"conv.dat.bad/in the way"_s));
     writeAll(file(), "\"conv-2\",1,254\r\n");
     EXPECT_EQ(load(), defaultConversions());
     ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_TRUE(dialogs_.shown[0].box.text.startsWith(kSpecifierMessage + u"\r\nThe old file could "
-                                                                          u"not be kept as "_s));
+    const QString text = dialogs_.shown[0].box.text;
+    EXPECT_TRUE(text.startsWith(u"The conversions file "_s + QDir::toNativeSeparators(file()) +
+                                u" cannot be used:\r\n\tThe header's specifier is \"conv-2\", "
+                                u"not \"conv-1a\".\r\n\r\nIt could not be kept as "_s))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"so it was left as it is"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"regenerat"_s, Qt::CaseInsensitive)) << text.toStdString();
     EXPECT_EQ(readAll(file()), "\"conv-2\",1,254\r\n");
+}
+
+// What is not a regular file, or is larger than any table, is never read:
+// a named pipe would block the start for ever, a device never ends. Each
+// counts as damaged and is moved aside unread, link and all.
+TEST_F(ConversionsFileTest, WhatCannotBeAConversionsFileIsMovedAsideUnread) {
+    const QByteArray path = QFile::encodeName(file());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString description;
+        mode_t kept;  // what conv.dat.bad is afterwards
+    };
+    const QString where = QDir::toNativeSeparators(file());
+    const std::vector<Case> cases = {
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); },
+         where + u" is a named pipe, not a regular file."_s, S_IFIFO},
+        {"link to a named pipe",
+         [&] {
+             const QByteArray pipe = QFile::encodeName(dir_.filePath(u"pipe"_s));
+             ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+             ASSERT_EQ(::symlink(pipe.constData(), path.constData()), 0);
+         },
+         where + u" is a named pipe, not a regular file."_s, S_IFLNK},
+        {"link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0); },
+         where + u" is a device, not a regular file."_s, S_IFLNK},
+        {"folder", [&] { ASSERT_TRUE(QDir(folder()).mkdir(u"conv.dat"_s)); },
+         where + u" is a folder, not a regular file."_s, S_IFDIR},
+        {"one byte over the limit",
+         [&] { writeAll(file(), kTwoRecords.leftJustified(kMaxConversionsFileBytes + 1, ' ')); },
+         where + u" is larger than 8388608 bytes, more than any conversions file holds."_s,
+         S_IFREG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        dialogs_.shown.clear();
+        c.make();
+        EXPECT_EQ(load(), defaultConversions());
+        ASSERT_EQ(dialogs_.shown.size(), 1u);
+        EXPECT_EQ(
+            dialogs_.shown[0].box.text,
+            loadError(c.description) + u"\r\nThe old file was kept as "_s + where + u".bad."_s);
+        struct stat kept {};
+        ASSERT_EQ(::lstat(QFile::encodeName(file() + u".bad"_s).constData(), &kept), 0);
+        EXPECT_EQ(kept.st_mode & S_IFMT, c.kept);
+        EXPECT_EQ(readAll(file()), writeConversionsBytes(defaultConversions()));
+    }
+}
+
+// The largest file allowed is still read.
+TEST_F(ConversionsFileTest, AFileAtTheLimitIsRead) {
+    writeAll(file(), kTwoRecords.leftJustified(kMaxConversionsFileBytes, ' '));
+    EXPECT_EQ(load().size(), 2);
+    EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 // A folder that cannot be written (here a file stands where a folder on its

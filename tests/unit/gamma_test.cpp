@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <bit>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "gamma/gammaprofiles.h"
 #include "platform/linux/inisettingsstore.h"
@@ -193,6 +195,9 @@ TEST_F(GammaTest, ApplyRefusesWithItsMessagesAndLeavesTheDisplayAlone) {
     const QString sanity =
         u"Sanity error while loading gamma profile 'gamma1.dat', will not set "
         u"this profile as it would most likely result in a BLACK screen!"_s;
+    const QString tooShort =
+        u"Unable to set gamma correct, as the specified file ('gamma1.dat') is too short: a "
+        u"gamma profile holds 3116 bytes, this file 3115."_s;
     const QByteArray good = withRecords(plausible);
     const std::vector<Refusal> cases = {
         {"16 bits", 16, u"gamma1.dat"_s, good},
@@ -212,7 +217,7 @@ TEST_F(GammaTest, ApplyRefusesWithItsMessagesAndLeavesTheDisplayAlone) {
     };
     const std::map<std::string, QString> texts = {
         {"16 bits", depth},       {"no depth", depth},           {"missing file", missing},
-        {"zeros", sanity},        {"short file", sanity},        {"blue all zero", sanity},
+        {"zeros", sanity},        {"short file", tooShort},      {"blue all zero", sanity},
         {"red all zero", sanity}, {"nothing above zero", sanity}};
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,6 +272,55 @@ TEST_F(GammaTest, AFileNameFromTheSettingsMayNotLeaveTheFolder) {
         EXPECT_TRUE(dialogs_.shown[0].box.text.startsWith(u"Unable to set gamma correct"_s));
     }
     EXPECT_EQ(display_.sets, 0);
+}
+
+// Links are followed only within the folder, and only regular files of a
+// profile's size are read: the scan leaves the rest out, and applying one
+// says what is wrong with it without touching the display.
+TEST_F(GammaTest, OnlyRegularFilesInsideTheFolderAreOpened) {
+    QTemporaryDir outside;
+    const auto encoded = [](const QString& path) { return QFile::encodeName(path); };
+    const QByteArray outsidePipe = encoded(outside.filePath(u"pipe"_s));
+    ASSERT_EQ(::mkfifo(outsidePipe.constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(encoded(dir_.filePath(u"pipe"_s)).constData(), 0600), 0);
+    write(u"gamma_good.dat"_s, profileBytes("Good", plausible));
+    write(u"gamma_big.dat"_s, profileBytes("Big", plausible).leftJustified(64 * 1024 + 1, 'x'));
+    const std::map<QString, QByteArray> links = {
+        {u"gamma_inside.dat"_s, "gamma_good.dat"},
+        {u"gamma_linkedpipe.dat"_s, "pipe"},
+        {u"gamma_elsewhere.dat"_s, outsidePipe},
+        {u"gamma_dangling.dat"_s, "nothing"},
+    };
+    for (const auto& [link, target] : links) {
+        ASSERT_EQ(::symlink(target.constData(), encoded(dir_.filePath(link)).constData()), 0);
+    }
+
+    gamma_.scanGammaProfiles();
+    QStringList listed;
+    for (const GammaProfileRecord& p : gamma_.profiles()) {
+        listed << p.profileFile;
+    }
+    EXPECT_EQ(listed, QStringList({u"gamma_good.dat"_s, u"gamma_inside.dat"_s}));
+
+    const QString unable = u"Unable to set gamma correct, as the specified file ('"_s;
+    const std::vector<std::pair<QString, QString>> refusals = {
+        {u"gamma_linkedpipe.dat"_s, u"') is a named pipe, not a regular file."_s},
+        {u"gamma_elsewhere.dat"_s, u"') leads outside Dorvane's data folder ("_s +
+                                       QDir::toNativeSeparators(dir_.path()) + u")."_s},
+        {u"gamma_big.dat"_s,
+         u"') is larger than 65536 bytes, far more than the 3116 of a gamma profile."_s},
+        {u"gamma_dangling.dat"_s, u"') does not exist.\r\n\r\nDisabling gamma correction."_s},
+    };
+    for (const auto& [file, ending] : refusals) {
+        SCOPED_TRACE(file.toStdString());
+        dialogs_.shown.clear();
+        gamma_.applyGammaProfile(file);
+        ASSERT_EQ(dialogs_.shown.size(), 1u);
+        EXPECT_EQ(dialogs_.shown[0].box.text, unable + file + ending);
+    }
+    EXPECT_EQ(display_.sets, 0);
+    gamma_.applyGammaProfile(u"gamma_inside.dat"_s);
+    EXPECT_EQ(display_.sets, 1);
 }
 
 TEST_F(GammaTest, ASetTheDisplayRefusesIsNotPossibleWithThisHardware) {
