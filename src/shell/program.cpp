@@ -100,7 +100,7 @@ bool Program::main() {
 }
 
 void Program::refuseSecondCopy() {
-    dialogs_.show({.text = u"Dorvane is already running..."_s, .icon = MessageIcon::Stop});
+    dialogs_.show({.text = instance_.refusal(), .icon = MessageIcon::Stop});
     shutDown();
 }
 

@@ -1,7 +1,9 @@
 """A single-copy lock that no running copy owns does not block the start:
 an empty Dorvane.lock (a copy killed between creating and filling it, or a
 full runtime folder) and a garbled one are taken over, the program docks its
-icon, and a second copy is still refused."""
+icon, and a second copy is still refused. A folder where the lock belongs
+is no other copy: the start stops with a box that says what is in the way
+and where, not that Dorvane is already running."""
 import os
 import re
 
@@ -38,12 +40,27 @@ def start_over(d, contents):
     d.wait_tray_icon_gone(timeout=15)
 
 
+def refused_by_a_folder(d):
+    lock = os.path.join(d.dirs["runtime"], "Dorvane.lock")
+    os.mkdir(lock)
+    app = d.launch()
+    box = d.find_window(re.compile(".*"), pid=app.pid, timeout=30)
+    texts = " ".join(d.texts(box))
+    assert ALREADY not in texts, texts
+    assert "its lock file" in texts and lock in texts and "is a folder" in texts, texts
+    d.press(box, "OK")
+    wait_exit(app, timeout=15)
+    assert os.path.isdir(lock), "the folder in the lock's place was touched"
+    os.rmdir(lock)
+
+
 def test_stale_locks_are_taken_over():
     # One desktop for the whole test: the accessibility library binds to the
     # first bus it is shown.
     with Desktop() as d:
         for contents in (b"", b"\x00garbled\nlock\n"):
             start_over(d, contents)
+        refused_by_a_folder(d)
 
 
 if __name__ == "__main__":

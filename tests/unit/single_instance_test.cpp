@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -26,6 +27,35 @@ TEST(SingleInstance, RefusesWhileAnotherCopyHoldsTheLock) {
     SingleInstance second(path);
     EXPECT_TRUE(first.acquire());
     EXPECT_FALSE(second.acquire());
+    EXPECT_EQ(second.refusal(), u"Dorvane is already running..."_s);
+}
+
+// A folder where the lock belongs is not another copy: the user is told what
+// stands in the way and where, and the folder is left alone.
+TEST(SingleInstance, SaysWhatIsWrongWhenAFolderStandsWhereTheLockGoes) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/Dorvane.lock"_s;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"Dorvane.lock/inside"_s));
+    SingleInstance instance(path);
+    EXPECT_FALSE(instance.acquire());
+    EXPECT_EQ(instance.refusal(), u"Dorvane cannot start: its lock file\r\n\t"_s + path +
+                                      u"\r\nis a folder, not a file. Remove or rename it, then "
+                                      u"start Dorvane again."_s);
+    EXPECT_TRUE(QDir(path + u"/inside"_s).exists());
+}
+
+// A runtime folder the user may not write to: no lock can be made at all.
+TEST(SingleInstance, SaysWhenNoLockCanBeCreated) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may write to any folder";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    SingleInstance instance(dir.path() + u"/Dorvane.lock"_s);
+    EXPECT_FALSE(instance.acquire());
+    EXPECT_TRUE(instance.refusal().contains(u"cannot be created (permission denied)"_s))
+        << instance.refusal().toStdString();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(SingleInstance, TakesOverTheLockOfACrashedCopy) {

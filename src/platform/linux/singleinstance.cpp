@@ -10,6 +10,8 @@
 #include <QThread>
 #include <cerrno>
 
+#include "platform/regularfile.h"
+
 namespace dorvane {
 
 namespace {
@@ -42,7 +44,7 @@ bool ownedByLiveCopy(const QLockFile& lock) {
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& lockPath)
-    : lock_(std::make_unique<QLockFile>(lockPath)) {
+    : path_(lockPath), lock_(std::make_unique<QLockFile>(lockPath)) {
     // Stale time 0: only a dead owner's lock counts as stale, whatever its age.
     lock_->setStaleLockTime(0);
 }
@@ -54,10 +56,15 @@ SingleInstance::~SingleInstance() = default;
 // owner it cannot judge: every later start would be refused for ever. Such a
 // lock, or one naming a process that is not a live copy, is stale.
 bool SingleInstance::acquire() {
+    problem_.clear();
     if (lock_->tryLock(0)) {
         return true;
     }
-    if (lock_->error() != QLockFile::LockFailedError || ownedByLiveCopy(*lock_)) {
+    if (lock_->error() != QLockFile::LockFailedError) {
+        problem_ = unusableLock();
+        return false;
+    }
+    if (ownedByLiveCopy(*lock_)) {
         return false;
     }
     QThread::msleep(kSettleMs);
@@ -66,7 +73,37 @@ bool SingleInstance::acquire() {
     }
     // This removal fails while a live process holds the lock file open and
     // locked, so a copy that is just starting keeps its lock.
-    return lock_->removeStaleLockFile() && lock_->tryLock(0);
+    if (!lock_->removeStaleLockFile()) {
+        // Or because something that is no lock file stands in its place.
+        if (probeRegularFile(path_).problem == FileProblem::NotRegular) {
+            problem_ = unusableLock();
+        }
+        return false;
+    }
+    return lock_->tryLock(0);
+}
+
+QString SingleInstance::refusal() const {
+    return problem_.isEmpty() ? QStringLiteral("Dorvane is already running...") : problem_;
+}
+
+// Why no lock can be made, worded for the user who has to put it right.
+QString SingleInstance::unusableLock() const {
+    const QString where = QDir::toNativeSeparators(path_);
+    const FileContents found = probeRegularFile(path_);
+    if (found.problem == FileProblem::NotRegular) {
+        return QStringLiteral(
+                   "Dorvane cannot start: its lock file\r\n\t%1\r\nis %2, not a file. Remove "
+                   "or rename it, then start Dorvane again.")
+            .arg(where, found.detail);
+    }
+    const QString reason = lock_->error() == QLockFile::PermissionError
+                               ? QStringLiteral("permission denied")
+                               : QStringLiteral("the system refused it");
+    return QStringLiteral(
+               "Dorvane cannot start: its lock file\r\n\t%1\r\ncannot be created (%2), so "
+               "Dorvane cannot tell whether another copy is running.")
+        .arg(where, reason);
 }
 
 QString SingleInstance::defaultLockPath() {
