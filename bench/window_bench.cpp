@@ -1,11 +1,18 @@
 // The alarm list window at 999 alarms: the whole rebuild a user waits for
-// when the list opens, from the sorted nodes to the filled tree widget.
+// when the list opens, from the sorted nodes to the filled tree widget. The
+// gamma window over a folder of 10,000 profiles: the scan and the filled list
+// a user waits for when it opens.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "alarmwindows/alarmlistwindow.h"
+#include "gamma/gammautility.h"
+#include "gamma/gammawindow.h"
+#include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,6 +36,34 @@ void bmAlarmListBuildAlarmTree(benchmark::State& state) {
     }
 }
 BENCHMARK(bmAlarmListBuildAlarmTree)->Unit(benchmark::kMillisecond);
+
+void bmGammaWindowOpenWith10000Profiles(benchmark::State& state) {
+    QTemporaryDir folder;
+    RampImage image;
+    for (int i = 0; i < RampImage::kRecords; ++i) {
+        image.setRecord(i, 0x01000100 + i, 0x00010001, 0);
+    }
+    for (int i = 0; i < 10000; ++i) {
+        QFile profile(folder.filePath(u"gamma%1.dat"_s.arg(i)));
+        profile.open(QIODevice::WriteOnly);
+        // Names in another order than the files', so the list has to sort.
+        profile.write(profileFileBytes({.name = u"Profile %1"_s.arg(i * 7919 % 10000)}, image));
+    }
+    testing::FakeDisplayRamp display;
+    testing::FakeSettings settings;
+    testing::FakeDialogs dialogs;
+    testing::FakeClock clock;
+    GammaUtility gamma(display, settings, dialogs, clock, folder.path());
+    for (auto _ : state) {
+        gamma.showWindow();
+        gamma.window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (gamma.gammaProfiles().profileCount() != 10000) {
+        state.SkipWithError("the scan did not find every profile");
+    }
+}
+BENCHMARK(bmGammaWindowOpenWith10000Profiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dorvane

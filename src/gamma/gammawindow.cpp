@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "widgetsupport/twips.h"
 
@@ -33,6 +34,21 @@ W* named(W* widget, const char* name, const QString& caption) {
 
 QString gammaNumber(float value) {
     return value == 0 ? QStringLiteral("???") : QString::number(static_cast<double>(value), 'g', 7);
+}
+
+// The list is sorted without regard to case, sorted once as a whole (a
+// folder may hold thousands of profiles); equal names keep table order, so
+// the first of two same-named entries is the first profile.
+QStringList sortedNames(const QList<GammaProfileRecord>& profiles) {
+    QStringList names;
+    names.reserve(profiles.size());
+    for (const GammaProfileRecord& profile : profiles) {
+        names.append(profile.profileName);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
 }
 
 }  // namespace
@@ -89,6 +105,11 @@ void GammaWindow::buildControls() {
     txtRed_ = numberBox("txtRed", u"Gamma: Red"_s, 1320, 1920);
     txtGreen_ = numberBox("txtGreen", u"Gamma: Green"_s, 1200, 2040);
     txtBlue_ = numberBox("txtBlue", u"Gamma: Blue"_s, 1320, 2640);
+    // The numbers lie under the capture band and its button, and stay there
+    // when shown.
+    for (QWidget* w : numberWidgets()) {
+        w->lower();
+    }
 }
 
 QLabel* GammaWindow::numberLabel(const char* name, const QString& caption, int top) {
@@ -141,24 +162,10 @@ void GammaWindow::fillProfiles() {
     setNumbersEnabled(true);
     selGamma_->clear();
     selGamma_->addItem(kPlaceholder);  // selecting it empties the numbers
-    for (const GammaProfileRecord& profile : gammaProfiles_.profiles()) {
-        addSorted(profile.profileName);
-    }
+    selGamma_->addItems(sortedNames(gammaProfiles_.profiles()));
     selectStoredChoice();
     setNumbersVisible(false);
     chkForce_->setChecked(gammaProfiles_.gammaForce());
-}
-
-// The list keeps itself sorted without regard to case, the placeholder
-// always first; a name equal to one already there goes after it, so
-// duplicates stay in table order.
-void GammaWindow::addSorted(const QString& name) {
-    int at = 1;
-    while (at < selGamma_->count() &&
-           QString::compare(selGamma_->itemText(at), name, Qt::CaseInsensitive) <= 0) {
-        ++at;
-    }
-    selGamma_->insertItem(at, name);
 }
 
 void GammaWindow::selectStoredChoice() {
@@ -214,16 +221,18 @@ void GammaWindow::showNumbers(const GammaProfileRecord& profile) {
     }
 }
 
+std::array<QWidget*, 6> GammaWindow::numberWidgets() const {
+    return {lblRed_, lblGreen_, lblBlue_, txtRed_, txtGreen_, txtBlue_};
+}
+
 void GammaWindow::setNumbersEnabled(bool enabled) {
-    for (QWidget* w : std::initializer_list<QWidget*>{lblRed_, lblGreen_, lblBlue_, txtRed_,
-                                                      txtGreen_, txtBlue_}) {
+    for (QWidget* w : numberWidgets()) {
         w->setEnabled(enabled);
     }
 }
 
 void GammaWindow::setNumbersVisible(bool visible) {
-    for (QWidget* w : std::initializer_list<QWidget*>{lblRed_, lblGreen_, lblBlue_, txtRed_,
-                                                      txtGreen_, txtBlue_}) {
+    for (QWidget* w : numberWidgets()) {
         w->setVisible(visible);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 #include "gamma/gammaprofiles.h"
 
@@ -34,10 +35,10 @@ private:
     void fillGammaWindow();
     void fillEmpty();
     void fillProfiles();
-    void addSorted(const QString& name);
     void selectStoredChoice();
     void selectGammaProfile(bool applyNow);
     void showNumbers(const GammaProfileRecord& profile);
+    std::array<QWidget*, 6> numberWidgets() const;
     void setNumbersEnabled(bool enabled);
     void setNumbersVisible(bool visible);
     void btnSetClick();

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 #include <bit>
 
 #include "gamma/gammautility.h"
@@ -194,6 +196,50 @@ TEST_F(GammaWindowTest, CaptureAddsTheProfileAndKeepsTheStoredSelection) {
     child<QComboBox>("selGamma")->setCurrentIndex(1);
     EXPECT_EQ(numbers(), QStringList({u"???"_s, u"???"_s, u"???"_s}));
     EXPECT_TRUE(QFile::exists(dir_.filePath(u"gamma_2009-07-26_14-05.dat"_s)));
+}
+
+// A folder of many profiles fills the list in one insertion, sorted
+// without regard to case and stable for equal names; one sorted insert per
+// profile took 21 s for 10,000.
+TEST_F(GammaWindowTest, ManyProfilesGoIntoTheListSortedInOneStep) {
+    constexpr int kProfiles = 500;
+    QStringList expected;
+    for (int i = 0; i < kProfiles; ++i) {
+        // Names out of file order, in both cases: "p317", "P318"...
+        const int n = (i * 211) % kProfiles;
+        const QString name = (n % 2 ? u"P%1"_s : u"p%1"_s).arg(n, 3, 10, QChar(u'0'));
+        write(u"gamma%1.dat"_s.arg(i, 3, 10, QChar(u'0')), profile(name.toLatin1(), 1.0f, 100));
+        expected << name;
+    }
+    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    open();
+    int insertions = 0;
+    QObject::connect(child<QComboBox>("selGamma")->model(), &QAbstractItemModel::rowsInserted,
+                     [&insertions] { ++insertions; });
+    QTest::mouseClick(child<QPushButton>("btnCapture"), Qt::LeftButton);  // fills it again
+    expected.insert(0, u"Custom: 2024/03/05 at 08h00"_s);
+    EXPECT_EQ(entries().mid(1), expected);
+    EXPECT_EQ(insertions, 2) << "the placeholder, then every profile at once";
+}
+
+// The numbers lie under the capture band and its button, as the window was
+// drawn: shown (as with no profiles), they must not cover the button.
+TEST_F(GammaWindowTest, TheCaptureBandAndButtonLieOverTheNumbers) {
+    GammaWindow& w = open();
+    auto* capture = child<QPushButton>("btnCapture");
+    for (const char* name : {"txtRed", "txtGreen"}) {
+        auto* box = child<QLineEdit>(name);
+        ASSERT_TRUE(box->isVisible());
+        const QRect overlap = capture->geometry() & box->geometry();
+        ASSERT_FALSE(overlap.isEmpty()) << name;
+        EXPECT_EQ(w.childAt(overlap.center()), capture) << name;
+    }
+    // Left of the button the band covers the label.
+    QRect label = child<QLabel>("lblRed")->geometry();
+    label.setRight(capture->geometry().left() - 1);
+    EXPECT_EQ(w.childAt(label.center()), child<QFrame>("Shape1"));
 }
 
 TEST_F(GammaWindowTest, OpeningTheWindowCancelsAPendingForcedProfile) {
