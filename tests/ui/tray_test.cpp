@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QMenu>
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
@@ -143,6 +144,34 @@ TEST(QtSystemTray, AStateThatComesBackShowsTheIconItShowedBefore) {
     EXPECT_FALSE(tray.icon().pixmap(16, 16).isNull());
     EXPECT_EQ(show(TrayPicture::Waiting), waiting);
     EXPECT_EQ(show(TrayPicture::Suspend), suspend);
+}
+
+// Qt takes the StatusNotifierItem path or XEmbed once, when the icon is made;
+// the tray follows that choice even when the watcher came or went before the
+// first Add, and on the StatusNotifierItem path every watcher that appears
+// after it is a host to register with.
+TEST(QtSystemTray, FollowsThePathTakenAtCreationAndRegistersWithEveryNewWatcher) {
+    for (const bool atCreation : {true, false}) {
+        SCOPED_TRACE(atCreation ? "watcher at creation, gone by the Add"
+                                : "no watcher at creation, one by the Add");
+        bool watcher = atCreation;
+        QtSystemTray tray(nullptr, [&watcher] { return watcher; });
+        watcher = !atCreation;
+        QMenu menu;
+        tray.setMenu(&menu);
+        int restarts = 0;
+        QObject::connect(&tray, &SystemTray::hostRestarted, [&restarts] { ++restarts; });
+        tray.statusNotifierWatcherAppeared();  // before the Add: the Add registers
+        EXPECT_EQ(restarts, 0);
+
+        tray.setIconFile(installedDataFolder() + u'/' + trayPictureFile(TrayPicture::Waiting));
+        tray.setTrayAction(SystemTray::Add);
+        EXPECT_EQ(tray.onStatusNotifierPath(), atCreation);
+        EXPECT_EQ(tray.exportedMenu(), atCreation ? &menu : nullptr);
+        tray.statusNotifierWatcherAppeared();
+        EXPECT_EQ(restarts, atCreation ? 1 : 0);
+        tray.setTrayAction(SystemTray::Delete);
+    }
 }
 
 // Where no host announces itself, the tray asks once a second whether one is there.

@@ -79,7 +79,8 @@ bool TrayHostWatch::cameBack() {
     return back;
 }
 
-QtSystemTray::QtSystemTray(QObject* parent) : SystemTray(parent) {
+QtSystemTray::QtSystemTray(QObject* parent, const std::function<bool()>& sniWatcherPresent)
+    : SystemTray(parent), sni_(sniWatcherPresent()) {
     connect(&icon_, &QSystemTrayIcon::activated, this, &QtSystemTray::onActivated);
 }
 
@@ -171,7 +172,9 @@ void QtSystemTray::watchHostAndModalClicks() {
     if (std::exchange(watching_, true)) {
         return;
     }
-    if (statusNotifierHostPresent()) {
+    // The path Qt took at creation, not what the bus holds now: a watcher
+    // that came or went in between changes nothing about how Qt shows us.
+    if (sni_) {
         watchSniHost();
         return;
     }
@@ -199,12 +202,18 @@ void QtSystemTray::watchHostAndModalClicks() {
 
 // Qt chose the SNI path when it started, as a watcher was on the bus then.
 // Clicks come over D-Bus also while a box is modal, so no X11 filter is
-// needed; a restarted host is a new watcher on the bus.
+// needed. Every watcher that appears from the first Add on is a host to
+// register with, even when none was there at that Add.
 void QtSystemTray::watchSniHost() {
-    sni_ = true;
-    sniWatch_ = std::make_unique<SniHostWatch>([this] { emit hostRestarted(); },
+    sniWatch_ = std::make_unique<SniHostWatch>([this] { statusNotifierWatcherAppeared(); },
                                                [this](bool open) { followModalBoxes(open); });
     exportMenu();
+}
+
+void QtSystemTray::statusNotifierWatcherAppeared() {
+    if (sni_ && watching_) {
+        emit hostRestarted();
+    }
 }
 
 void QtSystemTray::onActivated(QSystemTrayIcon::ActivationReason reason) {

@@ -47,7 +47,12 @@ bool statusNotifierHostPresent();
 class QtSystemTray final : public SystemTray {
     Q_OBJECT
 public:
-    explicit QtSystemTray(QObject* parent = nullptr);
+    // Qt settles between StatusNotifierItem and XEmbed once, when the icon is
+    // created; sniWatcherPresent is asked right before, so this control
+    // takes the same path whatever the bus holds by the first Add.
+    explicit QtSystemTray(
+        QObject* parent = nullptr,
+        const std::function<bool()>& sniWatcherPresent = statusNotifierHostPresent);
     ~QtSystemTray() override;
 
     void setIconFile(const QString& path) override;
@@ -60,6 +65,12 @@ public:
     QString toolTip() const { return icon_.toolTip(); }
     QIcon icon() const { return icon_.icon(); }
     QString iconFile() const { return iconFile_; }
+    bool onStatusNotifierPath() const { return sni_; }
+    QMenu* exportedMenu() const { return icon_.contextMenu(); }
+
+    // A watcher came onto the bus: on the StatusNotifierItem path, once the
+    // icon was added, it is a new host that must be told of the icon again.
+    void statusNotifierWatcherAppeared();
 
 private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
@@ -69,12 +80,12 @@ private:
     void followModalBoxes(bool boxOpen);
     void showIcon(const QString& path);
 
+    const bool sni_;  // before icon_: read before Qt makes its own choice
     QSystemTrayIcon icon_;
     QString iconFile_;
     QHash<QString, QIcon> icons_;  // by file
     QString text_;
     bool watching_ = false;
-    bool sni_ = false;
     QPointer<QMenu> menu_;
     // Visibility of the exported items while they are hidden under a box.
     QList<std::pair<QPointer<QAction>, bool>> hiddenItems_;
