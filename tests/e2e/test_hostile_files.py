@@ -1,0 +1,83 @@
+"""Files that are not what they seem, read by the installed program at start:
+conv.dat as a named pipe, as a link to /dev/zero and as a 9 MB file, each
+beside a gamma*.dat that links to a named pipe and one that links out of the
+data folder. None of them may hang or exhaust the program: each conv.dat is
+reported, moved aside as conv.dat.bad unread and replaced by the defaults, the
+profiles are left out of the scan, and the icon docks."""
+import os
+import stat
+
+from harness import Desktop, assert_alive, run_test
+from test_conversions import EXPECTED, read
+from test_shell import box_saying
+
+TOO_LARGE = 9 * 1024 * 1024
+
+
+def make_pipe(conv):
+    os.mkfifo(conv)
+
+
+def make_zero_link(conv):
+    os.symlink("/dev/zero", conv)
+
+
+def make_large(conv):
+    with open(conv, "wb") as f:
+        f.write(b'"conv-1a",1,254\r\n1,"Big","x","#"\r\n'.ljust(TOO_LARGE, b" "))
+
+
+CASES = [
+    (make_pipe, "is a named pipe, not a regular file.", stat.S_ISFIFO),
+    (make_zero_link, "is a device, not a regular file.", stat.S_ISLNK),
+    (make_large, "is larger than 8388608 bytes, more than any conversions file holds.",
+     stat.S_ISREG),
+]
+
+
+def hostile_profiles(data):
+    """A profile that links to a named pipe, and one that leads out of the
+    folder (to a pipe, so that opening it would hang the start)."""
+    inside = os.path.join(data, "pipe")
+    outside = os.path.join(os.path.dirname(data), "outside-pipe")
+    for pipe in (inside, outside):
+        if not os.path.exists(pipe):
+            os.mkfifo(pipe)
+    for name, target in (("gamma_pipe.dat", inside), ("gamma_out.dat", outside)):
+        if not os.path.lexists(os.path.join(data, name)):
+            os.symlink(target, os.path.join(data, name))
+
+
+def start_with(d, make, ending, kind):
+    data = d.data_dir
+    conv = os.path.join(data, "conv.dat")
+    for path in (conv, conv + ".bad"):
+        if os.path.lexists(path):
+            os.remove(path)
+    make(conv)
+    hostile_profiles(data)
+    app = d.launch()
+    box = box_saying(d, app.pid, ending, timeout=30)
+    texts = " ".join(d.texts(box))
+    assert "Encountered the following error while loading conversions file:" in texts, texts
+    assert f"The old file was kept as {conv}.bad." in texts, texts
+    d.press(box, "OK")
+    d.wait_tray_icon(timeout=30)
+    assert_alive(app, "the program after the start")
+    assert kind(os.lstat(conv + ".bad").st_mode), "conv.dat.bad is not what conv.dat was"
+    assert read(conv) == EXPECTED, "conv.dat was not replaced by the defaults"
+    d.terminate(app)
+    d.wait_tray_icon_gone(timeout=15)
+
+
+def test_hostile_files():
+    # One desktop for the whole test: the accessibility library binds to the
+    # first bus it is shown.
+    with Desktop() as d:
+        os.makedirs(d.data_dir)
+        for make, ending, kind in CASES:
+            start_with(d, make, ending, kind)
+
+
+if __name__ == "__main__":
+    run_test(test_hostile_files)
