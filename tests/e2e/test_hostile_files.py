@@ -7,7 +7,7 @@ profiles are left out of the scan, and the icon docks."""
 import os
 import stat
 
-from harness import Desktop, assert_alive, run_test
+from harness import Desktop, assert_alive, run_test, wait_for
 from test_conversions import EXPECTED, read
 from test_shell import box_saying
 
@@ -65,7 +65,8 @@ def start_with(d, make, ending, kind):
     d.wait_tray_icon(timeout=30)
     assert_alive(app, "the program after the start")
     assert kind(os.lstat(conv + ".bad").st_mode), "conv.dat.bad is not what conv.dat was"
-    assert read(conv) == EXPECTED, "conv.dat was not replaced by the defaults"
+    wait_for(lambda: os.path.exists(conv) and read(conv) == EXPECTED, 10,
+             "conv.dat to hold the defaults")
     d.terminate(app)
     d.wait_tray_icon_gone(timeout=15)
 

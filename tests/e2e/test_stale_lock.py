@@ -42,6 +42,8 @@ def start_over(d, contents):
 
 def refused_by_a_folder(d):
     lock = os.path.join(d.dirs["runtime"], "Dorvane.lock")
+    if os.path.lexists(lock):
+        os.remove(lock)  # what the copy before us left
     os.mkdir(lock)
     app = d.launch()
     box = d.find_window(re.compile(".*"), pid=app.pid, timeout=30)
