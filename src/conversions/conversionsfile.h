@@ -39,8 +39,9 @@ QByteArray writeConversionsBytes(const ConversionTable& table);
 // defaults silently; a damaged one after a message, its old bytes kept as
 // "conv.dat.bad" first. Anything but a regular file (a named pipe, a device)
 // and a file over kMaxConversionsFileBytes count as damaged and are moved
-// aside as "conv.dat.bad" unread. A file that cannot be written leaves the defaults in
-// memory and says so once. Always returns a table of at least one record.
+// aside as "conv.dat.bad" unread. A file that cannot be written leaves the
+// defaults in memory and says so once. Always returns a table of at least
+// one record.
 ConversionTable loadConversions(const QString& folder, Dialogs& dialogs);
 
 }  // namespace dorvane

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
+#include <vector>
 
 #include "platform/linux/singleinstance.h"
 
@@ -30,18 +34,30 @@ TEST(SingleInstance, RefusesWhileAnotherCopyHoldsTheLock) {
     EXPECT_EQ(second.refusal(), u"Dorvane is already running..."_s);
 }
 
-// A folder where the lock belongs is not another copy: the user is told what
-// stands in the way and where, and the folder is left alone.
-TEST(SingleInstance, SaysWhatIsWrongWhenAFolderStandsWhereTheLockGoes) {
-    QTemporaryDir dir;
-    const QString path = dir.path() + u"/Dorvane.lock"_s;
-    ASSERT_TRUE(QDir(dir.path()).mkpath(u"Dorvane.lock/inside"_s));
-    SingleInstance instance(path);
-    EXPECT_FALSE(instance.acquire());
-    EXPECT_EQ(instance.refusal(), u"Dorvane cannot start: its lock file\r\n\t"_s + path +
-                                      u"\r\nis a folder, not a file. Remove or rename it, then "
-                                      u"start Dorvane again."_s);
-    EXPECT_TRUE(QDir(path + u"/inside"_s).exists());
+// A folder or a named pipe where the lock belongs is not another copy: the
+// user is told what stands in the way and where, and it is left alone (a
+// pipe read as a lock would block the start for ever).
+TEST(SingleInstance, SaysWhatStandsWhereTheLockGoes) {
+    const std::vector<std::pair<QString, std::function<bool(const QString&)>>> cases = {
+        {u"a folder"_s, [](const QString& path) { return QDir().mkpath(path + u"/inside"_s); }},
+        {u"a named pipe"_s,
+         [](const QString& path) {
+             return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+    };
+    for (const auto& [kind, make] : cases) {
+        SCOPED_TRACE(kind.toStdString());
+        QTemporaryDir dir;
+        const QString path = dir.path() + u"/Dorvane.lock"_s;
+        ASSERT_TRUE(make(path));
+        SingleInstance instance(path);
+        EXPECT_FALSE(instance.acquire());
+        EXPECT_EQ(instance.refusal(), u"Dorvane cannot start: its lock file\r\n\t"_s + path +
+                                          u"\r\nis "_s + kind +
+                                          u", not a file. Remove or rename it, then start "
+                                          u"Dorvane again."_s);
+        EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    }
 }
 
 // A runtime folder the user may not write to: no lock can be made at all.

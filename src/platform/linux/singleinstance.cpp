@@ -57,6 +57,12 @@ SingleInstance::~SingleInstance() = default;
 // lock, or one naming a process that is not a live copy, is stale.
 bool SingleInstance::acquire() {
     problem_.clear();
+    // Qt reads a lock it cannot take, and reading a named pipe would block for
+    // ever: anything but a lock file in its place is reported first.
+    if (probeRegularFile(path_).problem == FileProblem::NotRegular) {
+        problem_ = unusableLock();
+        return false;
+    }
     if (lock_->tryLock(0)) {
         return true;
     }
@@ -73,14 +79,7 @@ bool SingleInstance::acquire() {
     }
     // This removal fails while a live process holds the lock file open and
     // locked, so a copy that is just starting keeps its lock.
-    if (!lock_->removeStaleLockFile()) {
-        // Or because something that is no lock file stands in its place.
-        if (probeRegularFile(path_).problem == FileProblem::NotRegular) {
-            problem_ = unusableLock();
-        }
-        return false;
-    }
-    return lock_->tryLock(0);
+    return lock_->removeStaleLockFile() && lock_->tryLock(0);
 }
 
 QString SingleInstance::refusal() const {
