@@ -3,7 +3,9 @@ conv.dat as a named pipe, as a link to /dev/zero and as a 9 MB file, each
 beside a gamma*.dat that links to a named pipe and one that links out of the
 data folder. None of them may hang or exhaust the program: each conv.dat is
 reported, moved aside as conv.dat.bad unread and replaced by the defaults, the
-profiles are left out of the scan, and the icon docks."""
+profiles are left out of the scan, and the icon docks. The profile outside
+is the forced one: applying it two ticks after the start says where it
+leads instead of opening it."""
 import os
 import stat
 
@@ -56,6 +58,7 @@ def start_with(d, make, ending, kind):
             os.remove(path)
     make(conv)
     hostile_profiles(data)
+    d.write_settings({"Settings": {"GammaProfile": "gamma_out.dat", "GammaForce": "True"}})
     app = d.launch()
     box = box_saying(d, app.pid, ending, timeout=30)
     texts = " ".join(d.texts(box))
@@ -63,6 +66,9 @@ def start_with(d, make, ending, kind):
     assert f"The old file was kept as {conv}.bad." in texts, texts
     d.press(box, "OK")
     d.wait_tray_icon(timeout=30)
+    box = box_saying(d, app.pid, "('gamma_out.dat') leads outside Dorvane's data folder",
+                     timeout=30)
+    d.press(box, "OK")
     assert_alive(app, "the program after the start")
     assert kind(os.lstat(conv + ".bad").st_mode), "conv.dat.bad is not what conv.dat was"
     wait_for(lambda: os.path.exists(conv) and read(conv) == EXPECTED, 10,

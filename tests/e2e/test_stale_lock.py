@@ -2,8 +2,9 @@
 an empty Dorvane.lock (a copy killed between creating and filling it, or a
 full runtime folder) and a garbled one are taken over, the program docks its
 icon, and a second copy is still refused. A folder where the lock belongs
-is no other copy: the start stops with a box that says what is in the way
-and where, not that Dorvane is already running."""
+or a named pipe is no other copy: the start stops with a box that says what
+is in the way and where, not that Dorvane is already running (nor hangs
+reading the pipe)."""
 import os
 import re
 
@@ -40,20 +41,26 @@ def start_over(d, contents):
     d.wait_tray_icon_gone(timeout=15)
 
 
-def refused_by_a_folder(d):
+def refused_by(d, kind):
     lock = os.path.join(d.dirs["runtime"], "Dorvane.lock")
     if os.path.lexists(lock):
         os.remove(lock)  # what the copy before us left
-    os.mkdir(lock)
+    if kind == "a folder":
+        os.mkdir(lock)
+    else:
+        os.mkfifo(lock)
     app = d.launch()
     box = d.find_window(re.compile(".*"), pid=app.pid, timeout=30)
     texts = " ".join(d.texts(box))
     assert ALREADY not in texts, texts
-    assert "its lock file" in texts and lock in texts and "is a folder" in texts, texts
+    assert "its lock file" in texts and lock in texts and f"is {kind}" in texts, texts
     d.press(box, "OK")
     wait_exit(app, timeout=15)
-    assert os.path.isdir(lock), "the folder in the lock's place was touched"
-    os.rmdir(lock)
+    assert os.path.lexists(lock) and not os.path.isfile(lock), f"{kind} was touched"
+    if kind == "a folder":
+        os.rmdir(lock)
+    else:
+        os.remove(lock)
 
 
 def test_stale_locks_are_taken_over():
@@ -62,7 +69,8 @@ def test_stale_locks_are_taken_over():
     with Desktop() as d:
         for contents in (b"", b"\x00garbled\nlock\n"):
             start_over(d, contents)
-        refused_by_a_folder(d)
+        for kind in ("a folder", "a named pipe"):
+            refused_by(d, kind)
 
 
 if __name__ == "__main__":
