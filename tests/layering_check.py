@@ -20,10 +20,12 @@ ALLOWED = {
     "widgetsupport": [INTERFACES, r"widgetsupport/"],
     "alarm": [INTERFACES, r"alarm/"],
     "alarmwindows": [INTERFACES, r"alarm/", r"alarmwindows/", r"widgetsupport/"],
+    "utilities": [INTERFACES, r"utilities/"],
     "shell": [r".*"],
 }
 for utility in UTILITIES:
-    ALLOWED[utility] = [INTERFACES, r"alarm/alarmtext\.h", rf"{utility}/", r"widgetsupport/"]
+    ALLOWED[utility] = [INTERFACES, r"alarm/alarmtext\.h", rf"{utility}/", r"widgetsupport/",
+                        r"utilities/utility\.h"]
 
 X11_HEADERS = re.compile(r"#include <(xcb/|X11/)")
 OWN_INCLUDE = re.compile(r'#include "([^"]+)"')

@@ -2,6 +2,8 @@
 
 #include "battery/batterygraphwindow.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 BatteryUtility::BatteryUtility(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
@@ -16,17 +18,21 @@ BatteryGraphWindow* BatteryUtility::batteryGraphWindow() const {
     return batteryGraphWindow_.data();
 }
 
-void BatteryUtility::startBatteryLog() {
+Utility::MenuItem BatteryUtility::menuItem() const {
+    return {.name = u"menu_systray_utils_batt"_s, .caption = u"&Battery monitor..."_s};
+}
+
+void BatteryUtility::startUp() {
     mon_.startBatteryLog();
 }
 
-void BatteryUtility::sampleBattery() {
+void BatteryUtility::everyMinute() {
     if (mon_.sampleBattery() && batteryGraphWindow_ && batteryGraphWindow_->isVisible()) {
         batteryGraphWindow_->drawBatteryGraph();
     }
 }
 
-void BatteryUtility::setup() {
+void BatteryUtility::showWindow() {
     BatteryGraphWindow& window = loadWindow();
     if (mon_.canShowBattery()) {
         window.showGraph();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 
 #include "battery/batterylog.h"
+#include "utilities/utility.h"
 
 class QWidget;
 
@@ -13,7 +13,7 @@ class BatteryGraphWindow;
 
 // The battery monitor as the program holds it: the log, sampled once a
 // minute, and the graph window, loaded when asked for.
-class BatteryUtility final : public QObject {
+class BatteryUtility final : public Utility {
     Q_OBJECT
 public:
     // The window, when loaded, belongs to windowParent (so it stays off the
@@ -21,22 +21,21 @@ public:
     BatteryUtility(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
                    QWidget* windowParent = nullptr);
     ~BatteryUtility() override;
+    Q_DISABLE_COPY_MOVE(BatteryUtility)
 
-    // Start-up: an empty log.
-    void startBatteryLog();
-    // Once a minute: one reading, and a fresh drawing if the graph is open.
-    void sampleBattery();
+    MenuItem menuItem() const override;
+    // An empty log; the first reading comes with the first due check.
+    void startUp() override;
+    // One reading, and a fresh drawing if the graph is open.
+    void everyMinute() override;
+    // Opens the graph, or tells the user why it cannot. Chosen again while
+    // the graph is open, it sets the window up again.
+    void showWindow() override;
 
-    const BatteryLog& log() const { return mon_; }
-    // The graph window while it is loaded, else null.
-    BatteryGraphWindow* batteryGraphWindow() const;
-
-public slots:
-    // The tray menu item: opens the graph, or tells the user why it cannot.
-    // Chosen again while the graph is open, it sets the window up again.
-    void setup();
     // Opens the graph without asking whether anything has been logged.
     void showGraph();
+    // The graph window while it is loaded, else null.
+    BatteryGraphWindow* batteryGraphWindow() const;
 
 private:
     BatteryGraphWindow& loadWindow();

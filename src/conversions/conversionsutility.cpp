@@ -4,6 +4,8 @@
 
 #include "conversions/conversionswindow.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 ConversionsUtility::ConversionsUtility(QString dataFolder, Dialogs& dialogs, QWidget* windowParent)
@@ -13,11 +15,15 @@ ConversionsUtility::~ConversionsUtility() {
     delete conversionsWindow_.data();
 }
 
+Utility::MenuItem ConversionsUtility::menuItem() const {
+    return {.name = u"menu_systray_utils_conv"_s, .caption = u"&Conversions..."_s};
+}
+
 ConversionsWindow* ConversionsUtility::window() const {
     return conversionsWindow_;
 }
 
-void ConversionsUtility::loadConversions() {
+void ConversionsUtility::startUp() {
     conversions_.loadConversions(dataFolder_, dialogs_);
 }
 

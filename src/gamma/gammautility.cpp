@@ -3,17 +3,34 @@
 #include "gamma/gammawindow.h"
 #include "widgetsupport/twips.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 GammaUtility::GammaUtility(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
                            const Clock& clock, const QString& dataFolder, QWidget* windowParent)
     : gammaProfiles_({display, settings, dialogs, clock, dataFolder}), windowParent_(windowParent) {
-    connect(&display, &DisplayRamp::displayModeChanged, this,
-            [this] { gammaProfiles_.displayModeChanged(); });
+    // The countdown that looks at the display again runs on second ticks.
+    connect(&display, &DisplayRamp::displayModeChanged, this, [this] {
+        gammaProfiles_.displayModeChanged();
+        emit tickNeeded();
+    });
 }
 
 GammaUtility::~GammaUtility() {
     delete gammaWindow_;
+}
+
+Utility::MenuItem GammaUtility::menuItem() const {
+    return {.name = u"menu_systray_utils_gamma"_s, .caption = u"&Gamma correction..."_s};
+}
+
+// The switch is read first: with it set, the scan reads nothing and nothing
+// is armed.
+void GammaUtility::startUp() {
+    gammaProfiles_.readFailedSwitch();
+    gammaProfiles_.scanGammaProfiles();
+    gammaProfiles_.armForcedProfile();
 }
 
 GammaWindow* GammaUtility::window() const {

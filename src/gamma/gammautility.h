@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 
 #include "gamma/gammaprofiles.h"
+#include "utilities/utility.h"
 
 class QWidget;
 
@@ -14,30 +14,28 @@ class GammaWindow;
 // The gamma utility as the program sees it: the start-up switch and scan,
 // the forced profile's countdown on the ticker, display-mode changes, and
 // the window behind the tray menu's "&Gamma correction..." item.
-class GammaUtility final : public QObject {
+class GammaUtility final : public Utility {
     Q_OBJECT
 public:
     // windowParent owns the window while it is open (the hidden main window).
     GammaUtility(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
                  const Clock& clock, const QString& dataFolder, QWidget* windowParent = nullptr);
     ~GammaUtility() override;
+    Q_DISABLE_COPY_MOVE(GammaUtility)
 
-    // Start-up: reads "GammaFailed"; true when gamma correction is off for the run.
-    bool readFailedSwitch() { return gammaProfiles_.readFailedSwitch(); }
-    bool gammaDisabled() const { return gammaProfiles_.gammaDisabled(); }
-    // Start-up: the profiles and the stored choice.
-    void scan() { gammaProfiles_.scanGammaProfiles(); }
-    // Start-up, once the ticker runs.
-    void armForcedProfile() { gammaProfiles_.armForcedProfile(); }
-    // Every ticker tick.
-    void everyTick() { gammaProfiles_.countDown(); }
+    MenuItem menuItem() const override;
+    // Greyed for the run when an earlier run left "GammaFailed" behind.
+    bool menuEnabled() const override { return !gammaProfiles_.gammaDisabled(); }
+    // Reads "GammaFailed", scans the profiles and, when one is forced, arms
+    // the countdown that applies it on the second tick.
+    void startUp() override;
+    void everyTick() override { gammaProfiles_.countDown(); }
+    bool needsTick() const override { return gammaProfiles_.gammaCountdown() > 0; }
+    // The window, loaded afresh unless it is open.
+    void showWindow() override;
 
-    GammaProfiles& gammaProfiles() { return gammaProfiles_; }
     // The open window, or null.
     GammaWindow* window() const;
-
-    // The tray menu item: the window, loaded afresh unless it is open.
-    void showWindow();
 
 private:
     GammaProfiles gammaProfiles_;

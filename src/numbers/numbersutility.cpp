@@ -2,6 +2,8 @@
 
 #include "numbers/numberswindow.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
 
 NumbersUtility::NumbersUtility(Dialogs& dialogs, QWidget* owner)
@@ -9,6 +11,10 @@ NumbersUtility::NumbersUtility(Dialogs& dialogs, QWidget* owner)
 
 NumbersUtility::~NumbersUtility() {
     delete numbersWindow_.data();
+}
+
+Utility::MenuItem NumbersUtility::menuItem() const {
+    return {.name = u"menu_systray_utils_numconv"_s, .caption = u"&Number conversions..."_s};
 }
 
 NumbersWindow* NumbersUtility::window() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 
 #include "platform/dialogs.h"
+#include "utilities/utility.h"
 
 class QWidget;
 
@@ -13,21 +13,21 @@ class NumbersWindow;
 
 // The number conversions utility: owns its window, which is loaded afresh
 // each time it is opened after being closed.
-class NumbersUtility final : public QObject {
+class NumbersUtility final : public Utility {
     Q_OBJECT
 public:
     // The window is owned by `owner` (the hidden main window) so that it
     // stays out of the taskbar.
     explicit NumbersUtility(Dialogs& dialogs, QWidget* owner = nullptr);
     ~NumbersUtility() override;
+    Q_DISABLE_COPY_MOVE(NumbersUtility)
+
+    MenuItem menuItem() const override;
+    // Opens the window, or brings the open one forward unchanged.
+    void showWindow() override;
 
     // The window while it is open.
     NumbersWindow* window() const;
-
-public slots:
-    // "&Number conversions...": opens the window, or brings the open one
-    // forward unchanged.
-    void showWindow();
 
 signals:
     // The window's hidden shortcut asks for the battery window.

@@ -1,8 +1,67 @@
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/linux/fontwarmup.h"
+#include "platform/linux/inisettingsstore.h"
+#include "platform/linux/paths.h"
+#include "platform/linux/qtdialogs.h"
+#include "platform/linux/qtsound.h"
+#include "platform/linux/qtsystemtray.h"
+#include "platform/linux/singleinstance.h"
+#include "platform/linux/sysfspowersource.h"
+#include "platform/linux/systemclock.h"
+#include "platform/linux/timerfdwakeup.h"
+#include "platform/x11/randrdisplayramp.h"
 #include "shell/program.h"
+
+namespace dorvane {
+namespace {
+
+// Every save has already been synced to disk: end at once, from wherever we
+// were called, without unwinding nested event loops.
+[[noreturn]] void endProcess() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// The program over the real services, which outlive it.
+int run(FontWarmUp& fonts) {
+    SystemClock clock;
+    IniSettingsStore settings(IniSettingsStore::defaultFilePath());
+    QtDialogs dialogs;
+    QtSound sound;
+    QtSystemTray tray;
+    TimerFdWakeUp wakeUp;
+    SingleInstance instance;
+    SysfsPowerSource power;
+    const std::unique_ptr<DisplayRamp> displayRamp = RandrDisplayRamp::create();
+
+    Program program(
+        {.clock = clock,
+         .settings = settings,
+         .dialogs = dialogs,
+         .sound = sound,
+         .tray = tray,
+         .wakeUp = wakeUp,
+         .power = power,
+         .displayRamp = *displayRamp,
+         .claimSingleCopy =
+             [&instance] { return instance.acquire() ? QString() : instance.refusal(); },
+         .installedDataFolder = installedDataFolder(),
+         .userDataFolder = userDataFolder(),
+         .openUrl = openWithDesktop,
+         .endProcess = endProcess,
+         .fontsReady = [&fonts] { fonts.wait(); }});
+    if (!program.main()) {
+        return 0;
+    }
+    return QApplication::exec();
+}
+
+}  // namespace
+}  // namespace dorvane
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -18,10 +77,5 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dorvane"));
     QApplication::setQuitOnLastWindowClosed(false);
-
-    dorvane::Program program([&fonts] { fonts.wait(); });
-    if (!program.main()) {
-        return 0;
-    }
-    return QApplication::exec();
+    return dorvane::run(fonts);
 }

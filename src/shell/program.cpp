@@ -1,15 +1,10 @@
 #include "shell/program.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "alarm/alarmactions.h"
@@ -20,19 +15,15 @@
 #include "alarm/timezonetweak.h"
 #include "alarmwindows/alarmeditordialog.h"
 #include "alarmwindows/alarmlistwindow.h"
-#include "battery/batteryutility.h"
-#include "conversions/conversionsutility.h"
-#include "gamma/gammautility.h"
-#include "numbers/numbersutility.h"
-#include "platform/linux/paths.h"
-#include "platform/x11/randrdisplayramp.h"
 #include "shell/aboutdialog.h"
 #include "shell/noticewindow.h"
 #include "shell/programviews.h"
 #include "shell/scramble.h"
 #include "shell/splash.h"
 #include "shell/traycommands.h"
+#include "shell/trayicon.h"
 #include "shell/traywindow.h"
+#include "shell/utilitylist.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,31 +47,29 @@ private:
 
 }  // namespace
 
-Program::Program(std::function<void()> fontsReady)
-    : fontsReady_(std::move(fontsReady)),
-      settings_(IniSettingsStore::defaultFilePath()),
-      world_(Platform{clock_, settings_, dialogs_, *this, sound_, tray_}) {}
+Program::Program(ProgramServices services)
+    : s_(std::move(services)),
+      world_(Platform{s_.clock, s_.settings, s_.dialogs, *this, s_.sound, s_.tray}),
+      ownBoxes_(std::make_unique<OwnBoxes>(world_)) {}
 
 Program::~Program() = default;
 
 bool Program::main() {
     world_.inMessageBox = false;
-    if (!instance_.acquire()) {
-        refuseSecondCopy();
+    if (const QString refusal = s_.claimSingleCopy(); !refusal.isEmpty()) {
+        refuseSecondCopy(refusal);
         return false;
     }
-    world_.iconFolder = installedDataFolder();
+    world_.iconFolder = s_.installedDataFolder;
     showSplash();
     world_.contactAddress = unscramble(scrambledContactAddress());
     supportUrl_ = scrambledSupportUrl();
-    helpFile_ = installedDataFolder() + u"/help/index.html"_s;
+    helpFile_ = s_.installedDataFolder + u"/help/index.html"_s;
 
     createMainWindow();
-    trayWindow_->applyStartupSwitches(settings_);
-    startGammaCorrection();
+    trayWindow_->applyStartupSwitches(s_.settings);
     createMessageWindow();
     createAlarmList();
-    createNumberConversions();
 
     readTimeZoneTweak(world_, /*atStartUp=*/true);
     loadAlarms(world_);
@@ -90,24 +79,20 @@ bool Program::main() {
     for (AlarmRecord& alarm : world_.table) {
         alarm.triggered = false;
     }
-    startConversions();
-
-    startBatteryMonitor();
-    gamma_->scan();
+    startUtilities();
     trayWindow_->enableTicker();
-    gamma_->armForcedProfile();
     return true;
 }
 
-void Program::refuseSecondCopy() {
-    dialogs_.show({.text = instance_.refusal(), .icon = MessageIcon::Stop});
+void Program::refuseSecondCopy(const QString& refusal) {
+    s_.dialogs.show({.text = refusal, .icon = MessageIcon::Stop});
     shutDown();
 }
 
 // Shown before the slow steps, so the user sees at once that we start.
 void Program::showSplash() {
-    if (fontsReady_) {
-        fontsReady_();
+    if (s_.fontsReady) {
+        s_.fontsReady();
     }
     splash_ = new Splash(world_.iconFolder);
     splash_->load();
@@ -116,19 +101,20 @@ void Program::showSplash() {
 }
 
 void Program::createMainWindow() {
-    trayWindow_ = std::make_unique<TrayWindow>(world_, wakeUp_);
+    trayWindow_ = std::make_unique<TrayWindow>(world_, s_.wakeUp);
     connect(trayWindow_.get(), &TrayWindow::ticked, this, &Program::tick);
     tickerHooks_ = {.beforeReminder = [this] { trayWindow_->keepTickingUnderneath(); },
                     .everyMinute = [this] { everyMinute(); },
                     .everyTick = [this] { everyTick(); }};
-    connect(&tray_, &SystemTray::mouseUp, trayWindow_.get(), &TrayWindow::trayMouseUp);
+    connect(&s_.tray, &SystemTray::mouseUp, trayWindow_.get(), &TrayWindow::trayMouseUp);
     // Answered on the next tick, like the other countdowns.
-    connect(&tray_, &SystemTray::hostRestarted, this, [this] {
+    connect(&s_.tray, &SystemTray::hostRestarted, this, [this] {
         trayHostRestarted_ = true;
         trayWindow_->setTickEverySecond(true);
     });
+    createUtilities();
     connectTrayMenu();
-    tray_.setMenu(trayWindow_->trayMenu());
+    s_.tray.setMenu(trayWindow_->trayMenu());
     waitForTrayHost();
     addTrayIcon(world_);
     trayWindow_->regenerateIcon = 2;
@@ -140,51 +126,28 @@ void Program::connectTrayMenu() {
     connect(w, &TrayWindow::alarmListRequested, this, &Program::displayAlarmList);
     connect(w, &TrayWindow::newAlarmRequested, this, &Program::editNewAlarm);
     connect(w, &TrayWindow::helpRequested, this,
-            [this] { openHelp(world_, helpFile_, openWithDesktop); });
+            [this] { openHelp(world_, helpFile_, s_.openUrl); });
     connect(w, &TrayWindow::aboutRequested, this, &Program::showAbout);
     connect(w, &TrayWindow::exitRequested, this, [this] { confirmExit(world_); });
-    connect(w, &TrayWindow::utilityRequested, this, &Program::openUtility);
 }
 
-// Each utility's window opens from its item of the tray menu.
-void Program::openUtility(TrayWindow::Utility utility) {
-    switch (utility) {
-        case TrayWindow::Utility::Conversions:
-            if (conversions_) {
-                conversions_->showWindow();
-            }
-            break;
-        case TrayWindow::Utility::NumbersUtility:
-            if (numbers_) {
-                numbers_->showWindow();
-            }
-            break;
-        case TrayWindow::Utility::BatteryUtility:
-            if (battery_) {
-                battery_->setup();
-            }
-            break;
-        case TrayWindow::Utility::GammaUtility:
-            gamma_->showWindow();
-            break;
-        default:
-            break;
+// Built with the hidden window, their windows' owner, so the tray menu is
+// whole before it goes to the tray; each item stays greyed until its
+// utility's start-up step has run.
+void Program::createUtilities() {
+    utilities_ = makeUtilities({.clock = s_.clock,
+                                .settings = s_.settings,
+                                .dialogs = s_.dialogs,
+                                .ownBoxes = *ownBoxes_,
+                                .power = s_.power,
+                                .displayRamp = s_.displayRamp,
+                                .dataFolder = s_.userDataFolder},
+                               trayWindow_.get());
+    for (const auto& utility : utilities_) {
+        trayWindow_->addUtility(*utility);
+        connect(utility.get(), &Utility::tickNeeded, trayWindow_.get(),
+                [this] { trayWindow_->setTickEverySecond(true); });
     }
-}
-
-// Reads "GammaFailed": a run that found it keeps away from the display ramp
-// and leaves the menu item greyed.
-void Program::startGammaCorrection() {
-    displayRamp_ = RandrDisplayRamp::create();
-    ownBoxes_ = std::make_unique<OwnBoxes>(world_);
-    gamma_ = std::make_unique<GammaUtility>(*displayRamp_, settings_, *ownBoxes_, clock_,
-                                            userDataFolder(), trayWindow_.get());
-    if (!gamma_->readFailedSwitch()) {
-        trayWindow_->enableUtility(TrayWindow::Utility::GammaUtility);
-    }
-    // The forced profile's countdown runs on second ticks.
-    connect(displayRamp_.get(), &DisplayRamp::displayModeChanged, trayWindow_.get(),
-            [this] { trayWindow_->setTickEverySecond(true); });
 }
 
 // The notice window lives, hidden, for the whole run; the alarm code reaches
@@ -230,21 +193,6 @@ void Program::editNewAlarm() {
     }
 }
 
-// The log starts empty; the first reading comes with the first due check.
-void Program::startBatteryMonitor() {
-    if (!ownBoxes_) {
-        ownBoxes_ = std::make_unique<OwnBoxes>(world_);
-    }
-    battery_ = std::make_unique<BatteryUtility>(power_, clock_, *ownBoxes_, trayWindow_.get());
-    battery_->startBatteryLog();
-    trayWindow_->enableUtility(TrayWindow::Utility::BatteryUtility);
-    // The number window's hidden way into the graph.
-    if (numbers_) {
-        connect(numbers_.get(), &NumbersUtility::batteryMonitorRequested, battery_.get(),
-                &BatteryUtility::showGraph);
-    }
-}
-
 AlarmEditorDialog& Program::alarmEditor() {
     if (!alarmEditor_) {
         alarmEditor_ =
@@ -263,17 +211,13 @@ void Program::connectAlarmMenu() {
     connect(w, &TrayWindow::alarmDeferRequested, list, &AlarmListWindow::deferSelected);
 }
 
-void Program::createNumberConversions() {
-    numbers_ = std::make_unique<NumbersUtility>(dialogs_, trayWindow_.get());
-    trayWindow_->enableUtility(TrayWindow::Utility::NumbersUtility);
-}
-
-// The conversions' start-up step, before the battery's and the gamma scan.
-void Program::startConversions() {
-    conversions_ =
-        std::make_unique<ConversionsUtility>(userDataFolder(), dialogs_, trayWindow_.get());
-    conversions_->loadConversions();
-    trayWindow_->enableUtility(TrayWindow::Utility::Conversions);
+// After the alarms are loaded, in the submenu's order; a utility's item
+// comes alive once its own step has run.
+void Program::startUtilities() {
+    for (const auto& utility : utilities_) {
+        utility->startUp();
+        trayWindow_->utilityStarted(*utility);
+    }
 }
 
 void Program::displayWithoutList() {
@@ -286,7 +230,7 @@ void Program::displayWithoutList() {
 // asking again brings it to the front.
 void Program::showAbout() {
     if (!aboutDialog_) {
-        aboutDialog_ = new AboutDialog(world_, supportUrl_, openWithDesktop, trayWindow_.get());
+        aboutDialog_ = new AboutDialog(world_, supportUrl_, s_.openUrl, trayWindow_.get());
     }
     aboutDialog_->show();
     aboutDialog_->raise();
@@ -296,7 +240,7 @@ void Program::showAbout() {
 void Program::waitForTrayHost() {
     QElapsedTimer waited;
     waited.start();
-    while (!tray_.hostAvailable() && waited.elapsed() < kTrayHostWaitMs) {
+    while (!s_.tray.hostAvailable() && waited.elapsed() < kTrayHostWaitMs) {
         QEventLoop loop;
         QTimer::singleShot(100, &loop, &QEventLoop::quit);
         loop.exec();
@@ -324,13 +268,14 @@ void Program::tick() {
 // the heartbeat sleeps until the next minute's due check.
 bool Program::tickHasWork() const {
     return alarmTickHasWork(world_) || trayHostRestarted_ || trayWindow_->regenerateIcon > 0 ||
-           gamma_->gammaProfiles().gammaCountdown() > 0;
+           std::any_of(utilities_.begin(), utilities_.end(),
+                       [](const auto& utility) { return utility->needsTick(); });
 }
 
 // The utilities' share of the due check, taken before the alarms are checked.
 void Program::everyMinute() {
-    if (battery_) {
-        battery_->sampleBattery();
+    for (const auto& utility : utilities_) {
+        utility->everyMinute();
     }
 }
 
@@ -338,12 +283,14 @@ void Program::everyMinute() {
 // first, then the utilities'.
 void Program::everyTick() {
     trayIconTick(world_, trayWindow_->regenerateIcon, std::exchange(trayHostRestarted_, false));
-    gamma_->everyTick();
+    for (const auto& utility : utilities_) {
+        utility->everyTick();
+    }
 }
 
 void Program::shutDown() {
     shutdown_.run({
-        .removeTrayIcon = [this] { tray_.setTrayAction(SystemTray::Delete); },
+        .removeTrayIcon = [this] { s_.tray.setTrayAction(SystemTray::Delete); },
         .closeWindows = [this] { closeEveryWindow(); },
         .anyWindowLeft =
             [] {
@@ -353,19 +300,12 @@ void Program::shutDown() {
             },
         .reportIncomplete =
             [this] {
-                dialogs_.show({.text = u"Incomplete shutdown of Dorvane, please use a task "
-                                       u"monitor to verify complete application termination."_s,
-                               .title = u"Sorry..."_s,
-                               .icon = MessageIcon::Exclamation});
+                s_.dialogs.show({.text = u"Incomplete shutdown of Dorvane, please use a task "
+                                         u"monitor to verify complete application termination."_s,
+                                 .title = u"Sorry..."_s,
+                                 .icon = MessageIcon::Exclamation});
             },
-        .terminate =
-            [] {
-                std::fflush(nullptr);
-                // Every save has already been synced to disk; end at once,
-                // from wherever we were called, without unwinding nested
-                // event loops.
-                std::_Exit(0);
-            },
+        .terminate = [this] { s_.endProcess(); },
     });
 }
 

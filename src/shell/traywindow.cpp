@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCursor>
 #include <QDateTime>
-#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -89,27 +88,20 @@ void TrayWindow::buildSystrayMenu() {
             &TrayWindow::exitRequested);
 }
 
+// Its items come from the utilities, once start-up has built them.
 void TrayWindow::buildUtilitiesMenu() {
     menuSystrayUtils_ = addMenu("menu_systray_utils", u"&Utilities"_s);
     menuSystrayUtils_->menuAction()->setObjectName(u"menu_systray_utils"_s);
-    const std::pair<const char*, const char*> items[] = {
-        {"menu_systray_utils_conv", "&Conversions..."},
-        {"menu_systray_utils_numconv", "&Number conversions..."},
-        {"menu_systray_utils_batt", "&Battery monitor..."},
-        {"menu_systray_utils_gamma", "&Gamma correction..."},
-    };
-    int utility = 0;
-    for (const auto& [name, caption] : items) {
-        QAction* item = addItem(*menuSystrayUtils_, name, QString::fromLatin1(caption));
-        connect(item, &QAction::triggered, this,
-                [this, which = Utility(utility++)] { emit utilityRequested(which); });
-        // Each utility's item comes alive when its window is built.
-        item->setEnabled(false);
-    }
 }
 
-QAction* TrayWindow::utilityItem(Utility utility) const {
-    return menuSystrayUtils_->actions().at(static_cast<int>(utility));
+void TrayWindow::addUtility(Utility& utility) {
+    const Utility::MenuItem menuItem = utility.menuItem();
+    QAction* item = menuSystrayUtils_->addAction(menuItem.caption);
+    item->setObjectName(menuItem.name);
+    connect(item, &QAction::triggered, &utility, &Utility::showWindow);
+    // Nothing to show before the utility's start-up step has run.
+    item->setEnabled(false);
+    utilityItems_.insert(&utility, item);
 }
 
 void TrayWindow::buildAlarmMenu() {
@@ -157,8 +149,10 @@ void TrayWindow::showAlarmInfo(bool visible) {
     menuAlarmSep0_->setVisible(visible);
 }
 
-void TrayWindow::enableUtility(Utility utility) {
-    utilityItem(utility)->setEnabled(true);
+void TrayWindow::utilityStarted(const Utility& utility) {
+    if (QAction* item = utilityItems_.value(&utility)) {
+        item->setEnabled(utility.menuEnabled());
+    }
 }
 
 void TrayWindow::popupAlarmMenu(const QPoint& globalPos) {

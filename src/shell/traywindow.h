@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -7,6 +8,7 @@
 #include "alarm/alarmworld.h"
 #include "alarm/deferral.h"
 #include "platform/wallclockwakeup.h"
+#include "utilities/utility.h"
 
 class QAction;
 
@@ -17,10 +19,6 @@ namespace dorvane {
 class TrayWindow final : public QWidget {
     Q_OBJECT
 public:
-    // The utilities' items of the tray menu, each greyed until its utility
-    // is built.
-    enum class Utility { Conversions, NumbersUtility, BatteryUtility, GammaUtility };
-
     // wakeUp: the heartbeat's sleep until the next minute, on the wall clock.
     TrayWindow(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent = nullptr);
 
@@ -45,8 +43,12 @@ public:
     // Reads "TimeZoneDebug" and shapes the alarm menu by it.
     void applyStartupSwitches(const SettingsStore& settings);
     void showAlarmInfo(bool visible);
-    // A utility's window exists: its tray menu item may be used.
-    void enableUtility(Utility utility);
+    // Appends the utility's item to the Utilities submenu, greyed until
+    // utilityStarted; choosing it shows the utility's window.
+    void addUtility(Utility& utility);
+    // The utility's start-up step has run: its item comes alive unless the
+    // utility keeps it greyed.
+    void utilityStarted(const Utility& utility);
 
     // The alarm menu, for the alarm selected in the list.
     void popupAlarmMenu(const QPoint& globalPos);
@@ -63,7 +65,6 @@ signals:
     void helpRequested();
     void aboutRequested();
     void exitRequested();
-    void utilityRequested(TrayWindow::Utility utility);
     // The alarm menu's commands on the selected alarm.
     void alarmInfoRequested();
     void alarmEditRequested();
@@ -78,7 +79,6 @@ private:
     QMenu* addMenu(const char* name, const QString& title);
     QAction* addItem(QMenu& menu, const char* name, const QString& caption);
     QAction* addSeparator(QMenu& menu, const char* name);
-    QAction* utilityItem(Utility utility) const;
     void alignTicker();
     void sleepUntilNextMinute();
     void tick();
@@ -95,6 +95,7 @@ private:
     QMenu* menuAlarmDefer_;
     QAction* menuAlarmInfo_;
     QAction* menuAlarmSep0_;
+    QHash<const Utility*, QAction*> utilityItems_;
 };
 
 }  // namespace dorvane

@@ -153,11 +153,13 @@ public:
         }
     }
     bool hostAvailable() const override { return hostUp; }
+    void setMenu(QMenu* m) override { menu = m; }
     QString iconName() const { return iconFile.section(u'/', -1); }
 
     QString iconFile, text;
     bool shown = false;
     bool hostUp = true;
+    QMenu* menu = nullptr;
     std::vector<Call> calls;
 };
 

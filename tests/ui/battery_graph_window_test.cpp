@@ -31,14 +31,14 @@ struct BatteryWindow : ::testing::Test {
     BatteryUtility monitor{power, clock, dialogs};
 
     BatteryWindow() {
-        monitor.startBatteryLog();
+        monitor.startUp();
         clock.set(2024, 3, 5, 8, 0);
     }
     ~BatteryWindow() override { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void sample(int percent, LineStatus line = LineStatus::Offline) {
         power.status = {.line = line, .noBattery = false, .percent = percent};
-        monitor.sampleBattery();
+        monitor.everyMinute();
         clock.advanceSeconds(60);
     }
     // 250 minutes at 80% on battery, but for the newest: 12 minutes ago no
@@ -66,7 +66,7 @@ struct BatteryWindow : ::testing::Test {
 
 TEST_F(BatteryWindow, ControlsCarryTheirNamesAndCaptions) {
     sample(80);
-    monitor.setup();
+    monitor.showWindow();
     BatteryGraphWindow* window = monitor.batteryGraphWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -94,7 +94,7 @@ class InfoLine : public BatteryWindow, public ::testing::WithParamInterface<Info
 
 TEST_P(InfoLine, DescribesTheReadingUnderThePointer) {
     fillLog();
-    monitor.setup();
+    monitor.showWindow();
     infoAt(4000, 2000);  // something else first: every move sets the line
     EXPECT_EQ(infoAt(GetParam().x, GetParam().y), QString::fromUtf8(GetParam().text));
 }
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BatteryWindow, PositionsOlderThanTheLogAreEmpty) {
     sample(70);
     sample(71);
-    monitor.setup();
+    monitor.showWindow();
     EXPECT_EQ(infoAt(8040, 2000),
               u"This was 1 minute ago. Battery charge is at 70%, running off battery power."_s);
     EXPECT_EQ(infoAt(8010, 2000), QString());  // entry 3
@@ -151,7 +151,7 @@ TEST_F(BatteryWindow, DotsTakeTheirColourFromChargeAndMains) {
     sample(10, LineStatus::Online);   // blue, whatever the charge
     clock.advanceSeconds(60);         // a gap: magenta, just below the 0 line
     sample(50, LineStatus::Unknown);  // blue
-    monitor.setup();
+    monitor.showWindow();
     const QImage image = monitor.batteryGraphWindow()->grab().toImage();
     const QColor red(255, 0, 0), yellow(255, 255, 0), green(0, 255, 0), blue(0, 0, 255),
         magenta(255, 0, 255);
@@ -170,7 +170,7 @@ TEST_F(BatteryWindow, DotsTakeTheirColourFromChargeAndMains) {
 
 TEST_F(BatteryWindow, EachMinuteRedrawsAnOpenGraph) {
     sample(80);
-    monitor.setup();
+    monitor.showWindow();
     QImage before = monitor.batteryGraphWindow()->grab().toImage();
     EXPECT_EQ(dotAt(before, 1, 4440 - 44 * 80), QColor(0, 255, 0));
     sample(20);
@@ -181,7 +181,7 @@ TEST_F(BatteryWindow, EachMinuteRedrawsAnOpenGraph) {
 }
 
 TEST_F(BatteryWindow, MenuRefusesUntilSomethingIsLogged) {
-    monitor.setup();
+    monitor.showWindow();
     ASSERT_EQ(dialogs.texts(), QStringList{u"No statistics have been logged as yet..."_s});
     unloaded();
     EXPECT_EQ(monitor.batteryGraphWindow(), nullptr);
@@ -189,10 +189,10 @@ TEST_F(BatteryWindow, MenuRefusesUntilSomethingIsLogged) {
 
 TEST_F(BatteryWindow, ChosenAgainWhileOpenSetsUpAgain) {
     sample(80);
-    monitor.setup();
+    monitor.showWindow();
     EXPECT_FALSE(infoAt(8085, 2000).isEmpty());
     BatteryGraphWindow* first = monitor.batteryGraphWindow();
-    monitor.setup();
+    monitor.showWindow();
     EXPECT_EQ(monitor.batteryGraphWindow(), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(infoLabel()->text().isEmpty());
@@ -200,10 +200,10 @@ TEST_F(BatteryWindow, ChosenAgainWhileOpenSetsUpAgain) {
 
 TEST_F(BatteryWindow, ChosenAgainAfterTheBatteryWentClosesTheGraph) {
     sample(80);
-    monitor.setup();
+    monitor.showWindow();
     power.status = kNoBattery;
-    monitor.sampleBattery();
-    monitor.setup();
+    monitor.everyMinute();
+    monitor.showWindow();
     EXPECT_EQ(dialogs.texts(),
               QStringList{u"This machine does not appear to have a battery pack installed..."_s});
     unloaded();
@@ -212,7 +212,7 @@ TEST_F(BatteryWindow, ChosenAgainAfterTheBatteryWentClosesTheGraph) {
 
 TEST_F(BatteryWindow, OkayUnloadsTheWindow) {
     sample(80);
-    monitor.setup();
+    monitor.showWindow();
     QTest::mouseClick(monitor.batteryGraphWindow()->findChild<QPushButton*>(u"btnokay"_s),
                       Qt::LeftButton);
     unloaded();

@@ -22,7 +22,7 @@ namespace {
 class ConvertTest : public ::testing::Test {
 protected:
     ConvertTest() {
-        utility_.loadConversions();
+        utility_.startUp();
         open();
     }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -246,8 +247,7 @@ TEST_F(GammaWindowTest, OpeningTheWindowCancelsAPendingForcedProfile) {
     write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
     store(u"GammaProfile"_s, u"gamma1.dat"_s);
     store(u"GammaForce"_s, u"True"_s);
-    gamma_.scan();
-    gamma_.armForcedProfile();
+    gamma_.startUp();
     gamma_.everyTick();
     open();
     gamma_.everyTick();
@@ -259,12 +259,21 @@ TEST_F(GammaWindowTest, ADisplayModeChangeBringsTheForcedProfileBack) {
     write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
     store(u"GammaProfile"_s, u"gamma1.dat"_s);
     store(u"GammaForce"_s, u"True"_s);
-    gamma_.scan();
-    emit display_.displayModeChanged();
+    gamma_.startUp();
     gamma_.everyTick();
-    EXPECT_EQ(display_.sets, 0);
+    gamma_.everyTick();
+    ASSERT_EQ(display_.sets, 1) << "forced two ticks after start-up";
+    EXPECT_FALSE(gamma_.needsTick());
+
+    QSignalSpy tickNeeded(&gamma_, &Utility::tickNeeded);
+    emit display_.displayModeChanged();
+    EXPECT_EQ(tickNeeded.count(), 1) << "a sleeping heartbeat must wake for the countdown";
+    EXPECT_TRUE(gamma_.needsTick());
     gamma_.everyTick();
     EXPECT_EQ(display_.sets, 1);
+    gamma_.everyTick();
+    EXPECT_EQ(display_.sets, 2);
+    EXPECT_FALSE(gamma_.needsTick());
 }
 
 // A file name from the settings file is text in the box, not markup.

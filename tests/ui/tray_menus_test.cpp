@@ -6,8 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include "shell/traywindow.h"
+#include "shell/utilitylist.h"
+#include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,7 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
+using testing::FakeDisplayRamp;
 using testing::FakePlatform;
+using testing::FakePowerSource;
 
 // "name=caption" per entry, "name=-" for a separator.
 QStringList layout(const QMenu& menu) {
@@ -38,9 +43,33 @@ QAction& itemOf(const TrayWindow& window, const char* name) {
     return *item;
 }
 
+// The program's utilities over fakes, each with its item in the window's
+// Utilities submenu, as start-up adds them.
+struct Utilities {
+    FakePowerSource power;
+    FakeDisplayRamp display;
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<Utility>> list;
+
+    Utilities(FakePlatform& p, TrayWindow& window)
+        : list(makeUtilities({.clock = p.clock,
+                              .settings = p.settings,
+                              .dialogs = p.dialogs,
+                              .ownBoxes = p.dialogs,
+                              .power = power,
+                              .displayRamp = display,
+                              .dataFolder = folder.path()},
+                             &window)) {
+        for (const auto& utility : list) {
+            window.addUtility(*utility);
+        }
+    }
+};
+
 struct MenusFixture : ::testing::Test {
     FakePlatform p;
     TrayWindow window{p.world, p.wakeUp};
+    Utilities utilities{p, window};
     QMenu& menuSystray = menuOf(window, "menu_systray");
     QMenu& menuSystrayUtils = menuOf(window, "menu_systray_utils");
     QMenu& menuAlarm = menuOf(window, "menu_alarm");
@@ -119,6 +148,7 @@ class StartupSwitchTest : public ::testing::TestWithParam<SwitchCase> {
 protected:
     FakePlatform p_;
     TrayWindow window_{p_.world, p_.wakeUp};
+    Utilities utilities_{p_, window_};
 
     void put(const QString& key) {
         if (GetParam().value != nullptr) {
@@ -136,19 +166,20 @@ TEST_P(StartupSwitchTest, TimeZoneDebugShowsTheInformationItemAndItsSeparator) {
     EXPECT_TRUE(itemOf(window_, "menu_systray_utils_gamma").isVisible());
 }
 
-// Gamma correction owns "GammaFailed" and decides itself whether its item
-// comes alive.
-TEST_P(StartupSwitchTest, UtilityItemsStayGreyUntilTheirUtilityEnablesThem) {
+// Each item comes alive once its utility has started; gamma correction owns
+// "GammaFailed" and keeps its item greyed for the run when an earlier run
+// left it behind.
+TEST_P(StartupSwitchTest, UtilityItemsComeAliveAsTheirUtilityStarts) {
     put(u"GammaFailed"_s);
     window_.applyStartupSwitches(p_.settings);
     for (QAction* item : menuOf(window_, "menu_systray_utils").actions()) {
-        EXPECT_FALSE(item->isEnabled()) << "no utility window exists yet";
+        EXPECT_FALSE(item->isEnabled()) << "no utility has started yet";
     }
-    for (auto utility : {TrayWindow::Utility::Conversions, TrayWindow::Utility::NumbersUtility,
-                         TrayWindow::Utility::BatteryUtility, TrayWindow::Utility::GammaUtility}) {
-        window_.enableUtility(utility);
+    for (const auto& utility : utilities_.list) {
+        utility->startUp();
+        window_.utilityStarted(*utility);
     }
-    EXPECT_TRUE(itemOf(window_, "menu_systray_utils_gamma").isEnabled());
+    EXPECT_EQ(itemOf(window_, "menu_systray_utils_gamma").isEnabled(), !GetParam().on);
     EXPECT_TRUE(itemOf(window_, "menu_systray_utils_conv").isEnabled());
     EXPECT_TRUE(itemOf(window_, "menu_systray_utils_numconv").isEnabled());
     EXPECT_TRUE(itemOf(window_, "menu_systray_utils_batt").isEnabled());

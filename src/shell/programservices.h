@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/displayramp.h"
+#include "platform/powersource.h"
+#include "platform/settingsstore.h"
+#include "platform/sound.h"
+#include "platform/systemtray.h"
+#include "platform/wallclockwakeup.h"
+#include "shell/desktopopen.h"
+
+namespace dorvane {
+
+// What the program runs on, built by main() from the real implementations
+// (or by a test from its fakes). The program owns none of it.
+struct ProgramServices {
+    Clock& clock;
+    SettingsStore& settings;
+    Dialogs& dialogs;
+    Sound& sound;
+    SystemTray& tray;
+    // The heartbeat's sleep until the next minute.
+    WallClockWakeUp& wakeUp;
+    const PowerSource& power;
+    DisplayRamp& displayRamp;
+    // The previous-instance test: empty when this copy may run, else what
+    // to tell the user (another copy runs, or what stands in the lock's way).
+    std::function<QString()> claimSingleCopy;
+    // Read-only files shipped with the program (icons, help page).
+    QString installedDataFolder;
+    // Files the program writes ("conv.dat", gamma profiles).
+    QString userDataFolder;
+    // Help and About hand addresses to it.
+    UrlOpener openUrl;
+    // Ends the process at once; never returns.
+    std::function<void()> endProcess;
+    // Waits for what the splash's text needs, prepared off the start-up
+    // path; may be empty.
+    std::function<void()> fontsReady;
+};
+
+}  // namespace dorvane

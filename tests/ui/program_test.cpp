@@ -1,0 +1,250 @@
+// The whole program wired over fakes: the order of its start-up steps, the
+// utilities opened from the tray menu, and the heartbeat that ticks every
+// second only while something needs it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "alarm/alarmstore.h"
+#include "shell/program.h"
+#include "shell/splash.h"
+#include "shell/traywindow.h"
+#include "support/fakedisplayramp.h"
+#include "support/fakes.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane {
+namespace {
+
+using testing::FakeClock;
+using testing::FakeDialogs;
+using testing::FakeDisplayRamp;
+using testing::FakePlatform;
+using testing::FakePowerSource;
+using testing::FakeSettings;
+using testing::FakeSound;
+using testing::FakeTray;
+using testing::FakeWakeUp;
+using testing::ShutdownCalled;
+
+template <typename W>
+W* topLevel() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<W*>(widget)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* visibleWindowTitled(const QString& title) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == title) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() { clock_.set(2024, 3, 5, 8, 0); }
+    ~ProgramTest() override {
+        program_.reset();
+        delete topLevel<Splash>();  // it would close itself in a second or so
+    }
+
+    Program& program() {
+        if (!program_) {
+            program_ = std::make_unique<Program>(
+                ProgramServices{.clock = clock_,
+                                .settings = settings_,
+                                .dialogs = dialogs_,
+                                .sound = sound_,
+                                .tray = tray_,
+                                .wakeUp = wakeUp_,
+                                .power = power_,
+                                .displayRamp = display_,
+                                .claimSingleCopy = [this] { return refusal_; },
+                                .installedDataFolder = u"/nowhere"_s,
+                                .userDataFolder = userData_.path(),
+                                .openUrl = [](const QUrl&) { return std::nullopt; },
+                                .endProcess = [] { throw ShutdownCalled(); },
+                                .fontsReady = {}});
+        }
+        return *program_;
+    }
+
+    // The hidden window that carries the heartbeat and the menus.
+    static TrayWindow* trayWindow() { return topLevel<TrayWindow>(); }
+
+    QAction* utilityItem(const QString& name) const {
+        if (tray_.menu == nullptr) {
+            return nullptr;
+        }
+        for (QAction* entry : tray_.menu->actions()) {
+            if (entry->objectName() == u"menu_systray_utils"_s && entry->menu() != nullptr) {
+                for (QAction* item : entry->menu()->actions()) {
+                    if (item->objectName() == name) {
+                        return item;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    int iconAdds() const {
+        return static_cast<int>(
+            std::count_if(tray_.calls.begin(), tray_.calls.end(),
+                          [](const auto& call) { return call.action == SystemTray::Add; }));
+    }
+
+    QStringList enabledUtilityItems() const {
+        QStringList names;
+        for (const char* name : {"menu_systray_utils_conv", "menu_systray_utils_numconv",
+                                 "menu_systray_utils_batt", "menu_systray_utils_gamma"}) {
+            const QAction* item = utilityItem(QString::fromLatin1(name));
+            if (item != nullptr && item->isEnabled()) {
+                names << QString::fromLatin1(name).section(u'_', -1);
+            }
+        }
+        return names;
+    }
+
+    FakeClock clock_;
+    FakeSettings settings_;
+    FakeDialogs dialogs_;
+    FakeSound sound_;
+    FakeTray tray_;
+    FakeWakeUp wakeUp_;
+    FakePowerSource power_;
+    FakeDisplayRamp display_;
+    QTemporaryDir userData_;
+    QString refusal_;  // empty: no other copy runs
+    std::unique_ptr<Program> program_;
+};
+
+// Each step that can speak does: a damaged alarm count, a missed alarm and a
+// damaged conversions file. Every box comes after the tray icon is there and
+// before the heartbeat runs or any utility may be chosen.
+TEST_F(ProgramTest, StartUpRunsItsStepsInOrder) {
+    FakePlatform before;
+    before.addAlarm(2024, 3, 4, 9, 0);  // yesterday, while the program was not running
+    ASSERT_TRUE(saveAlarms(before.world));
+    settings_.values = before.settings.values;
+    settings_.put(kSettingsSection, u"Alarm count"_s, u"x"_s);
+    QFile conversions(userData_.filePath(u"conv.dat"_s));
+    ASSERT_TRUE(conversions.open(QIODevice::WriteOnly));
+    conversions.write("not a conversions file\r\n");
+    conversions.close();
+
+    QStringList seen;
+    dialogs_.onShow = [&](const MessageBox& box) {
+        const bool ticking = trayWindow() != nullptr && trayWindow()->tickerEnabled();
+        const QString state = u" | icon "_s + (tray_.shown ? u"on"_s : u"off"_s) +
+                              u", heartbeat "_s + (ticking ? u"on"_s : u"off"_s) + u", items ["_s +
+                              enabledUtilityItems().join(u' ') + u']';
+        seen << box.text.section(u"\r\n"_s, 0, 0) + state;
+    };
+    ASSERT_TRUE(program().main());
+
+    ASSERT_EQ(seen.size(), 3) << seen.join(u'\n').toStdString();
+    EXPECT_EQ(seen[0],
+              u"The alarm count in the settings file is invalid (it is \"x\"), but alarms "
+              u"up to number 1 are stored there, so all 1 alarms were loaded."
+              u" | icon on, heartbeat off, items []"_s);
+    EXPECT_EQ(seen[1], u"You have 1 missed alarm. | icon on, heartbeat off, items []"_s);
+    EXPECT_TRUE(dialogs_.shown[2].box.text.contains(u"The old file was kept as"_s))
+        << dialogs_.shown[2].box.text.toStdString();
+    EXPECT_TRUE(seen[2].endsWith(u" | icon on, heartbeat off, items []"_s))
+        << seen[2].toStdString();
+
+    ASSERT_NE(trayWindow(), nullptr);
+    EXPECT_TRUE(trayWindow()->tickerEnabled());
+    EXPECT_EQ(enabledUtilityItems(), QStringList({u"conv"_s, u"numconv"_s, u"batt"_s, u"gamma"_s}));
+    EXPECT_EQ(power_.queries, 0) << "the first battery reading comes with the first due check";
+}
+
+TEST_F(ProgramTest, EachUtilityItemOpensItsWindow) {
+    ASSERT_TRUE(program().main());
+    const std::pair<const char*, QString> windows[] = {
+        {"menu_systray_utils_conv", u"Conversions"_s},
+        {"menu_systray_utils_numconv", u"Number conversions"_s},
+        {"menu_systray_utils_gamma", u"Gamma correction"_s},
+    };
+    for (const auto& [name, title] : windows) {
+        QAction* item = utilityItem(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(visibleWindowTitled(title), nullptr) << name;
+        item->trigger();
+        EXPECT_NE(visibleWindowTitled(title), nullptr) << name;
+    }
+    // Nothing logged before the first due check: the battery says so instead.
+    utilityItem(u"menu_systray_utils_batt"_s)->trigger();
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].box.text, u"No statistics have been logged as yet..."_s);
+    EXPECT_EQ(visibleWindowTitled(u"Battery monitor"_s), nullptr);
+}
+
+// After start-up the tray icon's countdown needs two ticks, then the
+// heartbeat sleeps until the next minute; a display-mode change wakes it for
+// gamma correction's countdown, and a wake-up with nothing to do goes
+// straight back to sleep.
+TEST_F(ProgramTest, TheHeartbeatTicksEverySecondOnlyWhileSomethingNeedsIt) {
+    ASSERT_TRUE(program().main());
+    ASSERT_NE(trayWindow(), nullptr);
+    TrayWindow& heartbeat = *trayWindow();
+    int ticks = 0;
+    QObject::connect(&heartbeat, &TrayWindow::ticked, [&] { ++ticks; });
+    EXPECT_TRUE(heartbeat.ticksEverySecond());
+    EXPECT_EQ(iconAdds(), 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heartbeat.ticksEverySecond(); }, 5000));
+    EXPECT_EQ(ticks, 2);
+    EXPECT_NE(wakeUp_.armedAt, -1);
+    EXPECT_EQ(iconAdds(), 2) << "added again on the second tick";
+
+    emit display_.displayModeChanged();
+    EXPECT_TRUE(heartbeat.ticksEverySecond());
+    EXPECT_EQ(wakeUp_.armedAt, -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heartbeat.ticksEverySecond(); }, 5000));
+    EXPECT_EQ(ticks, 4);
+    EXPECT_NE(wakeUp_.armedAt, -1);
+
+    wakeUp_.armedAt = -1;
+    emit wakeUp_.wokeUp();
+    EXPECT_EQ(ticks, 5);
+    EXPECT_FALSE(heartbeat.ticksEverySecond());
+    EXPECT_NE(wakeUp_.armedAt, -1);
+}
+
+// A second copy says so and ends: no icon, no alarms, no utility started.
+TEST_F(ProgramTest, ASecondCopyIsRefusedBeforeAnythingStarts) {
+    refusal_ = u"Dorvane is already running..."_s;
+    FakePlatform before;
+    before.addAlarm(2024, 3, 4, 9, 0);
+    ASSERT_TRUE(saveAlarms(before.world));
+    settings_.values = before.settings.values;
+
+    EXPECT_THROW(program().main(), ShutdownCalled);
+    ASSERT_EQ(dialogs_.shown.size(), 1u) << "no missed-alarm review";
+    EXPECT_EQ(dialogs_.shown[0].box.text, u"Dorvane is already running..."_s);
+    EXPECT_EQ(dialogs_.shown[0].box.icon, MessageIcon::Stop);
+    for (const FakeTray::Call& call : tray_.calls) {
+        EXPECT_NE(call.action, SystemTray::Add);
+    }
+    EXPECT_FALSE(QFile::exists(userData_.filePath(u"conv.dat"_s)));
+}
+
+}  // namespace
+}  // namespace dorvane
