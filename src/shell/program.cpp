@@ -16,6 +16,7 @@
 #include "alarmwindows/alarmeditordialog.h"
 #include "alarmwindows/alarmlistwindow.h"
 #include "shell/aboutdialog.h"
+#include "shell/heartbeat.h"
 #include "shell/noticewindow.h"
 #include "shell/programviews.h"
 #include "shell/scramble.h"
@@ -80,7 +81,7 @@ bool Program::main() {
         alarm.triggered = false;
     }
     startUtilities();
-    trayWindow_->enableTicker();
+    heartbeat_->enableTicker();
     return true;
 }
 
@@ -101,16 +102,17 @@ void Program::showSplash() {
 }
 
 void Program::createMainWindow() {
-    trayWindow_ = std::make_unique<TrayWindow>(world_, s_.wakeUp);
-    connect(trayWindow_.get(), &TrayWindow::ticked, this, &Program::tick);
-    tickerHooks_ = {.beforeReminder = [this] { trayWindow_->keepTickingUnderneath(); },
+    trayWindow_ = std::make_unique<TrayWindow>(world_);
+    heartbeat_ = std::make_unique<Heartbeat>(s_.wakeUp, this);
+    connect(heartbeat_.get(), &Heartbeat::ticked, this, &Program::tick);
+    tickerHooks_ = {.beforeReminder = [this] { heartbeat_->keepTickingUnderneath(); },
                     .everyMinute = [this] { everyMinute(); },
                     .everyTick = [this] { everyTick(); }};
     connect(&s_.tray, &SystemTray::mouseUp, trayWindow_.get(), &TrayWindow::trayMouseUp);
     // Answered on the next tick, like the other countdowns.
     connect(&s_.tray, &SystemTray::hostRestarted, this, [this] {
         trayHostRestarted_ = true;
-        trayWindow_->setTickEverySecond(true);
+        heartbeat_->setTickEverySecond(true);
     });
     createUtilities();
     connectTrayMenu();
@@ -145,8 +147,8 @@ void Program::createUtilities() {
                                trayWindow_.get());
     for (const auto& utility : utilities_) {
         trayWindow_->addUtility(*utility);
-        connect(utility.get(), &Utility::tickNeeded, trayWindow_.get(),
-                [this] { trayWindow_->setTickEverySecond(true); });
+        connect(utility.get(), &Utility::tickNeeded, heartbeat_.get(),
+                [this] { heartbeat_->setTickEverySecond(true); });
     }
 }
 
@@ -261,7 +263,7 @@ void Program::tick() {
             }
         });
     }
-    trayWindow_->setTickEverySecond(tickHasWork());
+    heartbeat_->setTickEverySecond(tickHasWork());
 }
 
 // Whether anything may happen on the next second's tick; when nothing can,
@@ -310,8 +312,8 @@ void Program::shutDown() {
 }
 
 void Program::closeEveryWindow() {
-    if (trayWindow_) {
-        trayWindow_->stopTicker();
+    if (heartbeat_) {
+        heartbeat_->stopTicker();
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {

@@ -15,6 +15,7 @@ namespace dorvane {
 class AboutDialog;
 class AlarmEditorDialog;
 class AlarmListWindow;
+class Heartbeat;
 class NoticeWindow;
 class ProgramViews;
 class Splash;
@@ -74,6 +75,7 @@ private:
     QPointer<Splash> splash_;
     QPointer<AboutDialog> aboutDialog_;
     std::unique_ptr<TrayWindow> trayWindow_;
+    std::unique_ptr<Heartbeat> heartbeat_;
     std::unique_ptr<NoticeWindow> noticeWindow_;
     std::unique_ptr<ProgramViews> views_;
     std::unique_ptr<AlarmListWindow> alarmListWindow_;

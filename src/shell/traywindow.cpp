@@ -2,26 +2,12 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QDateTime>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
 namespace {
-
-constexpr int kTickMs = 1000;
-constexpr qint64 kMinuteMs = 60'000;
-// Aim a little past the boundary so the tick never lands in the last
-// milliseconds of the previous second.
-constexpr int kPastBoundaryMs = 5;
-// A tick later than this into its second has lost the boundary (the wall
-// clock was set, or the machine slept) and is aligned again.
-constexpr qint64 kDriftLimitMs = 50;
-
-qint64 msIntoSecond() {
-    return QDateTime::currentMSecsSinceEpoch() % 1000;
-}
 
 // Positions in the deferral submenu after which a separator goes: the
 // minutes-and-hours amounts end at the sixth, the days at the fourteenth.
@@ -30,21 +16,8 @@ constexpr std::size_t kEndOfDays = 14;
 
 }  // namespace
 
-TrayWindow::TrayWindow(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent)
-    : QWidget(parent), world_(world), wakeUp_(wakeUp) {
+TrayWindow::TrayWindow(AlarmWorld& world, QWidget* parent) : QWidget(parent), world_(world) {
     setWindowTitle(u"Quorbyn !Dorvane"_s);
-    heartbeatTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&heartbeatTimer_, &QTimer::timeout, this, &TrayWindow::tick);
-    connect(&wakeUp_, &WallClockWakeUp::wokeUp, this, [this] {
-        if (sleepingForMinute_) {
-            tick();
-        }
-    });
-    connect(&wakeUp_, &WallClockWakeUp::clockSet, this, [this] {
-        if (sleepingForMinute_) {
-            sleepUntilNextMinute();  // the minute's boundary moved with the clock
-        }
-    });
     buildSystrayMenu();
     buildAlarmMenu();
 }
@@ -170,70 +143,6 @@ void TrayWindow::trayMouseUp(int button) {
         return;
     }
     emit alarmListRequested();
-}
-
-void TrayWindow::enableTicker() {
-    tickerEnabled_ = true;
-    alignTicker();
-}
-
-void TrayWindow::stopTicker() {
-    tickerEnabled_ = false;
-    heartbeatTimer_.stop();
-    wakeUp_.cancel();
-}
-
-void TrayWindow::keepTickingUnderneath() {
-    if (tickerEnabled_) {
-        setTickEverySecond(true);
-        alignTicker();
-    }
-}
-
-void TrayWindow::setTickEverySecond(bool everySecond) {
-    if (!tickerEnabled_ || everySecond == !sleepingForMinute_) {
-        return;
-    }
-    if (everySecond) {
-        sleepingForMinute_ = false;
-        wakeUp_.cancel();
-        alignTicker();
-    } else {
-        heartbeatTimer_.stop();
-        sleepUntilNextMinute();
-    }
-}
-
-// Aimed just past the boundary, like the second ticks, so the tick reads
-// second 0 of the new minute.
-void TrayWindow::sleepUntilNextMinute() {
-    sleepingForMinute_ = true;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    wakeUp_.wakeAt(now - now % kMinuteMs + kMinuteMs + kPastBoundaryMs);
-}
-
-// A free-running timer started at an arbitrary moment could tick almost a
-// second into each minute. The first tick is aimed at the next second
-// boundary; from there a repeating precise timer keeps the phase, since Qt
-// schedules each of its ticks from the previous one's due time.
-void TrayWindow::alignTicker() {
-    heartbeatTimer_.start(static_cast<int>(1000 - msIntoSecond()) + kPastBoundaryMs);
-}
-
-void TrayWindow::tick() {
-    if (!tickerEnabled_) {
-        return;
-    }
-    if (sleepingForMinute_) {
-        // Woken for the minute: seconds go on until told otherwise.
-        sleepingForMinute_ = false;
-        alignTicker();
-    } else if (msIntoSecond() > kDriftLimitMs) {
-        alignTicker();
-    } else if (heartbeatTimer_.interval() != kTickMs) {
-        heartbeatTimer_.start(kTickMs);  // the aligning tick: one second apart from here
-    }
-    emit ticked();
 }
 
 }  // namespace dorvane

@@ -2,40 +2,26 @@
 
 #include <QHash>
 #include <QMenu>
-#include <QTimer>
 #include <QWidget>
 
 #include "alarm/alarmworld.h"
 #include "alarm/deferral.h"
-#include "platform/wallclockwakeup.h"
 #include "utilities/utility.h"
 
 class QAction;
 
 namespace dorvane {
 
-// The hidden main window: never shown to the user, it carries the one-second
-// heartbeat, the countdown that re-adds the tray icon and the two popup menus.
+// The hidden main window: never shown to the user, it carries the two popup
+// menus and the countdown that re-adds the tray icon, and owns the windows
+// that must stay off the taskbar.
 class TrayWindow final : public QWidget {
     Q_OBJECT
 public:
-    // wakeUp: the heartbeat's sleep until the next minute, on the wall clock.
-    TrayWindow(AlarmWorld& world, WallClockWakeUp& wakeUp, QWidget* parent = nullptr);
+    explicit TrayWindow(AlarmWorld& world, QWidget* parent = nullptr);
 
     // Ticks left until the tray icon is added again; 0 means nothing pending.
     int regenerateIcon = 0;
-
-    void enableTicker();
-    void stopTicker();
-    // Called by a tick about to wait in a nested event loop (a reminder):
-    // Qt never re-enters the slot of a timer that is still running, so the
-    // heartbeat is started afresh and goes on ticking underneath.
-    void keepTickingUnderneath();
-    bool tickerEnabled() const { return tickerEnabled_; }
-    // After a tick: tick again in a second when something is pending, else
-    // sleep until the next minute's due check. Ticks every second until told.
-    void setTickEverySecond(bool everySecond);
-    bool ticksEverySecond() const { return !sleepingForMinute_; }
 
     // MouseUp of the tray icon control.
     void trayMouseUp(int button);
@@ -56,8 +42,6 @@ public:
     QMenu* trayMenu() const { return menuSystray_; }
 
 signals:
-    // Once per second, on the wall clock's second boundary.
-    void ticked();
     // A left (or middle) click on the icon, or "&Alarms...".
     void alarmListRequested();
     // "A&dd an alarm..." or the alarm menu's "&Add a new alarm...".
@@ -79,15 +63,8 @@ private:
     QMenu* addMenu(const char* name, const QString& title);
     QAction* addItem(QMenu& menu, const char* name, const QString& caption);
     QAction* addSeparator(QMenu& menu, const char* name);
-    void alignTicker();
-    void sleepUntilNextMinute();
-    void tick();
 
     AlarmWorld& world_;
-    QTimer heartbeatTimer_;
-    WallClockWakeUp& wakeUp_;
-    bool tickerEnabled_ = false;
-    bool sleepingForMinute_ = false;
 
     QMenu* menuSystray_;
     QMenu* menuSystrayUtils_;

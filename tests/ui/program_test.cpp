@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "alarm/alarmstore.h"
+#include "shell/heartbeat.h"
 #include "shell/program.h"
 #include "shell/splash.h"
-#include "shell/traywindow.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 
@@ -84,8 +84,7 @@ protected:
         return *program_;
     }
 
-    // The hidden window that carries the heartbeat and the menus.
-    static TrayWindow* trayWindow() { return topLevel<TrayWindow>(); }
+    Heartbeat* heartbeat() { return program().findChild<Heartbeat*>(); }
 
     QAction* utilityItem(const QString& name) const {
         if (tray_.menu == nullptr) {
@@ -150,7 +149,7 @@ TEST_F(ProgramTest, StartUpRunsItsStepsInOrder) {
 
     QStringList seen;
     dialogs_.onShow = [&](const MessageBox& box) {
-        const bool ticking = trayWindow() != nullptr && trayWindow()->tickerEnabled();
+        const bool ticking = heartbeat() != nullptr && heartbeat()->tickerEnabled();
         const QString state = u" | icon "_s + (tray_.shown ? u"on"_s : u"off"_s) +
                               u", heartbeat "_s + (ticking ? u"on"_s : u"off"_s) + u", items ["_s +
                               enabledUtilityItems().join(u' ') + u']';
@@ -169,8 +168,8 @@ TEST_F(ProgramTest, StartUpRunsItsStepsInOrder) {
     EXPECT_TRUE(seen[2].endsWith(u" | icon on, heartbeat off, items []"_s))
         << seen[2].toStdString();
 
-    ASSERT_NE(trayWindow(), nullptr);
-    EXPECT_TRUE(trayWindow()->tickerEnabled());
+    ASSERT_NE(heartbeat(), nullptr);
+    EXPECT_TRUE(heartbeat()->tickerEnabled());
     EXPECT_EQ(enabledUtilityItems(), QStringList({u"conv"_s, u"numconv"_s, u"batt"_s, u"gamma"_s}));
     EXPECT_EQ(power_.queries, 0) << "the first battery reading comes with the first due check";
 }
@@ -202,29 +201,29 @@ TEST_F(ProgramTest, EachUtilityItemOpensItsWindow) {
 // straight back to sleep.
 TEST_F(ProgramTest, TheHeartbeatTicksEverySecondOnlyWhileSomethingNeedsIt) {
     ASSERT_TRUE(program().main());
-    ASSERT_NE(trayWindow(), nullptr);
-    TrayWindow& heartbeat = *trayWindow();
+    ASSERT_NE(heartbeat(), nullptr);
+    Heartbeat& beat = *heartbeat();
     int ticks = 0;
-    QObject::connect(&heartbeat, &TrayWindow::ticked, [&] { ++ticks; });
-    EXPECT_TRUE(heartbeat.ticksEverySecond());
+    QObject::connect(&beat, &Heartbeat::ticked, [&] { ++ticks; });
+    EXPECT_TRUE(beat.ticksEverySecond());
     EXPECT_EQ(iconAdds(), 1);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !heartbeat.ticksEverySecond(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !beat.ticksEverySecond(); }, 5000));
     EXPECT_EQ(ticks, 2);
     EXPECT_NE(wakeUp_.armedAt, -1);
     EXPECT_EQ(iconAdds(), 2) << "added again on the second tick";
 
     emit display_.displayModeChanged();
-    EXPECT_TRUE(heartbeat.ticksEverySecond());
+    EXPECT_TRUE(beat.ticksEverySecond());
     EXPECT_EQ(wakeUp_.armedAt, -1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !heartbeat.ticksEverySecond(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !beat.ticksEverySecond(); }, 5000));
     EXPECT_EQ(ticks, 4);
     EXPECT_NE(wakeUp_.armedAt, -1);
 
     wakeUp_.armedAt = -1;
     emit wakeUp_.wokeUp();
     EXPECT_EQ(ticks, 5);
-    EXPECT_FALSE(heartbeat.ticksEverySecond());
+    EXPECT_FALSE(beat.ticksEverySecond());
     EXPECT_NE(wakeUp_.armedAt, -1);
 }
 

@@ -68,7 +68,7 @@ struct Utilities {
 
 struct MenusFixture : ::testing::Test {
     FakePlatform p;
-    TrayWindow window{p.world, p.wakeUp};
+    TrayWindow window{p.world};
     Utilities utilities{p, window};
     QMenu& menuSystray = menuOf(window, "menu_systray");
     QMenu& menuSystrayUtils = menuOf(window, "menu_systray_utils");
@@ -147,7 +147,7 @@ struct SwitchCase {
 class StartupSwitchTest : public ::testing::TestWithParam<SwitchCase> {
 protected:
     FakePlatform p_;
-    TrayWindow window_{p_.world, p_.wakeUp};
+    TrayWindow window_{p_.world};
     Utilities utilities_{p_, window_};
 
     void put(const QString& key) {

@@ -5,10 +5,10 @@
 
 #include <xcb/xcb.h>
 
-#include <QMenu>
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -18,6 +18,7 @@
 #include "platform/linux/qtsystemtray.h"
 #include "platform/x11/modalclicks.h"
 #include "platform/x11/trayannouncements.h"
+#include "shell/heartbeat.h"
 #include "shell/trayicon.h"
 #include "shell/traywindow.h"
 #include "support/fakes.h"
@@ -191,18 +192,18 @@ TEST(TrayHostWatch, ReportsEachReturnOfTheHostOnce) {
 // nested event loop, and Qt never re-enters the slot of a running timer.
 TEST(Heartbeat, GoesOnTickingUnderAReminderOpenedFromATick) {
     FakePlatform p;
-    TrayWindow window{p.world, p.wakeUp};
+    Heartbeat heartbeat{p.wakeUp};
     int ticks = 0;
     int underneath = 0;
     bool waiting = false;
-    QObject::connect(&window, &TrayWindow::ticked, [&] {
+    QObject::connect(&heartbeat, &Heartbeat::ticked, [&] {
         ++ticks;
         if (waiting) {
             ++underneath;
             return;
         }
         if (ticks == 1) {
-            window.keepTickingUnderneath();
+            heartbeat.keepTickingUnderneath();
             waiting = true;
             QEventLoop reminderWait;
             QTimer::singleShot(3500, &reminderWait, &QEventLoop::quit);
@@ -210,23 +211,23 @@ TEST(Heartbeat, GoesOnTickingUnderAReminderOpenedFromATick) {
             waiting = false;
         }
     });
-    window.enableTicker();
+    heartbeat.enableTicker();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 6; }, 9000)) << ticks << " ticks";
     EXPECT_GE(underneath, 2);
-    window.stopTicker();
+    heartbeat.stopTicker();
 }
 
 // Idle, the heartbeat sleeps on the wall clock until just past the next
 // minute, and ticks every second again from the tick it wakes for.
 TEST(Heartbeat, IdleSleepsUntilTheNextMinuteOnTheWallClockAndWakesToTick) {
     FakePlatform p;
-    TrayWindow window{p.world, p.wakeUp};
+    Heartbeat heartbeat{p.wakeUp};
     int ticks = 0;
-    QObject::connect(&window, &TrayWindow::ticked, [&] { ++ticks; });
-    window.enableTicker();
+    QObject::connect(&heartbeat, &Heartbeat::ticked, [&] { ++ticks; });
+    heartbeat.enableTicker();
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    window.setTickEverySecond(false);
-    EXPECT_FALSE(window.ticksEverySecond());
+    heartbeat.setTickEverySecond(false);
+    EXPECT_FALSE(heartbeat.ticksEverySecond());
     EXPECT_EQ(p.wakeUp.armedAt % 60'000, 5) << "just past a minute boundary";
     EXPECT_GT(p.wakeUp.armedAt, before);
     EXPECT_LE(p.wakeUp.armedAt, before + 60'005);
@@ -240,15 +241,15 @@ TEST(Heartbeat, IdleSleepsUntilTheNextMinuteOnTheWallClockAndWakesToTick) {
 
     emit p.wakeUp.wokeUp();
     EXPECT_EQ(ticks, 1);
-    EXPECT_TRUE(window.ticksEverySecond()) << "seconds go on until told otherwise";
+    EXPECT_TRUE(heartbeat.ticksEverySecond()) << "seconds go on until told otherwise";
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2500));
-    window.stopTicker();
+    heartbeat.stopTicker();
     EXPECT_EQ(p.wakeUp.armedAt, -1);
 }
 
 struct MouseFixture : ::testing::Test {
     FakePlatform p;
-    TrayWindow window{p.world, p.wakeUp};
+    TrayWindow window{p.world};
     int displays = 0;
 
     QMenu& menuSystray = *window.findChild<QMenu*>(u"menu_systray"_s);
