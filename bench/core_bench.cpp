@@ -59,7 +59,7 @@ class BenchWorld {
 public:
     explicit BenchWorld(benchmark::State& state) : state_(state) {
         dialogs.world = &world;
-        world.table = makeTable('A');
+        world.table() = makeTable('A');
         saveAlarms(world);
         counting_.commits = 0;
         state.SetLabel(state.range(0) == Ini ? "ini" : "memory");
@@ -102,9 +102,9 @@ void bmLoadAlarms(benchmark::State& state) {
     BenchWorld bench(state);
     for (auto _ : state) {
         loadAlarms(bench.world);
-        benchmark::DoNotOptimize(bench.world.table.count());
+        benchmark::DoNotOptimize(bench.world.table().count());
     }
-    if (bench.world.table.count() != kFullTable) {
+    if (bench.world.table().count() != kFullTable) {
         state.SkipWithError("the table did not load in full");
     }
 }
@@ -149,21 +149,17 @@ void bmAutoDeferHourlyMissedYear(benchmark::State& state) {
     BenchWorld bench(state);
     bench.clock.set(2025, 3, 5, 10, 30);
     const int index = kFullTable / 2;
-    AlarmRecord missed = bench.world.table.at(index);
-    missed.year = 2024;
-    missed.month = 3;
-    missed.day = 5;
-    missed.hour = 10;
-    missed.minute = 0;
-    missed.setDisplayFromTrigger();
+    AlarmRecord missed = bench.world.table().at(index);
+    missed.trigger = {2024, 3, 5, 10, 0};
+    missed.display = missed.trigger;
     missed.tweak = false;
-    missed.repeat = RepeatHourly;
+    missed.repeat = Repeat::Hourly;
     for (auto _ : state) {
-        bench.world.table.at(index) = missed;
+        bench.world.table().at(index) = missed;
         autoDefer(bench.world, index);
     }
-    const AlarmRecord& advanced = bench.world.table.at(index);
-    if (advanced.year != 2025 || advanced.month != 3 || advanced.day != 5 || advanced.hour != 11) {
+    const AlarmRecord& advanced = bench.world.table().at(index);
+    if (advanced.trigger != AlarmTime{2025, 3, 5, 11, 0}) {
         state.SkipWithError("the alarm did not land on the next hour to come");
     }
     bench.reportSaves();

@@ -28,10 +28,10 @@ struct GammaBench {
     explicit GammaBench(const benchmark::State& state)
         : ini(folder.filePath(u"config/Dorvane.ini"_s)) {
         SettingsStore& store = settings(state);
-        ini.world.table = makeTable('A');
+        ini.world.table() = makeTable('A');
         AlarmWorld memoryWorld{
             Platform{ini.clock, memory, ini.dialogs, ini.shutdown, ini.sound, ini.tray}};
-        memoryWorld.table = ini.world.table;
+        memoryWorld.table() = ini.world.table();
         saveAlarms(ini.world);
         saveAlarms(memoryWorld);
         QFile profile(folder.filePath(u"gamma_bench.dat"_s));

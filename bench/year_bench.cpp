@@ -93,7 +93,7 @@ public:
 struct Plan {
     QString message;
     QDateTime first;
-    int repeat;
+    Repeat repeat;
 };
 
 // One-offs spread through the year (a few seconds' worth of minutes apart,
@@ -101,19 +101,20 @@ struct Plan {
 std::vector<Plan> yearPlan() {
     std::vector<Plan> plan;
     const QDateTime start(QDate(kYear, 1, 1), QTime(0, 0), Qt::UTC);
-    const int repeating = 3 * RepeatYearly;
+    const int repeating = 3 * repeatCode(Repeat::Yearly);
     const int oneOffs = kAlarms - repeating;
     const qint64 spacing = 365LL * 24 * 60 / oneOffs;
     for (int i = 0; i < oneOffs; ++i) {
         const qint64 minute = i * spacing + (i * 37) % spacing;
-        plan.push_back({u"one-off %1"_s.arg(i + 1), start.addSecs(minute * 60), RepeatNone});
+        plan.push_back({u"one-off %1"_s.arg(i + 1), start.addSecs(minute * 60), Repeat::None});
     }
     const QDate firsts[] = {QDate(kYear, 1, 31), QDate(kYear, 1, 29), QDate(kYear, 3, 15)};
-    for (int code = RepeatHourly; code <= RepeatYearly; ++code) {
+    for (int code = repeatCode(Repeat::Hourly); code <= repeatCode(Repeat::Yearly); ++code) {
+        const auto repeat = static_cast<Repeat>(code);
         for (int k = 0; k < 3; ++k) {
-            const QTime time(code == RepeatHourly ? 0 : 7 + k, 7 + 17 * k);
+            const QTime time(repeat == Repeat::Hourly ? 0 : 7 + k, 7 + 17 * k);
             plan.push_back({u"repeat %1 #%2"_s.arg(code).arg(k + 1),
-                            QDateTime(firsts[k], time, Qt::UTC), code});
+                            QDateTime(firsts[k], time, Qt::UTC), repeat});
         }
     }
     return plan;
@@ -122,21 +123,21 @@ std::vector<Plan> yearPlan() {
 // The next repeat, by Qt's calendar: a month on from the first of the month,
 // then the day added back, so that 31 January gives 3 March as our
 // deferral does.
-QDateTime nextRepeat(const QDateTime& at, int repeat) {
+QDateTime nextRepeat(const QDateTime& at, Repeat repeat) {
     const QDate d = at.date();
     const QDate first(d.year(), d.month(), 1);
     switch (repeat) {
-        case RepeatHourly:
+        case Repeat::Hourly:
             return at.addSecs(3600);
-        case RepeatDaily:
+        case Repeat::Daily:
             return at.addDays(1);
-        case RepeatWeekly:
+        case Repeat::Weekly:
             return at.addDays(7);
-        case RepeatFortnightly:
+        case Repeat::Fortnightly:
             return at.addDays(14);
-        case RepeatMonthly:
+        case Repeat::Monthly:
             return QDateTime(first.addMonths(1).addDays(d.day() - 1), at.time(), Qt::UTC);
-        case RepeatQuarterly:
+        case Repeat::Quarterly:
             return QDateTime(first.addMonths(3).addDays(d.day() - 1), at.time(), Qt::UTC);
         default:
             return QDateTime(first.addYears(1).addDays(d.day() - 1), at.time(), Qt::UTC);
@@ -153,7 +154,7 @@ Expected expectedFor(const Plan& plan) {
     Expected e{0, plan.first};
     while (e.last < end) {
         ++e.occurrences;
-        if (plan.repeat == RepeatNone) {
+        if (plan.repeat == Repeat::None) {
             break;
         }
         e.last = nextRepeat(e.last, plan.repeat);
@@ -173,17 +174,17 @@ void bmSimulatedYear(benchmark::State& state) {
         QuietTray tray;
         AlarmWorld world{Platform{clock, p.settings, p.dialogs, p.shutdown, p.sound, tray}};
         ScriptedViews views;
-        world.views = &views;
+        world.setViews(&views);
         const std::vector<Plan> plan = yearPlan();
         for (const Plan& a : plan) {
             AlarmRecord r;
-            r.year = a.first.date().year(), r.month = a.first.date().month();
-            r.day = a.first.date().day(), r.hour = a.first.time().hour();
-            r.minute = a.first.time().minute(), r.repeat = a.repeat;
-            r.setDisplayFromTrigger();
+            r.trigger.year = a.first.date().year(), r.trigger.month = a.first.date().month();
+            r.trigger.day = a.first.date().day(), r.trigger.hour = a.first.time().hour();
+            r.trigger.minute = a.first.time().minute(), r.repeat = a.repeat;
+            r.display = r.trigger;
             r.message = a.message;
-            r.id = world.table.count() + 1;
-            world.table.append(r);
+            r.id = world.table().count() + 1;
+            world.table().append(r);
         }
         clock.start(kYear);
         const TickerHooks hooks;
@@ -211,16 +212,18 @@ void bmSimulatedYear(benchmark::State& state) {
             const Expected e = expectedFor(a);
             expectedReminders += e.occurrences;
             wrongCounts += views.byMessage.value(a.message) != e.occurrences;
-            if (a.repeat == RepeatNone) {
+            if (a.repeat == Repeat::None) {
                 continue;
             }
             const auto found =
-                std::find_if(world.table.begin(), world.table.end(),
+                std::find_if(world.table().begin(), world.table().end(),
                              [&](const AlarmRecord& r) { return r.message == a.message; });
-            const QDateTime at = found == world.table.end()
-                                     ? QDateTime()
-                                     : QDateTime(QDate(found->year, found->month, found->day),
-                                                 QTime(found->hour, found->minute), Qt::UTC);
+            const QDateTime at =
+                found == world.table().end()
+                    ? QDateTime()
+                    : QDateTime(
+                          QDate(found->trigger.year, found->trigger.month, found->trigger.day),
+                          QTime(found->trigger.hour, found->trigger.minute), Qt::UTC);
             wrongEnds += at != e.last;
         }
         state.counters["ticks"] = double(ticks);
@@ -241,7 +244,7 @@ void bmSimulatedYear(benchmark::State& state) {
         std::fflush(stdout);
         const bool asCalculated = views.reminders == expectedReminders && views.late == 0 &&
                                   wrongCounts == 0 && wrongEnds == 0 &&
-                                  world.alarmCount() == 3 * RepeatYearly;
+                                  world.alarmCount() == 3 * repeatCode(Repeat::Yearly);
         if (!asCalculated) {
             state.SkipWithError("the year did not go as calculated (see the line above)");
             break;

@@ -14,9 +14,8 @@ int markOverdue(AlarmWorld& world) {
     // for a while, and a local-time read costs a system call.
     const LocalTime now = world.now();
     int count = 0;
-    for (AlarmRecord& alarm : world.table) {
-        if (!alarm.expired &&
-            minuteReached(now, alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute)) {
+    for (AlarmRecord& alarm : world.table()) {
+        if (!alarm.expired && minuteReached(now, alarm.trigger)) {
             alarm.triggered = true;
             ++count;
         }
@@ -35,12 +34,12 @@ bool deleteAlarm(AlarmWorld& world, int index, bool noConfirm) {
                      u"This error is NOT critical."_s,
                      u"However, I'd appreciate it (a lot) if you could let me know how you "
                      u"got this message to appear; please email me at:"_s,
-                     u"\t"_s + world.contactAddress,
+                     u"\t"_s + world.contactAddress(),
                  }
                      .join(kCrLf)});
         return false;
     }
-    world.suspend = true;
+    world.setSuspended(true);
     refreshTrayIcon(world, false);
     if (!noConfirm) {
         const MessageAnswer answer =
@@ -49,14 +48,14 @@ bool deleteAlarm(AlarmWorld& world, int index, bool noConfirm) {
                               .buttons = MessageButtons::YesNo,
                               .defaultButton = MessageAnswer::No});
         if (answer != MessageAnswer::Yes) {
-            world.suspend = false;
+            world.setSuspended(false);
             refreshTrayIcon(world, false);
             return false;
         }
     }
-    world.table.remove(index);
+    world.table().remove(index);
     const bool saved = saveAlarms(world);
-    world.suspend = false;
+    world.setSuspended(false);
     refreshTrayIcon(world, false);
     return saved;
 }

@@ -26,11 +26,11 @@ QString checkHourAndMinute(const EditorFields& fields, int hour, int minute) {
     return {};
 }
 
-int repeatCode(const EditorFields& fields) {
+Repeat chosenRepeat(const EditorFields& fields) {
     if (!fields.repeat || fields.repeatOption < 0 || fields.repeatOption > 6) {
-        return RepeatNone;
+        return Repeat::None;
     }
-    return fields.repeatOption + 1;
+    return static_cast<Repeat>(fields.repeatOption + 1);
 }
 
 }  // namespace
@@ -49,37 +49,17 @@ EditorVerdict judgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
         hour += 12;
     }
     AlarmRecord& r = verdict.alarm;
-    r.displayYear = fields.date.year();
-    r.displayMonth = fields.date.month();
-    r.displayDay = fields.date.day();
-    r.displayHour = hour;
-    r.displayMinute = minute;
+    r.display = {fields.date.year(), fields.date.month(), fields.date.day(), hour, minute};
 
     // The user enters the time of the tweak's place; the alarm goes off at
     // the matching local time, which may fall on the day before or after.
-    const bool tweaked = world.tweak.enabled && fields.tweak;
-    QDate trigger = fields.date;
-    if (tweaked) {
-        hour -= world.tweak.hours;
-        if (hour < 0) {
-            hour += 24;
-            trigger = trigger.addDays(-1);
-        } else if (hour > 23) {
-            hour -= 24;
-            trigger = trigger.addDays(1);
-        }
-    }
-    r.year = trigger.year();
-    r.month = trigger.month();
-    r.day = trigger.day();
-    r.hour = hour;
-    r.minute = minute;
-    r.tweak = tweaked;
+    r.tweak = world.tweak().enabled() && fields.tweak;
+    r.trigger = world.tweak().triggerTimeOf(r);
     r.important = fields.important;
-    r.repeat = repeatCode(fields);
+    r.repeat = chosenRepeat(fields);
     r.message = fields.message.trimmed();
 
-    if (timeReached(world, r.year, r.month, r.day, r.hour, r.minute)) {
+    if (timeReached(world, r.trigger)) {
         verdict.refusal = u"You are setting an alarm in the past!"_s;
     } else if (r.message.isEmpty()) {
         verdict.refusal =
@@ -95,12 +75,12 @@ int storeEditedAlarm(AlarmWorld& world, int editIndex, const AlarmRecord& alarm)
     stored.expired = false;
     int index = editIndex;
     if (index < 1 || index > world.alarmCount()) {
-        index = world.table.append(AlarmRecord{});
-    } else if (!world.tweak.enabled) {
-        stored.tweak = world.table.at(index).tweak;
+        index = world.table().append(AlarmRecord{});
+    } else if (!world.tweak().enabled()) {
+        stored.tweak = world.table().at(index).tweak;
     }
     stored.id = index;
-    world.table.at(index) = stored;
+    world.table().at(index) = stored;
     return index;
 }
 

@@ -11,22 +11,22 @@ namespace dorvane {
 namespace {
 
 // "9:05 on 2009/07/26": the hour plain, everything else zero-padded.
-QString timeAndDate(int hour, int minute, int year, int month, int day) {
-    return QString::number(hour) + u':' + twoDigits(minute) + u" on "_s + fourDigits(year) + u'/' +
-           twoDigits(month) + u'/' + twoDigits(day);
+QString timeAndDate(const AlarmTime& t) {
+    return QString::number(t.hour) + u':' + twoDigits(t.minute) + u" on "_s + fourDigits(t.year) +
+           u'/' + twoDigits(t.month) + u'/' + twoDigits(t.day);
 }
 
-QString repeatSentence(int repeat) {
+QString repeatSentence(Repeat repeat) {
     static const std::array<QString, 7> kNames = {u"hourly."_s,      u"daily."_s,   u"weekly."_s,
                                                   u"fortnightly."_s, u"monthly."_s, u"quarterly."_s,
                                                   u"yearly."_s};
-    if (repeat == RepeatNone) {
+    if (repeat == Repeat::None) {
         return u"This alarm does not repeat."_s;
     }
-    if (repeat >= RepeatHourly && repeat <= RepeatYearly) {
-        return u"This alarm repeats "_s + kNames.at(static_cast<size_t>(repeat - 1));
+    if (isKnownRepeat(repeat)) {
+        return u"This alarm repeats "_s + kNames.at(static_cast<size_t>(repeatCode(repeat) - 1));
     }
-    return u"This alarm repeats <invalid - "_s + QString::number(repeat) + u'>';
+    return u"This alarm repeats <invalid - "_s + QString::number(repeatCode(repeat)) + u'>';
 }
 
 }  // namespace
@@ -35,16 +35,14 @@ QString alarmInformationText(const AlarmRecord& r, int index) {
     const QString paragraph = kCrLf + kCrLf;
     QString text = u"Information on alarm "_s + QString::number(index) + u" (ID #"_s +
                    QString::number(r.id) + u"):"_s + paragraph;
-    text += u"This alarm is set to trigger at "_s + kCrLf + u'\t' +
-            timeAndDate(r.hour, r.minute, r.year, r.month, r.day) + paragraph;
+    text +=
+        u"This alarm is set to trigger at "_s + kCrLf + u'\t' + timeAndDate(r.trigger) + paragraph;
     if (r.expired) {
         text += u"THIS ALARM HAS EXPIRED!"_s + paragraph;
     }
     if (r.tweak) {
         text += u"This alarm has timezone tweak set, so the on-screen time is: "_s + kCrLf + u'\t' +
-                timeAndDate(r.displayHour, r.displayMinute, r.displayYear, r.displayMonth,
-                            r.displayDay) +
-                paragraph;
+                timeAndDate(r.display) + paragraph;
     }
     if (r.important) {
         text += u"This alarm is 'important'."_s + paragraph;
@@ -55,14 +53,14 @@ QString alarmInformationText(const AlarmRecord& r, int index) {
 }
 
 QString alarmInformationTitle(const AlarmWorld& world) {
-    return u"Dorvane debug [suspend="_s + (world.suspend ? u"True"_s : u"False"_s) + u']';
+    return u"Dorvane debug [suspend="_s + (world.suspended() ? u"True"_s : u"False"_s) + u']';
 }
 
 void showAlarmInformation(AlarmWorld& world, int index) {
     if (index < 1 || index > world.alarmCount()) {
         return;
     }
-    world.messageBox({.text = alarmInformationText(world.table.at(index), index),
+    world.messageBox({.text = alarmInformationText(world.table().at(index), index),
                       .title = alarmInformationTitle(world),
                       .icon = MessageIcon::Information});
 }

@@ -3,51 +3,46 @@
 #include <QString>
 #include <vector>
 
+#include "alarm/alarmtime.h"
+
 namespace dorvane {
 
-// Repeat codes as stored: 0 none, then hourly to yearly.
-enum RepeatCode {
-    RepeatNone = 0,
-    RepeatHourly = 1,
-    RepeatDaily = 2,
-    RepeatWeekly = 3,
-    RepeatFortnightly = 4,
-    RepeatMonthly = 5,
-    RepeatQuarterly = 6,
-    RepeatYearly = 7,
+// How often an alarm comes back. The values are the codes stored in the
+// settings file; a code read from a damaged file may lie outside them until
+// the load repairs it.
+enum class Repeat {
+    None = 0,
+    Hourly = 1,
+    Daily = 2,
+    Weekly = 3,
+    Fortnightly = 4,
+    Monthly = 5,
+    Quarterly = 6,
+    Yearly = 7,
 };
+
+inline int repeatCode(Repeat repeat) {
+    return static_cast<int>(repeat);
+}
+inline bool isKnownRepeat(Repeat repeat) {
+    return repeat >= Repeat::None && repeat <= Repeat::Yearly;
+}
 
 inline constexpr int kMessageLimit = 1024;
 
-// One alarm. The trigger time is the local clock time at which it goes off;
-// the display ("disp") time is what the user entered and the windows show.
+// One alarm.
 struct AlarmRecord {
-    int hour = 0;
-    int minute = 0;
-    int day = 1;
-    int month = 1;
-    int year = 2000;
-    int displayHour = 0;
-    int displayMinute = 0;
-    int displayDay = 1;
-    int displayMonth = 1;
-    int displayYear = 2000;
-    QString message;  // every use trims it
+    AlarmTime trigger{};  // the local clock time at which it goes off
+    AlarmTime display{};  // what the user entered and the windows show
+    QString message;      // every use trims it
     bool important = false;
     bool triggered = false;
     bool expired = false;  // never stored
     bool tweak = false;
-    int repeat = RepeatNone;
+    Repeat repeat = Repeat::None;
     int id = 0;
 
     QString trimmedMessage() const { return message.trimmed(); }
-    void setDisplayFromTrigger() {
-        displayHour = hour;
-        displayMinute = minute;
-        displayDay = day;
-        displayMonth = month;
-        displayYear = year;
-    }
     bool operator==(const AlarmRecord&) const = default;
 };
 

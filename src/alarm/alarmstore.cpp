@@ -15,11 +15,7 @@ namespace {
 
 const QString kCountKey = u"Alarm count"_s;
 
-struct StoredTime {
-    int year, month, day, hour, minute;
-};
-
-StoredTime parseStoredTime(const QString& text) {
+AlarmTime parseStoredTime(const QString& text) {
     return {leadingNumber(text.mid(0)), leadingNumber(text.mid(5)), leadingNumber(text.mid(8)),
             leadingNumber(text.mid(11)), leadingNumber(text.mid(14))};
 }
@@ -34,7 +30,7 @@ QString fault(const QString& phrase, int index, int value) {
 }
 
 // The first failing field of one time, in the order year, month, hour, minute.
-QString timeFault(const QString& prefix, int index, const StoredTime& t) {
+QString timeFault(const QString& prefix, int index, const AlarmTime& t) {
     if (t.year < 1900 || t.year > 2100) {
         return fault(u"The "_s + prefix + u"year specified in alarm "_s, index, t.year);
     }
@@ -50,7 +46,7 @@ QString timeFault(const QString& prefix, int index, const StoredTime& t) {
     return {};
 }
 
-QString storedTimeFault(int index, const StoredTime& trigger, const StoredTime& display) {
+QString storedTimeFault(int index, const AlarmTime& trigger, const AlarmTime& display) {
     QString text = timeFault(QString(), index, trigger);
     const QString displayFault = timeFault(u"display "_s, index, display);
     if (!displayFault.isEmpty()) {
@@ -135,24 +131,14 @@ CountToLoad countToLoad(const SettingsStore& settings) {
 AlarmRecord readAlarm(const SettingsStore& settings, int index) {
     const QString prefix = alarmKeyPrefix(index);
     AlarmRecord alarm;
-    const StoredTime t = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Time"_s));
-    const StoredTime d = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Disp"_s));
-    alarm.year = t.year;
-    alarm.month = t.month;
-    alarm.day = t.day;
-    alarm.hour = t.hour;
-    alarm.minute = t.minute;
-    alarm.displayYear = d.year;
-    alarm.displayMonth = d.month;
-    alarm.displayDay = d.day;
-    alarm.displayHour = d.hour;
-    alarm.displayMinute = d.minute;
+    alarm.trigger = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Time"_s));
+    alarm.display = parseStoredTime(settings.get(kAlarmsSection, prefix + u"Disp"_s));
 
     const QString options = settings.get(kAlarmsSection, prefix + u"Options"_s);
     alarm.important = flagAt(options, 0);
     alarm.triggered = flagAt(options, 1);
     alarm.tweak = flagAt(options, 2);
-    alarm.repeat = leadingNumber(options.mid(6));
+    alarm.repeat = static_cast<Repeat>(leadingNumber(options.mid(6)));
     const qsizetype bang = options.indexOf(u'!', 6);
     alarm.id = bang >= 0 ? leadingNumber(options.mid(bang + 1)) : 0;
     alarm.expired = false;
@@ -165,11 +151,8 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
 }
 
 void checkAndRepair(AlarmWorld& world, int index) {
-    AlarmRecord& alarm = world.table.at(index);
-    const StoredTime trigger{alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute};
-    const StoredTime display{alarm.displayYear, alarm.displayMonth, alarm.displayDay,
-                             alarm.displayHour, alarm.displayMinute};
-    const QString text = storedTimeFault(index, trigger, display);
+    AlarmRecord& alarm = world.table().at(index);
+    const QString text = storedTimeFault(index, alarm.trigger, alarm.display);
     if (!text.isEmpty()) {
         world.messageBox(
             {.text = repairNotice(
@@ -177,13 +160,14 @@ void checkAndRepair(AlarmWorld& world, int index) {
              .icon = MessageIcon::Information});
         resetToMidnight(world, index);
     }
-    if (alarm.repeat < RepeatNone || alarm.repeat > RepeatYearly) {
-        world.messageBox({.text = repairNotice(
-                              u"The repeat option specified in alarm "_s + QString::number(index) +
-                                  u" is invalid (it is "_s + QString::number(alarm.repeat) +
-                                  u"), so the repeat will be disabled."_s,
-                              alarm)});
-        alarm.repeat = RepeatNone;
+    if (!isKnownRepeat(alarm.repeat)) {
+        world.messageBox(
+            {.text = repairNotice(u"The repeat option specified in alarm "_s +
+                                      QString::number(index) + u" is invalid (it is "_s +
+                                      QString::number(repeatCode(alarm.repeat)) +
+                                      u"), so the repeat will be disabled."_s,
+                                  alarm)});
+        alarm.repeat = Repeat::None;
     }
 }
 
@@ -195,15 +179,15 @@ QString alarmKeyPrefix(int index) {
     return u"Alarm "_s + digits + u' ';
 }
 
-QString formatStoredTime(int year, int month, int day, int hour, int minute) {
-    return fourDigits(year) + u'/' + twoDigits(month) + u'/' + twoDigits(day) + u'-' +
-           twoDigits(hour) + u':' + twoDigits(minute);
+QString formatStoredTime(const AlarmTime& t) {
+    return fourDigits(t.year) + u'/' + twoDigits(t.month) + u'/' + twoDigits(t.day) + u'-' +
+           twoDigits(t.hour) + u':' + twoDigits(t.minute);
 }
 
 QString formatOptions(const AlarmRecord& alarm) {
     const auto flag = [](bool value) { return value ? u"T"_s : u"F"_s; };
     return flag(alarm.important) + flag(alarm.triggered) + flag(alarm.tweak) + u"XX!"_s +
-           QString::number(alarm.repeat) + u'!' + QString::number(alarm.id);
+           QString::number(repeatCode(alarm.repeat)) + u'!' + QString::number(alarm.id);
 }
 
 bool saveAlarms(AlarmWorld& world) {
@@ -212,41 +196,38 @@ bool saveAlarms(AlarmWorld& world) {
     if (world.alarmCount() > 0) {
         batch.removeSection(kAlarmsSection);
         for (int i = 1; i <= world.alarmCount(); ++i) {
-            const AlarmRecord& a = world.table.at(i);
+            const AlarmRecord& a = world.table().at(i);
             const QString prefix = alarmKeyPrefix(i);
-            batch.set(kAlarmsSection, prefix + u"Time"_s,
-                      formatStoredTime(a.year, a.month, a.day, a.hour, a.minute));
-            batch.set(kAlarmsSection, prefix + u"Disp"_s,
-                      formatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour,
-                                       a.displayMinute));
+            batch.set(kAlarmsSection, prefix + u"Time"_s, formatStoredTime(a.trigger));
+            batch.set(kAlarmsSection, prefix + u"Disp"_s, formatStoredTime(a.display));
             batch.set(kAlarmsSection, prefix + u"Options"_s, formatOptions(a));
             batch.set(kAlarmsSection, prefix + u"Message"_s, a.trimmedMessage());
         }
     }
-    const QString error = world.platform.settings.commit(batch);
+    const QString error = world.platform().settings.commit(batch);
     if (error.isEmpty()) {
         return true;
     }
     world.messageBox(
         {.text = QStringList{u"Error while saving alarm data: "_s, u"\t"_s + error, QString(),
-                             u"Please report this to "_s + world.contactAddress}
+                             u"Please report this to "_s + world.contactAddress()}
                      .join(kCrLf)});
     return false;
 }
 
 void loadAlarms(AlarmWorld& world) {
-    if (const QString damage = world.platform.settings.inspect(); !damage.isEmpty()) {
+    if (const QString damage = world.platform().settings.inspect(); !damage.isEmpty()) {
         world.messageBox({.text = damage, .icon = MessageIcon::Information});
     }
-    const SettingsStore& settings = world.platform.settings;
+    const SettingsStore& settings = world.platform().settings;
     const CountToLoad load = countToLoad(settings);
     if (!load.notice.isEmpty()) {
         world.messageBox({.text = load.notice, .icon = MessageIcon::Information});
     }
     const int count = load.count;
-    world.table.clear();
+    world.table().clear();
     for (int i = 1; i <= count; ++i) {
-        world.table.append(readAlarm(settings, i));
+        world.table().append(readAlarm(settings, i));
         checkAndRepair(world, i);
     }
     refreshTrayIcon(world, false);
@@ -264,13 +245,9 @@ void resetToMidnight(AlarmWorld& world, int index) {
             ++year;
         }
     }
-    AlarmRecord& alarm = world.table.at(index);
-    alarm.year = year;
-    alarm.month = month;
-    alarm.day = day;
-    alarm.hour = 0;
-    alarm.minute = 0;
-    alarm.setDisplayFromTrigger();
+    AlarmRecord& alarm = world.table().at(index);
+    alarm.trigger = {year, month, day, 0, 0};
+    alarm.display = alarm.trigger;
     alarm.tweak = false;
 }
 

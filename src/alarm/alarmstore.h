@@ -17,7 +17,7 @@ void resetToMidnight(AlarmWorld& world, int index);
 // two alarms ever share a key.
 QString alarmKeyPrefix(int index);
 // YYYY/MM/DD-HH:MM
-QString formatStoredTime(int year, int month, int day, int hour, int minute);
+QString formatStoredTime(const AlarmTime& time);
 QString formatOptions(const AlarmRecord& alarm);
 
 }  // namespace dorvane

@@ -13,10 +13,11 @@ QString fourDigits(int value) {
 }
 
 QString triggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead) {
-    QString text = lead + QString::number(alarm.year) + u'/' + twoDigits(alarm.month) + u'/' +
-                   twoDigits(alarm.day) + u',' + kCrLf + u"at "_s + twoDigits(alarm.hour) + u':' +
-                   twoDigits(alarm.minute);
-    if (world.tweak.enabled && alarm.tweak) {
+    QString text = lead + QString::number(alarm.trigger.year) + u'/' +
+                   twoDigits(alarm.trigger.month) + u'/' + twoDigits(alarm.trigger.day) + u',' +
+                   kCrLf + u"at "_s + twoDigits(alarm.trigger.hour) + u':' +
+                   twoDigits(alarm.trigger.minute);
+    if (world.tweak().appliesTo(alarm)) {
         text += u" (local time)..."_s;
     }
     return text;

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <algorithm>
-#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,28 +12,17 @@ namespace dorvane {
 namespace {
 
 // The date and time one form of the tree groups an alarm by.
-struct TreeTime {
-    int year, month, day, hour, minute;
-};
-
-TreeTime timeOf(const AlarmRecord& r, TreeForm form) {
-    if (form == TreeForm::Actual) {
-        return {r.year, r.month, r.day, r.hour, r.minute};
-    }
-    return {r.displayYear, r.displayMonth, r.displayDay, r.displayHour, r.displayMinute};
+const AlarmTime& timeOf(const AlarmRecord& r, TreeForm form) {
+    return form == TreeForm::Actual ? r.trigger : r.display;
 }
 
-auto minuteKey(const TreeTime& t) {
-    return std::tie(t.year, t.month, t.day, t.hour, t.minute);
-}
-
-QString yearKey(const TreeTime& t) {
+QString yearKey(const AlarmTime& t) {
     return u"year_"_s + fourDigits(t.year);
 }
-QString monthKey(const TreeTime& t) {
+QString monthKey(const AlarmTime& t) {
     return u"month_"_s + fourDigits(t.year) + twoDigits(t.month);
 }
-QString dayKey(const TreeTime& t) {
+QString dayKey(const AlarmTime& t) {
     return u"day_"_s + fourDigits(t.year) + twoDigits(t.month) + twoDigits(t.day);
 }
 
@@ -42,7 +30,7 @@ QString alarmWord(int count) {
     return count == 1 ? u" alarm"_s : u" alarms"_s;
 }
 
-QString monthText(const QLocale& locale, const TreeTime& t, int count, TreeForm form) {
+QString monthText(const QLocale& locale, const AlarmTime& t, int count, TreeForm form) {
     const QString name = locale.standaloneMonthName(t.month, QLocale::LongFormat);
     if (form == TreeForm::Actual) {
         return name + u", "_s + QString::number(count) + alarmWord(count);
@@ -50,7 +38,7 @@ QString monthText(const QLocale& locale, const TreeTime& t, int count, TreeForm 
     return name + u"  ("_s + QString::number(count) + alarmWord(count) + u')';
 }
 
-QString dayText(const QLocale& locale, const TreeTime& t, int count, TreeForm form) {
+QString dayText(const QLocale& locale, const AlarmTime& t, int count, TreeForm form) {
     const QString weekday =
         locale.dayName(QDate(t.year, t.month, t.day).dayOfWeek(), QLocale::LongFormat);
     const QString day = QString::number(t.day);
@@ -61,14 +49,14 @@ QString dayText(const QLocale& locale, const TreeTime& t, int count, TreeForm fo
 }
 
 QString tweakMark(const AlarmWorld& world, const AlarmRecord& r) {
-    if (!world.tweak.enabled) {
+    if (!world.tweak().enabled()) {
         return u" "_s;
     }
     return r.tweak ? u" (A) "_s : u" (L) "_s;
 }
 
 QString alarmText(const AlarmWorld& world, const AlarmRecord& r, TreeForm form) {
-    const TreeTime t = timeOf(r, form);
+    const AlarmTime& t = timeOf(r, form);
     const QString expired = (form == TreeForm::OnScreen && r.expired) ? u"(EXPIRED) "_s : QString();
     return expired + twoDigits(t.hour) + u':' + twoDigits(t.minute) + tweakMark(world, r) +
            r.trimmedMessage();
@@ -76,7 +64,7 @@ QString alarmText(const AlarmWorld& world, const AlarmRecord& r, TreeForm form) 
 
 // How many alarms of the sorted run starting at position share the key.
 template <typename SameGroup>
-int runLength(const std::vector<TreeTime>& times, size_t position, SameGroup same) {
+int runLength(const std::vector<AlarmTime>& times, size_t position, SameGroup same) {
     size_t end = position;
     while (end < times.size() && same(times[position], times[end])) {
         ++end;
@@ -84,10 +72,10 @@ int runLength(const std::vector<TreeTime>& times, size_t position, SameGroup sam
     return static_cast<int>(end - position);
 }
 
-bool sameMonth(const TreeTime& a, const TreeTime& b) {
+bool sameMonth(const AlarmTime& a, const AlarmTime& b) {
     return a.year == b.year && a.month == b.month;
 }
-bool sameDay(const TreeTime& a, const TreeTime& b) {
+bool sameDay(const AlarmTime& a, const AlarmTime& b) {
     return sameMonth(a, b) && a.day == b.day;
 }
 
@@ -101,19 +89,17 @@ std::vector<int> sortedAlarmIndices(const AlarmTable& table, TreeForm form) {
     // One stable sort by the whole minute gives the same order as five stable
     // passes from minute up to year.
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const TreeTime ta = timeOf(table.at(a), form);
-        const TreeTime tb = timeOf(table.at(b), form);
-        return minuteKey(ta) < minuteKey(tb);
+        return timeOf(table.at(a), form) < timeOf(table.at(b), form);
     });
     return order;
 }
 
 AlarmTreeNodes buildTreeNodes(const AlarmWorld& world, TreeForm form, const QLocale& locale) {
-    const std::vector<int> order = sortedAlarmIndices(world.table, form);
-    std::vector<TreeTime> times;
+    const std::vector<int> order = sortedAlarmIndices(world.table(), form);
+    std::vector<AlarmTime> times;
     times.reserve(order.size());
     for (int index : order) {
-        times.push_back(timeOf(world.table.at(index), form));
+        times.push_back(timeOf(world.table().at(index), form));
     }
 
     const LocalTime now = world.now();
@@ -121,7 +107,7 @@ AlarmTreeNodes buildTreeNodes(const AlarmWorld& world, TreeForm form, const QLoc
     tree.nodes.reserve(order.size() * 2);
     int year = 0, month = 0, day = 0;
     for (size_t i = 0; i < order.size(); ++i) {
-        const TreeTime& t = times[i];
+        const AlarmTime& t = times[i];
         if (t.year != year) {
             year = t.year;
             month = day = 0;
@@ -143,7 +129,7 @@ AlarmTreeNodes buildTreeNodes(const AlarmWorld& world, TreeForm form, const QLoc
                 tree.todayKey = dayKey(t);
             }
         }
-        const AlarmRecord& r = world.table.at(order[i]);
+        const AlarmRecord& r = world.table().at(order[i]);
         tree.nodes.push_back({NodeLevel::Alarm, u"alarm_"_s + QString::number(order[i]),
                               alarmText(world, r, form), dayKey(t)});
     }

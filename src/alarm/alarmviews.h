@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "alarm/alarmrecord.h"
+
 namespace dorvane {
 
 // What the reminder window is asked to show.
@@ -9,7 +11,7 @@ struct ReminderRequest {
     QString caption;
     QString text;
     bool important = false;
-    int repeat = 0;
+    Repeat repeat = Repeat::None;
 };
 
 // How the user left the reminder window. Closing it counts as Accept.

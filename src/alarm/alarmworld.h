@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 #include "alarm/alarmrecord.h"
 #include "alarm/alarmviews.h"
+#include "alarm/tickerstate.h"
+#include "alarm/timezonetweak.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/settingsstore.h"
@@ -26,49 +29,77 @@ struct Platform {
     SystemTray& tray;
 };
 
-// The time-zone tweak as read from the settings.
-struct TimeZoneTweak {
-    bool enabled = false;
-    int hours = 0;
-    QString caption = QStringLiteral("<timezone>");
-};
-
 // The shared state of the alarm subsystems, one per run, owned by start-up
 // and passed by reference, so a test builds a fresh world in one line.
 class AlarmWorld {
 public:
-    explicit AlarmWorld(Platform platform) : platform(platform) {}
+    explicit AlarmWorld(Platform platform) : platform_(platform) {}
+    AlarmWorld(const AlarmWorld&) = delete;
+    AlarmWorld& operator=(const AlarmWorld&) = delete;
 
-    Platform platform;
-    AlarmViews* views = &noViews_;
+    // Marks one of the program's own modal boxes as open for as long as it
+    // lives: meanwhile reminders wait, tray clicks only beep and a notice
+    // stays up. Guards nest; the outermost one closing ends the mark.
+    class ModalBoxGuard {
+    public:
+        explicit ModalBoxGuard(AlarmWorld& world)
+            : world_(world), wasOpen_(std::exchange(world.inMessageBox_, true)) {}
+        ~ModalBoxGuard() { world_.inMessageBox_ = wasOpen_; }
+        ModalBoxGuard(const ModalBoxGuard&) = delete;
+        ModalBoxGuard& operator=(const ModalBoxGuard&) = delete;
 
-    AlarmTable table;
-    bool suspend = false;
-    bool inMessageBox = false;
-    int pendingCount = 0;
-    TimeZoneTweak tweak;
-    int lastCheckMinute = 0;
-    int lastCheckHour = 0;
-    // The local wall-clock minute of the previous tick as a running count,
-    // so a tick sees the clock jump forward past a minute; -1 before the first.
-    qint64 lastTickMinute = -1;
+    private:
+        AlarmWorld& world_;
+        bool wasOpen_;
+    };
 
-    QString contactAddress;
-    QString iconFolder;  // where the five tray pictures are
+    const Platform& platform() const { return platform_; }
+    LocalTime now() const { return platform_.clock.now(); }
 
-    int alarmCount() const { return table.count(); }
-    LocalTime now() const { return platform.clock.now(); }
+    // The windows; a world without windows (tests, early start-up) has
+    // views that do nothing.
+    AlarmViews& views() const { return *views_; }
+    void setViews(AlarmViews* views) { views_ = views != nullptr ? views : &noViews_; }
 
-    // One of the program's own modal boxes: inMessageBox is set while it is open.
+    AlarmTable& table() { return table_; }
+    const AlarmTable& table() const { return table_; }
+    int alarmCount() const { return table_.count(); }
+
+    TickerState& ticker() { return ticker_; }
+    const TickerState& ticker() const { return ticker_; }
+
+    const TimeZoneTweak& tweak() const { return tweak_; }
+    void setTweak(TimeZoneTweak tweak) { tweak_ = std::move(tweak); }
+
+    // Reminders are held back while the alarm editor is open or a deletion
+    // asks for confirmation.
+    bool suspended() const { return suspended_; }
+    void setSuspended(bool suspended) { suspended_ = suspended; }
+
+    bool inMessageBox() const { return inMessageBox_; }
+    // Shows one of the program's own modal boxes.
     MessageAnswer messageBox(const MessageBox& box) {
-        inMessageBox = true;
-        const MessageAnswer answer = platform.dialogs.show(box);
-        inMessageBox = false;
-        return answer;
+        const ModalBoxGuard guard(*this);
+        return platform_.dialogs.show(box);
     }
 
+    const QString& contactAddress() const { return contactAddress_; }
+    void setContactAddress(QString address) { contactAddress_ = std::move(address); }
+    // Where the five tray pictures are.
+    const QString& iconFolder() const { return iconFolder_; }
+    void setIconFolder(QString folder) { iconFolder_ = std::move(folder); }
+
 private:
+    Platform platform_;
     AlarmViews noViews_;
+    AlarmViews* views_ = &noViews_;
+    AlarmTable table_;
+    TickerState ticker_;
+    TimeZoneTweak tweak_;
+    bool suspended_ = false;
+    bool inMessageBox_ = false;
+    QString contactAddress_;
+    QString iconFolder_;
 };
 
 }  // namespace dorvane

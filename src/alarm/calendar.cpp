@@ -28,8 +28,8 @@ bool validDay(int year, int month, int day) {
     return day >= 1 && day <= daysInMonth(month, year);
 }
 
-bool timeReached(const AlarmWorld& world, int year, int month, int day, int hour, int minute) {
-    return minuteReached(world.now(), year, month, day, hour, minute);
+bool timeReached(const AlarmWorld& world, const AlarmTime& time) {
+    return minuteReached(world.now(), time);
 }
 
 }  // namespace dorvane

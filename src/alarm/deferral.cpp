@@ -18,7 +18,7 @@ namespace {
 // returns without storing anything.
 void mustAbort(AlarmWorld& world, const MessageBox& box) {
     world.messageBox(box);
-    world.platform.shutdown.shutDown();
+    world.platform().shutdown.shutDown();
 }
 
 void mustAbortWithReport(AlarmWorld& world, const QString& firstLine) {
@@ -26,13 +26,13 @@ void mustAbortWithReport(AlarmWorld& world, const QString& firstLine) {
               {.text = QStringList{firstLine, QString(),
                                    u"If you see this message, please email me and tell me what "
                                    u"you did..."_s,
-                                   u"\t"_s + world.contactAddress}
+                                   u"\t"_s + world.contactAddress()}
                            .join(kCrLf),
                .icon = MessageIcon::Stop});
 }
 
 // DeferAlarm steps 1 to 4: changes one or two trigger fields, unsettled.
-void moveTrigger(const AlarmWorld& world, AlarmRecord& a, int minutes, int days) {
+void moveTrigger(const AlarmWorld& world, AlarmTime& a, int minutes, int days) {
     if (days < 0) {
         const LocalTime now = world.now();
         a.day = now.day;
@@ -73,9 +73,9 @@ void moveTrigger(const AlarmWorld& world, AlarmRecord& a, int minutes, int days)
     }
 }
 
-// SettleAlarmTime steps 1 to 3 on a record: one carry each, then the limits.
+// SettleAlarmTime steps 1 to 3 on a trigger time: one carry each, then the limits.
 // False after a MustAbort.
-bool settleTrigger(AlarmWorld& world, AlarmRecord& a) {
+bool settleTrigger(AlarmWorld& world, AlarmTime& a) {
     if (a.minute > 59) {
         a.hour += 1;
         a.minute -= 60;
@@ -117,23 +117,23 @@ bool settleTrigger(AlarmWorld& world, AlarmRecord& a) {
 }
 
 void rebuildListIfVisible(AlarmWorld& world) {
-    if (world.views->listVisible()) {
-        world.views->buildAlarmTree();
+    if (world.views().listVisible()) {
+        world.views().buildAlarmTree();
     }
 }
 
 // SettleAlarmTime steps 2 to 7 for a moved copy of alarm index.
 void settleAndStore(AlarmWorld& world, int index, AlarmRecord moved, bool notify) {
-    if (!settleTrigger(world, moved)) {
+    if (!settleTrigger(world, moved.trigger)) {
         return;
     }
-    applyTweakShift(world, moved);
-    AlarmRecord& alarm = world.table.at(index);
+    moved.display = world.tweak().displayTimeOf(moved);
+    AlarmRecord& alarm = world.table().at(index);
     alarm = moved;
     saveAlarms(world);
     rebuildListIfVisible(world);
     if (notify) {
-        world.views->showNotice(deferralNotice(world, alarm));
+        world.views().showNotice(deferralNotice(world, alarm));
     }
 }
 
@@ -144,22 +144,22 @@ QString deferralNotice(const AlarmWorld& world, const AlarmRecord& a) {
 }
 
 void deferAlarm(AlarmWorld& world, int index, int minutes, int days, bool notify) {
-    AlarmRecord moved = world.table.at(index);
-    moveTrigger(world, moved, minutes, days);
+    AlarmRecord moved = world.table().at(index);
+    moveTrigger(world, moved.trigger, minutes, days);
     settleAndStore(world, index, moved, notify);
 }
 
 void settleAlarmTime(AlarmWorld& world, int index, bool notify) {
-    settleAndStore(world, index, world.table.at(index), notify);
+    settleAndStore(world, index, world.table().at(index), notify);
 }
 
 void autoDefer(AlarmWorld& world, int index) {
     // The passes work on a copy: the store and the list are touched once, at
     // the end, however many repeats are skipped; a MustAbort in any pass
     // leaves the alarm as it was.
-    AlarmRecord a = world.table.at(index);
+    AlarmRecord a = world.table().at(index);
     do {
-        if (a.repeat == RepeatNone) {
+        if (a.repeat == Repeat::None) {
             mustAbortWithReport(world,
                                 u"MustAbort: Autodefer called for alarm without a repeat option"_s);
             return;
@@ -167,45 +167,45 @@ void autoDefer(AlarmWorld& world, int index) {
         int minutes = 0;
         int days = 0;
         switch (a.repeat) {
-            case RepeatHourly:
+            case Repeat::Hourly:
                 minutes = 60;
                 break;
-            case RepeatDaily:
+            case Repeat::Daily:
                 days = 1;
                 break;
-            case RepeatWeekly:
+            case Repeat::Weekly:
                 days = 7;
                 break;
-            case RepeatFortnightly:
+            case Repeat::Fortnightly:
                 days = 14;
                 break;
-            case RepeatMonthly:
+            case Repeat::Monthly:
                 days = 28;
                 break;
-            case RepeatQuarterly:
+            case Repeat::Quarterly:
                 days = 84;
                 break;
-            case RepeatYearly:
+            case Repeat::Yearly:
                 days = 365;
                 break;
             default:
                 mustAbort(world, {.text = u"MustAbort: Auto-defer option unknown, is '"_s +
-                                          QString::number(a.repeat) + u"'."_s});
+                                          QString::number(repeatCode(a.repeat)) + u"'."_s});
                 return;
         }
-        moveTrigger(world, a, minutes, days);
-        if (!settleTrigger(world, a)) {
+        moveTrigger(world, a.trigger, minutes, days);
+        if (!settleTrigger(world, a.trigger)) {
             return;
         }
-    } while (timeReached(world, a.year, a.month, a.day, a.hour, a.minute));
+    } while (timeReached(world, a.trigger));
 
-    applyTweakShift(world, a);
+    a.display = world.tweak().displayTimeOf(a);
     a.triggered = false;
-    AlarmRecord& alarm = world.table.at(index);
+    AlarmRecord& alarm = world.table().at(index);
     alarm = a;
     saveAlarms(world);
     rebuildListIfVisible(world);
-    world.views->showNotice(deferralNotice(world, alarm));
+    world.views().showNotice(deferralNotice(world, alarm));
 }
 
 }  // namespace dorvane

@@ -34,16 +34,17 @@ QString missedAlarmDescription(const AlarmRecord& a) {
     if (a.trimmedMessage().size() > kShownMessageLength) {
         begins += u"[...]"_s;
     }
-    return QStringList{u"Alarm set for "_s + fourDigits(a.year) + u'/' + twoDigits(a.month) + u'/' +
-                           twoDigits(a.day) + u", at "_s + twoDigits(a.hour) + u':' +
-                           twoDigits(a.minute) + u'.',
+    return QStringList{u"Alarm set for "_s + fourDigits(a.trigger.year) + u'/' +
+                           twoDigits(a.trigger.month) + u'/' + twoDigits(a.trigger.day) +
+                           u", at "_s + twoDigits(a.trigger.hour) + u':' +
+                           twoDigits(a.trigger.minute) + u'.',
                        QString(), u"The message begins:"_s, u"\t"_s + begins}
         .join(kCrLf);
 }
 
 void reviewMissed(AlarmWorld& world, int n) {
     std::vector<bool> marked(static_cast<size_t>(world.alarmCount()) + 1, false);
-    world.pendingCount = n;
+    world.ticker().setPendingCount(n);
     refreshTrayIcon(world, false);
 
     const MessageAnswer review = world.messageBox({.text = reviewQuestion(n),
@@ -52,21 +53,21 @@ void reviewMissed(AlarmWorld& world, int n) {
                                                    .defaultButton = MessageAnswer::Yes,
                                                    .setForeground = true});
     if (review != MessageAnswer::Yes) {
-        for (AlarmRecord& alarm : world.table) {
+        for (AlarmRecord& alarm : world.table()) {
             alarm.expired = alarm.triggered;
         }
-        world.pendingCount = 0;
+        world.ticker().setPendingCount(0);
         refreshTrayIcon(world, false);
         return;
     }
 
     for (int i = 1; i <= world.alarmCount(); ++i) {
-        const AlarmRecord& alarm = world.table.at(i);
+        const AlarmRecord& alarm = world.table().at(i);
         if (!alarm.triggered) {
             continue;
         }
         const QString description = missedAlarmDescription(alarm);
-        if (alarm.repeat != RepeatNone) {
+        if (alarm.repeat != Repeat::None) {
             world.messageBox(
                 {.text = description + kCrLf + kCrLf + u"Setting next repeat time."_s});
             autoDefer(world, i);
@@ -83,15 +84,15 @@ void reviewMissed(AlarmWorld& world, int n) {
         }
     }
 
-    world.pendingCount = 0;
+    world.ticker().setPendingCount(0);
     refreshTrayIcon(world, false);
     for (int i = static_cast<int>(marked.size()) - 1; i >= 1; --i) {
         if (marked[static_cast<size_t>(i)]) {
             deleteAlarm(world, i, true);
         }
     }
-    if (world.views->listVisible()) {
-        world.views->buildAlarmTree();
+    if (world.views().listVisible()) {
+        world.views().buildAlarmTree();
     }
 }
 

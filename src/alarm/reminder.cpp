@@ -18,7 +18,7 @@ const QString kOldStyleKey = u"OldStyleReport"_s;
 // The lowest index whose reminder is waiting; 0 when none is.
 int firstTriggered(const AlarmWorld& world) {
     for (int i = 1; i <= world.alarmCount(); ++i) {
-        if (world.table.at(i).triggered) {
+        if (world.table().at(i).triggered) {
             return i;
         }
     }
@@ -26,8 +26,47 @@ int firstTriggered(const AlarmWorld& world) {
 }
 
 int waitingCount(const AlarmWorld& world) {
-    return static_cast<int>(std::count_if(world.table.begin(), world.table.end(),
+    return static_cast<int>(std::count_if(world.table().begin(), world.table().end(),
                                           [](const AlarmRecord& a) { return a.triggered; }));
+}
+
+// Shows the reminder and waits for the user, the box marked open so that
+// the ticks meanwhile leave reminders alone. The old style's box counts as
+// Accept.
+ReminderAnswer awaitAnswer(AlarmWorld& world, const ReminderRequest& request, bool oldStyle) {
+    const AlarmWorld::ModalBoxGuard guard(world);
+    if (oldStyle) {
+        world.platform().dialogs.show(
+            {.text = request.text,
+             .title = request.caption,
+             .icon = request.important ? MessageIcon::Exclamation : MessageIcon::None,
+             .setForeground = true});
+        return {};
+    }
+    world.platform().sound.beepReminder(request.important);
+    return world.views().showReminderWindow(request);
+}
+
+void actOnAnswer(AlarmWorld& world, int index, const ReminderAnswer& answer) {
+    // The answer counts from here: the save and the notice below may run the
+    // event loop, and a tick in there must not find this alarm still waiting
+    // and remind it again.
+    world.table().at(index).triggered = false;
+    world.ticker().setPendingCount(waitingCount(world));
+    if (answer.snooze) {
+        deferAlarm(world, index, 5, 0, true);
+    } else if (world.table().at(index).repeat != Repeat::None && !answer.remove) {
+        autoDefer(world, index);
+    } else {
+        deleteAlarm(world, index, true);
+        if (world.views().listVisible()) {
+            if (world.alarmCount() > 0) {
+                world.views().buildAlarmTree();
+            } else {
+                world.views().hideList();
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -38,28 +77,28 @@ QString reminderCaption(bool important) {
 
 QString reminderText(const AlarmWorld& world, const AlarmRecord& alarm) {
     const LocalTime now = world.now();
-    if (now.hour == alarm.hour && now.minute == alarm.minute) {
+    if (now.hour == alarm.trigger.hour && now.minute == alarm.trigger.minute) {
         return alarm.trimmedMessage();
     }
-    return u"Alarm originally set for "_s + QString::number(alarm.hour) + u':' +
-           twoDigits(alarm.minute) + u':' + kCrLf + kCrLf + alarm.trimmedMessage();
+    return u"Alarm originally set for "_s + QString::number(alarm.trigger.hour) + u':' +
+           twoDigits(alarm.trigger.minute) + u':' + kCrLf + kCrLf + alarm.trimmedMessage();
 }
 
-QString autoRepeatNote(int repeat) {
+QString autoRepeatNote(Repeat repeat) {
     switch (repeat) {
-        case RepeatHourly:
+        case Repeat::Hourly:
             return u"(alarm will autorepeat in an hour)"_s;
-        case RepeatDaily:
+        case Repeat::Daily:
             return u"(alarm will autorepeat in a day)"_s;
-        case RepeatWeekly:
+        case Repeat::Weekly:
             return u"(alarm will autorepeat in a week)"_s;
-        case RepeatFortnightly:
+        case Repeat::Fortnightly:
             return u"(alarm will autorepeat in 2 weeks)"_s;
-        case RepeatMonthly:
+        case Repeat::Monthly:
             return u"(alarm will autorepeat in a month)"_s;
-        case RepeatQuarterly:
+        case Repeat::Quarterly:
             return u"(alarm will autorepeat in 3 months)"_s;
-        case RepeatYearly:
+        case Repeat::Yearly:
             return u"(alarm will autorepeat in a year)"_s;
         default:
             return {};
@@ -67,67 +106,33 @@ QString autoRepeatNote(int repeat) {
 }
 
 void showReminder(AlarmWorld& world) {
-    if (world.suspend || world.inMessageBox) {
+    if (world.suspended() || world.inMessageBox()) {
         return;
     }
-    const bool oldStyle = world.platform.settings.getBool(kSettingsSection, kOldStyleKey);
-    const int index = firstTriggered(world);
-    if (index != 0) {
+    const bool oldStyle = world.platform().settings.getBool(kSettingsSection, kOldStyleKey);
+    if (const int index = firstTriggered(world); index != 0) {
         refreshTrayIcon(world, true);
         // A copy: the table may be touched by the events that run while the
         // reminder waits.
-        const AlarmRecord alarm = world.table.at(index);
-        const QString text = reminderText(world, alarm);
-        const QString caption = reminderCaption(alarm.important);
+        const AlarmRecord alarm = world.table().at(index);
+        const ReminderRequest request{.caption = reminderCaption(alarm.important),
+                                      .text = reminderText(world, alarm),
+                                      .important = alarm.important,
+                                      .repeat = alarm.repeat};
         if (oldStyle) {
-            world.views->showListInFront();
+            world.views().showListInFront();
         } else {
-            world.views->hideList();
+            world.views().hideList();
         }
-
-        ReminderAnswer answer;
-        world.inMessageBox = true;
-        if (oldStyle) {
-            world.platform.dialogs.show(
-                {.text = text,
-                 .title = caption,
-                 .icon = alarm.important ? MessageIcon::Exclamation : MessageIcon::None,
-                 .setForeground = true});
-        } else {
-            world.platform.sound.beepReminder(alarm.important);
-            answer = world.views->showReminderWindow({.caption = caption,
-                                                      .text = text,
-                                                      .important = alarm.important,
-                                                      .repeat = alarm.repeat});
-        }
-        world.inMessageBox = false;
-
+        const ReminderAnswer answer = awaitAnswer(world, request, oldStyle);
         // Nothing may have removed the alarm meanwhile (the list is hidden or
-        // behind a modal box, and tray clicks only beep while inMessageBox is set),
+        // behind a modal box, and tray clicks only beep while the box is open),
         // but an index past the end is never acted on.
         if (index <= world.alarmCount()) {
-            // The answer counts from here: the save and the notice below may
-            // run the event loop, and a tick in there must not find this alarm
-            // still waiting and remind it again.
-            world.table.at(index).triggered = false;
-            world.pendingCount = waitingCount(world);
-            if (answer.snooze) {
-                deferAlarm(world, index, 5, 0, true);
-            } else if (world.table.at(index).repeat != RepeatNone && !answer.remove) {
-                autoDefer(world, index);
-            } else {
-                deleteAlarm(world, index, true);
-                if (world.views->listVisible()) {
-                    if (world.alarmCount() > 0) {
-                        world.views->buildAlarmTree();
-                    } else {
-                        world.views->hideList();
-                    }
-                }
-            }
+            actOnAnswer(world, index, answer);
         }
     }
-    world.pendingCount = markOverdue(world);
+    world.ticker().setPendingCount(markOverdue(world));
     refreshTrayIcon(world, false);
 }
 

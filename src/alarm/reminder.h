@@ -15,7 +15,7 @@ QString reminderCaption(bool important);
 // empty line when the clock's hour or minute is not the alarm's.
 QString reminderText(const AlarmWorld& world, const AlarmRecord& alarm);
 // "(alarm will autorepeat in an hour)" ... "(alarm will autorepeat in a
-// year)" for repeat codes 1 to 7; empty for any other code.
-QString autoRepeatNote(int repeat);
+// year)" for a repeating alarm; empty for any other.
+QString autoRepeatNote(Repeat repeat);
 
 }  // namespace dorvane

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "alarm/alarmtext.h"
+#include "alarm/alarmworld.h"
 #include "alarm/calendar.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,9 +29,9 @@ QString refusalText(const QString& setting, int hours) {
 }  // namespace
 
 void readTimeZoneTweak(AlarmWorld& world, bool atStartUp) {
-    world.tweak = TimeZoneTweak{};
-    world.views->setActualTimeVisible(false);
-    const QString setting = world.platform.settings.get(kSettingsSection, kTweakKey);
+    world.setTweak(TimeZoneTweak());
+    world.views().setActualTimeVisible(false);
+    const QString setting = world.platform().settings.get(kSettingsSection, kTweakKey);
     if (setting.isEmpty()) {
         return;
     }
@@ -42,14 +43,12 @@ void readTimeZoneTweak(AlarmWorld& world, bool atStartUp) {
         }
         return;
     }
-    world.tweak.hours = hours;
     const qsizetype bang = setting.indexOf(u'!');
-    world.tweak.caption = bang >= 0 ? setting.mid(bang + 1) : setting;
-    world.tweak.enabled = true;
-    world.views->setActualTimeVisible(true);
+    world.setTweak(TimeZoneTweak(hours, bang >= 0 ? setting.mid(bang + 1) : setting));
+    world.views().setActualTimeVisible(true);
 }
 
-TimeFields shiftByHours(TimeFields t, int hours) {
+AlarmTime shiftByHours(AlarmTime t, int hours) {
     t.hour += hours;
     if (t.hour < 0) {
         t.hour += 24;
@@ -79,31 +78,15 @@ TimeFields shiftByHours(TimeFields t, int hours) {
     return t;
 }
 
-bool tweakApplies(const AlarmWorld& world, const AlarmRecord& alarm) {
-    return world.tweak.enabled && alarm.tweak;
+TimeZoneTweak::TimeZoneTweak(int hours, QString caption)
+    : enabled_(true), hours_(hours), caption_(std::move(caption)) {}
+
+AlarmTime TimeZoneTweak::displayTimeOf(const AlarmRecord& alarm) const {
+    return appliesTo(alarm) ? shiftByHours(alarm.trigger, hours_) : alarm.trigger;
 }
 
-void applyTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
-    const TimeFields trigger{alarm.year, alarm.month, alarm.day, alarm.hour, alarm.minute};
-    const TimeFields shown =
-        tweakApplies(world, alarm) ? shiftByHours(trigger, world.tweak.hours) : trigger;
-    alarm.displayYear = shown.year;
-    alarm.displayMonth = shown.month;
-    alarm.displayDay = shown.day;
-    alarm.displayHour = shown.hour;
-    alarm.displayMinute = shown.minute;
-}
-
-void applyInverseTweakShift(const AlarmWorld& world, AlarmRecord& alarm) {
-    const TimeFields shown{alarm.displayYear, alarm.displayMonth, alarm.displayDay,
-                           alarm.displayHour, alarm.displayMinute};
-    const TimeFields trigger =
-        tweakApplies(world, alarm) ? shiftByHours(shown, -world.tweak.hours) : shown;
-    alarm.year = trigger.year;
-    alarm.month = trigger.month;
-    alarm.day = trigger.day;
-    alarm.hour = trigger.hour;
-    alarm.minute = trigger.minute;
+AlarmTime TimeZoneTweak::triggerTimeOf(const AlarmRecord& alarm) const {
+    return appliesTo(alarm) ? shiftByHours(alarm.display, -hours_) : alarm.display;
 }
 
 }  // namespace dorvane

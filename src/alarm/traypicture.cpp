@@ -13,10 +13,10 @@ TrayPicture chooseTrayPicture(const AlarmWorld& world, bool active) {
     if (world.alarmCount() == 0) {
         return TrayPicture::Normal;
     }
-    if (world.suspend) {
+    if (world.suspended()) {
         return TrayPicture::Suspend;
     }
-    if (world.pendingCount != 0) {
+    if (world.ticker().pendingCount() != 0) {
         return TrayPicture::Pending;
     }
     return TrayPicture::Waiting;
@@ -35,8 +35,8 @@ QString countTooltip(int alarmCount) {
 }
 
 void refreshTrayIcon(AlarmWorld& world, bool active) {
-    SystemTray& tray = world.platform.tray;
-    tray.setIconFile(world.iconFolder + u'/' + trayPictureFile(chooseTrayPicture(world, active)));
+    SystemTray& tray = world.platform().tray;
+    tray.setIconFile(world.iconFolder() + u'/' + trayPictureFile(chooseTrayPicture(world, active)));
     tray.setSystrayText(countTooltip(world.alarmCount()));
     tray.setTrayAction(SystemTray::Modify);
 }

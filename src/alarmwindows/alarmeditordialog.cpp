@@ -134,14 +134,14 @@ void AlarmEditorDialog::editNewAlarm() {
         alarmDate_->setSelectedDate(proposal.date);
         showTweakBox(false);
         alarmImportant_->setChecked(false);
-        setRepeat(RepeatNone);
+        setRepeat(Repeat::None);
         alarmHour_->setText(QString::number(proposal.hour));
         alarmMinute_->setText(twoDigits(proposal.minute));
         alarmPm_->setChecked(false);
         editIndex = -1;
         alarmMessage_->clear();
         setCaption();
-        world_.suspend = true;
+        world_.setSuspended(true);
         refreshTrayIcon(world_, false);
     } else if (editIndex != -1) {
         world_.messageBox({.text = u"You are already using the alarm editor, please finish what "
@@ -166,17 +166,17 @@ void AlarmEditorDialog::editAlarm(int index) {
     }
     readTimeZoneTweak(world_);
     editIndex = index;
-    const AlarmRecord& r = world_.table.at(index);
-    alarmDate_->setSelectedDate(QDate(r.displayYear, r.displayMonth, r.displayDay));
+    const AlarmRecord& r = world_.table().at(index);
+    alarmDate_->setSelectedDate(QDate(r.display.year, r.display.month, r.display.day));
     showTweakBox(r.tweak);
     alarmImportant_->setChecked(r.important);
     setRepeat(r.repeat);
-    alarmHour_->setText(QString::number(r.displayHour));
-    alarmMinute_->setText(twoDigits(r.displayMinute));
+    alarmHour_->setText(QString::number(r.display.hour));
+    alarmMinute_->setText(twoDigits(r.display.minute));
     alarmPm_->setChecked(false);
     alarmMessage_->setPlainText(r.trimmedMessage().left(kEditorMessageLimit));
     setCaption();
-    world_.suspend = true;
+    world_.setSuspended(true);
     refreshTrayIcon(world_, false);
     openEditor();
 }
@@ -197,18 +197,18 @@ void AlarmEditorDialog::setCaption() {
 }
 
 void AlarmEditorDialog::showTweakBox(bool ticked) {
-    alarmTweak_->setVisible(world_.tweak.enabled);
-    alarmTweak_->setText(world_.tweak.caption);
-    alarmTweak_->setAccessibleName(world_.tweak.caption);
-    alarmTweak_->setChecked(world_.tweak.enabled && ticked);
+    alarmTweak_->setVisible(world_.tweak().enabled());
+    alarmTweak_->setText(world_.tweak().caption());
+    alarmTweak_->setAccessibleName(world_.tweak().caption());
+    alarmTweak_->setChecked(world_.tweak().enabled() && ticked);
 }
 
-// Repeat code 0 leaves the options disabled with "Daily" selected; any other
-// code ticks "Repeating alarm" and selects its option.
-void AlarmEditorDialog::setRepeat(int repeat) {
-    const bool repeating = repeat >= RepeatHourly && repeat <= RepeatYearly;
+// No repeat leaves the options disabled with "Daily" selected; a repeat
+// ticks "Repeating alarm" and selects its option.
+void AlarmEditorDialog::setRepeat(Repeat repeat) {
+    const bool repeating = repeat != Repeat::None && isKnownRepeat(repeat);
     alarmRepeat_->setChecked(repeating);
-    selectRepeatOption(repeating ? repeat - 1 : kDailyOption);
+    selectRepeatOption(repeating ? repeatCode(repeat) - 1 : kDailyOption);
     enableRepeatOptions();
 }
 
@@ -271,12 +271,12 @@ bool AlarmEditorDialog::acceptAlarm() {
     if (!saveAlarms(world_)) {
         return false;  // reported already; a new alarm stays in the table and a retry edits it
     }
-    world_.suspend = false;
+    world_.setSuspended(false);
     refreshTrayIcon(world_, false);
-    if (world_.views->listVisible()) {
-        world_.views->buildAlarmTree();
+    if (world_.views().listVisible()) {
+        world_.views().buildAlarmTree();
     }
-    world_.views->showNotice(alarmSetNotice(world_, world_.table.at(editIndex)));
+    world_.views().showNotice(alarmSetNotice(world_, world_.table().at(editIndex)));
     return true;
 }
 
@@ -297,7 +297,7 @@ void AlarmEditorDialog::alarmRemoved(int index) {
 }
 
 void AlarmEditorDialog::cancel() {
-    world_.suspend = false;
+    world_.setSuspended(false);
     refreshTrayIcon(world_, false);
     hide();
 }

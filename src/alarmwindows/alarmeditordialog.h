@@ -51,7 +51,7 @@ private:
     QLayout* buildTimeRow();
     void cancel();
     void showTweakBox(bool ticked);
-    void setRepeat(int repeat);
+    void setRepeat(Repeat repeat);
     void enableRepeatOptions();
     void selectRepeatOption(int option);
     void limitMessage();

@@ -89,7 +89,7 @@ void AlarmListWindow::ensureControls() {
     closeButton_ = makeButton("btnclose", u"&Close"_s);
     tickActual_ = new QCheckBox(u"Actual time"_s, this);
     tickActual_->setObjectName(u"tickactual"_s);
-    tickActual_->setVisible(world_.tweak.enabled);
+    tickActual_->setVisible(world_.tweak().enabled());
     layOut();
     editButton_->setEnabled(false);
     deleteButton_->setEnabled(false);
@@ -152,13 +152,13 @@ void AlarmListWindow::display() {
 void AlarmListWindow::buildAlarmTree() {
     ensureControls();
     if (world_.alarmCount() == 0) {
-        world_.messageBox({.text = noAlarmsError(world_.contactAddress)});
+        world_.messageBox({.text = noAlarmsError(world_.contactAddress())});
         hide();
         return;
     }
     // "Actual time" only counts while the tweak is configured, as only then
     // can the user see and untick it.
-    const bool actual = tickActual_->isChecked() && world_.tweak.enabled;
+    const bool actual = tickActual_->isChecked() && world_.tweak().enabled();
     buildTree(actual ? TreeForm::Actual : TreeForm::OnScreen);
 }
 
@@ -296,7 +296,7 @@ bool AlarmListWindow::eventFilter(QObject* watched, QEvent* event) {
 void AlarmListWindow::onCloseMouseUp(const QMouseEvent& event) {
     // A hidden way out: Alt and the right button on "Close" end the program.
     if (event.button() == Qt::RightButton && event.modifiers().testFlag(Qt::AltModifier)) {
-        world_.platform.shutdown.shutDown();
+        world_.platform().shutdown.shutDown();
     }
 }
 

@@ -97,7 +97,7 @@ void ReminderWindow::setup(const ReminderRequest& request) {
     const int windowHeight = buttonTop + kButtonHeight + 540;
     setFixedSize(twips(kClientWidth), twips(windowHeight - kNonClientHeight));
 
-    const bool repeating = request.repeat != 0;
+    const bool repeating = request.repeat != Repeat::None;
     autoRepeatNote_->setText(autoRepeatNote(request.repeat));
     autoRepeatNote_->setVisible(repeating);
     deleteButton_->setVisible(repeating);

@@ -27,7 +27,7 @@ AboutDialog::AboutDialog(AlarmWorld& world, const QString& supportUrl, UrlOpener
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(4590), twips(3795));
     move(twips(2340), twips(1935));
-    buildControls(world.iconFolder + u"/alarm_waiting.ico"_s);
+    buildControls(world.iconFolder() + u"/alarm_waiting.ico"_s);
     connect(urlLink_, &UrlLabel::doubleClicked, this, &AboutDialog::urllinkDblClick);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
     load(supportUrl);

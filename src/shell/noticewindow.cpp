@@ -56,7 +56,7 @@ void NoticeWindow::withdraw() {
 }
 
 void NoticeWindow::ticktockTick() {
-    if (world_.inMessageBox) {
+    if (world_.inMessageBox()) {
         closeTimer_->setInterval(kBoxRecheckMs);
         return;
     }

@@ -56,14 +56,13 @@ Program::Program(ProgramServices services)
 Program::~Program() = default;
 
 bool Program::main() {
-    world_.inMessageBox = false;
     if (const QString refusal = s_.claimSingleCopy(); !refusal.isEmpty()) {
         refuseSecondCopy(refusal);
         return false;
     }
-    world_.iconFolder = s_.installedDataFolder;
+    world_.setIconFolder(s_.installedDataFolder);
     showSplash();
-    world_.contactAddress = unscramble(scrambledContactAddress());
+    world_.setContactAddress(unscramble(scrambledContactAddress()));
     supportUrl_ = scrambledSupportUrl();
     helpFile_ = s_.installedDataFolder + u"/help/index.html"_s;
 
@@ -77,7 +76,7 @@ bool Program::main() {
     if (const int missed = markOverdue(world_); missed > 0) {
         reviewMissed(world_, missed);
     }
-    for (AlarmRecord& alarm : world_.table) {
+    for (AlarmRecord& alarm : world_.table()) {
         alarm.triggered = false;
     }
     startUtilities();
@@ -95,7 +94,7 @@ void Program::showSplash() {
     if (s_.fontsReady) {
         s_.fontsReady();
     }
-    splash_ = new Splash(world_.iconFolder);
+    splash_ = new Splash(world_.iconFolder());
     splash_->load();
     splash_->repaint();
     QApplication::processEvents();
@@ -158,7 +157,7 @@ void Program::createMessageWindow() {
     noticeWindow_ = std::make_unique<NoticeWindow>(world_);
     noticeWindow_->hide();
     views_ = std::make_unique<ProgramViews>(*noticeWindow_);
-    world_.views = views_.get();
+    world_.setViews(views_.get());
 }
 
 // The alarm list lives, hidden, for the whole run; the editor is created
@@ -250,15 +249,15 @@ void Program::waitForTrayHost() {
 }
 
 void Program::tick() {
-    const int pendingBefore = world_.pendingCount;
+    const int pendingBefore = world_.ticker().pendingCount();
     alarmTick(world_, tickerHooks_);
     // The due check at second 0 leaves the reminder to the next tick, a whole
     // second late. Bring that first step forward to just after this tick, so
     // the reminder is on screen within milliseconds of its minute; the next
     // tick then finds it open and carries on as usual.
-    if (pendingBefore == 0 && world_.pendingCount > 0) {
+    if (pendingBefore == 0 && world_.ticker().pendingCount() > 0) {
         QTimer::singleShot(0, this, [this] {
-            if (world_.pendingCount > 0) {
+            if (world_.ticker().pendingCount() > 0) {
                 showReminder(world_);
             }
         });

@@ -8,18 +8,17 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 
 void confirmExit(AlarmWorld& world) {
-    // inMessageBox stays set until ShutDown has run: no click may open anything
+    // The box stays marked open until ShutDown has run: no click may open anything
     // between the answer and the end.
-    world.inMessageBox = true;
+    const AlarmWorld::ModalBoxGuard guard(world);
     const MessageAnswer answer =
-        world.platform.dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_s,
-                                     .icon = MessageIcon::Question,
-                                     .buttons = MessageButtons::YesNo,
-                                     .defaultButton = MessageAnswer::No});
+        world.platform().dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_s,
+                                       .icon = MessageIcon::Question,
+                                       .buttons = MessageButtons::YesNo,
+                                       .defaultButton = MessageAnswer::No});
     if (answer == MessageAnswer::Yes) {
-        world.platform.shutdown.shutDown();
+        world.platform().shutdown.shutDown();
     }
-    world.inMessageBox = false;
 }
 
 namespace {

@@ -5,15 +5,15 @@
 namespace dorvane {
 
 void addTrayIcon(AlarmWorld& world) {
-    SystemTray& tray = world.platform.tray;
-    tray.setIconFile(world.iconFolder + u'/' + trayPictureFile(TrayPicture::Normal));
+    SystemTray& tray = world.platform().tray;
+    tray.setIconFile(world.iconFolder() + u'/' + trayPictureFile(TrayPicture::Normal));
     tray.setSystrayText(kAddTooltip);
     tray.setTrayAction(SystemTray::Add);
 }
 
 void trayHostRestarted(AlarmWorld& world, int& regenerateIcon) {
     regenerateIcon = 2;
-    world.platform.tray.setTrayAction(SystemTray::Delete);
+    world.platform().tray.setTrayAction(SystemTray::Delete);
 }
 
 void regenerateIconStep(AlarmWorld& world, int& regenerateIcon) {

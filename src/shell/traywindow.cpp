@@ -134,8 +134,8 @@ void TrayWindow::popupAlarmMenu(const QPoint& globalPos) {
 
 void TrayWindow::trayMouseUp(int button) {
     // A box of ours is modal: nothing may open over it.
-    if (world_.inMessageBox) {
-        world_.platform.sound.beepDefault();
+    if (world_.inMessageBox()) {
+        world_.platform().sound.beepDefault();
         return;
     }
     if (button == SystemTray::RightButton) {

@@ -62,7 +62,7 @@ int saveLoop(const QString& iniPath, int fd, char first) {
     IniWorld w(iniPath);
     writeByte(fd, 'r');
     for (unsigned n = 0;; ++n) {
-        w.world.table = tables[n % 2];
+        w.world.table() = tables[n % 2];
         if (!saveAlarms(w.world)) {
             writeByte(fd, 'x');
             return 1;
@@ -119,9 +119,9 @@ char loadAndResave(const QString& iniPath, const AlarmTable& a, const AlarmTable
         fail("loading after a kill showed a box: " +
              w.dialogs.shown.front().box.text.left(200).toStdString());
     }
-    const char found = whichTable(w.world.table, a, b);
+    const char found = whichTable(w.world.table(), a, b);
     if (found == 0) {
-        fail(describeMismatch(w.world.table, a, b));
+        fail(describeMismatch(w.world.table(), a, b));
     }
     describeLock(iniPath);
     ::alarm(kStuckSaveSeconds);
@@ -192,7 +192,7 @@ int killSaver(Saver& saver) {
 // of three leaves out the first save's cold start.
 std::chrono::microseconds seedAndTimeSave(const QString& iniPath, const AlarmTable& a) {
     IniWorld w(iniPath);
-    w.world.table = a;
+    w.world.table() = a;
     qint64 fastest = std::numeric_limits<qint64>::max();
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer timer;

@@ -21,7 +21,7 @@ QByteArray savedTable(int count) {
     QTemporaryDir folder;
     const QString path = folder.path() + QStringLiteral("/Dorvane.ini");
     testing::IniWorld w(path);
-    w.world.table = testing::makeTable('A', count);
+    w.world.table() = testing::makeTable('A', count);
     if (!saveAlarms(w.world)) {
         std::fprintf(stderr, "cannot save a table of %d alarms\n", count);
         std::exit(1);

@@ -45,19 +45,16 @@ inline AlarmTable makeTable(char variant, int count = kFullTable) {
     AlarmTable table;
     for (int i = 1; i <= count; ++i) {
         AlarmRecord a;
-        a.year = 2030 + (i * 7 + shift) % 70;
-        a.month = 1 + (i + shift) % 12;
-        a.day = 1 + (i * 3 + shift) % 28;
-        a.hour = (i * 5 + shift) % 24;
-        a.minute = (i * 11 + shift) % 60;
-        a.setDisplayFromTrigger();
+        a.trigger = {2030 + (i * 7 + shift) % 70, 1 + (i + shift) % 12, 1 + (i * 3 + shift) % 28,
+                     (i * 5 + shift) % 24, (i * 11 + shift) % 60};
+        a.display = a.trigger;
         a.tweak = (i + shift) % 5 == 0;
         if (a.tweak) {
-            a.displayHour = (a.hour + 3) % 24;
+            a.display.hour = (a.trigger.hour + 3) % 24;
         }
         a.important = (i + shift) % 3 == 0;
         a.triggered = (i + shift) % 11 == 0;
-        a.repeat = (i + shift) % 8;
+        a.repeat = static_cast<Repeat>((i + shift) % 8);
         a.id = i;
         a.message = sampleMessage(i, variant);
         table.append(a);
@@ -69,7 +66,7 @@ inline AlarmTable makeTable(char variant, int count = kFullTable) {
 struct IniWorld {
     explicit IniWorld(const QString& iniPath) : settings(iniPath) {
         dialogs.world = &world;
-        world.contactAddress = u"support@dorvane.example"_s;
+        world.setContactAddress(u"support@dorvane.example"_s);
     }
 
     FakeClock clock;

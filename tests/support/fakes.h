@@ -83,7 +83,7 @@ public:
     };
 
     MessageAnswer show(const MessageBox& box) override {
-        shown.push_back({box, world != nullptr && world->inMessageBox});
+        shown.push_back({box, world != nullptr && world->inMessageBox()});
         if (onShow) {
             onShow(box);
         }
@@ -195,24 +195,20 @@ struct FakePlatform {
 
     FakePlatform() {
         dialogs.world = &world;
-        world.iconFolder = u"/icons"_s;
-        world.contactAddress = u"support@dorvane.example"_s;
+        world.setIconFolder(u"/icons"_s);
+        world.setContactAddress(u"support@dorvane.example"_s);
     }
 
     // A plain one-off alarm with equal trigger and display times.
     AlarmRecord& addAlarm(int year, int month, int day, int hour, int minute,
-                          const QString& message = u"Dentist"_s, int repeat = RepeatNone) {
+                          const QString& message = u"Dentist"_s, Repeat repeat = Repeat::None) {
         AlarmRecord alarm;
-        alarm.year = year;
-        alarm.month = month;
-        alarm.day = day;
-        alarm.hour = hour;
-        alarm.minute = minute;
-        alarm.setDisplayFromTrigger();
+        alarm.trigger = {year, month, day, hour, minute};
+        alarm.display = alarm.trigger;
         alarm.message = message;
         alarm.repeat = repeat;
-        alarm.id = world.table.count() + 1;
-        return world.table.at(world.table.append(alarm));
+        alarm.id = world.table().count() + 1;
+        return world.table().at(world.table().append(alarm));
     }
 };
 

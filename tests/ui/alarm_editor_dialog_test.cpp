@@ -26,7 +26,7 @@ struct SetAlarmTest : ::testing::Test {
 
     void SetUp() override {
         testing::qtApp();
-        p.world.views = &views;
+        p.world.setViews(&views);
         p.addAlarm(2024, 6, 1, 7, 45, u"Existing"_s);
         editor = std::make_unique<AlarmEditorDialog>(p.world, [this] { return shuttingDown; });
     }
@@ -91,7 +91,7 @@ TEST_F(SetAlarmTest, NewAlarmProposesFiveMinutesAheadAndHoldsRemindersBack) {
     EXPECT_TRUE(repeatOption(1)->isChecked());
     EXPECT_FALSE(repeatOption(1)->isEnabled());
     EXPECT_TRUE(alarmTweak()->isHidden());
-    EXPECT_TRUE(p.world.suspend);
+    EXPECT_TRUE(p.world.suspended());
     EXPECT_EQ(p.tray.iconName(), u"alarm_suspend.ico"_s);
 }
 
@@ -127,7 +127,7 @@ TEST_F(SetAlarmTest, RefusalsComeInTheirOrderAndKeepTheEditorOpen) {
         EXPECT_EQ(alarmHour()->text(), c.hour);
     }
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_TRUE(p.world.suspend);
+    EXPECT_TRUE(p.world.suspended());
     EXPECT_EQ(p.world.alarmCount(), 1);
     EXPECT_EQ(p.settings.commits, 0);
 }
@@ -147,9 +147,9 @@ TEST_F(SetAlarmTest, PmAddsTwelveHoursBelowNoonAndOnlyWarnsOnA24HourTime) {
         editor->editNewAlarm();
         enter(kTomorrow, c.hour, u"15"_s, u"Pills"_s, c.pm);
         ASSERT_TRUE(editor->acceptAlarm()) << c.hour.toStdString();
-        const AlarmRecord& r = p.world.table.at(p.world.alarmCount());
-        EXPECT_EQ(r.hour, c.stored) << c.hour.toStdString();
-        EXPECT_EQ(r.displayHour, c.stored);
+        const AlarmRecord& r = p.world.table().at(p.world.alarmCount());
+        EXPECT_EQ(r.trigger.hour, c.stored) << c.hour.toStdString();
+        EXPECT_EQ(r.display.hour, c.stored);
         EXPECT_EQ(p.dialogs.shown.size(), c.notice ? 1u : 0u) << c.hour.toStdString();
         editor->hide();
     }
@@ -181,20 +181,22 @@ TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
 
     EXPECT_FALSE(editor->isVisible());
     ASSERT_EQ(p.world.alarmCount(), 2);
-    const AlarmRecord& r = p.world.table.at(2);
-    EXPECT_EQ(std::tie(r.year, r.month, r.day, r.hour, r.minute),
-              std::make_tuple(2024, 3, 6, 9, 30));
-    EXPECT_EQ(std::tie(r.displayYear, r.displayMonth, r.displayDay, r.displayHour, r.displayMinute),
-              std::make_tuple(2024, 3, 6, 9, 30));
+    const AlarmRecord& r = p.world.table().at(2);
+    EXPECT_EQ(
+        std::tie(r.trigger.year, r.trigger.month, r.trigger.day, r.trigger.hour, r.trigger.minute),
+        std::make_tuple(2024, 3, 6, 9, 30));
+    EXPECT_EQ(
+        std::tie(r.display.year, r.display.month, r.display.day, r.display.hour, r.display.minute),
+        std::make_tuple(2024, 3, 6, 9, 30));
     EXPECT_EQ(r.id, 2);
-    EXPECT_EQ(r.repeat, RepeatMonthly);
+    EXPECT_EQ(r.repeat, Repeat::Monthly);
     EXPECT_TRUE(r.important);
     EXPECT_EQ(r.trimmedMessage(), u"Dentist"_s);
     EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"2"_s);
     EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Time"_s), u"2024/03/06-09:30"_s);
     EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Options"_s), u"TFFXX!5!2"_s);
     EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Message"_s), u"Dentist"_s);
-    EXPECT_FALSE(p.world.suspend);
+    EXPECT_FALSE(p.world.suspended());
     EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
     EXPECT_EQ(views.treeBuilds, 1);
     EXPECT_EQ(views.notices, QStringList{u"Alarm set for 2024/03/06,\r\nat 09:30"_s});
@@ -211,8 +213,8 @@ TEST_F(SetAlarmTest, TypedFieldsAreTakenAsTheUserLeftThem) {
     EXPECT_EQ(alarmHour()->text(), u"17"_s);
     EXPECT_EQ(alarmMessage()->toPlainText().size(), 888);
     ASSERT_TRUE(editor->acceptAlarm());
-    EXPECT_EQ(p.world.table.at(2).minute, 5);
-    EXPECT_EQ(p.world.table.at(2).hour, 17);
+    EXPECT_EQ(p.world.table().at(2).trigger.minute, 5);
+    EXPECT_EQ(p.world.table().at(2).trigger.hour, 17);
 }
 
 TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
@@ -239,11 +241,11 @@ TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
         enter(c.shown, c.hour, u"30"_s, u"Call"_s);
         alarmTweak()->setChecked(true);
         ASSERT_TRUE(editor->acceptAlarm()) << c.setting.toStdString();
-        const AlarmRecord& r = p.world.table.at(p.world.alarmCount());
-        EXPECT_EQ(QDate(r.year, r.month, r.day), c.trigger);
-        EXPECT_EQ(r.hour, c.triggerHour);
-        EXPECT_EQ(QDate(r.displayYear, r.displayMonth, r.displayDay), c.shown);
-        EXPECT_EQ(r.displayHour, c.hour.toInt());
+        const AlarmRecord& r = p.world.table().at(p.world.alarmCount());
+        EXPECT_EQ(QDate(r.trigger.year, r.trigger.month, r.trigger.day), c.trigger);
+        EXPECT_EQ(r.trigger.hour, c.triggerHour);
+        EXPECT_EQ(QDate(r.display.year, r.display.month, r.display.day), c.shown);
+        EXPECT_EQ(r.display.hour, c.hour.toInt());
         EXPECT_TRUE(r.tweak);
         EXPECT_EQ(views.notices, QStringList{c.notice});
         editor->hide();
@@ -264,14 +266,14 @@ TEST_F(SetAlarmTest, RefusedTweakedAlarmLeavesTheCalendarOnTheEnteredDate) {
 
     alarmHour()->setText(u"23"_s);
     ASSERT_TRUE(editor->acceptAlarm());
-    const AlarmRecord& r = p.world.table.at(2);
-    EXPECT_EQ(QDate(r.displayYear, r.displayMonth, r.displayDay), QDate(2025, 2, 28));
-    EXPECT_EQ(QDate(r.year, r.month, r.day), QDate(2025, 3, 1));
-    EXPECT_EQ(r.hour, 4);
+    const AlarmRecord& r = p.world.table().at(2);
+    EXPECT_EQ(QDate(r.display.year, r.display.month, r.display.day), QDate(2025, 2, 28));
+    EXPECT_EQ(QDate(r.trigger.year, r.trigger.month, r.trigger.day), QDate(2025, 3, 1));
+    EXPECT_EQ(r.trigger.hour, 4);
 }
 
 TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
-    AlarmRecord& r = p.addAlarm(2024, 7, 26, 14, 5, u" Call home "_s, RepeatWeekly);
+    AlarmRecord& r = p.addAlarm(2024, 7, 26, 14, 5, u" Call home "_s, Repeat::Weekly);
     r.tweak = true;  // kept though no tweak is configured
     r.triggered = true;
     editor->editAlarm(2);
@@ -290,8 +292,8 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
     alarmMinute()->setText(u"45"_s);
     ASSERT_TRUE(editor->acceptAlarm());
     ASSERT_EQ(p.world.alarmCount(), 2);
-    EXPECT_EQ(r.minute, 45);
-    EXPECT_EQ(r.repeat, RepeatNone);
+    EXPECT_EQ(r.trigger.minute, 45);
+    EXPECT_EQ(r.repeat, Repeat::None);
     EXPECT_TRUE(r.tweak);
     EXPECT_FALSE(r.triggered);
 }
@@ -328,7 +330,7 @@ TEST_F(SetAlarmTest, FailedSaveKeepsTheEditorOpenAndARetryDoesNotAddTwice) {
     p.settings.failCommits = true;
     acceptButton()->click();
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_TRUE(p.world.suspend);
+    EXPECT_TRUE(p.world.suspended());
     EXPECT_TRUE(views.notices.isEmpty());
     p.settings.failCommits = false;
     acceptButton()->click();
@@ -348,7 +350,7 @@ TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
         enter(kTomorrow, u"9"_s, u"00"_s, u"Never"_s);
         how();
         EXPECT_FALSE(editor->isVisible());
-        EXPECT_FALSE(p.world.suspend);
+        EXPECT_FALSE(p.world.suspended());
         EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
     }
     EXPECT_EQ(p.world.alarmCount(), 1);
@@ -365,18 +367,18 @@ TEST_F(SetAlarmTest, EditorFollowsItsAlarmWhenAlarmsAreDeleted) {
     p.addAlarm(2024, 8, 1, 10, 0, u"Second"_s);
     p.addAlarm(2024, 9, 1, 10, 0, u"Third"_s);
     editor->editAlarm(3);
-    p.world.table.remove(1);
+    p.world.table().remove(1);
     editor->alarmRemoved(1);
     EXPECT_EQ(editor->editIndex, 2);
     EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_s);
 
-    p.world.table.remove(2);
+    p.world.table().remove(2);
     editor->alarmRemoved(2);
     EXPECT_EQ(editor->editIndex, -1);
     ASSERT_TRUE(editor->acceptAlarm());
     ASSERT_EQ(p.world.alarmCount(), 2);
-    EXPECT_EQ(p.world.table.at(1).trimmedMessage(), u"Second"_s);
-    EXPECT_EQ(p.world.table.at(2).trimmedMessage(), u"Third"_s);
+    EXPECT_EQ(p.world.table().at(1).trimmedMessage(), u"Second"_s);
+    EXPECT_EQ(p.world.table().at(2).trimmedMessage(), u"Third"_s);
 }
 
 }  // namespace

@@ -33,14 +33,15 @@ struct AlarmListTest : ::testing::Test {
     void SetUp() override {
         testing::qtApp();
         p.dialogs.world = &world;
-        world.contactAddress = u"support@dorvane.example"_s;
+        world.setContactAddress(u"support@dorvane.example"_s);
         p.clock.set(2009, 7, 26, 8, 0);
-        world.tweak = {.enabled = true, .hours = -5, .caption = u"Halifax"_s};
+        world.setTweak(TimeZoneTweak(-5, u"Halifax"_s));
         add(2009, 7, 26, 9, 30, u"Dentist"_s);
         add(2009, 7, 26, 17, 5, u"Call home"_s).expired = true;
         AlarmRecord& late = add(2010, 1, 31, 23, 30, u"Night shift"_s);
         late.tweak = true;
-        late.day = 1, late.month = 2, late.hour = 4;  // trigger 04:30 on 1 February
+        late.trigger.day = 1, late.trigger.month = 2,
+        late.trigger.hour = 4;  // trigger 04:30 on 1 February
         add(2010, 3, 2, 12, 0, u"Taxes"_s);
         list = std::make_unique<AlarmListWindow>(world, [this] { return shuttingDown; });
         list->locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
@@ -49,11 +50,11 @@ struct AlarmListTest : ::testing::Test {
 
     AlarmRecord& add(int y, int mo, int d, int h, int mi, const QString& message) {
         AlarmRecord r;
-        r.year = y, r.month = mo, r.day = d, r.hour = h, r.minute = mi;
-        r.setDisplayFromTrigger();
+        r.trigger = {y, mo, d, h, mi};
+        r.display = r.trigger;
         r.message = message;
-        r.id = world.table.count() + 1;
-        return world.table.at(world.table.append(r));
+        r.id = world.table().count() + 1;
+        return world.table().at(world.table().append(r));
     }
 
     QTreeWidget* alist() const { return child<QTreeWidget>(list.get(), "alist"); }
@@ -118,7 +119,7 @@ TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
 TEST_F(AlarmListTest, ItsControlsAreMadeWhenFirstShownAndFollowTheTweak) {
     for (const bool tweaked : {true, false}) {
         list = std::make_unique<AlarmListWindow>(world, [this] { return shuttingDown; });
-        world.tweak.enabled = tweaked;
+        world.setTweak(tweaked ? TimeZoneTweak(-5, u"Halifax"_s) : TimeZoneTweak());
         list->setActualTimeVisible(tweaked);
         EXPECT_EQ(list->findChild<QTreeWidget*>(u"alist"_s), nullptr);
         list->display();
@@ -227,7 +228,7 @@ TEST_F(AlarmListTest, DeleteWithAFailedSaveStillRebuildsTheTree) {
 }
 
 TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
-    world.table.clear();
+    world.table().clear();
     int newAlarms = 0;
     QObject::connect(list.get(), &AlarmListWindow::newAlarmRequested, [&] { ++newAlarms; });
     p.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
@@ -243,12 +244,12 @@ TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
     EXPECT_EQ(box.icon, MessageIcon::Question);
     EXPECT_EQ(box.buttons, MessageButtons::YesNo);
     EXPECT_TRUE(p.dialogs.shown[0].inMessageBox);
-    EXPECT_FALSE(world.inMessageBox);
+    EXPECT_FALSE(world.inMessageBox());
 }
 
 TEST_F(AlarmListTest, RebuildWithAnEmptyTableReportsAndHides) {
     list->display();
-    world.table.clear();
+    world.table().clear();
     list->buildAlarmTree();
     EXPECT_FALSE(list->isVisible());
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
@@ -294,7 +295,7 @@ TEST_F(AlarmListTest, ResizingKeepsTheMinimumAndAnchorsTheButtonsBottomRight) {
 
 // How fast this goes is measured in bench/window_bench.cpp, not here.
 TEST_F(AlarmListTest, ATableOf999AlarmsListsEveryAlarm) {
-    world.table.clear();
+    world.table().clear();
     for (int i = 0; i < 999; ++i) {
         add(2025 + i % 5, 1 + i % 12, 1 + i % 28, i % 24, i % 60, u"Alarm"_s);
     }

@@ -17,7 +17,7 @@ TEST(AlarmInformation, ImportantDailyAlarmWithoutTweak) {
     FakePlatform p;
     p.addAlarm(2024, 1, 2, 8, 0);
     p.addAlarm(2024, 1, 2, 8, 0);
-    AlarmRecord& r = p.addAlarm(2009, 7, 26, 9, 30, u"  Dentist "_s, RepeatDaily);
+    AlarmRecord& r = p.addAlarm(2009, 7, 26, 9, 30, u"  Dentist "_s, Repeat::Daily);
     r.important = true;
     showAlarmInformation(p.world, 3);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
@@ -31,14 +31,14 @@ TEST(AlarmInformation, ImportantDailyAlarmWithoutTweak) {
     EXPECT_EQ(shown.box.icon, MessageIcon::Information);
     EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
     EXPECT_TRUE(shown.inMessageBox);
-    EXPECT_FALSE(p.world.inMessageBox);
+    EXPECT_FALSE(p.world.inMessageBox());
 }
 
 TEST(AlarmInformation, ExpiryOnScreenTimeAndImportanceComeInThatOrder) {
     AlarmRecord r;
-    r.year = 2024, r.month = 3, r.day = 1, r.hour = 2, r.minute = 5;
-    r.displayYear = 2024, r.displayMonth = 2, r.displayDay = 29, r.displayHour = 21,
-    r.displayMinute = 5;
+    r.trigger = {2024, 3, 1, 2, 5};
+    r.display.year = 2024, r.display.month = 2, r.display.day = 29, r.display.hour = 21,
+    r.display.minute = 5;
     r.expired = r.tweak = r.important = true;
     r.id = 7;
     r.message = u"Call"_s;
@@ -63,7 +63,7 @@ TEST(AlarmInformation, RepeatLineForEveryCode) {
     };
     for (int code = 0; code <= 8; ++code) {
         AlarmRecord r;
-        r.repeat = code == 8 ? 9 : code;
+        r.repeat = static_cast<Repeat>(code == 8 ? 9 : code);
         EXPECT_TRUE(alarmInformationText(r, 1).contains(u"\r\n\r\n"_s + lines[code] + u"\r\n"_s))
             << code;
     }

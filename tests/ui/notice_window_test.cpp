@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "shell/noticewindow.h"
 #include "shell/programviews.h"
@@ -27,12 +28,14 @@ struct NoticeFixture : ::testing::Test {
     NoticeWindow noticeWindow{p.world};
     ProgramViews views{noticeWindow};
 
-    NoticeFixture() { p.world.views = &views; }
+    NoticeFixture() { p.world.setViews(&views); }
 
     QLabel* messageLabel() const { return child<QLabel>(&noticeWindow, "lblmsg"); }
     QTimer* ticktock() const { return child<QTimer>(&noticeWindow, "ticktock"); }
 
-    bool shows(const QString& text) const { return noticeWindow.isVisible() && messageLabel()->text() == text; }
+    bool shows(const QString& text) const {
+        return noticeWindow.isVisible() && messageLabel()->text() == text;
+    }
 };
 
 TEST_F(NoticeFixture, LoadsHiddenAndEmpty) {
@@ -43,14 +46,14 @@ TEST_F(NoticeFixture, LoadsHiddenAndEmpty) {
 }
 
 TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsTheTwoSeconds) {
-    p.world.views->showNotice(u"Alarm set for 2024/03/05"_s);
+    p.world.views().showNotice(u"Alarm set for 2024/03/05"_s);
     EXPECT_TRUE(shows(u"Alarm set for 2024/03/05"_s));
     QTest::qWait(1200);
     ASSERT_TRUE(noticeWindow.isVisible());
 
     QElapsedTimer second;
     second.start();
-    p.world.views->showNotice(u"Alarm deferred until 2024/03/06"_s);
+    p.world.views().showNotice(u"Alarm deferred until 2024/03/06"_s);
     EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_s));
     QTest::qWait(1300);  // past the first notice's two seconds
     EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_s));
@@ -61,8 +64,8 @@ TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsTheTwoSeconds) {
 }
 
 TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
-    p.world.inMessageBox = true;
-    p.world.views->showNotice(u"Alarm set for 2024/03/05"_s);
+    auto box = std::make_optional<AlarmWorld::ModalBoxGuard>(p.world);
+    p.world.views().showNotice(u"Alarm set for 2024/03/05"_s);
     QTest::qWait(2400);
     EXPECT_TRUE(noticeWindow.isVisible());
     EXPECT_TRUE(ticktock()->isActive());
@@ -70,12 +73,12 @@ TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
 
     QElapsedTimer closed;
     closed.start();
-    p.world.inMessageBox = false;
+    box.reset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !noticeWindow.isVisible(); }, 1000));
     EXPECT_LT(closed.elapsed(), 200) << "gone within one 50 ms look (with scheduling slack)";
 
     // The next notice gets its full two seconds again.
-    p.world.views->showNotice(u"Next"_s);
+    p.world.views().showNotice(u"Next"_s);
     EXPECT_EQ(ticktock()->interval(), 2000);
 }
 

@@ -28,10 +28,10 @@ void runEventLoopFor(int milliseconds) {
 TEST(ReminderOnTheHeartbeat, ASlowSaveAfterSnoozeBringsNoSecondReminder) {
     FakePlatform p;
     RecordingViews views;
-    p.world.views = &views;
+    p.world.setViews(&views);
     p.clock.set(2024, 3, 5, 8, 0, 20);
     p.addAlarm(2024, 3, 5, 8, 0, u"Dentist"_s).triggered = true;
-    p.world.pendingCount = 1;
+    p.world.ticker().setPendingCount(1);
     views.answers.assign(3, {.snooze = true});
     p.settings.onCommit = [] { runEventLoopFor(2000); };
 
@@ -49,8 +49,8 @@ TEST(ReminderOnTheHeartbeat, ASlowSaveAfterSnoozeBringsNoSecondReminder) {
     EXPECT_EQ(views.reminders[0].text, u"Dentist"_s);
     ASSERT_EQ(p.world.alarmCount(), 1);
     EXPECT_EQ(p.settings.get(kAlarmsSection, alarmKeyPrefix(1) + u"Time"_s), u"2024/03/05-08:05"_s);
-    EXPECT_FALSE(p.world.table.at(1).triggered);
-    EXPECT_EQ(p.world.pendingCount, 0);
+    EXPECT_FALSE(p.world.table().at(1).triggered);
+    EXPECT_EQ(p.world.ticker().pendingCount(), 0);
     EXPECT_EQ(views.notices, QStringList{u"Alarm deferred until 2024/03/05,\r\nat 08:05"_s});
 }
 

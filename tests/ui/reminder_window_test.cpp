@@ -42,7 +42,7 @@ QLabel* autoRepeatNote(const ReminderWindow& r) {
     return child<QLabel>(&r, "lblautonote");
 }
 
-ReminderRequest request(const QString& text, int repeat = 0, bool important = false) {
+ReminderRequest request(const QString& text, Repeat repeat = Repeat::None, bool important = false) {
     return {
         .caption = important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_s : u"Meep! Meep! Meep!"_s,
         .text = text,
@@ -71,11 +71,11 @@ TEST_F(ReportWindow, ControlsCarryTheirNamesAndCaptions) {
 
 TEST_F(ReportWindow, LayoutFollowsTheLabelInTwips) {
     ReminderWindow report;
-    report.setup(request(u"Short"_s, 2));
+    report.setup(request(u"Short"_s, Repeat::Daily));
     const QRect label = alarmMessage(report)->geometry();  // within the frame
-    EXPECT_EQ(label.left(), 8);                        // 120 twips
-    EXPECT_EQ(label.top(), 16);                        // 240 twips
-    EXPECT_EQ(label.width(), 417);                     // 6255 twips
+    EXPECT_EQ(label.left(), 8);                            // 120 twips
+    EXPECT_EQ(label.top(), 16);                            // 240 twips
+    EXPECT_EQ(label.width(), 417);                         // 6255 twips
     const int h = label.height();
     EXPECT_GT(h, 0);
     EXPECT_EQ(messageFrame(report)->geometry(), QRect(8, 8, 433, h + 24));
@@ -108,7 +108,8 @@ TEST_F(ReportWindow, LabelGrowsDownwardsWithLongText) {
     report.setup(request(longText));
     EXPECT_EQ(alarmMessage(report)->width(), 417);
     EXPECT_GT(alarmMessage(report)->height(), shortHeight * 5);
-    EXPECT_EQ(acceptButton(report)->y() - shortButtons, alarmMessage(report)->height() - shortHeight);
+    EXPECT_EQ(acceptButton(report)->y() - shortButtons,
+              alarmMessage(report)->height() - shortHeight);
     EXPECT_EQ(report.height() - shortWindow, alarmMessage(report)->height() - shortHeight);
     EXPECT_GT(acceptButton(report)->y(), messageFrame(report)->geometry().bottom());
 }
@@ -122,7 +123,7 @@ TEST_F(ReportWindow, LateTextKeepsItsEmptyLine) {
 
 TEST_F(ReportWindow, OneOffHidesDeleteAndTheNote) {
     ReminderWindow report;
-    report.setup(request(u"Dentist"_s, 0));
+    report.setup(request(u"Dentist"_s, Repeat::None));
     report.show();
     EXPECT_FALSE(deleteButton(report)->isVisible());
     EXPECT_FALSE(autoRepeatNote(report)->isVisible());
@@ -138,7 +139,7 @@ TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
         u"(alarm will autorepeat in a year)"_s};
     for (int repeat = 1; repeat <= 7; ++repeat) {
         ReminderWindow report;
-        report.setup(request(u"Pills"_s, repeat));
+        report.setup(request(u"Pills"_s, static_cast<Repeat>(repeat)));
         report.show();
         EXPECT_TRUE(deleteButton(report)->isVisible()) << repeat;
         EXPECT_TRUE(autoRepeatNote(report)->isVisible()) << repeat;
@@ -148,14 +149,14 @@ TEST_F(ReportWindow, RepeatingShowsDeleteAndItsNote) {
 
 TEST_F(ReportWindow, ImportantCaption) {
     ReminderWindow report;
-    report.setup(request(u"Pills"_s, 0, true));
+    report.setup(request(u"Pills"_s, Repeat::None, true));
     EXPECT_EQ(report.windowTitle(), u"Meep! Meep! Meep! [IMPORTANT alarm]"_s);
 }
 
 TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
     {
         ReminderWindow report;
-        report.setup(request(u"x"_s, 1));
+        report.setup(request(u"x"_s, Repeat::Hourly));
         report.show();
         QSignalSpy hidden(&report, &ReminderWindow::hidden);
         QTest::mouseClick(snoozeButton(report), Qt::LeftButton);
@@ -166,7 +167,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
     }
     {
         ReminderWindow report;
-        report.setup(request(u"x"_s, 1));
+        report.setup(request(u"x"_s, Repeat::Hourly));
         report.show();
         QTest::mouseClick(deleteButton(report), Qt::LeftButton);
         EXPECT_FALSE(report.snoozeChosen());
@@ -175,7 +176,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
     }
     {
         ReminderWindow report;
-        report.setup(request(u"x"_s, 1));
+        report.setup(request(u"x"_s, Repeat::Hourly));
         report.show();
         QTest::mouseClick(acceptButton(report), Qt::LeftButton);
         EXPECT_FALSE(report.snoozeChosen());
@@ -187,7 +188,7 @@ TEST_F(ReportWindow, ButtonsSetTheirFlagAndHide) {
 TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
     {
         ReminderWindow report;
-        report.setup(request(u"x"_s, 2));
+        report.setup(request(u"x"_s, Repeat::Daily));
         report.show();
         snoozeButton(report)->setFocus();
         QTest::keyClick(&report, Qt::Key_Return);
@@ -195,7 +196,7 @@ TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
     }
     {
         ReminderWindow report;
-        report.setup(request(u"x"_s, 2));
+        report.setup(request(u"x"_s, Repeat::Daily));
         report.show();
         QTest::keyClick(&report, Qt::Key_Escape);
         EXPECT_TRUE(report.deleteChosen());
@@ -203,7 +204,7 @@ TEST_F(ReportWindow, EnterSnoozesEscapeDeletesOnlyWhenDeleteShows) {
     }
     {
         ReminderWindow report;
-        report.setup(request(u"x"_s, 0));
+        report.setup(request(u"x"_s, Repeat::None));
         report.show();
         QTest::keyClick(&report, Qt::Key_Escape);
         EXPECT_FALSE(report.deleteChosen());
@@ -220,7 +221,7 @@ TEST_F(ReportWindow, RunReportWaitsForTheAnswer) {
             }
         }
     });
-    const ReminderAnswer answer = runReminderWindow(request(u"Snooze me"_s, 3));
+    const ReminderAnswer answer = runReminderWindow(request(u"Snooze me"_s, Repeat::Weekly));
     EXPECT_TRUE(answer.snooze);
     EXPECT_FALSE(answer.remove);
 }
@@ -247,7 +248,7 @@ TEST_F(ReportWindow, ClosingRunReportCountsAsAccept) {
     fallback.setSingleShot(true);
     QObject::connect(&fallback, &QTimer::timeout, closeReport);
     fallback.start(5000);
-    const ReminderAnswer answer = runReminderWindow(request(u"Close me"_s, 3));
+    const ReminderAnswer answer = runReminderWindow(request(u"Close me"_s, Repeat::Weekly));
     EXPECT_FALSE(answer.snooze);
     EXPECT_FALSE(answer.remove);
     EXPECT_GE(ticks, 5);

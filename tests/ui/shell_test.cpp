@@ -114,7 +114,7 @@ TEST_F(AboutFixture, AFailedRequestIsReportedInAPlainBox) {
     EXPECT_EQ(shown.box.icon, MessageIcon::None);
     EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
     EXPECT_TRUE(shown.inMessageBox);
-    EXPECT_FALSE(p.world.inMessageBox);
+    EXPECT_FALSE(p.world.inMessageBox());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -139,7 +139,7 @@ TEST(ExitCommand, AsksWithNoAsDefaultAndDeclineLeavesTheProgramRunning) {
     EXPECT_EQ(shown.box.buttons, MessageButtons::YesNo);
     EXPECT_EQ(shown.box.defaultButton, MessageAnswer::No);
     EXPECT_TRUE(shown.inMessageBox);
-    EXPECT_FALSE(p.world.inMessageBox);
+    EXPECT_FALSE(p.world.inMessageBox());
     EXPECT_EQ(p.shutdown.calls, 0);
 }
 
@@ -174,7 +174,7 @@ struct HelpFixture : ::testing::Test {
         EXPECT_EQ(shown.box.icon, MessageIcon::None);
         EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
         EXPECT_TRUE(shown.inMessageBox);
-        EXPECT_FALSE(p.world.inMessageBox);
+        EXPECT_FALSE(p.world.inMessageBox());
     }
 };
 
@@ -220,7 +220,7 @@ TEST(FirstAlarmOffer, AsksAndAnswersTheUsersChoice) {
     EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Question);
     EXPECT_EQ(p.dialogs.shown[0].box.buttons, MessageButtons::YesNo);
     EXPECT_TRUE(p.dialogs.shown[0].inMessageBox);
-    EXPECT_FALSE(p.world.inMessageBox) << "cleared before the editor opens";
+    EXPECT_FALSE(p.world.inMessageBox()) << "cleared before the editor opens";
 }
 
 // Our own reading of the shipped icons must show what Qt's ico plugin shows.

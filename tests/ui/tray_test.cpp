@@ -47,8 +47,8 @@ TEST_P(RefreshTrayIconTest, ShowsThePictureOfTheFirstRuleThatHoldsAndTheCount) {
     for (int i = 0; i < c.alarms; ++i) {
         p.addAlarm(2030, 1, 1 + i, 9, 0);
     }
-    p.world.suspend = c.suspend;
-    p.world.pendingCount = c.pendingCount;
+    p.world.setSuspended(c.suspend);
+    p.world.ticker().setPendingCount(c.pendingCount);
 
     refreshTrayIcon(p.world, c.active);
 
@@ -106,7 +106,7 @@ TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount)
 }
 
 TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLater) {
-    p.world.pendingCount = 1;
+    p.world.ticker().setPendingCount(1);
     p.addAlarm(2030, 1, 1, 9, 0);
     addTrayIcon(p.world);
     tick();
@@ -261,7 +261,7 @@ struct MouseFixture : ::testing::Test {
 };
 
 TEST_F(MouseFixture, WhileABoxIsOpenAnyButtonOnlyBeeps) {
-    p.world.inMessageBox = true;
+    const AlarmWorld::ModalBoxGuard box(p.world);
     for (int button : {SystemTray::LeftButton, SystemTray::RightButton, SystemTray::MiddleButton}) {
         window.trayMouseUp(button);
     }

@@ -31,7 +31,7 @@ class IniStoreTest : public ::testing::Test {
 protected:
     IniStoreTest() {
         p_.dialogs.world = &world_;
-        world_.contactAddress = u"support@dorvane.example"_s;
+        world_.setContactAddress(u"support@dorvane.example"_s);
     }
 
     TemporaryConfigHome configHome_;
@@ -63,21 +63,21 @@ TEST_F(IniStoreTest, ReadsOfOneBurstShareOneLookAtTheFileALaterReadLooksAgain) {
 
 TEST_F(IniStoreTest, RoundTripKeepsRecordsButTrimsMessagesAndDropsExpired) {
     AlarmRecord plain;
-    plain.year = 2024, plain.month = 3, plain.day = 5, plain.hour = 9, plain.minute = 0;
-    plain.setDisplayFromTrigger();
+    plain.trigger = {2024, 3, 5, 9, 0};
+    plain.display = plain.trigger;
     plain.message = u"  Dentist; bring the letter, please  "_s;
     plain.id = 1;
     AlarmRecord tweaked = plain;
     tweaked.tweak = true, tweaked.important = true, tweaked.triggered = true;
     tweaked.expired = true;
-    tweaked.displayHour = 4;
-    tweaked.repeat = RepeatYearly;
+    tweaked.display.hour = 4;
+    tweaked.repeat = Repeat::Yearly;
     tweaked.message = u"line one\nline two"_s;
     tweaked.id = 2;
     AlarmRecord third = plain;
-    third.repeat = RepeatHourly, third.id = 3;
+    third.repeat = Repeat::Hourly, third.id = 3;
     for (const AlarmRecord& a : {plain, tweaked, third}) {
-        world_.table.append(a);
+        world_.table().append(a);
     }
     ASSERT_TRUE(saveAlarms(world_));
 
@@ -86,25 +86,25 @@ TEST_F(IniStoreTest, RoundTripKeepsRecordsButTrimsMessagesAndDropsExpired) {
     ASSERT_EQ(world_.alarmCount(), 3);
     plain.message = third.message = u"Dentist; bring the letter, please"_s;
     tweaked.expired = false;
-    EXPECT_EQ(world_.table.at(1), plain);
-    EXPECT_EQ(world_.table.at(2), tweaked);
-    EXPECT_EQ(world_.table.at(3), third);
+    EXPECT_EQ(world_.table().at(1), plain);
+    EXPECT_EQ(world_.table().at(2), tweaked);
+    EXPECT_EQ(world_.table().at(3), third);
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 001 Options"_s), u"FFFXX!0!1"_s);
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Options"_s), u"TTTXX!7!2"_s);
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Disp"_s), u"2024/03/05-04:00"_s);
 }
 
 TEST_F(IniStoreTest, SavingNoAlarmsChangesOnlyTheCount) {
-    world_.table.append(AlarmRecord{.year = 2030, .message = u"x"_s, .id = 1});
+    world_.table().append(AlarmRecord{.trigger = {.year = 2030}, .message = u"x"_s, .id = 1});
     ASSERT_TRUE(saveAlarms(world_));
-    world_.table.clear();
+    world_.table().clear();
     ASSERT_TRUE(saveAlarms(world_));
     EXPECT_EQ(ini_.get(kSettings, u"Alarm count"_s), u"0"_s);
     EXPECT_TRUE(ini_.contains(kAlarms, u"Alarm 001 Time"_s));
 }
 
 TEST_F(IniStoreTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheTable) {
-    world_.table.append(AlarmRecord{.year = 2030, .message = u"keep me"_s, .id = 1});
+    world_.table().append(AlarmRecord{.trigger = {.year = 2030}, .message = u"keep me"_s, .id = 1});
     ASSERT_TRUE(saveAlarms(world_));
     const QString folder = configHome_.path() + u"/Dorvane"_s;
     const QByteArray before = [&] {
@@ -118,7 +118,7 @@ TEST_F(IniStoreTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheTable) {
         GTEST_SKIP() << "running as a user who ignores file permissions";
     }
 
-    world_.table.append(AlarmRecord{.year = 2031, .message = u"second"_s, .id = 2});
+    world_.table().append(AlarmRecord{.trigger = {.year = 2031}, .message = u"second"_s, .id = 2});
     EXPECT_FALSE(saveAlarms(world_));
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     const auto& report = p_.dialogs.shown[0];
@@ -149,7 +149,7 @@ TEST_F(IniStoreTest, ASaveThatCannotReachTheFolderIsReportedAndRetried) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    world_.table.append(AlarmRecord{.year = 2030, .message = u"keep me"_s, .id = 1});
+    world_.table().append(AlarmRecord{.trigger = {.year = 2030}, .message = u"keep me"_s, .id = 1});
     EXPECT_FALSE(saveAlarms(world_));
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p_.dialogs.shown[0].box.text.contains(u"Dorvane.ini"_s));
@@ -162,7 +162,8 @@ TEST_F(IniStoreTest, ASaveThatCannotReachTheFolderIsReportedAndRetried) {
 
 TEST_F(IniStoreTest, IndexesAbove999GetWiderKeysAndNeverCollide) {
     for (int i = 1; i <= 1001; ++i) {
-        world_.table.append(AlarmRecord{.year = 2030, .message = QString::number(i), .id = i});
+        world_.table().append(
+            AlarmRecord{.trigger = {.year = 2030}, .message = QString::number(i), .id = i});
     }
     ASSERT_TRUE(saveAlarms(world_));
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 001 Message"_s), u"1"_s);
@@ -170,8 +171,8 @@ TEST_F(IniStoreTest, IndexesAbove999GetWiderKeysAndNeverCollide) {
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 1000 Message"_s), u"1000"_s);
     loadAlarms(world_);
     ASSERT_EQ(world_.alarmCount(), 1001);
-    EXPECT_EQ(world_.table.at(1).message, u"1"_s);
-    EXPECT_EQ(world_.table.at(1001).message, u"1001"_s);
+    EXPECT_EQ(world_.table().at(1).message, u"1"_s);
+    EXPECT_EQ(world_.table().at(1001).message, u"1001"_s);
 }
 
 TEST(AlarmKeyPrefix, KeepsThreeDigitsUpTo999) {
@@ -203,7 +204,7 @@ TEST_P(LoadFaultTest, ReportsTheFaultAndRepairs) {
 
     loadAlarms(p.world);
     ASSERT_EQ(p.world.alarmCount(), 1);
-    const AlarmRecord& a = p.world.table.at(1);
+    const AlarmRecord& a = p.world.table().at(1);
     const QString tail =
         u"\r\nPlease edit this alarm to set the desired alarm time...\r\n\r\nThe message "
         u"provided with this alarm is:\r\n\r\n\tCall home"_s;
@@ -211,17 +212,14 @@ TEST_P(LoadFaultTest, ReportsTheFaultAndRepairs) {
     if (!f.firstLine.isEmpty()) {
         expected << f.firstLine +
                         u", so this alarm will be reset to go off at midnight tonight."_s + tail;
-        EXPECT_EQ(formatStoredTime(a.year, a.month, a.day, a.hour, a.minute),
-                  u"2024/03/01-00:00"_s);
-        EXPECT_EQ(formatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour,
-                                   a.displayMinute),
-                  u"2024/03/01-00:00"_s);
+        EXPECT_EQ(formatStoredTime(a.trigger), u"2024/03/01-00:00"_s);
+        EXPECT_EQ(formatStoredTime(a.display), u"2024/03/01-00:00"_s);
         EXPECT_FALSE(a.tweak);
         EXPECT_EQ(p.dialogs.shown.at(0).box.icon, MessageIcon::Information);
     }
     if (!f.repeatLine.isEmpty()) {
         expected << f.repeatLine + tail;
-        EXPECT_EQ(a.repeat, 0);
+        EXPECT_EQ(a.repeat, Repeat::None);
     }
     EXPECT_EQ(p.dialogs.texts(), expected);
     for (const auto& shown : p.dialogs.shown) {
@@ -352,10 +350,10 @@ TEST(LoadAlarms, AGapInTheKeysIsRepairedNotSkipped) {
     }
     loadAlarms(p.world);
     ASSERT_EQ(p.world.alarmCount(), 3);
-    EXPECT_EQ(p.world.table.at(2).message, u"<this alarm has no message>"_s);
-    EXPECT_EQ(p.world.table.at(2).year, 2025);  // midnight after New Year's Eve
-    EXPECT_EQ(p.world.table.at(2).month, 1);
-    EXPECT_EQ(p.world.table.at(2).day, 1);
+    EXPECT_EQ(p.world.table().at(2).message, u"<this alarm has no message>"_s);
+    EXPECT_EQ(p.world.table().at(2).trigger.year, 2025);  // midnight after New Year's Eve
+    EXPECT_EQ(p.world.table().at(2).trigger.month, 1);
+    EXPECT_EQ(p.world.table().at(2).trigger.day, 1);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     // With no keys at all the display time fails last, so its fault is the one told.
     EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(
@@ -371,12 +369,12 @@ TEST(LoadAlarms, CutsLongMessagesAndReadsOptionsByPosition) {
     p.settings.put(kAlarms, u"Alarm 001 Options"_s, u"TFTXX!3!7"_s);
     p.settings.put(kAlarms, u"Alarm 001 Message"_s, QString(2000, u'x'));
     loadAlarms(p.world);
-    const AlarmRecord& a = p.world.table.at(1);
+    const AlarmRecord& a = p.world.table().at(1);
     EXPECT_EQ(a.message.size(), 1024);
     EXPECT_TRUE(a.important);
     EXPECT_FALSE(a.triggered);
     EXPECT_TRUE(a.tweak);
-    EXPECT_EQ(a.repeat, 3);
+    EXPECT_EQ(a.repeat, Repeat::Weekly);
     EXPECT_EQ(a.id, 7);
 }
 

@@ -37,12 +37,12 @@ TEST(ValidDay, RejectsDayZeroAndDaysPastTheMonth) {
 TEST(TimeReached, IsTrueForThePresentMinuteAtAnySecond) {
     FakePlatform p;
     p.clock.set(2024, 3, 5, 9, 0, 59);
-    EXPECT_TRUE(timeReached(p.world, 2024, 3, 5, 9, 0));
-    EXPECT_TRUE(timeReached(p.world, 2024, 3, 5, 8, 59));
-    EXPECT_TRUE(timeReached(p.world, 2023, 12, 31, 23, 59));
-    EXPECT_FALSE(timeReached(p.world, 2024, 3, 5, 9, 1));
+    EXPECT_TRUE(timeReached(p.world, {2024, 3, 5, 9, 0}));
+    EXPECT_TRUE(timeReached(p.world, {2024, 3, 5, 8, 59}));
+    EXPECT_TRUE(timeReached(p.world, {2023, 12, 31, 23, 59}));
+    EXPECT_FALSE(timeReached(p.world, {2024, 3, 5, 9, 1}));
     // Year first: a later year with earlier fields is still in the future.
-    EXPECT_FALSE(timeReached(p.world, 2025, 1, 1, 0, 0));
+    EXPECT_FALSE(timeReached(p.world, {2025, 1, 1, 0, 0}));
 }
 
 TEST(MarkOverdue, MarksPastAlarmsButNotExpiredOrFutureOnes) {
@@ -54,9 +54,9 @@ TEST(MarkOverdue, MarksPastAlarmsButNotExpiredOrFutureOnes) {
     p.addAlarm(2024, 3, 5, 9, 0).triggered = true;
 
     EXPECT_EQ(markOverdue(p.world), 2);
-    EXPECT_TRUE(p.world.table.at(1).triggered);
-    EXPECT_FALSE(p.world.table.at(2).triggered);
-    EXPECT_FALSE(p.world.table.at(3).triggered);
+    EXPECT_TRUE(p.world.table().at(1).triggered);
+    EXPECT_FALSE(p.world.table().at(2).triggered);
+    EXPECT_FALSE(p.world.table().at(3).triggered);
     EXPECT_EQ(p.settings.commits, 0);
 }
 
@@ -71,7 +71,7 @@ protected:
     }
     QStringList messages() const {
         QStringList list;
-        for (const AlarmRecord& a : p_.world.table) {
+        for (const AlarmRecord& a : p_.world.table()) {
             list << a.trimmedMessage() + u'#' + QString::number(a.id);
         }
         return list;
@@ -94,8 +94,8 @@ TEST_F(DeleteAlarmTest, RemovingTheFirstRenumbersTheRestAndSaves) {
     EXPECT_EQ(question.box.text, u"Are you sure you wish to delete this alarm?"_s);
     EXPECT_EQ(question.box.defaultButton, MessageAnswer::No);
     EXPECT_TRUE(question.inMessageBox);
-    EXPECT_FALSE(p_.world.suspend);
-    EXPECT_FALSE(p_.world.inMessageBox);
+    EXPECT_FALSE(p_.world.suspended());
+    EXPECT_FALSE(p_.world.inMessageBox());
 }
 
 TEST_F(DeleteAlarmTest, RemovingTheLastMovesNothing) {
@@ -109,7 +109,7 @@ TEST_F(DeleteAlarmTest, DecliningLeavesTableAndStoreAlone) {
     EXPECT_FALSE(deleteAlarm(p_.world, 2, false));
     EXPECT_EQ(p_.world.alarmCount(), 3);
     EXPECT_EQ(p_.settings.values, stored_);
-    EXPECT_FALSE(p_.world.suspend);
+    EXPECT_FALSE(p_.world.suspended());
     EXPECT_EQ(p_.tray.iconName(), u"alarm_waiting.ico"_s);
 }
 

@@ -38,7 +38,7 @@ struct TwoYears : ::testing::Test {
 
     void SetUp() override {
         p.clock.set(2009, 7, 26, 8, 0);
-        p.world.tweak = {.enabled = true, .hours = -5, .caption = u"Halifax"_s};
+        p.world.setTweak(TimeZoneTweak(-5, u"Halifax"_s));
         p.addAlarm(2010, 1, 3, 10, 0, u"New year call"_s);
         tweaked(p.addAlarm(2009, 7, 26, 14, 30, u"  Dentist  "_s));
         p.addAlarm(2009, 7, 26, 17, 5, u"Call home"_s).expired = true;
@@ -47,13 +47,14 @@ struct TwoYears : ::testing::Test {
     }
     static void tweaked(AlarmRecord& r) {
         r.tweak = true;
-        const QDateTime shown =
-            QDateTime(QDate(r.year, r.month, r.day), QTime(r.hour, r.minute)).addSecs(-5 * 3600);
-        r.displayYear = shown.date().year();
-        r.displayMonth = shown.date().month();
-        r.displayDay = shown.date().day();
-        r.displayHour = shown.time().hour();
-        r.displayMinute = shown.time().minute();
+        const QDateTime shown = QDateTime(QDate(r.trigger.year, r.trigger.month, r.trigger.day),
+                                          QTime(r.trigger.hour, r.trigger.minute))
+                                    .addSecs(-5 * 3600);
+        r.display.year = shown.date().year();
+        r.display.month = shown.date().month();
+        r.display.day = shown.date().day();
+        r.display.hour = shown.time().hour();
+        r.display.minute = shown.time().minute();
     }
 };
 
@@ -99,7 +100,7 @@ TEST_F(TwoYears, ActualFormGroupsByTriggerTimeAndDropsTheExpiredMark) {
 }
 
 TEST_F(TwoYears, WithoutTheTweakAlarmTextsHaveOneSpaceBeforeTheMessage) {
-    p.world.tweak = {};
+    p.world.setTweak(TimeZoneTweak());
     const AlarmTreeNodes tree = buildTreeNodes(p.world, TreeForm::OnScreen, english);
     QStringList alarms;
     for (const TreeNode& n : tree.nodes) {
@@ -134,7 +135,7 @@ TEST(SortedAlarmIndices, OrdersByYearMonthDayHourMinuteKeepingTiesInTableOrder) 
     p.addAlarm(2024, 5, 1, 0, 59);     // 4: same minute as 1
     p.addAlarm(2024, 4, 30, 23, 0);    // 5
     p.addAlarm(2024, 5, 1, 0, 59);     // 6: same minute as 1
-    EXPECT_EQ(sortedAlarmIndices(p.world.table, TreeForm::OnScreen),
+    EXPECT_EQ(sortedAlarmIndices(p.world.table(), TreeForm::OnScreen),
               (std::vector<int>{2, 5, 1, 4, 6, 3}));
 }
 

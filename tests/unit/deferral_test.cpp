@@ -19,21 +19,20 @@ struct When {
 };
 
 QString stored(const When& w) {
-    return formatStoredTime(w.year, w.month, w.day, w.hour, w.minute);
+    return formatStoredTime({w.year, w.month, w.day, w.hour, w.minute});
 }
 
 QString triggerOf(const AlarmRecord& a) {
-    return formatStoredTime(a.year, a.month, a.day, a.hour, a.minute);
+    return formatStoredTime(a.trigger);
 }
 QString displayOf(const AlarmRecord& a) {
-    return formatStoredTime(a.displayYear, a.displayMonth, a.displayDay, a.displayHour,
-                            a.displayMinute);
+    return formatStoredTime(a.display);
 }
 
 class Deferral : public ::testing::Test {
 protected:
-    Deferral() { p_.world.views = &views_; }
-    AlarmRecord& add(const When& w, int repeat = RepeatNone) {
+    Deferral() { p_.world.setViews(&views_); }
+    AlarmRecord& add(const When& w, Repeat repeat = Repeat::None) {
         return p_.addAlarm(w.year, w.month, w.day, w.hour, w.minute, u"Dentist"_s, repeat);
     }
     QString storedTime(int index = 1) const {
@@ -57,7 +56,7 @@ TEST_P(DeferralTable, MovesTheTriggerTimeAndSavesIt) {
     const DeferCase& c = GetParam();
     add(c.from);
     deferAlarm(p_.world, 1, c.minutes, c.days, true);
-    const AlarmRecord& a = p_.world.table.at(1);
+    const AlarmRecord& a = p_.world.table().at(1);
     EXPECT_EQ(triggerOf(a), stored(c.to));
     EXPECT_EQ(displayOf(a), stored(c.to));
     EXPECT_EQ(storedTime(), stored(c.to));
@@ -104,7 +103,7 @@ TEST_P(WeekdayTable, MovesToTheNextWeekdayKeepingHourAndMinute) {
     p_.clock.set(c.today.year, c.today.month, c.today.day, c.today.hour, c.today.minute);
     add({2019, 7, 15, 6, 45});  // its former date does not matter
     deferAlarm(p_.world, 1, 0, c.days, true);
-    EXPECT_EQ(triggerOf(p_.world.table.at(1)), stored(c.to));
+    EXPECT_EQ(triggerOf(p_.world.table().at(1)), stored(c.to));
     EXPECT_EQ(storedTime(), stored(c.to));
 }
 
@@ -139,14 +138,14 @@ TEST_F(Deferral, EveryMenuCommandDefersTheSelectedAlarmWithNotice) {
     ASSERT_EQ(expected.size(), kDeferralCommands.size());
     for (size_t i = 0; i < kDeferralCommands.size(); ++i) {
         const DeferralCommand& command = kDeferralCommands[i];
-        p_.world.table.clear();
+        p_.world.table().clear();
         views_.notices.clear();
         AlarmRecord& a = add({2024, 3, 5, 8, 0});
         a.triggered = true;
         a.important = true;
         deferAlarm(p_.world, alarmIndexFromNodeId(u"alarm_1"_s), command.minutes, command.days,
                    true);
-        const AlarmRecord& after = p_.world.table.at(1);
+        const AlarmRecord& after = p_.world.table().at(1);
         EXPECT_EQ(triggerOf(after), stored(expected[i])) << command.name;
         EXPECT_EQ(views_.notices.size(), 1) << command.name;
         // A deferral from the menu touches no flag.
@@ -216,7 +215,7 @@ TEST_F(Deferral, PastYear2100MustAbortAndKeepsTheStoredTime) {
     EXPECT_TRUE(box.inMessageBox);
     EXPECT_EQ(p_.settings.commits, commits);
     EXPECT_EQ(storedTime(), u"2100/06/15-07:00"_s);
-    EXPECT_EQ(triggerOf(p_.world.table.at(1)), u"2100/06/15-07:00"_s);
+    EXPECT_EQ(triggerOf(p_.world.table().at(1)), u"2100/06/15-07:00"_s);
     EXPECT_TRUE(views_.notices.isEmpty());
 }
 
@@ -227,20 +226,16 @@ TEST_F(Deferral, ShutdownThatReturnsStillStoresNothing) {
         int calls = 0;
     } returning;
     AlarmWorld world(Platform{p_.clock, p_.settings, p_.dialogs, returning, p_.sound, p_.tray});
-    world.views = &views_;
-    world.table = p_.world.table;
+    world.setViews(&views_);
+    world.table() = p_.world.table();
     AlarmRecord a;
-    a.year = 2100;
-    a.month = 12;
-    a.day = 31;
-    a.hour = 23;
-    a.minute = 58;
-    a.setDisplayFromTrigger();
-    world.table.append(a);
+    a.trigger = {2100, 12, 31, 23, 58};
+    a.display = a.trigger;
+    world.table().append(a);
     deferAlarm(world, 1, 5, 0, true);
     EXPECT_EQ(returning.calls, 1);
     EXPECT_EQ(p_.settings.commits, 0);
-    EXPECT_EQ(triggerOf(world.table.at(1)), u"2100/12/31-23:58"_s);
+    EXPECT_EQ(triggerOf(world.table().at(1)), u"2100/12/31-23:58"_s);
     EXPECT_TRUE(views_.notices.isEmpty());
 }
 
@@ -255,7 +250,7 @@ TEST_F(Deferral, SettleCarriesWhatIsInTheTable) {
 
 TEST_F(Deferral, HourlyRemindedInItsMinuteAdvancesOnce) {
     p_.clock.set(2024, 3, 5, 10, 0, 30);
-    AlarmRecord& a = add({2024, 3, 5, 10, 0}, RepeatHourly);
+    AlarmRecord& a = add({2024, 3, 5, 10, 0}, Repeat::Hourly);
     a.triggered = true;
     autoDefer(p_.world, 1);
     EXPECT_EQ(triggerOf(a), u"2024/03/05-11:00"_s);
@@ -268,7 +263,7 @@ TEST_F(Deferral, HourlyRemindedInItsMinuteAdvancesOnce) {
 
 TEST_F(Deferral, HourlyDealtWithLateAdvancesPastThePresent) {
     p_.clock.set(2024, 3, 5, 12, 30);
-    AlarmRecord& a = add({2024, 3, 5, 10, 0}, RepeatHourly);
+    AlarmRecord& a = add({2024, 3, 5, 10, 0}, Repeat::Hourly);
     autoDefer(p_.world, 1);
     EXPECT_EQ(triggerOf(a), u"2024/03/05-13:00"_s);
     EXPECT_EQ(p_.settings.commits, 1);
@@ -277,7 +272,7 @@ TEST_F(Deferral, HourlyDealtWithLateAdvancesPastThePresent) {
 
 TEST_F(Deferral, HourlyMissedForAYearIsSavedOnceWithOneNotice) {
     p_.clock.set(2024, 3, 5, 8, 30);
-    AlarmRecord& a = add({2023, 3, 5, 8, 0}, RepeatHourly);
+    AlarmRecord& a = add({2023, 3, 5, 8, 0}, Repeat::Hourly);
     a.triggered = true;
     views_.listShown = true;
     autoDefer(p_.world, 1);
@@ -293,7 +288,7 @@ TEST_F(Deferral, HourlyMissedForAYearIsSavedOnceWithOneNotice) {
 
 struct RepeatCase {
     const char* name;
-    int repeat;
+    Repeat repeat;
     When from;
     When to;
 };
@@ -305,31 +300,32 @@ TEST_P(AutoDeferTable, AdvancesByTheRepeatUntilTheFuture) {
     p_.clock.set(2024, 3, 5, 9, 0);
     add(c.from, c.repeat);
     autoDefer(p_.world, 1);
-    EXPECT_EQ(triggerOf(p_.world.table.at(1)), stored(c.to));
+    EXPECT_EQ(triggerOf(p_.world.table().at(1)), stored(c.to));
     EXPECT_EQ(p_.settings.commits, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRepeatCode, AutoDeferTable,
-    ::testing::Values(RepeatCase{"Hourly", 1, {2024, 3, 5, 9, 0}, {2024, 3, 5, 10, 0}},
-                      RepeatCase{"DailyMissedThreeDays", 2, {2024, 3, 2, 7, 0}, {2024, 3, 6, 7, 0}},
-                      RepeatCase{"Weekly", 3, {2024, 2, 27, 9, 0}, {2024, 3, 12, 9, 0}},
-                      RepeatCase{"Fortnightly", 4, {2024, 2, 20, 8, 0}, {2024, 3, 19, 8, 0}},
-                      RepeatCase{"Monthly", 5, {2024, 1, 31, 7, 0}, {2024, 4, 2, 7, 0}},
-                      RepeatCase{"Quarterly", 6, {2023, 11, 30, 7, 0}, {2024, 6, 1, 7, 0}},
-                      RepeatCase{"Yearly", 7, {2023, 3, 5, 9, 0}, {2025, 3, 5, 9, 0}}),
+    ::testing::Values(
+        RepeatCase{"Hourly", Repeat::Hourly, {2024, 3, 5, 9, 0}, {2024, 3, 5, 10, 0}},
+        RepeatCase{"DailyMissedThreeDays", Repeat::Daily, {2024, 3, 2, 7, 0}, {2024, 3, 6, 7, 0}},
+        RepeatCase{"Weekly", Repeat::Weekly, {2024, 2, 27, 9, 0}, {2024, 3, 12, 9, 0}},
+        RepeatCase{"Fortnightly", Repeat::Fortnightly, {2024, 2, 20, 8, 0}, {2024, 3, 19, 8, 0}},
+        RepeatCase{"Monthly", Repeat::Monthly, {2024, 1, 31, 7, 0}, {2024, 4, 2, 7, 0}},
+        RepeatCase{"Quarterly", Repeat::Quarterly, {2023, 11, 30, 7, 0}, {2024, 6, 1, 7, 0}},
+        RepeatCase{"Yearly", Repeat::Yearly, {2023, 3, 5, 9, 0}, {2025, 3, 5, 9, 0}}),
     [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Deferral, YearlyIn2100MustAbortAndKeepsTheStoredTime) {
     p_.clock.set(2100, 6, 15, 9, 0);
-    add({2100, 6, 15, 9, 0}, RepeatYearly);
+    add({2100, 6, 15, 9, 0}, Repeat::Yearly);
     ASSERT_TRUE(saveAlarms(p_.world));
     EXPECT_THROW(autoDefer(p_.world, 1), ShutdownCalled);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p_.dialogs.shown[0].box.text.startsWith(
         u"MustAbort: Alarm date is later than 2100, can't do it!\r\n"_s));
     EXPECT_EQ(storedTime(), u"2100/06/15-09:00"_s);
-    EXPECT_EQ(triggerOf(p_.world.table.at(1)), u"2100/06/15-09:00"_s);
+    EXPECT_EQ(triggerOf(p_.world.table().at(1)), u"2100/06/15-09:00"_s);
     EXPECT_EQ(p_.settings.commits, 1);  // only the save above
 }
 
@@ -346,7 +342,7 @@ TEST_F(Deferral, AutoDeferWithoutRepeatMustAbort) {
 }
 
 TEST_F(Deferral, AutoDeferWithUnknownRepeatMustAbort) {
-    add({2024, 3, 5, 8, 0}, 9);
+    add({2024, 3, 5, 8, 0}, static_cast<Repeat>(9));
     EXPECT_THROW(autoDefer(p_.world, 1), ShutdownCalled);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     EXPECT_EQ(p_.dialogs.shown[0].box.text, u"MustAbort: Auto-defer option unknown, is '9'."_s);

@@ -16,7 +16,7 @@ namespace {
 class Missed : public ::testing::Test {
 protected:
     Missed() {
-        p_.world.views = &views_;
+        p_.world.setViews(&views_);
         p_.clock.set(2024, 3, 5, 9, 0, 30);
         p_.dialogs.onShow = [this](const MessageBox&) { trayAtBoxes_ << p_.tray.iconName(); };
     }
@@ -26,7 +26,7 @@ protected:
         if (n > 0) {
             reviewMissed(p_.world, n);
         }
-        for (AlarmRecord& a : p_.world.table) {
+        for (AlarmRecord& a : p_.world.table()) {
             a.triggered = false;
         }
     }
@@ -79,11 +79,7 @@ TEST_F(Missed, LongMessageIsCutAt32CharactersWithMark) {
 
 TEST_F(Missed, ShortMessageShowsWhole) {
     AlarmRecord a;
-    a.year = 2024;
-    a.month = 3;
-    a.day = 4;
-    a.hour = 8;
-    a.minute = 7;
+    a.trigger = {2024, 3, 4, 8, 7};
     a.message = u"Twenty chars exactly"_s + QString(30, u' ');
     ASSERT_EQ(a.trimmedMessage().size(), 20);
     EXPECT_EQ(missedAlarmDescription(a),
@@ -102,17 +98,17 @@ TEST_F(Missed, Exactly32CharactersHasNoMark) {
 TEST_F(Missed, DecliningMarksThemExpiredAndSavesNothing) {
     p_.addAlarm(2024, 3, 4, 8, 0, u"One"_s);
     p_.addAlarm(2024, 3, 6, 8, 0, u"Future"_s);
-    p_.addAlarm(2024, 3, 1, 8, 0, u"Two"_s, RepeatDaily);
+    p_.addAlarm(2024, 3, 1, 8, 0, u"Two"_s, Repeat::Daily);
     p_.dialogs.answers = {MessageAnswer::No};
     startUp();
     EXPECT_EQ(p_.dialogs.shown.size(), 1u);
     ASSERT_EQ(p_.world.alarmCount(), 3);
-    EXPECT_TRUE(p_.world.table.at(1).expired);
-    EXPECT_FALSE(p_.world.table.at(2).expired);
-    EXPECT_TRUE(p_.world.table.at(3).expired);
-    EXPECT_EQ(p_.world.table.at(3).day, 1);
+    EXPECT_TRUE(p_.world.table().at(1).expired);
+    EXPECT_FALSE(p_.world.table().at(2).expired);
+    EXPECT_TRUE(p_.world.table().at(3).expired);
+    EXPECT_EQ(p_.world.table().at(3).trigger.day, 1);
     EXPECT_EQ(p_.settings.commits, 0);
-    EXPECT_EQ(p_.world.pendingCount, 0);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
     EXPECT_EQ(p_.tray.iconName(), u"alarm_waiting.ico"_s);
     // An expired alarm is never marked overdue again in this run.
     EXPECT_EQ(markOverdue(p_.world), 0);
@@ -134,14 +130,14 @@ TEST_F(Missed, AcceptedDeletionsOfTwoAndFiveLeaveTheOthersRenumbered) {
     ASSERT_EQ(p_.world.alarmCount(), 4);
     const QStringList expected{u"A"_s, u"C"_s, u"D"_s, u"F"_s};
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(p_.world.table.at(i).trimmedMessage(), expected[i - 1]);
-        EXPECT_EQ(p_.world.table.at(i).id, i);
+        EXPECT_EQ(p_.world.table().at(i).trimmedMessage(), expected[i - 1]);
+        EXPECT_EQ(p_.world.table().at(i).id, i);
         EXPECT_EQ(p_.settings.get(kAlarmsSection, alarmKeyPrefix(i) + u"Message"_s),
                   expected[i - 1]);
     }
     EXPECT_EQ(p_.settings.get(kSettingsSection, u"Alarm count"_s), u"4"_s);
     EXPECT_EQ(views_.treeBuilds, 1);
-    EXPECT_EQ(p_.world.pendingCount, 0);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
 }
 
 TEST_F(Missed, DeclinedDeletionKeepsTheAlarmForTheCatchUp) {
@@ -149,14 +145,14 @@ TEST_F(Missed, DeclinedDeletionKeepsTheAlarmForTheCatchUp) {
     p_.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::No};
     startUp();
     ASSERT_EQ(p_.world.alarmCount(), 1);
-    EXPECT_FALSE(p_.world.table.at(1).expired);
-    EXPECT_FALSE(p_.world.table.at(1).triggered);
+    EXPECT_FALSE(p_.world.table().at(1).expired);
+    EXPECT_FALSE(p_.world.table().at(1).triggered);
     EXPECT_EQ(p_.settings.commits, 0);
 }
 
 TEST_F(Missed, DailyMissedThreeDaysIsAdvancedToTomorrowWithOneNotice) {
     p_.clock.set(2024, 3, 5, 9, 0, 12);
-    p_.addAlarm(2024, 3, 2, 7, 0, u"Walk the dog"_s, RepeatDaily).triggered = true;
+    p_.addAlarm(2024, 3, 2, 7, 0, u"Walk the dog"_s, Repeat::Daily).triggered = true;
     p_.dialogs.answers = {MessageAnswer::Yes};
     startUp();
     ASSERT_EQ(p_.dialogs.shown.size(), 2u);
@@ -170,12 +166,12 @@ TEST_F(Missed, DailyMissedThreeDaysIsAdvancedToTomorrowWithOneNotice) {
     EXPECT_EQ(p_.settings.get(kAlarmsSection, u"Alarm 001 Options"_s), u"FFFXX!2!1"_s);
     EXPECT_EQ(views_.notices, QStringList{u"Alarm deferred until 2024/03/06,\r\nat 07:00"_s});
     EXPECT_EQ(p_.settings.commits, 1);
-    EXPECT_FALSE(p_.world.table.at(1).triggered);
+    EXPECT_FALSE(p_.world.table().at(1).triggered);
 }
 
 TEST_F(Missed, HourlyMissedForAYearIsAdvancedWithOneSave) {
     p_.clock.set(2024, 3, 5, 9, 30, 0);
-    p_.addAlarm(2023, 3, 5, 9, 0, u"Stretch"_s, RepeatHourly);
+    p_.addAlarm(2023, 3, 5, 9, 0, u"Stretch"_s, Repeat::Hourly);
     p_.dialogs.answers = {MessageAnswer::Yes};
     startUp();
     EXPECT_EQ(storedTime(), u"2024/03/05-10:00"_s);
@@ -185,17 +181,17 @@ TEST_F(Missed, HourlyMissedForAYearIsAdvancedWithOneSave) {
 
 TEST_F(Missed, MixedReviewAdvancesRepeatingAndDeletesMarkedOneOffs) {
     p_.addAlarm(2024, 3, 4, 8, 0, u"One-off"_s);
-    p_.addAlarm(2024, 3, 4, 8, 30, u"Weekly"_s, RepeatWeekly);
+    p_.addAlarm(2024, 3, 4, 8, 30, u"Weekly"_s, Repeat::Weekly);
     p_.addAlarm(2024, 3, 4, 9, 0, u"Another one-off"_s);
     // Review yes; delete the first; (OK for the weekly); keep the third.
     p_.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Ok,
                           MessageAnswer::No};
     startUp();
     ASSERT_EQ(p_.world.alarmCount(), 2);
-    EXPECT_EQ(p_.world.table.at(1).trimmedMessage(), u"Weekly"_s);
+    EXPECT_EQ(p_.world.table().at(1).trimmedMessage(), u"Weekly"_s);
     EXPECT_EQ(storedTime(1), u"2024/03/11-08:30"_s);
-    EXPECT_EQ(p_.world.table.at(2).trimmedMessage(), u"Another one-off"_s);
-    for (const AlarmRecord& a : p_.world.table) {
+    EXPECT_EQ(p_.world.table().at(2).trimmedMessage(), u"Another one-off"_s);
+    for (const AlarmRecord& a : p_.world.table()) {
         EXPECT_FALSE(a.triggered);
         EXPECT_FALSE(a.expired);
     }

@@ -17,18 +17,18 @@ namespace {
 class Reminder : public ::testing::Test {
 protected:
     Reminder() {
-        p_.world.views = &views_;
+        p_.world.setViews(&views_);
         views_.onReminder = [this](const ReminderRequest&) {
-            inmsgboxDuringReminder_ = p_.world.inMessageBox;
+            inmsgboxDuringReminder_ = p_.world.inMessageBox();
             trayDuringReminder_ = p_.tray.iconName();
         };
     }
     // An alarm due now, marked as the due check marks it.
     AlarmRecord& due(int hour, int minute, const QString& message = u"Dentist"_s,
-                     int repeat = RepeatNone) {
+                     Repeat repeat = Repeat::None) {
         AlarmRecord& a = p_.addAlarm(2024, 3, 5, hour, minute, message, repeat);
         a.triggered = true;
-        p_.world.pendingCount = markOverdue(p_.world);
+        p_.world.ticker().setPendingCount(markOverdue(p_.world));
         return a;
     }
     QString storedTime(int index = 1) const {
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Reminder, ShowsTheMessageInTheWindowWithBeepAndActiveTray) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
-    due(8, 0, u"  Take the cake out  "_s, RepeatDaily);
+    due(8, 0, u"  Take the cake out  "_s, Repeat::Daily);
     views_.listShown = true;
     showReminder(p_.world);
     ASSERT_EQ(views_.reminders.size(), 1u);
@@ -52,11 +52,11 @@ TEST_F(Reminder, ShowsTheMessageInTheWindowWithBeepAndActiveTray) {
     EXPECT_EQ(r.caption, u"Meep! Meep! Meep!"_s);
     EXPECT_EQ(r.text, u"Take the cake out"_s);
     EXPECT_FALSE(r.important);
-    EXPECT_EQ(r.repeat, RepeatDaily);
+    EXPECT_EQ(r.repeat, Repeat::Daily);
     EXPECT_EQ(p_.sound.reminderBeeps, 1);
     EXPECT_EQ(p_.sound.importantReminderBeeps, 0);
     EXPECT_TRUE(inmsgboxDuringReminder_);
-    EXPECT_FALSE(p_.world.inMessageBox);
+    EXPECT_FALSE(p_.world.inMessageBox());
     EXPECT_EQ(trayDuringReminder_, u"alarm_active.ico"_s);
     EXPECT_FALSE(views_.listShown);  // the new style hides the list
     EXPECT_EQ(p_.tray.iconName(), u"alarm_waiting.ico"_s);
@@ -80,11 +80,11 @@ TEST_F(Reminder, AcceptDeletesAOneOffAlarm) {
     views_.answers.push_back({});
     showReminder(p_.world);
     ASSERT_EQ(p_.world.alarmCount(), 1);
-    EXPECT_EQ(p_.world.table.at(1).trimmedMessage(), u"Tomorrow"_s);
-    EXPECT_EQ(p_.world.table.at(1).id, 1);
+    EXPECT_EQ(p_.world.table().at(1).trimmedMessage(), u"Tomorrow"_s);
+    EXPECT_EQ(p_.world.table().at(1).id, 1);
     EXPECT_EQ(p_.settings.get(kSettingsSection, u"Alarm count"_s), u"1"_s);
     EXPECT_EQ(storedTime(), u"2024/03/06-08:00"_s);
-    EXPECT_EQ(p_.world.pendingCount, 0);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
     EXPECT_TRUE(views_.notices.isEmpty());
 }
 
@@ -98,15 +98,15 @@ TEST_F(Reminder, ClosingTheWindowCountsAsAccept) {
 
 TEST_F(Reminder, AcceptAdvancesARepeatingAlarm) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
-    due(8, 0, u"Pills"_s, RepeatDaily);
+    due(8, 0, u"Pills"_s, Repeat::Daily);
     showReminder(p_.world);
     ASSERT_EQ(p_.world.alarmCount(), 1);
-    const AlarmRecord& a = p_.world.table.at(1);
-    EXPECT_EQ(formatStoredTime(a.year, a.month, a.day, a.hour, a.minute), u"2024/03/06-08:00"_s);
+    const AlarmRecord& a = p_.world.table().at(1);
+    EXPECT_EQ(formatStoredTime(a.trigger), u"2024/03/06-08:00"_s);
     EXPECT_FALSE(a.triggered);
     EXPECT_EQ(storedTime(), u"2024/03/06-08:00"_s);
     EXPECT_EQ(views_.notices, QStringList{u"Alarm deferred until 2024/03/06,\r\nat 08:00"_s});
-    EXPECT_EQ(p_.world.pendingCount, 0);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
 }
 
 TEST_F(Reminder, SnoozeDefersFiveMinutesWithNotice) {
@@ -115,18 +115,18 @@ TEST_F(Reminder, SnoozeDefersFiveMinutesWithNotice) {
     views_.answers.push_back({.snooze = true});
     showReminder(p_.world);
     ASSERT_EQ(p_.world.alarmCount(), 1);
-    const AlarmRecord& a = p_.world.table.at(1);
-    EXPECT_EQ(a.hour, 8);
-    EXPECT_EQ(a.minute, 5);
+    const AlarmRecord& a = p_.world.table().at(1);
+    EXPECT_EQ(a.trigger.hour, 8);
+    EXPECT_EQ(a.trigger.minute, 5);
     EXPECT_FALSE(a.triggered);
     EXPECT_EQ(storedTime(), u"2024/03/05-08:05"_s);
     EXPECT_EQ(views_.notices, QStringList{u"Alarm deferred until 2024/03/05,\r\nat 08:05"_s});
-    EXPECT_EQ(p_.world.pendingCount, 0);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
 }
 
 TEST_F(Reminder, SnoozeOfARepeatingAlarmDefersItToo) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
-    due(8, 0, u"Pills"_s, RepeatDaily);
+    due(8, 0, u"Pills"_s, Repeat::Daily);
     views_.answers.push_back({.snooze = true});
     showReminder(p_.world);
     EXPECT_EQ(storedTime(), u"2024/03/05-08:05"_s);
@@ -142,8 +142,8 @@ TEST_F(Reminder, SnoozedLateTheAlarmReturnsOnTheNextTickAsLate) {
     ASSERT_EQ(views_.reminders.size(), 1u);
     EXPECT_EQ(views_.reminders[0].text, u"Alarm originally set for 8:00:\r\n\r\nDentist"_s);
     EXPECT_EQ(views_.notices, QStringList{u"Alarm deferred until 2024/03/05,\r\nat 08:05"_s});
-    EXPECT_TRUE(p_.world.table.at(1).triggered);
-    EXPECT_EQ(p_.world.pendingCount, 1);
+    EXPECT_TRUE(p_.world.table().at(1).triggered);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
     EXPECT_EQ(p_.tray.iconName(), u"alarm_pending.ico"_s);
     p_.clock.advanceSeconds(1);
     alarmTick(p_.world, hooks);
@@ -153,7 +153,7 @@ TEST_F(Reminder, SnoozedLateTheAlarmReturnsOnTheNextTickAsLate) {
 
 TEST_F(Reminder, DeleteRemovesARepeatingAlarm) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
-    due(8, 0, u"Pills"_s, RepeatHourly);
+    due(8, 0, u"Pills"_s, Repeat::Hourly);
     views_.answers.push_back({.remove = true});
     showReminder(p_.world);
     EXPECT_EQ(p_.world.alarmCount(), 0);
@@ -177,14 +177,14 @@ TEST_F(Reminder, LateByAnHourSameMinuteIsLateToo) {
 }
 
 TEST_F(Reminder, AutoRepeatNotes) {
-    EXPECT_EQ(autoRepeatNote(1), u"(alarm will autorepeat in an hour)"_s);
-    EXPECT_EQ(autoRepeatNote(2), u"(alarm will autorepeat in a day)"_s);
-    EXPECT_EQ(autoRepeatNote(3), u"(alarm will autorepeat in a week)"_s);
-    EXPECT_EQ(autoRepeatNote(4), u"(alarm will autorepeat in 2 weeks)"_s);
-    EXPECT_EQ(autoRepeatNote(5), u"(alarm will autorepeat in a month)"_s);
-    EXPECT_EQ(autoRepeatNote(6), u"(alarm will autorepeat in 3 months)"_s);
-    EXPECT_EQ(autoRepeatNote(7), u"(alarm will autorepeat in a year)"_s);
-    EXPECT_TRUE(autoRepeatNote(0).isEmpty());
+    EXPECT_EQ(autoRepeatNote(Repeat::Hourly), u"(alarm will autorepeat in an hour)"_s);
+    EXPECT_EQ(autoRepeatNote(Repeat::Daily), u"(alarm will autorepeat in a day)"_s);
+    EXPECT_EQ(autoRepeatNote(Repeat::Weekly), u"(alarm will autorepeat in a week)"_s);
+    EXPECT_EQ(autoRepeatNote(Repeat::Fortnightly), u"(alarm will autorepeat in 2 weeks)"_s);
+    EXPECT_EQ(autoRepeatNote(Repeat::Monthly), u"(alarm will autorepeat in a month)"_s);
+    EXPECT_EQ(autoRepeatNote(Repeat::Quarterly), u"(alarm will autorepeat in 3 months)"_s);
+    EXPECT_EQ(autoRepeatNote(Repeat::Yearly), u"(alarm will autorepeat in a year)"_s);
+    EXPECT_TRUE(autoRepeatNote(Repeat::None).isEmpty());
 }
 
 TEST_F(Reminder, DeletingTheLastAlarmHidesAVisibleList) {
@@ -228,7 +228,7 @@ TEST_F(Reminder, OldStyleUsesAMessageBoxAndCountsAsAccept) {
 TEST_F(Reminder, OldStyleImportantRepeatingIsAdvanced) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     oldStyle();
-    due(8, 0, u"Pills"_s, RepeatWeekly).important = true;
+    due(8, 0, u"Pills"_s, Repeat::Weekly).important = true;
     showReminder(p_.world);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     EXPECT_EQ(p_.dialogs.shown[0].box.title, u"Meep! Meep! Meep! [IMPORTANT alarm]"_s);
@@ -240,23 +240,23 @@ TEST_F(Reminder, OldStyleImportantRepeatingIsAdvanced) {
 TEST_F(Reminder, NothingHappensWhileSuspendOrInMsgBox) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0);
-    p_.world.suspend = true;
+    p_.world.setSuspended(true);
     showReminder(p_.world);
-    p_.world.suspend = false;
-    p_.world.inMessageBox = true;
+    p_.world.setSuspended(false);
+    const AlarmWorld::ModalBoxGuard box(p_.world);
     showReminder(p_.world);
     EXPECT_TRUE(views_.reminders.empty());
-    EXPECT_EQ(p_.world.pendingCount, 1);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
     EXPECT_TRUE(p_.tray.calls.empty());
 }
 
 TEST_F(Reminder, NoTriggeredAlarmOnlyRecountsAndRefreshes) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     p_.addAlarm(2024, 3, 6, 8, 0);
-    p_.world.pendingCount = 1;
+    p_.world.ticker().setPendingCount(1);
     showReminder(p_.world);
     EXPECT_TRUE(views_.reminders.empty());
-    EXPECT_EQ(p_.world.pendingCount, 0);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
     EXPECT_EQ(p_.tray.iconName(), u"alarm_waiting.ico"_s);
 }
 
@@ -268,7 +268,7 @@ TEST_F(Reminder, TheLowestTriggeredIndexComesFirst) {
     showReminder(p_.world);
     ASSERT_EQ(views_.reminders.size(), 1u);
     EXPECT_EQ(views_.reminders[0].text, u"First"_s);
-    EXPECT_EQ(p_.world.pendingCount, 1);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
 }
 
 }  // namespace

@@ -39,19 +39,19 @@ class SettingsFile : public ::testing::Test {
 protected:
     SettingsFile() {
         p_.dialogs.world = &world_;
-        world_.contactAddress = u"support@dorvane.example"_s;
+        world_.setContactAddress(u"support@dorvane.example"_s);
     }
     void addAlarm(const QString& message) {
         AlarmRecord alarm;
-        alarm.year = 2030, alarm.month = 3, alarm.day = 5, alarm.hour = 9, alarm.minute = 30;
-        alarm.setDisplayFromTrigger();
+        alarm.trigger = {2030, 3, 5, 9, 30};
+        alarm.display = alarm.trigger;
         alarm.message = message;
         alarm.id = world_.alarmCount() + 1;
-        world_.table.append(alarm);
+        world_.table().append(alarm);
     }
     QStringList messages() const {
         QStringList list;
-        for (const AlarmRecord& alarm : world_.table) {
+        for (const AlarmRecord& alarm : world_.table()) {
             list << alarm.trimmedMessage();
         }
         return list;

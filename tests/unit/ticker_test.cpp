@@ -15,13 +15,13 @@ namespace {
 class Ticker : public ::testing::Test {
 protected:
     Ticker() {
-        p_.world.views = &views_;
+        p_.world.setViews(&views_);
         hooks_.everyMinute = [this] { calls_ << u"minute"_s; };
         hooks_.everyTick = [this] { calls_ << u"tick"_s; };
         views_.onReminder = [this](const ReminderRequest& request) {
             reminderTimes_ << p_.clock.current.time().toString(u"HH:mm:ss"_s);
             reminderTexts_ << request.text;
-            inmsgboxDuringReminder_ = p_.world.inMessageBox;
+            inmsgboxDuringReminder_ = p_.world.inMessageBox();
         };
     }
     void tick() { alarmTick(p_.world, hooks_); }
@@ -49,11 +49,12 @@ TEST_F(Ticker, DueCheckAtSecondZeroMarksTheAlarmsOfThisMinute) {
     p_.addAlarm(2024, 3, 6, 9, 0, u"Tomorrow"_s);
     p_.clock.set(2024, 3, 5, 9, 0, 0);
     EXPECT_EQ(checkDue(p_.world, hooks_), 1);
-    EXPECT_TRUE(p_.world.table.at(1).triggered);
-    EXPECT_FALSE(p_.world.table.at(2).triggered);
-    EXPECT_FALSE(p_.world.table.at(3).triggered);
-    EXPECT_EQ(p_.world.lastCheckMinute, 0);
-    EXPECT_EQ(p_.world.lastCheckHour, 9);
+    EXPECT_TRUE(p_.world.table().at(1).triggered);
+    EXPECT_FALSE(p_.world.table().at(2).triggered);
+    EXPECT_FALSE(p_.world.table().at(3).triggered);
+    EXPECT_TRUE(p_.world.ticker().dueCheckDone(p_.clock.now()));
+    p_.clock.set(2024, 3, 5, 9, 1, 0);
+    EXPECT_FALSE(p_.world.ticker().dueCheckDone(p_.clock.now()));
     EXPECT_EQ(calls_, QStringList{u"minute"_s});
 }
 
@@ -77,14 +78,13 @@ TEST_F(Ticker, EachTickRunsTheCountdownsAfterTheDueCheck) {
 TEST_F(Ticker, AlarmIsMarkedAtSecondZeroAndRemindedOnTheNextTick) {
     p_.addAlarm(2024, 3, 5, 9, 0, u"Stand-up meeting"_s);
     p_.clock.set(2024, 3, 5, 8, 59, 50);
-    p_.world.lastCheckHour = 8;
-    p_.world.lastCheckMinute = 59;
+    p_.world.ticker().noteDueCheck(p_.clock.now());  // the due check of 08:59
     runUntil(8, 59, 59);
-    EXPECT_EQ(p_.world.pendingCount, 0);
-    EXPECT_FALSE(p_.world.table.at(1).triggered);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
+    EXPECT_FALSE(p_.world.table().at(1).triggered);
     runUntil(9, 0, 0);
-    EXPECT_TRUE(p_.world.table.at(1).triggered);
-    EXPECT_EQ(p_.world.pendingCount, 1);
+    EXPECT_TRUE(p_.world.table().at(1).triggered);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
     EXPECT_TRUE(views_.reminders.empty());
     runUntil(9, 0, 1);
     ASSERT_EQ(reminderTimes_, QStringList{u"09:00:01"_s});
@@ -92,7 +92,7 @@ TEST_F(Ticker, AlarmIsMarkedAtSecondZeroAndRemindedOnTheNextTick) {
     EXPECT_TRUE(inmsgboxDuringReminder_);
     // Accepted: the one-off alarm is gone.
     EXPECT_EQ(p_.world.alarmCount(), 0);
-    EXPECT_EQ(p_.world.pendingCount, 0);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
     runUntil(9, 2, 0);
     EXPECT_EQ(views_.reminders.size(), 1u);
 }
@@ -106,11 +106,11 @@ TEST_F(Ticker, MissedSecondZeroIsCaughtUpPastSecondTen) {
     tick();
     p_.clock.set(2024, 3, 5, 10, 0, 10);
     tick();
-    EXPECT_FALSE(p_.world.table.at(1).triggered);
+    EXPECT_FALSE(p_.world.table().at(1).triggered);
     p_.clock.set(2024, 3, 5, 10, 0, 15);
     tick();
-    EXPECT_TRUE(p_.world.table.at(1).triggered);
-    EXPECT_EQ(p_.world.pendingCount, 1);
+    EXPECT_TRUE(p_.world.table().at(1).triggered);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
     p_.clock.set(2024, 3, 5, 10, 0, 16);
     tick();
     EXPECT_EQ(reminderTexts_, QStringList{u"Coffee"_s});
@@ -124,8 +124,8 @@ TEST_F(Ticker, NoCatchUpAfterTheDueCheckOfThisMinute) {
         p_.clock.set(2024, 3, 5, 10, 0, s);
         tick();
     }
-    EXPECT_FALSE(p_.world.table.at(1).triggered);
-    EXPECT_EQ(p_.world.pendingCount, 0);
+    EXPECT_FALSE(p_.world.table().at(1).triggered);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
 }
 
 TEST_F(Ticker, CatchUpRunsSoonAfterStartUp) {
@@ -134,10 +134,10 @@ TEST_F(Ticker, CatchUpRunsSoonAfterStartUp) {
     p_.addAlarm(2024, 3, 5, 7, 0, u"Kept"_s);
     p_.clock.set(2024, 3, 5, 9, 30, 3);
     runUntil(9, 30, 10);
-    EXPECT_FALSE(p_.world.table.at(1).triggered);
+    EXPECT_FALSE(p_.world.table().at(1).triggered);
     runUntil(9, 30, 11);
-    EXPECT_TRUE(p_.world.table.at(1).triggered);
-    EXPECT_EQ(p_.world.pendingCount, 1);
+    EXPECT_TRUE(p_.world.table().at(1).triggered);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
     runUntil(9, 30, 12);
     EXPECT_EQ(reminderTimes_, QStringList{u"09:30:12"_s});
     EXPECT_EQ(reminderTexts_, QStringList{u"Alarm originally set for 7:00:\r\n\r\nKept"_s});
@@ -148,24 +148,23 @@ TEST_F(Ticker, TwoAlarmsInOneMinuteAreRemindedOneTickApartInIndexOrder) {
     p_.addAlarm(2024, 3, 5, 12, 0, u"Later"_s);
     p_.addAlarm(2024, 3, 5, 9, 0, u"Second"_s);
     p_.clock.set(2024, 3, 5, 8, 59, 58);
-    p_.world.lastCheckHour = 8;
-    p_.world.lastCheckMinute = 59;
+    p_.world.ticker().noteDueCheck(p_.clock.now());  // the due check of 08:59
     runUntil(9, 0, 5);
     EXPECT_EQ(reminderTexts_, (QStringList{u"First"_s, u"Second"_s}));
     EXPECT_EQ(reminderTimes_, (QStringList{u"09:00:01"_s, u"09:00:02"_s}));
     ASSERT_EQ(p_.world.alarmCount(), 1);
-    EXPECT_EQ(p_.world.table.at(1).trimmedMessage(), u"Later"_s);
+    EXPECT_EQ(p_.world.table().at(1).trimmedMessage(), u"Later"_s);
 }
 
 TEST_F(Ticker, RemindersAreHeldWhileSuspendIsSet) {
     p_.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
     p_.clock.set(2024, 3, 5, 8, 59, 59);
-    p_.world.suspend = true;  // the alarm editor is open
+    p_.world.setSuspended(true);  // the alarm editor is open
     runUntil(9, 3, 0);
     EXPECT_TRUE(views_.reminders.empty());
-    EXPECT_TRUE(p_.world.table.at(1).triggered);
-    EXPECT_EQ(p_.world.pendingCount, 1);
-    p_.world.suspend = false;
+    EXPECT_TRUE(p_.world.table().at(1).triggered);
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
+    p_.world.setSuspended(false);
     runUntil(9, 3, 1);
     ASSERT_EQ(reminderTimes_, QStringList{u"09:03:01"_s});
     EXPECT_EQ(reminderTexts_, QStringList{u"Alarm originally set for 9:00:\r\n\r\nHeld"_s});
@@ -174,11 +173,12 @@ TEST_F(Ticker, RemindersAreHeldWhileSuspendIsSet) {
 TEST_F(Ticker, RemindersAreHeldWhileAMessageBoxIsOpen) {
     p_.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
     p_.clock.set(2024, 3, 5, 8, 59, 59);
-    p_.world.inMessageBox = true;
-    runUntil(9, 0, 30);
-    EXPECT_TRUE(views_.reminders.empty());
-    EXPECT_TRUE(p_.world.table.at(1).triggered);
-    p_.world.inMessageBox = false;
+    {
+        const AlarmWorld::ModalBoxGuard box(p_.world);
+        runUntil(9, 0, 30);
+        EXPECT_TRUE(views_.reminders.empty());
+        EXPECT_TRUE(p_.world.table().at(1).triggered);
+    }
     runUntil(9, 0, 31);
     EXPECT_EQ(reminderTexts_, QStringList{u"Held"_s});
 }
@@ -206,8 +206,8 @@ TEST_F(Ticker, TicksUnderAnOpenReminderStillCheckButNeverNest) {
     p_.clock.set(2024, 3, 5, 9, 0, 1);
     tick();
     EXPECT_EQ(nested, 1);
-    EXPECT_TRUE(p_.world.table.at(1).triggered);  // 09:01 was marked underneath
-    EXPECT_EQ(p_.world.pendingCount, 1);
+    EXPECT_TRUE(p_.world.table().at(1).triggered);  // 09:01 was marked underneath
+    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
     p_.clock.advanceSeconds(1);
     tick();
     EXPECT_EQ(nested, 2);
@@ -231,10 +231,10 @@ TEST_F(Ticker, AnAlarmInMinutesTheClockJumpsOverRingsOnceMarkedLate) {
         {"resume at a second 0", QTime(1, 29, 40), QTime(1, 32, 0), u"01:32:01"_s},
     };
     for (const ClockJump& jump : jumps) {
-        p_.world.table.clear();
+        p_.world.table().clear();
         reminderTimes_.clear();
         reminderTexts_.clear();
-        p_.world.lastTickMinute = -1;
+        p_.world.ticker() = TickerState();
         p_.addAlarm(2026, 3, 29, 1, 30, u"Skipped hour"_s);
         p_.clock.current = QDateTime(QDate(2026, 3, 29), jump.before);
         tick();
@@ -253,15 +253,15 @@ TEST_F(Ticker, AnAlarmInMinutesTheClockJumpsOverRingsOnceMarkedLate) {
 // the first pass only, and the clock going back is no jump to catch up on.
 TEST_F(Ticker, AnAlarmInTheRepeatedHourRingsOnce) {
     p_.addAlarm(2026, 10, 25, 1, 30, u"Once"_s);
-    p_.addAlarm(2026, 10, 25, 1, 15, u"Hourly"_s, RepeatHourly);
+    p_.addAlarm(2026, 10, 25, 1, 15, u"Hourly"_s, Repeat::Hourly);
     p_.clock.set(2026, 10, 25, 0, 59, 59);
     runUntil(1, 59, 59);
     p_.clock.set(2026, 10, 25, 0, 59, 59);  // back an hour, as the wall clock goes
     runUntil(2, 0, 30);
     EXPECT_EQ(reminderTimes_, (QStringList{u"01:15:01"_s, u"01:30:01"_s}));
     ASSERT_EQ(p_.world.alarmCount(), 1);
-    EXPECT_EQ(p_.world.table.at(1).hour, 2);
-    EXPECT_EQ(p_.world.table.at(1).minute, 15);
+    EXPECT_EQ(p_.world.table().at(1).trigger.hour, 2);
+    EXPECT_EQ(p_.world.table().at(1).trigger.minute, 15);
 }
 
 // The heartbeat sleeps to the next minute whenever AlarmTickHasWork says no
@@ -276,7 +276,7 @@ struct MorningRun {
 MorningRun runMorning(bool sleepWhenIdle) {
     FakePlatform p;
     RecordingViews views;
-    p.world.views = &views;
+    p.world.setViews(&views);
     MorningRun run;
     const auto at = [&] { return p.clock.current.time().toString(u"HH:mm:ss"_s); };
     TickerHooks hooks;
@@ -289,7 +289,7 @@ MorningRun runMorning(bool sleepWhenIdle) {
     p.addAlarm(2024, 3, 5, 8, 0, u"Tea"_s);
     p.addAlarm(2024, 3, 5, 8, 0, u"Toast"_s);
     p.addAlarm(2024, 3, 5, 9, 30, u"Train"_s);
-    p.addAlarm(2024, 3, 5, 10, 15, u"Hourly"_s, RepeatHourly);
+    p.addAlarm(2024, 3, 5, 10, 15, u"Hourly"_s, Repeat::Hourly);
     p.clock.set(2024, 3, 5, 7, 59, 30);
     while (p.clock.current.time() < QTime(12, 0)) {
         alarmTick(p.world, hooks);

@@ -14,20 +14,16 @@ namespace {
 
 // An alarm with only its trigger time set: the display fields keep their
 // defaults, so a test sees what the shift derived.
-AlarmRecord alarmTriggeringAt(const TimeFields& t, bool tweak) {
+AlarmRecord alarmTriggeringAt(const AlarmTime& t, bool tweak) {
     AlarmRecord a;
-    a.year = t.year;
-    a.month = t.month;
-    a.day = t.day;
-    a.hour = t.hour;
-    a.minute = t.minute;
+    a.trigger = t;
     a.tweak = tweak;
     return a;
 }
 
 class Tweak : public ::testing::Test {
 protected:
-    Tweak() { p_.world.views = &views_; }
+    Tweak() { p_.world.setViews(&views_); }
     void setting(const QString& value) {
         p_.settings.put(kSettingsSection, u"TimeZoneTweak"_s, value);
     }
@@ -38,9 +34,9 @@ protected:
 TEST_F(Tweak, NoSettingMeansNoTweak) {
     views_.actualTimeVisible = true;
     readTimeZoneTweak(p_.world, true);
-    EXPECT_FALSE(p_.world.tweak.enabled);
-    EXPECT_EQ(p_.world.tweak.hours, 0);
-    EXPECT_EQ(p_.world.tweak.caption, u"<timezone>"_s);
+    EXPECT_FALSE(p_.world.tweak().enabled());
+    EXPECT_EQ(p_.world.tweak().hours(), 0);
+    EXPECT_EQ(p_.world.tweak().caption(), u"<timezone>"_s);
     EXPECT_FALSE(views_.actualTimeVisible);
     EXPECT_TRUE(p_.dialogs.shown.empty());
 }
@@ -48,15 +44,15 @@ TEST_F(Tweak, NoSettingMeansNoTweak) {
 TEST_F(Tweak, EmptySettingMeansNoTweak) {
     setting(QString());
     readTimeZoneTweak(p_.world);
-    EXPECT_FALSE(p_.world.tweak.enabled);
+    EXPECT_FALSE(p_.world.tweak().enabled());
 }
 
 TEST_F(Tweak, HoursAndPlaceName) {
     setting(u"-5!New York"_s);
     readTimeZoneTweak(p_.world, true);
-    EXPECT_TRUE(p_.world.tweak.enabled);
-    EXPECT_EQ(p_.world.tweak.hours, -5);
-    EXPECT_EQ(p_.world.tweak.caption, u"New York"_s);
+    EXPECT_TRUE(p_.world.tweak().enabled());
+    EXPECT_EQ(p_.world.tweak().hours(), -5);
+    EXPECT_EQ(p_.world.tweak().caption(), u"New York"_s);
     EXPECT_TRUE(views_.actualTimeVisible);
     EXPECT_TRUE(p_.dialogs.shown.empty());
 }
@@ -64,31 +60,31 @@ TEST_F(Tweak, HoursAndPlaceName) {
 TEST_F(Tweak, WithoutBangTheCaptionIsTheWholeText) {
     setting(u"3"_s);
     readTimeZoneTweak(p_.world);
-    EXPECT_EQ(p_.world.tweak.hours, 3);
-    EXPECT_EQ(p_.world.tweak.caption, u"3"_s);
-    EXPECT_TRUE(p_.world.tweak.enabled);
+    EXPECT_EQ(p_.world.tweak().hours(), 3);
+    EXPECT_EQ(p_.world.tweak().caption(), u"3"_s);
+    EXPECT_TRUE(p_.world.tweak().enabled());
 }
 
 TEST_F(Tweak, TextWithoutNumberIsZeroHours) {
     setting(u"Paris"_s);
     readTimeZoneTweak(p_.world);
-    EXPECT_TRUE(p_.world.tweak.enabled);
-    EXPECT_EQ(p_.world.tweak.hours, 0);
-    EXPECT_EQ(p_.world.tweak.caption, u"Paris"_s);
+    EXPECT_TRUE(p_.world.tweak().enabled());
+    EXPECT_EQ(p_.world.tweak().hours(), 0);
+    EXPECT_EQ(p_.world.tweak().caption(), u"Paris"_s);
 }
 
 TEST_F(Tweak, FractionalHoursAreRounded) {
     setting(u"5.6!Kathmandu"_s);
     readTimeZoneTweak(p_.world);
-    EXPECT_EQ(p_.world.tweak.hours, 6);
-    EXPECT_EQ(p_.world.tweak.caption, u"Kathmandu"_s);
+    EXPECT_EQ(p_.world.tweak().hours(), 6);
+    EXPECT_EQ(p_.world.tweak().caption(), u"Kathmandu"_s);
 }
 
 TEST_F(Tweak, LimitsAreAccepted) {
     for (const QString& text : {u"23!Far east"_s, u"-23!Far west"_s}) {
         setting(text);
         readTimeZoneTweak(p_.world, true);
-        EXPECT_TRUE(p_.world.tweak.enabled) << text.toStdString();
+        EXPECT_TRUE(p_.world.tweak().enabled()) << text.toStdString();
     }
     EXPECT_TRUE(p_.dialogs.shown.empty());
 }
@@ -98,9 +94,9 @@ class TweakRefusal : public Tweak, public ::testing::WithParamInterface<const ch
 TEST_P(TweakRefusal, OutOfRangeIsNotConfiguredAndSaidOnceAtStartUp) {
     setting(QString::fromUtf8(GetParam()));
     readTimeZoneTweak(p_.world, true);
-    EXPECT_FALSE(p_.world.tweak.enabled);
-    EXPECT_EQ(p_.world.tweak.hours, 0);
-    EXPECT_EQ(p_.world.tweak.caption, u"<timezone>"_s);
+    EXPECT_FALSE(p_.world.tweak().enabled());
+    EXPECT_EQ(p_.world.tweak().hours(), 0);
+    EXPECT_EQ(p_.world.tweak().caption(), u"<timezone>"_s);
     EXPECT_FALSE(views_.actualTimeVisible);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     const FakeDialogs::Shown& box = p_.dialogs.shown[0];
@@ -109,12 +105,12 @@ TEST_P(TweakRefusal, OutOfRangeIsNotConfiguredAndSaidOnceAtStartUp) {
     EXPECT_TRUE(box.box.text.contains(u"TimeZoneTweak"_s));
     EXPECT_TRUE(box.box.text.contains(QString::fromUtf8(GetParam())));
     EXPECT_TRUE(box.box.text.contains(u"-23 to 23 hours"_s));
-    EXPECT_FALSE(p_.world.inMessageBox);
+    EXPECT_FALSE(p_.world.inMessageBox());
 
     // The editor's re-reads refuse it silently.
     readTimeZoneTweak(p_.world);
     readTimeZoneTweak(p_.world, false);
-    EXPECT_FALSE(p_.world.tweak.enabled);
+    EXPECT_FALSE(p_.world.tweak().enabled());
     EXPECT_EQ(p_.dialogs.shown.size(), 1u);
 }
 
@@ -127,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(UnusableSettings, TweakRefusal,
 struct ShiftCase {
     const char* name;
     int hours;
-    TimeFields trigger;
-    TimeFields shown;
+    AlarmTime trigger;
+    AlarmTime shown;
 };
 
 class ShiftTable : public Tweak, public ::testing::WithParamInterface<ShiftCase> {};
@@ -138,21 +134,13 @@ TEST_P(ShiftTable, ShiftsTheDisplayAndBack) {
     setting(QString::number(c.hours) + u"!Elsewhere"_s);
     readTimeZoneTweak(p_.world);
     AlarmRecord a = alarmTriggeringAt(c.trigger, /*tweak=*/true);
-    applyTweakShift(p_.world, a);
-    EXPECT_EQ(
-        (TimeFields{a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute}),
-        c.shown);
+    a.display = p_.world.tweak().displayTimeOf(a);
+    EXPECT_EQ(a.display, c.shown);
 
     AlarmRecord entered;
     entered.tweak = true;
-    entered.displayYear = c.shown.year;
-    entered.displayMonth = c.shown.month;
-    entered.displayDay = c.shown.day;
-    entered.displayHour = c.shown.hour;
-    entered.displayMinute = c.shown.minute;
-    applyInverseTweakShift(p_.world, entered);
-    EXPECT_EQ((TimeFields{entered.year, entered.month, entered.day, entered.hour, entered.minute}),
-              c.trigger);
+    entered.display = c.shown;
+    EXPECT_EQ(p_.world.tweak().triggerTimeOf(entered), c.trigger);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,26 +161,24 @@ TEST_F(Tweak, NoShiftWithoutTheAlarmsFlag) {
     setting(u"-5!New York"_s);
     readTimeZoneTweak(p_.world);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/false);
-    applyTweakShift(p_.world, a);
-    EXPECT_EQ(a.displayHour, 2);
-    EXPECT_EQ(a.displayDay, 1);
+    a.display = p_.world.tweak().displayTimeOf(a);
+    EXPECT_EQ(a.display.hour, 2);
+    EXPECT_EQ(a.display.day, 1);
 }
 
 TEST_F(Tweak, NoShiftWithoutTheSettingWhateverTheFlag) {
     readTimeZoneTweak(p_.world);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
-    applyTweakShift(p_.world, a);
-    EXPECT_EQ(
-        (TimeFields{a.displayYear, a.displayMonth, a.displayDay, a.displayHour, a.displayMinute}),
-        (TimeFields{2023, 3, 1, 2, 30}));
+    a.display = p_.world.tweak().displayTimeOf(a);
+    EXPECT_EQ(a.display, (AlarmTime{2023, 3, 1, 2, 30}));
 }
 
 TEST_F(Tweak, RefusedSettingShiftsNothing) {
     setting(u"30!Mars"_s);
     readTimeZoneTweak(p_.world, true);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
-    applyTweakShift(p_.world, a);
-    EXPECT_EQ(a.displayHour, 2);
+    a.display = p_.world.tweak().displayTimeOf(a);
+    EXPECT_EQ(a.display.hour, 2);
 }
 
 }  // namespace
