@@ -35,6 +35,7 @@ public:
     bool contains(const QString& section, const QString& key) const override {
         return inner_.contains(section, key);
     }
+    QStringList keys(const QString& section) const override { return inner_.keys(section); }
     QString commit(const SettingsBatch& batch) override {
         ++commits;
         return inner_.commit(batch);

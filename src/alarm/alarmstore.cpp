@@ -68,30 +68,40 @@ QString repairNotice(const QString& firstLine, const AlarmRecord& alarm) {
         .join(kCrLf);
 }
 
-bool anyKeyStored(const SettingsStore& settings, int index) {
-    const QString prefix = alarmKeyPrefix(index);
-    for (const char* field : {"Time", "Disp", "Options", "Message"}) {
-        if (settings.contains(kAlarmsSection, prefix + QLatin1String(field))) {
-            return true;
-        }
+// "Alarm count" is a 16-bit number, so no index above this is ever read.
+constexpr int kMostAlarms = 32767;
+
+// The index an alarm key belongs to, or 0 for any other key: only the exact
+// prefix alarmKeyPrefix writes, followed by one of the four fields, counts.
+int alarmIndexOfKey(const QString& key) {
+    static const QString kStart = u"Alarm "_s;
+    if (!key.startsWith(kStart)) {
+        return 0;
     }
-    return false;
+    const qsizetype space = key.indexOf(u' ', kStart.size());
+    if (space < 0) {
+        return 0;
+    }
+    bool ok = false;
+    const int index = QStringView(key).sliced(kStart.size(), space - kStart.size()).toInt(&ok);
+    if (!ok || index < 1 || index > kMostAlarms) {
+        return 0;
+    }
+    const QStringView field = QStringView(key).sliced(space + 1);
+    const bool known =
+        field == u"Time" || field == u"Disp" || field == u"Options" || field == u"Message";
+    return known && key.startsWith(alarmKeyPrefix(index)) ? index : 0;
 }
 
-// The highest index with any key stored. Every three-digit index is looked
-// at; wider keys exist only after a table of more than 999 alarms, so they
-// are followed on from 999. A count that claims more proves nothing.
+// The highest index with any key stored, found among the keys themselves:
+// any index may be missing (alarm 999 among a thousand), and a count that
+// claims more proves nothing.
 int lastStoredIndex(const SettingsStore& settings) {
-    int index = 999;
-    while (index > 0 && !anyKeyStored(settings, index)) {
-        --index;
+    int last = 0;
+    for (const QString& key : settings.keys(kAlarmsSection)) {
+        last = std::max(last, alarmIndexOfKey(key));
     }
-    if (index == 999) {
-        while (anyKeyStored(settings, index + 1)) {
-            ++index;
-        }
-    }
-    return index;
+    return last;
 }
 
 struct CountToLoad {
@@ -108,7 +118,7 @@ CountToLoad countToLoad(const SettingsStore& settings) {
     const QString text = settings.get(kSettingsSection, kCountKey, u"0"_s);
     const std::optional<int> number = leadingNumberIfAny(text);
     const bool readable = number.has_value();
-    const int claimed = readable ? std::min(*number, 32767) : 0;
+    const int claimed = readable ? std::min(*number, kMostAlarms) : 0;
     if (readable && claimed <= 0) {
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     virtual QString get(const QString& section, const QString& key,
                         const QString& defaultValue = QString()) const = 0;
     virtual bool contains(const QString& section, const QString& key) const = 0;
+    // Every key stored in section, in no particular order.
+    virtual QStringList keys(const QString& section) const = 0;
     // Returns an empty string on success, else a readable description of the failure.
     virtual QString commit(const SettingsBatch& batch) = 0;
     // Looks at the stored settings as a whole before the alarms are loaded:

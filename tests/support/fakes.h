@@ -41,6 +41,15 @@ public:
     bool contains(const QString& section, const QString& key) const override {
         return values.contains(section + u'/' + key);
     }
+    QStringList keys(const QString& section) const override {
+        const QString prefix = section + u'/';
+        QStringList found;
+        for (auto it = values.lowerBound(prefix); it != values.end() && it.key().startsWith(prefix);
+             ++it) {
+            found << it.key().mid(prefix.size());
+        }
+        return found;
+    }
     QString commit(const SettingsBatch& batch) override {
         ++commits;
         if (onCommit) {

@@ -175,6 +175,35 @@ TEST_F(IniStoreTest, IndexesAbove999GetWiderKeysAndNeverCollide) {
     EXPECT_EQ(world_.table().at(1001).message, u"1001"_s);
 }
 
+// Alarm 999 missing (a hand edit, or a save cut short) hides nothing that
+// follows it: every alarm stored survives the next save.
+TEST_F(IniStoreTest, AlarmsAboveAMissingAlarm999SurviveASave) {
+    SettingsBatch batch;
+    batch.set(kSettings, u"Alarm count"_s, u"1010"_s);
+    for (int i = 1; i <= 1010; ++i) {
+        if (i == 999) {
+            continue;
+        }
+        const QString prefix = alarmKeyPrefix(i);
+        batch.set(kAlarms, prefix + u"Time"_s, u"2030/01/01-10:00"_s);
+        batch.set(kAlarms, prefix + u"Disp"_s, u"2030/01/01-10:00"_s);
+        batch.set(kAlarms, prefix + u"Options"_s, u"FFFXX!0!%1"_s.arg(i));
+        batch.set(kAlarms, prefix + u"Message"_s, QString::number(i));
+    }
+    ASSERT_EQ(ini_.commit(batch), QString());
+
+    loadAlarms(world_);
+    ASSERT_EQ(world_.alarmCount(), 1010);
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u) << "alarm 999 is repaired";
+    EXPECT_TRUE(p_.dialogs.shown[0].box.text.contains(u"in alarm 999 "_s));
+    ASSERT_TRUE(saveAlarms(world_));
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 1010 Message"_s), u"1010"_s);
+    loadAlarms(world_);
+    ASSERT_EQ(world_.alarmCount(), 1010);
+    EXPECT_EQ(world_.table().at(1000).message, u"1000"_s);
+    EXPECT_EQ(world_.table().at(1010).message, u"1010"_s);
+}
+
 TEST(AlarmKeyPrefix, KeepsThreeDigitsUpTo999) {
     EXPECT_EQ(alarmKeyPrefix(1), u"Alarm 001 "_s);
     EXPECT_EQ(alarmKeyPrefix(42), u"Alarm 042 "_s);
@@ -337,6 +366,20 @@ TEST(LoadAlarms, ReadsTheCountLeniently) {
             EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Information);
         }
     }
+}
+
+// Only keys exactly as the store writes them count as alarms; the count is
+// unreadable here, so the keys alone decide.
+TEST(LoadAlarms, OnlyTheStoresOwnAlarmKeysCount) {
+    FakePlatform p;
+    p.settings.put(kSettings, u"Alarm count"_s, u"many"_s);
+    for (const QString& key : {u"Alarm 003 Message"_s, u"Alarm 5 Time"_s, u"Alarm 0007 Time"_s,
+                               u"Alarm 40000 Time"_s, u"Alarm 012 Colour"_s, u"Alarm 20 Time"_s,
+                               u"Alarm -9 Time"_s, u"Alarm +10 Time"_s, u"Alarm 011Time"_s}) {
+        p.settings.put(kAlarms, key, kGood);
+    }
+    loadAlarms(p.world);
+    EXPECT_EQ(p.world.alarmCount(), 3);
 }
 
 TEST(LoadAlarms, AGapInTheKeysIsRepairedNotSkipped) {

@@ -78,6 +78,7 @@ TEST(IniFile, EveryValueComesBackAsItWasStored) {
                               u"line one\nline two\r\n\ttabbed"_s,
                               QString(QChar(1)) + u"a1f"_s,
                               QString(QChar(0)) + u"7"_s,
+                              QString(QChar(0xD800)) + u"a"_s + QChar(0xDC01) + u"\U0001F600"_s,
                               u"na\u00efve \u00fcnic\u00f6de \u20ac \U0001F600"_s,
                               u"\"unbalanced"_s};
     IniFile file;
@@ -113,6 +114,9 @@ TEST(IniFile, ReadsTheLayoutQSettingsWrites) {
         {"k=caf\xc3\xa9", "caf\xc3\xa9"},
         {"k=trailing\\", "trailing"},
         {"k=a\\qb", "ab"},
+        // Not UTF-8: an older editor's Latin-1, every byte kept.
+        {"k=Caf\xe9 \xff number 3", "Caf\xc3\xa9 \xc3\xbf number 3"},
+        {"k=\"\xe9t\xe9, \\x41\"", "\xc3\xa9t\xc3\xa9, A"},
     };
     for (const ReadCase& c : cases) {
         const IniFile file = IniFile::parse(QByteArray("[S]\n") + c.line + "\n");
@@ -122,6 +126,59 @@ TEST(IniFile, ReadsTheLayoutQSettingsWrites) {
     const IniFile keys = IniFile::parse("[Settings]\nAlarm%20count=3\n[%U00E9t%E9]\nx=1\n");
     EXPECT_EQ(keys.value(u"Settings"_s, u"Alarm count"_s), u"3"_s);
     EXPECT_EQ(keys.value(u"\u00e9t\u00e9"_s, u"x"_s), u"1"_s);
+}
+
+struct QuoteCase {
+    const char* line;
+    bool damaged;
+};
+
+// Only a double quote left open is damage; escaped ones and those in a
+// comment are not.
+TEST(IniFile, AnOpenQuoteIsDamageWhereverItStands) {
+    const QuoteCase cases[] = {
+        {"k=\"a", true},     {"k=\"a\\\"b", true}, {"k=a \"b\" \"c", true}, {"k=\"a;b\"", false},
+        {"k=a ; \"", false}, {"k=\\\"", false},    {"k=\"a\\\\\"", false},  {"k=a\\", false},
+    };
+    for (const QuoteCase& c : cases) {
+        const IniFile file = IniFile::parse(QByteArray("[S]\n") + c.line + "\n");
+        EXPECT_EQ(!file.damage().isEmpty(), c.damaged) << c.line;
+        bool open = false;
+        decodeIniValue(QByteArray(c.line).mid(2), &open);
+        EXPECT_EQ(open, c.damaged) << c.line << ": the value's reader disagrees";
+    }
+}
+
+// Sections and keys are found, replaced and removed alike in a section of
+// a few keys and in one of many, and a section met again gathers its keys.
+TEST(IniFile, SectionsAndKeysAreFoundWhateverTheirNumber) {
+    for (const int keys : {1, 8, 9, 2000}) {
+        QByteArray text;
+        for (int i = 0; i < keys; ++i) {
+            text += "[S" + QByteArray::number(i % 500) + "]\nk" + QByteArray::number(i) + "=" +
+                    QByteArray::number(i) + "\n[Big]\nk" + QByteArray::number(i) + "=v\n";
+        }
+        IniFile file = IniFile::parse(text);
+        EXPECT_EQ(file.keys(u"Big"_s).size(), keys);
+        EXPECT_EQ(file.keys(u"Big"_s).last(), u"k%1"_s.arg(keys - 1));
+        EXPECT_EQ(file.value(u"S%1"_s.arg((keys - 1) % 500), u"k%1"_s.arg(keys - 1)),
+                  QString::number(keys - 1));
+        file.set(u"Big"_s, u"k0"_s, u"changed"_s);
+        file.removeKey(u"Big"_s, u"k%1"_s.arg(keys / 2));
+        file.set(u"Big"_s, u"new"_s, u"added"_s);
+        EXPECT_EQ(file.value(u"Big"_s, u"k0"_s),
+                  keys / 2 == 0 ? std::nullopt : std::optional(u"changed"_s));
+        EXPECT_EQ(file.value(u"Big"_s, u"k%1"_s.arg(keys / 2)), std::nullopt);
+        EXPECT_EQ(file.value(u"Big"_s, u"new"_s), u"added"_s);
+        EXPECT_EQ(file.keys(u"Big"_s).size(), keys);
+        file.removeSection(u"S0"_s);
+        EXPECT_EQ(file.value(u"S0"_s, u"k0"_s), std::nullopt);
+        EXPECT_EQ(file.value(u"Big"_s, u"new"_s), u"added"_s) << "after a section before it went";
+
+        const IniFile again = IniFile::parse(file.serialize());
+        EXPECT_EQ(again.serialize(), file.serialize());
+        EXPECT_EQ(again.keys(u"Big"_s), file.keys(u"Big"_s));
+    }
 }
 
 // RLIMIT_FSIZE makes the write of the larger new file come up short, the way
@@ -253,6 +310,71 @@ TEST_F(SettingsFile, AByteOrderMarkReadsAndSavesWithoutError) {
     EXPECT_TRUE(p_.dialogs.shown.empty()) << p_.dialogs.texts().join(u"|"_s).toStdString();
     loadAlarms(world_);
     EXPECT_EQ(messages(), (QStringList{u"marked"_s, u"second"_s}));
+}
+
+// Text from an older editor in Latin-1 reads with its accents and keeps
+// them through a save, which writes UTF-8; the file as it was is kept as
+// .bad the first time, and values nobody changes stay as they were.
+TEST_F(SettingsFile, Latin1TextSurvivesASaveAndTheOriginalIsKept) {
+    for (const QString& message : {u"one"_s, u"two"_s, u"three"_s}) {
+        addAlarm(message);
+    }
+    ASSERT_TRUE(saveAlarms(world_));
+    QByteArray bytes = readFile(path_);
+    bytes.replace("Alarm%20003%20Message=three", "Alarm%20003%20Message=Caf\xe9 \xff number 3");
+    bytes += "\n[Elsewhere]\nnote=d\xe9j\xe0 vu\n";
+    writeFile(path_, bytes);
+
+    loadAlarms(world_);
+    EXPECT_TRUE(p_.dialogs.shown.empty()) << p_.dialogs.texts().join(u"|"_s).toStdString();
+    const QString cafe = u"Caf\u00e9 \u00ff number 3"_s;
+    EXPECT_EQ(messages(), (QStringList{u"one"_s, u"two"_s, cafe}));
+    EXPECT_FALSE(QFile::exists(path_ + u".bad"_s)) << "nothing was rewritten yet";
+
+    ASSERT_TRUE(saveAlarms(world_));
+    EXPECT_EQ(readFile(path_ + u".bad"_s), bytes);
+    EXPECT_TRUE(readFile(path_).contains(cafe.toUtf8()));
+    EXPECT_TRUE(readFile(path_).contains("note=d\xe9j\xe0 vu\n"));
+    loadAlarms(world_);
+    EXPECT_EQ(messages(), (QStringList{u"one"_s, u"two"_s, cafe}));
+    EXPECT_EQ(ini_.get(u"Elsewhere"_s, u"note"_s), u"d\u00e9j\u00e0 vu"_s);
+
+    world_.table().at(1).message = u"changed"_s;
+    ASSERT_TRUE(saveAlarms(world_));
+    EXPECT_EQ(readFile(path_ + u".bad"_s), bytes) << "only the first rewrite keeps a copy";
+    EXPECT_TRUE(p_.dialogs.shown.empty()) << p_.dialogs.texts().join(u"|"_s).toStdString();
+}
+
+// A file far larger than any settings file is not read (it would only eat
+// memory) and never saved over; the user is told why there are no alarms.
+TEST_F(SettingsFile, AFileOver64MBIsRefusedAndNeverSavedOver) {
+    constexpr qint64 kSize = 64LL * 1024 * 1024 + 1;
+    {
+        QFile file(path_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nAlarm%20count=1\n");
+        ASSERT_TRUE(file.resize(kSize));  // sparse: no disk needed
+    }
+    loadAlarms(world_);
+    EXPECT_EQ(world_.alarmCount(), 0);
+    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p_.dialogs.shown[0].box.text,
+              u"The settings file "_s + path_ +
+                  u" is larger than 64 MB (67108865 bytes), far more than any settings file "
+                  u"holds,\r\nso no alarms or settings were read from it, and nothing will be "
+                  u"saved over it.\r\nPlease move it out of the way and start Dorvane again."_s);
+
+    addAlarm(u"not saved"_s);
+    EXPECT_FALSE(saveAlarms(world_));
+    ASSERT_EQ(p_.dialogs.shown.size(), 2u);
+    EXPECT_TRUE(p_.dialogs.shown[1].box.text.contains(
+        u"is larger than 64 MB (67108865 bytes), far more than any settings file holds, so "
+        u"nothing was saved over it"_s));
+    EXPECT_EQ(QFileInfo(path_).size(), kSize);
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(27), "[Settings]\nAlarm%20count=1\n");
+    EXPECT_FALSE(QFile::exists(path_ + u".bad"_s));
 }
 
 // A named pipe would block the first read for ever: it is reported once,

@@ -21,7 +21,7 @@ int hexValue(char c) {
     return -1;
 }
 
-QByteArray trimmedBlanks(const QByteArray& bytes) {
+QByteArrayView trimmedBlanks(QByteArrayView bytes) {
     qsizetype start = 0;
     qsizetype end = bytes.size();
     while (start < end && isBlank(bytes[start])) {
@@ -30,8 +30,29 @@ QByteArray trimmedBlanks(const QByteArray& bytes) {
     while (end > start && isBlank(bytes[end - 1])) {
         --end;
     }
-    return bytes.mid(start, end - start);
+    return bytes.sliced(start, end - start);
 }
+
+// Whether a value leaves a double quote open, the way decodeIniValue reads
+// it, without decoding it: the load of a large file looks at every value.
+bool hasUnbalancedQuote(QByteArrayView raw) {
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '\\') {
+            ++i;  // an escaped character never opens or closes a quote
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (c == ';' && !inQuotes) {
+            break;  // the rest of the line is a comment
+        }
+    }
+    return inQuotes;
+}
+
+// Up to this many keys a section is searched from end to end; beyond, it
+// keeps a hash.
+constexpr size_t kLinearSearchKeys = 8;
 
 // The single-letter escapes of the format, both ways.
 constexpr struct {
@@ -43,6 +64,14 @@ constexpr struct {
 void appendHexEscape(QByteArray& out, char16_t unit) {
     out += "\\x";
     out += QByteArray::number(unit, 16);
+}
+
+bool loneSurrogateAt(const QString& text, qsizetype i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate()) {
+        return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
+    }
+    return c.isLowSurrogate() && (i == 0 || !text[i - 1].isHighSurrogate());
 }
 
 const QString kGeneral = QStringLiteral("General");
@@ -68,6 +97,10 @@ QByteArray encodeIniKey(const QString& key) {
 }
 
 QString decodeIniKey(const QByteArray& raw) {
+    // Most keys are plain: one conversion, not one append per byte.
+    if (!raw.contains('%') && !raw.contains('\\')) {
+        return QString::fromUtf8(raw);
+    }
     QString out;
     QByteArray plain;
     const auto flush = [&] {
@@ -123,9 +156,15 @@ QByteArray encodeIniValue(const QString& value) {
             continue;
         }
         escapeNextIfHex = false;
+        // Half a surrogate pair has no UTF-8 form; a numeric escape keeps it.
+        if (loneSurrogateAt(text, i)) {
+            appendHexEscape(out, u);
+            escapeNextIfHex = true;
+            continue;
+        }
         if (u >= 0x80) {
             qsizetype end = i + 1;
-            while (end < n && text[end].unicode() >= 0x80) {
+            while (end < n && text[end].unicode() >= 0x80 && !loneSurrogateAt(text, end)) {
                 ++end;
             }
             out += text.mid(i, end - i).toUtf8();
@@ -170,8 +209,11 @@ QByteArray encodeIniValue(const QString& value) {
 QString decodeIniValue(const QByteArray& raw, bool* unbalancedQuote) {
     QString out;
     QByteArray plain;
+    // A value that is not UTF-8 comes from an older editor: read it as
+    // Latin-1, which keeps every byte, rather than lose its accents.
+    const bool utf8 = raw.isValidUtf8();
     const auto flush = [&] {
-        out += QString::fromUtf8(plain);
+        out += utf8 ? QString::fromUtf8(plain) : QString::fromLatin1(plain);
         plain.clear();
     };
     bool inQuotes = false;
@@ -255,7 +297,7 @@ QString decodeIniValue(const QByteArray& raw, bool* unbalancedQuote) {
 
 IniFile IniFile::parse(const QByteArray& bytes) {
     IniFile file;
-    Section* current = nullptr;
+    int current = -1;
     qsizetype pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark
     const qsizetype n = bytes.size();
     int number = 0;
@@ -264,7 +306,7 @@ IniFile IniFile::parse(const QByteArray& bytes) {
         while (end < n && bytes[end] != '\n' && bytes[end] != '\r') {
             ++end;
         }
-        file.parseLine(bytes.mid(pos, end - pos), ++number, current);
+        file.parseLine(QByteArrayView(bytes).sliced(pos, end - pos), ++number, current);
         pos = end;
         if (pos < n && bytes[pos] == '\r') {
             ++pos;
@@ -276,8 +318,8 @@ IniFile IniFile::parse(const QByteArray& bytes) {
     return file;
 }
 
-void IniFile::parseLine(const QByteArray& line, int number, Section*& current) {
-    const QByteArray text = trimmedBlanks(line);
+void IniFile::parseLine(QByteArrayView line, int number, int& current) {
+    const QByteArrayView text = trimmedBlanks(line);
     if (text.isEmpty() || text.startsWith(';')) {
         return;
     }
@@ -289,11 +331,12 @@ void IniFile::parseLine(const QByteArray& line, int number, Section*& current) {
         if (close < 0) {
             damaged("section header without \"]\"");
         }
-        QString name = decodeIniKey(trimmedBlanks(text.mid(1, close < 0 ? -1 : close - 1)));
-        if (name.compare(kGeneral, Qt::CaseInsensitive) == 0) {
+        QString name = decodeIniKey(
+            trimmedBlanks(text.sliced(1, close < 0 ? text.size() - 1 : close - 1)).toByteArray());
+        if (name.size() == kGeneral.size() && name.compare(kGeneral, Qt::CaseInsensitive) == 0) {
             name = kGeneral;
         }
-        current = &sectionNamed(name);
+        current = sectionAt(name);
         return;
     }
     const qsizetype equals = text.indexOf('=');
@@ -301,35 +344,31 @@ void IniFile::parseLine(const QByteArray& line, int number, Section*& current) {
         damaged(equals < 0 ? "no \"=\" in the line" : "a value without a key");
         return;
     }
-    Entry entry{decodeIniKey(trimmedBlanks(text.left(equals))), text.mid(equals + 1)};
-    decodeIniValue(entry.raw, &entry.damaged);
+    Entry entry{decodeIniKey(trimmedBlanks(text.first(equals)).toByteArray()),
+                text.sliced(equals + 1).toByteArray()};
+    entry.damaged = hasUnbalancedQuote(entry.raw);
+    entry.latin1 = !entry.raw.isValidUtf8();
     if (entry.damaged) {
         damaged("unbalanced double quote");
     }
-    if (current == nullptr) {
-        current = &sectionNamed(kGeneral);
+    if (current < 0) {
+        current = sectionAt(kGeneral);
     }
     // A repeated key: the later line wins, as with QSettings.
-    const auto known = current->index.constFind(entry.key);
-    if (known != current->index.constEnd()) {
-        current->entries[*known] = std::move(entry);
-    } else {
-        current->index.insert(entry.key, static_cast<int>(current->entries.size()));
-        current->entries.push_back(std::move(entry));
-    }
+    sections_[current].put(std::move(entry));
 }
 
 QByteArray IniFile::serialize() const {
     QByteArray out;
     for (const Section& section : sections_) {
-        if (section.entries.empty()) {
+        if (section.entries().empty()) {
             continue;
         }
         if (!out.isEmpty()) {
             out += '\n';
         }
-        out += '[' + encodeIniKey(section.name) + "]\n";
-        for (const Entry& entry : section.entries) {
+        out += '[' + encodeIniKey(section.name()) + "]\n";
+        for (const Entry& entry : section.entries()) {
             out += encodeIniKey(entry.key) + '=';
             // A damaged line is written back as it was understood, so the
             // file reads cleanly from now on.
@@ -340,65 +379,123 @@ QByteArray IniFile::serialize() const {
     return out;
 }
 
-// The sections are few; a linear look-up keeps their order as in the file.
-int IniFile::findSection(const QString& name) const {
+int IniFile::latin1Values() const {
+    int count = 0;
+    for (const Section& section : sections_) {
+        for (const Entry& entry : section.entries()) {
+            count += entry.latin1 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+const IniFile::Section* IniFile::findSection(const QString& name) const {
+    const auto it = sectionIndex_.constFind(name);
+    return it == sectionIndex_.constEnd() ? nullptr : &sections_[*it];
+}
+
+int IniFile::sectionAt(const QString& name) {
+    const auto it = sectionIndex_.constFind(name);
+    if (it != sectionIndex_.constEnd()) {
+        return *it;
+    }
+    const int at = static_cast<int>(sections_.size());
+    sectionIndex_.insert(name, at);
+    sections_.emplace_back(name);
+    return at;
+}
+
+std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
+    const Section* s = findSection(section);
+    const Entry* entry = s != nullptr ? s->find(key) : nullptr;
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    return decodeIniValue(entry->raw);
+}
+
+QStringList IniFile::keys(const QString& section) const {
+    QStringList list;
+    if (const Section* s = findSection(section)) {
+        list.reserve(static_cast<qsizetype>(s->entries().size()));
+        for (const Entry& entry : s->entries()) {
+            list << entry.key;
+        }
+    }
+    return list;
+}
+
+void IniFile::set(const QString& section, const QString& key, const QString& value) {
+    sections_[sectionAt(section)].put(Entry{key, encodeIniValue(value)});
+}
+
+void IniFile::removeKey(const QString& section, const QString& key) {
+    const auto it = sectionIndex_.constFind(section);
+    if (it != sectionIndex_.constEnd()) {
+        sections_[*it].remove(key);
+    }
+}
+
+void IniFile::removeSection(const QString& section) {
+    const auto it = sectionIndex_.constFind(section);
+    if (it == sectionIndex_.constEnd()) {
+        return;
+    }
+    sections_.erase(sections_.begin() + *it);
+    sectionIndex_.clear();
     for (int i = 0; i < static_cast<int>(sections_.size()); ++i) {
-        if (sections_[i].name == name) {
+        sectionIndex_.insert(sections_[i].name(), i);
+    }
+}
+
+const IniFile::Entry* IniFile::Section::find(const QString& key) const {
+    const int at = position(key);
+    return at < 0 ? nullptr : &entries_[at];
+}
+
+int IniFile::Section::position(const QString& key) const {
+    if (!index_.isEmpty()) {
+        return index_.value(key, -1);
+    }
+    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+        if (entries_[i].key == key) {
             return i;
         }
     }
     return -1;
 }
 
-IniFile::Section& IniFile::sectionNamed(const QString& name) {
-    const int found = findSection(name);
-    if (found >= 0) {
-        return sections_[found];
-    }
-    sections_.push_back(Section{name, {}, {}});
-    return sections_.back();
-}
-
-std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
-    const int found = findSection(section);
-    if (found < 0) {
-        return std::nullopt;
-    }
-    const Section& s = sections_[found];
-    const auto it = s.index.constFind(key);
-    if (it == s.index.constEnd()) {
-        return std::nullopt;
-    }
-    return decodeIniValue(s.entries[*it].raw);
-}
-
-void IniFile::set(const QString& section, const QString& key, const QString& value) {
-    Section& target = sectionNamed(section);
-    Entry entry{key, encodeIniValue(value)};
-    const auto it = target.index.constFind(key);
-    if (it != target.index.constEnd()) {
-        target.entries[*it] = std::move(entry);
+void IniFile::Section::put(Entry entry) {
+    if (const int at = position(entry.key); at >= 0) {
+        entries_[at] = std::move(entry);
         return;
     }
-    target.index.insert(key, static_cast<int>(target.entries.size()));
-    target.entries.push_back(std::move(entry));
+    entries_.push_back(std::move(entry));
+    if (!index_.isEmpty()) {
+        index_.insert(entries_.back().key, static_cast<int>(entries_.size()) - 1);
+    } else if (entries_.size() > kLinearSearchKeys) {
+        reindex();
+    }
 }
 
-void IniFile::removeKey(const QString& section, const QString& key) {
-    const int found = findSection(section);
-    if (found < 0 || !sections_[found].index.contains(key)) {
+void IniFile::Section::remove(const QString& key) {
+    const int at = position(key);
+    if (at < 0) {
         return;
     }
-    Section& target = sections_[found];
-    target.entries.erase(target.entries.begin() + target.index.value(key));
-    target.index.clear();
-    for (int i = 0; i < static_cast<int>(target.entries.size()); ++i) {
-        target.index.insert(target.entries[i].key, i);
-    }
+    entries_.erase(entries_.begin() + at);
+    reindex();
 }
 
-void IniFile::removeSection(const QString& section) {
-    std::erase_if(sections_, [&](const Section& s) { return s.name == section; });
+void IniFile::Section::reindex() {
+    index_.clear();
+    if (entries_.size() <= kLinearSearchKeys) {
+        return;
+    }
+    index_.reserve(static_cast<qsizetype>(entries_.size()));
+    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+        index_.insert(entries_[i].key, i);
+    }
 }
 
 }  // namespace dorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ public:
     QByteArray serialize() const;
 
     std::optional<QString> value(const QString& section, const QString& key) const;
+    // The keys of section in the order of the file.
+    QStringList keys(const QString& section) const;
     void set(const QString& section, const QString& key, const QString& value);
     void removeKey(const QString& section, const QString& key);
     void removeSection(const QString& section);
@@ -28,24 +31,45 @@ public:
     // What did not read cleanly, one description per damaged line
     // ("line 12: unbalanced double quote"); empty for a sound file.
     const QStringList& damage() const { return damage_; }
+    // How many values are not UTF-8. They read as Latin-1, the encoding of
+    // older hand-edited files, and stay as they are in the file until they
+    // are changed; then they are written as UTF-8.
+    int latin1Values() const;
 
 private:
     struct Entry {
         QString key;
         QByteArray raw;  // the value as it stands in the file
         bool damaged = false;
+        bool latin1 = false;
     };
-    struct Section {
-        QString name;
-        std::vector<Entry> entries;
-        QHash<QString, int> index;  // key -> position in entries
+    class Section {
+    public:
+        explicit Section(QString name) : name_(std::move(name)) {}
+        const QString& name() const { return name_; }
+        const std::vector<Entry>& entries() const { return entries_; }
+        const Entry* find(const QString& key) const;
+        void put(Entry entry);
+        void remove(const QString& key);
+
+    private:
+        int position(const QString& key) const;  // -1 when missing
+        void reindex();
+
+        QString name_;
+        std::vector<Entry> entries_;
+        // key -> position in entries_, kept only for a section of many keys:
+        // a file of a hundred thousand one-key sections would spend more on
+        // their hashes than on the file itself.
+        QHash<QString, int> index_;
     };
 
-    Section& sectionNamed(const QString& name);
-    int findSection(const QString& name) const;  // -1 when missing
-    void parseLine(const QByteArray& line, int number, Section*& current);
+    int sectionAt(const QString& name);  // added at the end when missing
+    const Section* findSection(const QString& name) const;
+    void parseLine(QByteArrayView line, int number, int& current);
 
     std::vector<Section> sections_;
+    QHash<QString, int> sectionIndex_;  // name -> position in sections_
     QStringList damage_;
 };
 

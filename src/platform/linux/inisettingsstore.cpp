@@ -47,18 +47,15 @@ QString errnoText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-struct StoredFile {
-    QByteArray bytes;
-    QString problem;  // why the file cannot be used; empty when it can or is missing
-};
-
 QString notRegular() {
     return QStringLiteral("is not a regular file");
 }
 
-bool readAll(int fd, QByteArray& bytes) {
+// Reads to the end, or to one byte past limit: a file that grew since it
+// was measured is not read without end either.
+bool readAll(int fd, QByteArray& bytes, qint64 limit) {
     char buffer[65536];
-    for (;;) {
+    while (bytes.size() <= limit) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got == 0) {
             return true;
@@ -71,14 +68,21 @@ bool readAll(int fd, QByteArray& bytes) {
         }
         bytes.append(buffer, got);
     }
+    return true;
+}
+
+QString tooLarge(qint64 size) {
+    return QStringLiteral("is larger than %1 MB (%2 bytes), far more than any settings file holds")
+        .arg(kMaxFileBytes / (1024 * 1024))
+        .arg(size);
 }
 
 // Only a regular file (or a symlink to one) is read: a named pipe in its
 // place would block the program for ever and a device might never end. The
 // file is opened without blocking and checked again on the open descriptor,
 // so nothing swapped in between can hang us either.
-StoredFile readStoredFile(const QString& path) {
-    StoredFile file;
+IniSettingsStore::StoredFile readStoredFile(const QString& path) {
+    IniSettingsStore::StoredFile file;
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (::stat(name.constData(), &info) != 0) {
@@ -101,9 +105,12 @@ StoredFile readStoredFile(const QString& path) {
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         file.problem = notRegular();
     } else if (info.st_size > kMaxFileBytes) {
-        file.problem = QStringLiteral("is too large to be a settings file");
-    } else if (!readAll(fd, file.bytes)) {
+        file.problem = tooLarge(info.st_size);
+    } else if (!readAll(fd, file.bytes, kMaxFileBytes)) {
         file.problem = QStringLiteral("cannot be read (%1)").arg(errnoText(errno));
+        file.bytes.clear();
+    } else if (file.bytes.size() > kMaxFileBytes) {
+        file.problem = tooLarge(file.bytes.size());
         file.bytes.clear();
     }
     ::close(fd);
@@ -188,7 +195,7 @@ QString IniSettingsStore::defaultFilePath() {
 
 const IniFile& IniSettingsStore::reader() const {
     if (!reader_ || sinceRead_.elapsed() >= kBurstGapMs) {
-        reader_ = std::make_unique<IniFile>(IniFile::parse(readStoredFile(filePath_).bytes));
+        reader_ = std::make_unique<IniFile>(IniFile::parse(readFile().bytes));
         // Without an application there is no event loop to let go from.
         if (QCoreApplication::instance() != nullptr) {
             idleRelease_.start(kBurstGapMs);
@@ -214,17 +221,30 @@ bool IniSettingsStore::contains(const QString& section, const QString& key) cons
     return reader().value(section, key).has_value();
 }
 
+QStringList IniSettingsStore::keys(const QString& section) const {
+    return reader().keys(section);
+}
+
 QString IniSettingsStore::get(const QString& section, const QString& key,
                               const QString& defaultValue) const {
     return reader().value(section, key).value_or(defaultValue);
 }
 
-bool IniSettingsStore::keepDamagedCopy(const QByteArray& bytes) const {
+IniSettingsStore::StoredFile IniSettingsStore::readFile() const {
+    return readStoredFile(filePath_);
+}
+
+QString IniSettingsStore::replaceFile(const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    return writeWhole(writeTarget(filePath_), bytes);
+}
+
+bool IniSettingsStore::keepDamagedCopy(const QByteArray& bytes) {
     return writeWhole(damagedCopyPath(), bytes).isEmpty();
 }
 
 QString IniSettingsStore::inspect() {
-    const StoredFile stored = readStoredFile(filePath_);
+    const StoredFile stored = readFile();
     const QString path = native(filePath_);
     if (!stored.problem.isEmpty()) {
         return QStringList{u"The settings file "_s + path + u' ' + stored.problem + u","_s,
@@ -255,19 +275,13 @@ QString IniSettingsStore::inspect() {
 }
 
 QString IniSettingsStore::commit(const SettingsBatch& batch) {
-    QDir().mkpath(QFileInfo(filePath_).absolutePath());
     // Always the file as it is now, so values placed there from outside survive.
-    const StoredFile stored = readStoredFile(filePath_);
+    const StoredFile stored = readFile();
     if (!stored.problem.isEmpty()) {
         return native(filePath_) + u' ' + stored.problem + u", so nothing was saved over it"_s;
     }
     IniFile file = IniFile::parse(stored.bytes);
-    // What could not be read is lost from the rewritten file; keep the
-    // original beside it first.
-    if (!file.damage().isEmpty() && !keepDamagedCopy(stored.bytes)) {
-        return u"cannot keep a copy of the damaged "_s + native(filePath_) +
-               u", so nothing was saved over it"_s;
-    }
+    const int latin1Before = file.latin1Values();
     for (const SettingsBatch::Step& step : batch.steps()) {
         if (const auto* set = std::get_if<SettingsBatch::Set>(&step)) {
             file.set(set->section, set->key, set->value);
@@ -277,8 +291,16 @@ QString IniSettingsStore::commit(const SettingsBatch& batch) {
             file.removeSection(section->section);
         }
     }
+    // What could not be read is lost from the rewritten file, and text read
+    // as Latin-1 is written as UTF-8 from now on: keep the original beside
+    // it first, in case the reading was wrong.
+    const bool damaged = !file.damage().isEmpty();
+    if ((damaged || file.latin1Values() < latin1Before) && !keepDamagedCopy(stored.bytes)) {
+        return u"cannot keep a copy of "_s + (damaged ? u"the damaged "_s : QString()) +
+               native(filePath_) + u", so nothing was saved over it"_s;
+    }
     reader_.reset();
-    return writeWhole(writeTarget(filePath_), file.serialize());
+    return replaceFile(file.serialize());
 }
 
 }  // namespace dorvane

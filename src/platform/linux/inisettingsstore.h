@@ -15,7 +15,7 @@ namespace dorvane {
 // each commit writes the whole file through a temporary file that replaces
 // the old one only when every byte reached the disk, so a crash or a full
 // disk leaves the old file or the new one, never a short one.
-class IniSettingsStore final : public SettingsStore {
+class IniSettingsStore : public SettingsStore {
 public:
     explicit IniSettingsStore(QString filePath);
     ~IniSettingsStore() override;
@@ -26,6 +26,7 @@ public:
     QString get(const QString& section, const QString& key,
                 const QString& defaultValue = QString()) const override;
     bool contains(const QString& section, const QString& key) const override;
+    QStringList keys(const QString& section) const override;
     QString commit(const SettingsBatch& batch) override;
     QString inspect() override;
 
@@ -33,10 +34,23 @@ public:
     // Where a damaged settings file is copied before anything is saved over it.
     QString damagedCopyPath() const { return filePath_ + QStringLiteral(".bad"); }
 
+    struct StoredFile {
+        QByteArray bytes;
+        QString problem;  // why the file cannot be used; empty when it can or is missing
+    };
+
+protected:
+    // The file itself: the disk here, memory in the fuzz target, so that
+    // everything between the bytes and the alarms is the program's own.
+    virtual StoredFile readFile() const;
+    // Puts bytes in the file's place whole; empty on success, else why not.
+    virtual QString replaceFile(const QByteArray& bytes);
+    // Writes bytes to damagedCopyPath(); false when it could not be kept.
+    virtual bool keepDamagedCopy(const QByteArray& bytes);
+
 private:
     const IniFile& reader() const;
     void releaseIdleReader() const;
-    bool keepDamagedCopy(const QByteArray& bytes) const;
 
     QString filePath_;
     // Kept through a burst of reads, so a load of thousands of keys parses
