@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (in build-fuzz/) and runs each one
-# over its seed corpus for a bounded time. A crash, a leak, undefined
-# behaviour or a hang is a failure; the input that caused it is kept in
-# build-fuzz/artifacts/.
+# over its seed corpus, for a bounded time or a number of runs. A crash, a
+# leak, undefined behaviour or a hang is a failure; the input that caused it
+# is kept in build-fuzz/artifacts/.
 #   scripts/fuzz.sh [seconds per target, default 15] [target...]
+#   scripts/fuzz.sh --runs N [target...]   each target to N inputs (say
+#                                          10000000), however long it takes
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${1:-15}"
-shift || true
+limit=(-max_total_time=15)
+if [[ "${1:-}" == --runs ]]; then
+  limit=(-runs="${2:?usage: scripts/fuzz.sh --runs N [target...]}")
+  shift 2
+elif [[ $# -gt 0 ]]; then
+  limit=(-max_total_time="$1")
+  shift
+fi
 build=build-fuzz
+
+# The longest input worth trying for each format: a settings file of a few
+# alarms, a profile (3116 bytes), a short conversions table, a formula, a
+# number, a power-supply folder of a few supplies.
+max_len() {
+  case "$1" in
+    settings_file_fuzz | gamma_profile_fuzz | conversions_file_fuzz) echo 4096 ;;
+    sysfs_power_fuzz) echo 2048 ;;
+    *) echo 256 ;;
+  esac
+}
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ not found; install clang and libclang-rt-14-dev" >&2
@@ -33,17 +52,20 @@ for target in "${targets[@]}"; do
   seeds="tests/fuzz/corpus/$target"
   work="$build/corpus/$target"  # new inputs go here, never into the tree
   mkdir -p "$work"
-  echo "== fuzz $target (${seconds}s) =="
+  echo "== fuzz $target (${limit[*]}, -max_len=$(max_len "$target")) =="
+  started=$SECONDS
   if ! ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
        QT_QPA_PLATFORM=offscreen \
-       "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-         -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
+       "$build/fuzz/$target" "${limit[@]}" -max_len="$(max_len "$target")" -timeout=10 \
+         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
          "$work" ${seeds:+$( [[ -d "$seeds" ]] && echo "$seeds")} >"$build/$target.log" 2>&1; then
     tail -n 40 "$build/$target.log" >&2
     failed+=("$target")
   else
-    grep -E '^stat::number_of_executed_units|^Done' "$build/$target.log" || true
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' \
+      "$build/$target.log" || true
+    echo "time: $((SECONDS - started)) s"
   fi
 done
 

@@ -3,6 +3,7 @@
 // of the profile folder and an apply to a display.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -35,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static char name[] = "gamma_profile_fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static QTemporaryDir folder;
+    // In memory where there is such a folder: each input is written and
+    // read back, which on a real disk would be most of each run.
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/gamma_profile_fuzz-XXXXXX")
+                                    : QDir::tempPath() +
+                                          QStringLiteral("/gamma_profile_fuzz-XXXXXX"));
 
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     checkRoundTrip(bytes);

@@ -1,6 +1,7 @@
 // Writes the seed corpus of settings_file_fuzz with the program's own writer,
-// so the seeds are the real layout: a few alarms, a full table of 999, and
-// each kind of damage met in the field made from them.
+// so the seeds are the real layout: a few alarms, and each kind of damage
+// met in the field made from them. They stay small: the fuzzer's inputs are
+// no longer than its seeds need (see scripts/fuzz.sh).
 //
 //   make_settings_seeds <folder>
 
@@ -56,7 +57,6 @@ int main(int argc, char* argv[]) {
         QByteArray bytes;
     } seeds[] = {
         {"few_alarms.ini", few},
-        {"full_table.ini", savedTable(testing::kFullTable)},
         {"stray_quote.ini", replaced(few, "Alarm%20002%20Message=", "Alarm%20002%20Message=\"")},
         {"truncated.ini", few.left(few.size() * 2 / 3)},
         {"unterminated_header.ini", replaced(few, "[Alarms]", "[Alarms")},
@@ -67,6 +67,9 @@ int main(int argc, char* argv[]) {
         {"count_low.ini", replaced(few, count, "Alarm%20count=1")},
         {"count_repeated.ini", few + "\n[Settings]\nAlarm%20count=1\n"},
         {"crlf_lines.ini", QByteArray(few).replace("\n", "\r\n")},
+        {"latin1_message.ini", replaced(few, "Message=", "Message=Caf\xe9 \xff ")},
+        {"sections_repeated.ini",
+         few + "\n[Alarms]\nAlarm%20002%20Message=again\n[general]\nk=v\n"},
     };
     for (const auto& seed : seeds) {
         QFile out(folder + u'/' + QString::fromLatin1(seed.name));

@@ -1,48 +1,107 @@
 // A settings file made of arbitrary bytes, read the way the program reads
-// it at start-up (through the INI store) and saved back.
+// it at start-up (through the INI store, kept in memory) and saved back.
+// Every stored alarm must be loaded, what was loaded must come back whole
+// from the saved file, which must read cleanly, and a file that lost
+// anything in the save must have been kept as found first.
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "alarm/alarmstore.h"
-#include "platform/linux/inisettingsstore.h"
+#include "platform/linux/inifile.h"
 #include "support/fakes.h"
+#include "support/memoryinistore.h"
 
 using namespace dorvane;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Few enough that one input stays quick: each alarm missing below the
+// highest is loaded as a repaired one, so "Alarm 801" alone is a table of
+// 801 alarms, a hundred times the work of a few. Tables past 999 alarms
+// and gaps among them are the unit tests' part.
+constexpr int kMostAlarms = 40;
+
+// A world over one in-memory settings file.
+struct MemoryWorld {
+    explicit MemoryWorld(QByteArray bytes) : store(std::move(bytes)) {
+        fakes.dialogs.world = &world;
+    }
+    testing::FakePlatform fakes;
+    testing::MemoryIniStore store;
+    AlarmWorld world{
+        Platform{fakes.clock, store, fakes.dialogs, fakes.shutdown, fakes.sound, fakes.tray}};
+};
+
+void check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "settings_file_fuzz: %s\n", what);
+        std::abort();
+    }
+}
+
+// The highest alarm the file stores: keys exactly as the store writes them,
+// "Alarm 007 Time" or "Alarm 1000 Message".
+int highestAlarm(const IniFile& file) {
+    int highest = 0;
+    for (const QString& key : file.keys(u"Alarms"_s)) {
+        const QStringList words = key.split(u' ');
+        bool number = false;
+        const int index = words.size() == 3 ? words[1].toInt(&number) : 0;
+        const bool field = words.size() == 3 && (words[2] == u"Time" || words[2] == u"Disp" ||
+                                                 words[2] == u"Options" || words[2] == u"Message");
+        if (number && field && index > 0 && words[0] == u"Alarm" &&
+            key.startsWith(alarmKeyPrefix(index))) {
+            highest = std::max(highest, index);
+        }
+    }
+    return highest;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int argc = 1;
     static char name[] = "settings_file_fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    // In memory where there is such a folder: every save syncs its file to
-    // the disk, which on a real disk would be most of each run.
-    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
-                                    ? QStringLiteral("/dev/shm/settings_file_fuzz-XXXXXX")
-                                    : QDir::tempPath() +
-                                          QStringLiteral("/settings_file_fuzz-XXXXXX"));
 
-    const QString path = folder.path() + QStringLiteral("/Dorvane.ini");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return 0;
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const IniFile before = IniFile::parse(input);
+    const int stored = highestAlarm(before);
+    if (stored > kMostAlarms) {
+        return -1;
     }
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    file.close();
+    MemoryWorld first(input);
+    loadAlarms(first.world);
+    // A count of 0 or less is a table the user emptied; any other count
+    // loads every alarm stored.
+    const std::optional<int> count =
+        leadingNumberIfAny(before.value(u"Settings"_s, u"Alarm count"_s).value_or(u"0"_s));
+    if (!count || *count > 0) {
+        check(first.world.alarmCount() >= stored, "a stored alarm was not loaded");
+    }
+    check(saveAlarms(first.world), "the save failed");
 
-    testing::FakePlatform fakes;
-    IniSettingsStore ini(path);
-    AlarmWorld world{
-        Platform{fakes.clock, ini, fakes.dialogs, fakes.shutdown, fakes.sound, fakes.tray}};
-    fakes.dialogs.world = &world;
-    try {
-        loadAlarms(world);
-        saveAlarms(world);
-    } catch (const std::exception&) {
-        // The fake shutdown throws so that a test sees it; the program would end here.
+    // What the save could not carry over as it was is kept as found first.
+    const IniFile after = IniFile::parse(first.store.bytes());
+    if (!before.damage().isEmpty() || after.latin1Values() < before.latin1Values()) {
+        check(first.store.damagedCopy() == input, "no copy of the file as found");
+    }
+
+    // The saved file reads cleanly (no notice at all) and gives back the table.
+    MemoryWorld second(first.store.bytes());
+    loadAlarms(second.world);
+    check(second.fakes.dialogs.shown.empty(), "the saved file does not read cleanly");
+    check(second.world.alarmCount() == first.world.alarmCount(),
+          "the saved table has another length");
+    for (int i = 1; i <= first.world.alarmCount(); ++i) {
+        AlarmRecord expected = first.world.table().at(i);
+        expected.message = expected.trimmedMessage();
+        check(second.world.table().at(i) == expected, "an alarm changed in the save");
     }
     return 0;
 }

@@ -1,14 +1,11 @@
 // A power-supply folder built from arbitrary bytes, read as the battery
-// sampler reads it. The input is text, one attribute a line:
+// sampler reads it, held in memory. The input is text, one attribute a line:
 //   <supply>/<attribute>=<value>
 // A value of "<dir>" makes a folder where a file is expected.
 
-#include <sys/stat.h>
-
-#include <QString>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,47 +15,76 @@ using namespace dorvane;
 
 namespace {
 
-// One path component, never reaching out of the tree.
+// One path component, as a real folder could hold.
 bool isPlainName(std::string_view name) {
     return !name.empty() && name.size() <= 64 && name != "." && name != ".." &&
            name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
-void addLine(const std::filesystem::path& root, std::string_view line) {
-    const size_t slash = line.find('/');
-    const size_t equals = line.find('=', slash == std::string_view::npos ? 0 : slash);
-    if (slash == std::string_view::npos || equals == std::string_view::npos) {
-        return;
+// Supplies and their attributes; nullopt is a folder in a file's place.
+class MemorySupplyFolder final : public PowerSupplyFolder {
+public:
+    // Files behave as on a disk: a later line rewrites a file, but a file
+    // and a folder never take each other's place.
+    void addLine(std::string_view line) {
+        const size_t slash = line.find('/');
+        const size_t equals = line.find('=', slash == std::string_view::npos ? 0 : slash);
+        if (slash == std::string_view::npos || equals == std::string_view::npos) {
+            return;
+        }
+        const std::string_view supply = line.substr(0, slash);
+        const std::string_view attribute = line.substr(slash + 1, equals - slash - 1);
+        const std::string_view value = line.substr(equals + 1);
+        if (!isPlainName(supply) || !isPlainName(attribute) || supply.front() == '.') {
+            return;
+        }
+        auto& files = supplies_[std::string(supply)];
+        const auto [it, added] = files.try_emplace(std::string(attribute));
+        if (value == "<dir>") {
+            if (added) {
+                it->second = std::nullopt;
+            }
+        } else if (added || it->second) {
+            it->second = std::string(value);
+        }
     }
-    const std::string_view supply = line.substr(0, slash);
-    const std::string_view attribute = line.substr(slash + 1, equals - slash - 1);
-    const std::string_view value = line.substr(equals + 1);
-    if (!isPlainName(supply) || !isPlainName(attribute)) {
-        return;
+
+    std::vector<std::string> supplies() const override {
+        std::vector<std::string> names;
+        for (const auto& [name, files] : supplies_) {
+            names.push_back(name);
+        }
+        return names;
     }
-    std::error_code error;
-    const std::filesystem::path folder = root / std::string(supply);
-    std::filesystem::create_directories(folder, error);
-    const std::filesystem::path file = folder / std::string(attribute);
-    if (value == "<dir>") {
-        std::filesystem::create_directories(file, error);
-        return;
+    bool has(const char* supply, const char* name) const override {
+        return find(supply, name) != nullptr;
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(value.data(), static_cast<std::streamsize>(value.size()));
-}
+    std::optional<std::string> read(const char* supply, const char* name,
+                                    size_t limit) const override {
+        const std::optional<std::string>* file = find(supply, name);
+        if (file == nullptr || !*file) {
+            return std::nullopt;
+        }
+        return (*file)->substr(0, limit);
+    }
+
+private:
+    const std::optional<std::string>* find(const char* supply, const char* name) const {
+        const auto s = supplies_.find(supply);
+        if (s == supplies_.end()) {
+            return nullptr;
+        }
+        const auto f = s->second.find(name);
+        return f == s->second.end() ? nullptr : &f->second;
+    }
+
+    std::map<std::string, std::map<std::string, std::optional<std::string>>> supplies_;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path root = [] {
-        char pattern[] = "/tmp/sysfs_power_fuzz.XXXXXX";
-        return std::filesystem::path(::mkdtemp(pattern)) / "power_supply";
-    }();
-    std::error_code error;
-    std::filesystem::remove_all(root, error);
-    std::filesystem::create_directories(root, error);
-
+    MemorySupplyFolder folder;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     size_t start = 0;
     while (start < text.size()) {
@@ -66,12 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        addLine(root, text.substr(start, end - start));
+        folder.addLine(text.substr(start, end - start));
         start = end + 1;
     }
 
-    const SysfsPowerSource power(QString::fromStdString(root.string()));
-    const PowerStatus status = power.query();
+    const PowerStatus status = surveyPowerSupplies(folder);
     // What the sampler relies on: a charge in range, and none without a
     // battery.
     if (status.percent < -1 || status.percent > 100 || (status.noBattery && status.percent != -1)) {

@@ -79,6 +79,7 @@ TEST(IniFile, EveryValueComesBackAsItWasStored) {
                               QString(QChar(1)) + u"a1f"_s,
                               QString(QChar(0)) + u"7"_s,
                               QString(QChar(0xD800)) + u"a"_s + QChar(0xDC01) + u"\U0001F600"_s,
+                              QString(QChar(1)) + u"a\uFEFFb"_s,  // a mark after an escape
                               u"na\u00efve \u00fcnic\u00f6de \u20ac \U0001F600"_s,
                               u"\"unbalanced"_s};
     IniFile file;

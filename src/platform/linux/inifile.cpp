@@ -1,5 +1,7 @@
 #include "platform/linux/inifile.h"
 
+#include <QStringDecoder>
+
 namespace dorvane {
 
 namespace {
@@ -66,6 +68,16 @@ void appendHexEscape(QByteArray& out, char16_t unit) {
     out += QByteArray::number(unit, 16);
 }
 
+// QString::fromUtf8 drops a byte-order mark at the start of what it is
+// given; in a key or value after an escape it is text and is kept.
+QString fromUtf8KeepingMark(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return decoder(bytes);
+    }
+    return QString::fromUtf8(bytes);
+}
+
 bool loneSurrogateAt(const QString& text, qsizetype i) {
     const QChar c = text[i];
     if (c.isHighSurrogate()) {
@@ -99,12 +111,12 @@ QByteArray encodeIniKey(const QString& key) {
 QString decodeIniKey(const QByteArray& raw) {
     // Most keys are plain: one conversion, not one append per byte.
     if (!raw.contains('%') && !raw.contains('\\')) {
-        return QString::fromUtf8(raw);
+        return fromUtf8KeepingMark(raw);
     }
     QString out;
     QByteArray plain;
     const auto flush = [&] {
-        out += QString::fromUtf8(plain);
+        out += fromUtf8KeepingMark(plain);
         plain.clear();
     };
     const qsizetype n = raw.size();
@@ -213,7 +225,7 @@ QString decodeIniValue(const QByteArray& raw, bool* unbalancedQuote) {
     // Latin-1, which keeps every byte, rather than lose its accents.
     const bool utf8 = raw.isValidUtf8();
     const auto flush = [&] {
-        out += utf8 ? QString::fromUtf8(plain) : QString::fromLatin1(plain);
+        out += utf8 ? fromUtf8KeepingMark(plain) : QString::fromLatin1(plain);
         plain.clear();
     };
     bool inQuotes = false;

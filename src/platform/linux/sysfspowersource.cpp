@@ -33,33 +33,71 @@ bool attributePath(char (&path)[512], const char* supply, const char* name) {
     return length >= 0 && static_cast<size_t>(length) < sizeof path;
 }
 
+// The kernel's folder, read without ever blocking.
+class DiskSupplyFolder final : public PowerSupplyFolder {
+public:
+    explicit DiskSupplyFolder(DIR* folder) : folder_(folder) {}
+
+    std::vector<std::string> supplies() const override {
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(folder_)) {
+            if (entry->d_name[0] != '.') {
+                names.emplace_back(entry->d_name);
+            }
+        }
+        return names;
+    }
+
+    bool has(const char* supply, const char* name) const override {
+        char path[512];
+        struct stat info {};
+        return attributePath(path, supply, name) &&
+               ::fstatat(::dirfd(folder_), path, &info, 0) == 0;
+    }
+
+    std::optional<std::string> read(const char* supply, const char* name,
+                                    size_t limit) const override {
+        char path[512];
+        if (!attributePath(path, supply, name)) {
+            return std::nullopt;
+        }
+        const int fd =
+            ::openat(::dirfd(folder_), path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) {
+            return std::nullopt;
+        }
+        struct stat info {};
+        std::string text(limit, '\0');
+        ssize_t got = -1;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            got = ::read(fd, text.data(), limit);
+        }
+        ::close(fd);
+        if (got < 0) {
+            return std::nullopt;
+        }
+        text.resize(static_cast<size_t>(got));
+        return text;
+    }
+
+private:
+    DIR* folder_;
+};
+
 // Whether the supply has the attribute at all, readable or not.
-bool hasAttribute(int folder, const char* supply, const char* name) {
-    char path[512];
-    struct stat info {};
-    return attributePath(path, supply, name) && ::fstatat(folder, path, &info, 0) == 0;
+bool hasAttribute(const PowerSupplyFolder& folder, const char* supply, const char* name) {
+    return folder.has(supply, name);
 }
 
-std::optional<Attribute> readAttribute(int folder, const char* supply, const char* name) {
-    char path[512];
-    if (!attributePath(path, supply, name)) {
+std::optional<Attribute> readAttribute(const PowerSupplyFolder& folder, const char* supply,
+                                       const char* name) {
+    const std::optional<std::string> text = folder.read(supply, name, kAttributeMax);
+    if (!text || text->size() >= kAttributeMax) {
         return std::nullopt;
     }
-    const int fd = ::openat(folder, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat info {};
     Attribute attribute;
-    ssize_t got = -1;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        got = ::read(fd, attribute.text, sizeof attribute.text);
-    }
-    ::close(fd);
-    if (got < 0 || static_cast<size_t>(got) >= sizeof attribute.text) {
-        return std::nullopt;
-    }
-    attribute.length = static_cast<size_t>(got);
+    attribute.length = text->size();
+    std::copy(text->begin(), text->end(), attribute.text);
     while (attribute.length > 0 && (attribute.text[attribute.length - 1] == '\n' ||
                                     attribute.text[attribute.length - 1] == ' ')) {
         --attribute.length;
@@ -78,7 +116,8 @@ std::optional<long long> parseCount(std::string_view text) {
     return value;
 }
 
-std::optional<long long> readCount(int folder, const char* supply, const char* name) {
+std::optional<long long> readCount(const PowerSupplyFolder& folder, const char* supply,
+                                   const char* name) {
     const std::optional<Attribute> attribute = readAttribute(folder, supply, name);
     return attribute ? parseCount(attribute->view()) : std::nullopt;
 }
@@ -100,8 +139,8 @@ struct Survey {
 };
 
 // A ratio of two counts in percent; nullopt unless both read and full > 0.
-std::optional<double> ratioPercent(int folder, const char* supply, const char* now,
-                                   const char* full) {
+std::optional<double> ratioPercent(const PowerSupplyFolder& folder, const char* supply,
+                                   const char* now, const char* full) {
     const std::optional<long long> n = readCount(folder, supply, now);
     const std::optional<long long> f = readCount(folder, supply, full);
     if (!n || !f || *f == 0) {
@@ -112,7 +151,7 @@ std::optional<double> ratioPercent(int folder, const char* supply, const char* n
 
 // `capacity` when the battery has one (junk there is a failed reading),
 // else what is left of its energy or charge; nullopt when nothing reads.
-std::optional<double> batteryPercent(int folder, const char* supply) {
+std::optional<double> batteryPercent(const PowerSupplyFolder& folder, const char* supply) {
     if (hasAttribute(folder, supply, "capacity")) {
         const std::optional<long long> value = readCount(folder, supply, "capacity");
         return value ? std::optional<double>(static_cast<double>(*value)) : std::nullopt;
@@ -126,7 +165,7 @@ std::optional<double> batteryPercent(int folder, const char* supply) {
 
 // The battery's full energy, so that a big battery counts for more than a
 // small one; nullopt when it cannot be told.
-std::optional<double> batteryWeight(int folder, const char* supply) {
+std::optional<double> batteryWeight(const PowerSupplyFolder& folder, const char* supply) {
     if (const std::optional<long long> energy = readCount(folder, supply, "energy_full");
         energy && *energy > 0) {
         return static_cast<double>(*energy);
@@ -139,7 +178,7 @@ std::optional<double> batteryWeight(int folder, const char* supply) {
     return std::nullopt;
 }
 
-void surveyBattery(int folder, const char* supply, Survey& survey) {
+void surveyBattery(const PowerSupplyFolder& folder, const char* supply, Survey& survey) {
     if (const std::optional<Attribute> present = readAttribute(folder, supply, "present")) {
         const std::optional<long long> value = parseCount(present->view());
         if (value == 0) {
@@ -167,7 +206,7 @@ void surveyBattery(int folder, const char* supply, Survey& survey) {
     }
 }
 
-void surveyMains(int folder, const char* supply, Survey& survey) {
+void surveyMains(const PowerSupplyFolder& folder, const char* supply, Survey& survey) {
     // 1 is online; USB power delivery sources also say 2, "online,
     // programmable".
     const std::optional<long long> online = readCount(folder, supply, "online");
@@ -178,7 +217,7 @@ void surveyMains(int folder, const char* supply, Survey& survey) {
     }
 }
 
-void surveySupply(int folder, const char* supply, Survey& survey) {
+void surveySupply(const PowerSupplyFolder& folder, const char* supply, Survey& survey) {
     const std::optional<Attribute> type = readAttribute(folder, supply, "type");
     if (!type) {
         return;
@@ -216,19 +255,22 @@ PowerStatus statusOf(const Survey& survey) {
 
 SysfsPowerSource::SysfsPowerSource(const QString& root) : root_(QFile::encodeName(root)) {}
 
+PowerStatus surveyPowerSupplies(const PowerSupplyFolder& folder) {
+    Survey survey;
+    for (const std::string& supply : folder.supplies()) {
+        surveySupply(folder, supply.c_str(), survey);
+    }
+    return statusOf(survey);
+}
+
 PowerStatus SysfsPowerSource::query() const {
     DIR* folder = ::opendir(root_.constData());
     if (folder == nullptr) {
         return {};
     }
-    Survey survey;
-    while (const dirent* entry = ::readdir(folder)) {
-        if (entry->d_name[0] != '.') {
-            surveySupply(::dirfd(folder), entry->d_name, survey);
-        }
-    }
+    const PowerStatus status = surveyPowerSupplies(DiskSupplyFolder(folder));
     ::closedir(folder);
-    return statusOf(survey);
+    return status;
 }
 
 }  // namespace dorvane

@@ -3,10 +3,31 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/powersource.h"
 
 namespace dorvane {
+
+// The power-supply folder as one pass sees it: supplies by name, each with
+// attributes that are short texts. The kernel's folder in the program; the
+// fuzz target keeps one in memory.
+class PowerSupplyFolder {
+public:
+    virtual ~PowerSupplyFolder() = default;
+    virtual std::vector<std::string> supplies() const = 0;
+    // Whether the supply has the attribute at all, readable or not.
+    virtual bool has(const char* supply, const char* name) const = 0;
+    // Up to limit bytes of the attribute; nullopt when it is missing,
+    // unreadable or not a plain file.
+    virtual std::optional<std::string> read(const char* supply, const char* name,
+                                            size_t limit) const = 0;
+};
+
+// One pass over a power-supply folder.
+PowerStatus surveyPowerSupplies(const PowerSupplyFolder& folder);
 
 // The power status from the kernel's power-supply class folder: one small
 // file per attribute under one folder per supply. The folder is injected so
