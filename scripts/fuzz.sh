@@ -54,7 +54,10 @@ for target in "${targets[@]}"; do
   mkdir -p "$work"
   echo "== fuzz $target (${limit[*]}, -max_len=$(max_len "$target")) =="
   started=$SECONDS
-  if ! ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
+  # A 16 MB quarantine (a read of freed memory is still caught while it
+  # waits there) and 10 frames for each allocation's stack, not 256 MB and
+  # 30: the settings target allocates so much that the defaults halved it.
+  if ! ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:quarantine_size_mb=16:malloc_context_size=10" \
        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
        QT_QPA_PLATFORM=offscreen \
        "$build/fuzz/$target" "${limit[@]}" -max_len="$(max_len "$target")" -timeout=10 \
