@@ -21,8 +21,8 @@ const QString kLaptop = QStringLiteral(DORVANE_POWER_FIXTURES "/laptop");
 
 void bmSampleBattery(benchmark::State& state) {
     const SysfsPowerSource power(kLaptop);
-    testing::FakeClock clock;
-    testing::FakeDialogs dialogs;
+    testsupport::FakeClock clock;
+    testsupport::FakeDialogs dialogs;
     BatteryLog mon(power, clock, dialogs);
     mon.startBatteryLog();
     for (auto _ : state) {
@@ -37,7 +37,7 @@ BENCHMARK(bmSampleBattery)->Unit(benchmark::kMicrosecond);
 
 // A full log with every colour: readings at every charge, on battery and on
 // mains, and a few gaps.
-void fillLog(BatteryLog& mon, testing::FakePowerSource& power, testing::FakeClock& clock) {
+void fillLog(BatteryLog& mon, testsupport::FakePowerSource& power, testsupport::FakeClock& clock) {
     mon.startBatteryLog();
     for (int minute = 0; minute < 300; ++minute) {
         power.status = {.line = minute % 7 == 0 ? LineStatus::Online : LineStatus::Offline,
@@ -49,9 +49,9 @@ void fillLog(BatteryLog& mon, testing::FakePowerSource& power, testing::FakeCloc
 }
 
 void bmDrawBatteryGraph(benchmark::State& state) {
-    testing::FakePowerSource power;
-    testing::FakeClock clock;
-    testing::FakeDialogs dialogs;
+    testsupport::FakePowerSource power;
+    testsupport::FakeClock clock;
+    testsupport::FakeDialogs dialogs;
     BatteryLog mon(power, clock, dialogs);
     fillLog(mon, power, clock);
     // The window's client area: 8100 x 5115 twips.

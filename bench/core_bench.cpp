@@ -19,9 +19,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane::bench {
 namespace {
 
-using testing::IniWorld;
-using testing::kFullTable;
-using testing::makeTable;
+using testsupport::IniWorld;
+using testsupport::kFullTable;
+using testsupport::makeTable;
 
 // Forwards to the real store and counts the commits, so a case can show how
 // many saves one operation costs.
@@ -52,7 +52,7 @@ std::unique_ptr<SettingsStore> makeStore(const benchmark::State& state, const QT
     if (state.range(0) == Ini) {
         return std::make_unique<IniSettingsStore>(dir.filePath(u"Dorvane/Dorvane.ini"_s));
     }
-    return std::make_unique<testing::FakeSettings>();
+    return std::make_unique<testsupport::FakeSettings>();
 }
 
 // A world over a full table A, its INI file in a folder of its own.
@@ -83,11 +83,11 @@ private:
     CountingStore counting_{*store_};
 
 public:
-    testing::FakeClock clock;
-    testing::FakeDialogs dialogs;
-    testing::FakeShutdown shutdown;
-    testing::FakeSound sound;
-    testing::FakeTray tray;
+    testsupport::FakeClock clock;
+    testsupport::FakeDialogs dialogs;
+    testsupport::FakeShutdown shutdown;
+    testsupport::FakeSound sound;
+    testsupport::FakeTray tray;
     AlarmWorld world{Platform{clock, counting_, dialogs, shutdown, sound, tray}};
 };
 

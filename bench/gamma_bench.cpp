@@ -18,8 +18,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane::bench {
 namespace {
 
-using testing::IniWorld;
-using testing::makeTable;
+using testsupport::IniWorld;
+using testsupport::makeTable;
 
 enum Store { Memory = 0, Ini = 1 };
 
@@ -54,8 +54,8 @@ struct GammaBench {
 
     QTemporaryDir folder;
     IniWorld ini;
-    testing::FakeSettings memory;
-    testing::FakeDisplayRamp display;
+    testsupport::FakeSettings memory;
+    testsupport::FakeDisplayRamp display;
     std::unique_ptr<GammaProfiles> gamma;
 };
 

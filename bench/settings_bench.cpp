@@ -92,11 +92,11 @@ private:
     QByteArray bytes_;
 
 public:
-    testing::FakeClock clock;
-    testing::FakeDialogs dialogs;
-    testing::FakeShutdown shutdown;
-    testing::FakeSound sound;
-    testing::FakeTray tray;
+    testsupport::FakeClock clock;
+    testsupport::FakeDialogs dialogs;
+    testsupport::FakeShutdown shutdown;
+    testsupport::FakeSound sound;
+    testsupport::FakeTray tray;
     IniSettingsStore store{path_};
     AlarmWorld world{Platform{clock, store, dialogs, shutdown, sound, tray}};
 };

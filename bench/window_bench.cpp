@@ -21,7 +21,7 @@ namespace dorvane {
 namespace {
 
 void bmAlarmListBuildAlarmTree(benchmark::State& state) {
-    testing::FakePlatform p;
+    testsupport::FakePlatform p;
     p.clock.set(2027, 6, 15, 12, 0);
     for (int i = 1; i <= 999; ++i) {
         p.addAlarm(2027 + i % 5, 1 + i % 12, 1 + i * 3 % 28, i * 5 % 24, i * 11 % 60,
@@ -49,10 +49,10 @@ void bmGammaWindowOpenWith10000Profiles(benchmark::State& state) {
         // Names in another order than the files', so the list has to sort.
         profile.write(profileFileBytes({.name = u"Profile %1"_s.arg(i * 7919 % 10000)}, image));
     }
-    testing::FakeDisplayRamp display;
-    testing::FakeSettings settings;
-    testing::FakeDialogs dialogs;
-    testing::FakeClock clock;
+    testsupport::FakeDisplayRamp display;
+    testsupport::FakeSettings settings;
+    testsupport::FakeDialogs dialogs;
+    testsupport::FakeClock clock;
     GammaUtility gamma(display, settings, dialogs, clock, folder.path());
     for (auto _ : state) {
         gamma.showWindow();

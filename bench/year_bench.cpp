@@ -169,7 +169,7 @@ size_t heapInUse() {
 void bmSimulatedYear(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        testing::FakePlatform p;
+        testsupport::FakePlatform p;
         SteppingClock clock;
         QuietTray tray;
         AlarmWorld world{Platform{clock, p.settings, p.dialogs, p.shutdown, p.sound, tray}};

@@ -33,7 +33,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 namespace {
 
 constexpr int kDefaultKills = 300;
@@ -290,13 +290,13 @@ int runTest(const Options& options) {
 }
 
 }  // namespace
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 5 && args[1] == u"--save-loop" && (args[4] == u"A" || args[4] == u"B")) {
-        return dorvane::testing::saveLoop(args[2], args[3].toInt(), args[4][0].toLatin1());
+        return dorvane::testsupport::saveLoop(args[2], args[3].toInt(), args[4][0].toLatin1());
     }
-    return dorvane::testing::runTest(dorvane::testing::parseOptions(args));
+    return dorvane::testsupport::runTest(dorvane::testsupport::parseOptions(args));
 }

@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.write(bytes.data(), bytes.size());
     file.close();
 
-    testing::FakeDisplayRamp display;
-    testing::FakeSettings settings;
-    testing::FakeDialogs dialogs;
-    testing::FakeClock clock;
+    testsupport::FakeDisplayRamp display;
+    testsupport::FakeSettings settings;
+    testsupport::FakeDialogs dialogs;
+    testsupport::FakeClock clock;
     GammaProfiles gamma({display, settings, dialogs, clock, folder.path()});
     gamma.scanGammaProfiles();
     gamma.applyGammaProfile(QStringLiteral("gamma_fuzz.dat"));

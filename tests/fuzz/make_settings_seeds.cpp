@@ -21,8 +21,8 @@ namespace {
 QByteArray savedTable(int count) {
     QTemporaryDir folder;
     const QString path = folder.path() + QStringLiteral("/Dorvane.ini");
-    testing::IniWorld w(path);
-    w.world.table() = testing::makeTable('A', count);
+    testsupport::IniWorld w(path);
+    w.world.table() = testsupport::makeTable('A', count);
     if (!saveAlarms(w.world)) {
         std::fprintf(stderr, "cannot save a table of %d alarms\n", count);
         std::exit(1);

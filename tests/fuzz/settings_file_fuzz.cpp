@@ -30,7 +30,7 @@ struct MemoryWorld {
     explicit MemoryWorld(QByteArray bytes) : store(std::move(bytes)) {
         fakes.dialogs.world = &world;
     }
-    testing::FakePlatform fakes;
+    testsupport::FakePlatform fakes;
     testing::MemoryIniStore store;
     AlarmWorld world{
         Platform{fakes.clock, store, fakes.dialogs, fakes.shutdown, fakes.sound, fakes.tray}};

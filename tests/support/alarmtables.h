@@ -11,7 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 
 // The most alarms the stored key names tell apart.
 inline constexpr int kFullTable = 999;
@@ -78,4 +78,4 @@ struct IniWorld {
     AlarmWorld world{Platform{clock, settings, dialogs, shutdown, sound, tray}};
 };
 
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

@@ -4,7 +4,7 @@
 
 #include "platform/displayramp.h"
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 
 // A display whose depth and ramp a test sets; it counts the calls and can
 // run a check inside each one (to look at the crash guard).
@@ -49,4 +49,4 @@ private:
     }
 };
 
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

@@ -16,7 +16,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 
 class FakeClock final : public Clock {
 public:
@@ -221,4 +221,4 @@ struct FakePlatform {
     }
 };
 
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

@@ -8,7 +8,7 @@
 
 #include "platform/linux/inisettingsstore.h"
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 
 class MemoryIniStore final : public IniSettingsStore {
 public:
@@ -35,4 +35,4 @@ private:
     std::optional<QByteArray> damagedCopy_;
 };
 
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

@@ -9,7 +9,7 @@
 
 #include "alarm/alarmviews.h"
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 
 class RecordingViews final : public AlarmViews {
 public:
@@ -50,4 +50,4 @@ public:
     std::function<void(const ReminderRequest&)> onReminder;
 };
 
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

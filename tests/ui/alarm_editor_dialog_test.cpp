@@ -13,9 +13,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::child;
-using testing::FakePlatform;
-using testing::RecordingViews;
+using testsupport::child;
+using testsupport::FakePlatform;
+using testsupport::RecordingViews;
 
 // Tuesday 5 March 2024, 08:00, with one alarm already set.
 struct SetAlarmTest : ::testing::Test {
@@ -25,7 +25,7 @@ struct SetAlarmTest : ::testing::Test {
     std::unique_ptr<AlarmEditorDialog> editor;
 
     void SetUp() override {
-        testing::qtApp();
+        testsupport::qtApp();
         p.world.setViews(&views);
         p.addAlarm(2024, 6, 1, 7, 45, u"Existing"_s);
         editor = std::make_unique<AlarmEditorDialog>(p.world, [this] { return shuttingDown; });

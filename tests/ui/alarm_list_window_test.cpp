@@ -13,8 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::child;
-using testing::FakePlatform;
+using testsupport::child;
+using testsupport::FakePlatform;
 
 struct RecordingShutdown final : Shutdown {
     void shutDown() override { ++calls; }
@@ -31,7 +31,7 @@ struct AlarmListTest : ::testing::Test {
     std::unique_ptr<AlarmListWindow> list;
 
     void SetUp() override {
-        testing::qtApp();
+        testsupport::qtApp();
         p.dialogs.world = &world;
         world.setContactAddress(u"support@dorvane.example"_s);
         p.clock.set(2009, 7, 26, 8, 0);

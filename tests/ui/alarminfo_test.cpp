@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakePlatform;
+using testsupport::FakePlatform;
 
 TEST(AlarmInformation, ImportantDailyAlarmWithoutTweak) {
     FakePlatform p;
@@ -70,13 +70,13 @@ TEST(AlarmInformation, RepeatLineForEveryCode) {
 }
 
 TEST(AlarmInformation, TitleSaysSuspendIsSetWhileTheEditorIsOpen) {
-    testing::qtApp();
+    testsupport::qtApp();
     FakePlatform p;
     p.addAlarm(2024, 6, 1, 9, 0);
     AlarmEditorDialog editor(p.world, [] { return false; });
     editor.editAlarm(1);
     showAlarmInformation(p.world, 1);
-    testing::child<QPushButton>(&editor, "btncancel")->click();
+    testsupport::child<QPushButton>(&editor, "btncancel")->click();
     showAlarmInformation(p.world, 1);
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
     EXPECT_EQ(p.dialogs.shown[0].box.title, u"Dorvane debug [suspend=True]"_s);

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 
 // The test binary's QApplication, made by its main().
 inline QApplication& qtApp() {
     return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

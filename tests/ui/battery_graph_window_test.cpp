@@ -18,9 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakeClock;
-using testing::FakeDialogs;
-using testing::FakePowerSource;
+using testsupport::FakeClock;
+using testsupport::FakeDialogs;
+using testsupport::FakePowerSource;
 
 constexpr PowerStatus kNoBattery{.line = LineStatus::Unknown, .noBattery = true, .percent = -1};
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 
 // A window's control, found by its object name as a screen reader or a
 // script would. A missing or renamed control fails the test by name instead
@@ -31,4 +31,4 @@ T* child(const QObject* window, const char* name) {
     return child<T>(window, QString::fromLatin1(name));
 }
 
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

@@ -43,7 +43,7 @@ protected:
     }
 
     QTemporaryDir folder_;
-    testing::FakeDialogs dialogs_;
+    testsupport::FakeDialogs dialogs_;
     ConversionsUtility utility_{folder_.path(), dialogs_};
     ConversionsWindow* window_ = nullptr;
     QComboBox* conversionChooser_ = nullptr;

@@ -86,10 +86,10 @@ protected:
     }
 
     QTemporaryDir dir_;
-    testing::FakeDisplayRamp display_;
-    testing::FakeSettings settings_;
-    testing::FakeDialogs dialogs_;
-    testing::FakeClock clock_;
+    testsupport::FakeDisplayRamp display_;
+    testsupport::FakeSettings settings_;
+    testsupport::FakeDialogs dialogs_;
+    testsupport::FakeClock clock_;
     GammaUtility gamma_{display_, settings_, dialogs_, clock_, dir_.path()};
 };
 
@@ -279,9 +279,9 @@ TEST_F(GammaWindowTest, ADisplayModeChangeBringsTheForcedProfileBack) {
 // A file name from the settings file is text in the box, not markup.
 TEST(GammaMessages, AFileNameFromTheSettingsShowsAsItStands) {
     QTemporaryDir dir;
-    testing::FakeDisplayRamp display;
-    testing::FakeSettings settings;
-    testing::FakeClock clock;
+    testsupport::FakeDisplayRamp display;
+    testsupport::FakeSettings settings;
+    testsupport::FakeClock clock;
     QtDialogs dialogs;
     GammaProfiles gamma({display, settings, dialogs, clock, dir.path()});
     QString shown;

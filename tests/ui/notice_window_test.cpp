@@ -20,8 +20,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::child;
-using testing::FakePlatform;
+using testsupport::child;
+using testsupport::FakePlatform;
 
 struct NoticeFixture : ::testing::Test {
     FakePlatform p;

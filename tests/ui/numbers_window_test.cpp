@@ -29,7 +29,7 @@ namespace {
 const QStringList kFields = {u"txtden"_s, u"txthex"_s, u"txtbin"_s, u"txtoct"_s, u"txtseg"_s};
 
 struct NumConvFixture : ::testing::Test {
-    testing::FakeDialogs dialogs;
+    testsupport::FakeDialogs dialogs;
     NumbersUtility numbers{dialogs};
 
     NumConvFixture() { numbers.showWindow(); }

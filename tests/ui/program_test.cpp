@@ -25,16 +25,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakeClock;
-using testing::FakeDialogs;
-using testing::FakeDisplayRamp;
-using testing::FakePlatform;
-using testing::FakePowerSource;
-using testing::FakeSettings;
-using testing::FakeSound;
-using testing::FakeTray;
-using testing::FakeWakeUp;
-using testing::ShutdownCalled;
+using testsupport::FakeClock;
+using testsupport::FakeDialogs;
+using testsupport::FakeDisplayRamp;
+using testsupport::FakePlatform;
+using testsupport::FakePowerSource;
+using testsupport::FakeSettings;
+using testsupport::FakeSound;
+using testsupport::FakeTray;
+using testsupport::FakeWakeUp;
+using testsupport::ShutdownCalled;
 
 template <typename W>
 W* topLevel() {

@@ -14,7 +14,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 namespace {
 
 void runEventLoopFor(int milliseconds) {
@@ -55,4 +55,4 @@ TEST(ReminderOnTheHeartbeat, ASlowSaveAfterSnoozeBringsNoSecondReminder) {
 }
 
 }  // namespace
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

@@ -15,7 +15,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 namespace {
 
 class ReportWindow : public ::testing::Test {
@@ -255,6 +255,6 @@ TEST_F(ReportWindow, ClosingRunReportCountsAsAccept) {
 }
 
 }  // namespace
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport
 
 // The application lives on main's stack so it goes before Qt's own statics.

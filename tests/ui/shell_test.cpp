@@ -33,9 +33,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::child;
-using testing::FakePlatform;
-using testing::ShutdownCalled;
+using testsupport::child;
+using testsupport::FakePlatform;
+using testsupport::ShutdownCalled;
 
 TEST(VersionLine, MinorAlwaysTakesTwoDigits) {
     EXPECT_EQ(splashVersionLine(), u"Version 0.14 (2009/07/26)"_s);

@@ -18,9 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakeDisplayRamp;
-using testing::FakePlatform;
-using testing::FakePowerSource;
+using testsupport::FakeDisplayRamp;
+using testsupport::FakePlatform;
+using testsupport::FakePowerSource;
 
 // "name=caption" per entry, "name=-" for a separator.
 QStringList layout(const QMenu& menu) {

@@ -28,7 +28,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakePlatform;
+using testsupport::FakePlatform;
 
 struct PictureCase {
     const char* what;

@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakePlatform;
+using testsupport::FakePlatform;
 
 const QString kSettings = u"Settings"_s;
 const QString kAlarms = u"Alarms"_s;

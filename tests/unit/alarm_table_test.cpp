@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakePlatform;
+using testsupport::FakePlatform;
 
 struct MonthCase {
     int month, year, days;

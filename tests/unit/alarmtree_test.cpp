@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include "alarm/alarmtree.h"
 #include "support/fakes.h"
 
@@ -10,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakePlatform;
+using testsupport::FakePlatform;
 
 struct Node {
     QString key, text, parent;
@@ -139,15 +137,13 @@ TEST(SortedAlarmIndices, OrdersByYearMonthDayHourMinuteKeepingTiesInTableOrder) 
               (std::vector<int>{2, 5, 1, 4, 6, 3}));
 }
 
-TEST(BuildTreeNodes, ListsAFullTableOf999AlarmsQuickly) {
+// How long this takes is measured by bench/core_bench.cpp (bmBuildTreeNodes).
+TEST(BuildTreeNodes, ListsEveryAlarmOfAFullTable) {
     FakePlatform p;
     for (int i = 0; i < 999; ++i) {
         p.addAlarm(2025 + i % 7, 1 + i % 12, 1 + i % 28, i % 24, (i * 7) % 60);
     }
-    QElapsedTimer timer;
-    timer.start();
     const AlarmTreeNodes tree = buildTreeNodes(p.world, TreeForm::OnScreen, QLocale::c());
-    EXPECT_LT(timer.elapsed(), 250);
     int alarms = 0;
     for (const TreeNode& n : tree.nodes) {
         alarms += n.level == NodeLevel::Alarm ? 1 : 0;

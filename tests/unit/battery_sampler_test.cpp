@@ -13,7 +13,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace dorvane;
-using namespace dorvane::testing;
+using namespace dorvane::testsupport;
 
 namespace {
 

@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakeDialogs;
+using testsupport::FakeDialogs;
 
 const QByteArray kHeaderOf2 = "\"conv-1a\",2,253\r\n";
 const QByteArray kTwoRecords = kHeaderOf2 + "1,\"One\",\" a\",\"#\"\r\n2,\"Two\",\"b\",\"#*2\"\r\n";

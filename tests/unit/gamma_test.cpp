@@ -27,7 +27,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakeDisplayRamp;
+using testsupport::FakeDisplayRamp;
 
 const QString kM1Title = u"Dorvane's Gamma Correction"_s;
 
@@ -91,9 +91,9 @@ protected:
 
     QTemporaryDir dir_;
     FakeDisplayRamp display_;
-    testing::FakeSettings settings_;
-    testing::FakeDialogs dialogs_;
-    testing::FakeClock clock_;
+    testsupport::FakeSettings settings_;
+    testsupport::FakeDialogs dialogs_;
+    testsupport::FakeClock clock_;
     GammaProfiles gamma_{{display_, settings_, dialogs_, clock_, dir_.path()}};
 };
 
@@ -222,7 +222,7 @@ TEST_F(GammaTest, ApplyRefusesWithItsMessagesAndLeavesTheDisplayAlone) {
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
         FakeDisplayRamp shown;
-        testing::FakeDialogs boxes;
+        testsupport::FakeDialogs boxes;
         QTemporaryDir folder;
         QFile out(folder.filePath(u"gamma1.dat"_s));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));

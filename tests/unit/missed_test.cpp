@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 namespace {
 
 class Missed : public ::testing::Test {
@@ -198,4 +198,4 @@ TEST_F(Missed, MixedReviewAdvancesRepeatingAndDeletesMarkedOneOffs) {
 }
 
 }  // namespace
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

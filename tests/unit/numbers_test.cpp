@@ -45,7 +45,7 @@ protected:
         return out;
     }
 
-    testing::FakeDialogs dialogs_;
+    testsupport::FakeDialogs dialogs_;
     NumberFields fields_{dialogs_};
 };
 

@@ -11,7 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 namespace {
 
 class Reminder : public ::testing::Test {
@@ -272,4 +272,4 @@ TEST_F(Reminder, TheLowestTriggeredIndexComesFirst) {
 }
 
 }  // namespace
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

@@ -20,7 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 namespace {
 
-using testing::FakePlatform;
+using testsupport::FakePlatform;
 
 QByteArray readFile(const QString& path) {
     QFile file(path);

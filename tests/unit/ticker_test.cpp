@@ -9,7 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 namespace {
 
 class Ticker : public ::testing::Test {
@@ -312,4 +312,4 @@ TEST(Heartbeat, SleepingUntilTheNextMinuteWhenIdleChangesNoReminderAndNoDueCheck
 }
 
 }  // namespace
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport

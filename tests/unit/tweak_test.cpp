@@ -9,7 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace dorvane::testing {
+namespace dorvane::testsupport {
 namespace {
 
 // An alarm with only its trigger time set: the display fields keep their
@@ -182,4 +182,4 @@ TEST_F(Tweak, RefusedSettingShiftsNothing) {
 }
 
 }  // namespace
-}  // namespace dorvane::testing
+}  // namespace dorvane::testsupport
