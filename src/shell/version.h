@@ -2,13 +2,12 @@
 
 #include <QString>
 
+#include "shell/versionnumbers.h"
+
 namespace dorvane {
 
 inline const QString kAppTitle = QStringLiteral("Dorvane");
 
-inline constexpr int kVersionMajor = 0;
-inline constexpr int kVersionMinor = 14;
-inline constexpr int kVersionRevision = 0;
 inline const QString kBuildDate = QStringLiteral("2009/07/26");
 
 // "Version 0.14 (2009/07/26)": the splash shows no revision.
