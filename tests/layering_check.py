@@ -24,8 +24,8 @@ ALLOWED = {
     "shell": [r".*"],
 }
 for utility in UTILITIES:
-    ALLOWED[utility] = [INTERFACES, r"alarm/alarmtext\.h", rf"{utility}/", r"widgetsupport/",
-                        r"utilities/utility\.h"]
+    ALLOWED[utility] = [INTERFACES, r"alarm/alarmtext\.h", r"alarm/digits\.h", rf"{utility}/",
+                        r"widgetsupport/", r"utilities/utility\.h"]
 
 X11_HEADERS = re.compile(r"#include <(xcb/|X11/)")
 OWN_INCLUDE = re.compile(r'#include "([^"]+)"')

@@ -4,14 +4,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
-QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
-QString fourDigits(int value) {
-    return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
-}
-
 QString triggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead) {
     QString text = lead + QString::number(alarm.trigger.year) + u'/' +
                    twoDigits(alarm.trigger.month) + u'/' + twoDigits(alarm.trigger.day) + u',' +

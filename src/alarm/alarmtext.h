@@ -3,16 +3,13 @@
 #include <QString>
 
 #include "alarm/alarmworld.h"
+#include "alarm/digits.h"
 
 namespace dorvane {
 
 // How alarms read in notices, stored keys and the list: shared formatting.
 
 inline const QString kCrLf = QStringLiteral("\r\n");
-
-// Zero-padded fields as every stored key, notice and tree node shows them.
-QString twoDigits(int value);
-QString fourDigits(int value);
 
 // lead, then the alarm's trigger date and time as "2024/03/05,\r\nat 09:05",
 // then " (local time)..." when the alarm's time-zone tweak applies.

@@ -16,7 +16,6 @@
 
 namespace dorvane {
 
-inline const QString kSettingsSection = QStringLiteral("Settings");
 inline const QString kAlarmsSection = QStringLiteral("Alarms");
 
 // The platform services the alarm code reaches, injected at start-up.

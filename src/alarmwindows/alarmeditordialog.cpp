@@ -10,6 +10,7 @@
 #include "alarm/timezonetweak.h"
 #include "alarm/traypicture.h"
 #include "widgetsupport/twips.h"
+#include "widgetsupport/widgetnames.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,12 +21,6 @@ namespace {
 const std::array<const char*, 7> kRepeatCaptions = {"Hourly",  "Daily",     "Weekly", "Fortnightly",
                                                     "Monthly", "Quarterly", "Yearly"};
 constexpr int kDailyOption = 1;
-
-template <typename W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 }  // namespace
 

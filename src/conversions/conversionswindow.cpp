@@ -14,6 +14,7 @@
 #include "conversions/formula.h"
 #include "conversions/unitconversions.h"
 #include "widgetsupport/twips.h"
+#include "widgetsupport/widgetnames.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,7 +56,7 @@ QLabel* caption(const QString& name, const QString& text, QWidget* parent) {
 QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setAccessibleName(QString(text).remove(u'&'));
+    b->setAccessibleName(accessibleNameOf(text));
     b->setAutoDefault(false);
     return b;
 }

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "alarm/digits.h"
 #include "platform/regularfile.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,15 +14,10 @@ namespace dorvane {
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
 const QString kGammaFailed = QStringLiteral("GammaFailed");
 const QString kGammaProfile = QStringLiteral("GammaProfile");
 const QString kGammaForce = QStringLiteral("GammaForce");
 const QString kCaption = QStringLiteral("Dorvane's Gamma Correction");
-
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 // Far beyond the 3116 bytes of a profile: anything larger is not one.
 constexpr qint64 kMaxProfileBytes = 64 * 1024;
@@ -95,14 +91,14 @@ QString faultToApply(const ProfileFile& read) {
 
 QString captureFileName(const LocalTime& now) {
     return QStringLiteral("gamma_%1-%2-%3_%4-%5.dat")
-        .arg(QString::number(now.year).rightJustified(4, u'0'), twoDigits(now.month),
-             twoDigits(now.day), twoDigits(now.hour), twoDigits(now.minute));
+        .arg(fourDigits(now.year), twoDigits(now.month), twoDigits(now.day), twoDigits(now.hour),
+             twoDigits(now.minute));
 }
 
 QString captureProfileName(const LocalTime& now) {
     return QStringLiteral("Custom: %1/%2/%3 at %4h%5")
-        .arg(QString::number(now.year).rightJustified(4, u'0'), twoDigits(now.month),
-             twoDigits(now.day), twoDigits(now.hour), twoDigits(now.minute))
+        .arg(fourDigits(now.year), twoDigits(now.month), twoDigits(now.day), twoDigits(now.hour),
+             twoDigits(now.minute))
         .leftJustified(kProfileNameSize, u' ', true);
 }
 
@@ -115,14 +111,14 @@ bool isPlainFileName(const QString& file) {
 // a crash in between leaves it for the next start-up to find.
 template <typename Calls>
 auto GammaProfiles::bracketed(Calls calls) {
-    s_.settings.save(kSettings, kGammaFailed, QStringLiteral("True"));
+    s_.settings.save(kSettingsSection, kGammaFailed, QStringLiteral("True"));
     const auto result = calls();
-    s_.settings.deleteKey(kSettings, kGammaFailed);
+    s_.settings.deleteKey(kSettingsSection, kGammaFailed);
     return result;
 }
 
 bool GammaProfiles::readFailedSwitch() {
-    gammaDisabled_ = s_.settings.getBool(kSettings, kGammaFailed);
+    gammaDisabled_ = s_.settings.getBool(kSettingsSection, kGammaFailed);
     return gammaDisabled_;
 }
 
@@ -163,8 +159,8 @@ void GammaProfiles::scanGammaProfiles() {
                           .greenGamma = header->greenGamma,
                           .blueGamma = header->blueGamma});
     }
-    gammaProfile_ = s_.settings.get(kSettings, kGammaProfile);
-    gammaForce_ = s_.settings.getBool(kSettings, kGammaForce);
+    gammaProfile_ = s_.settings.get(kSettingsSection, kGammaProfile);
+    gammaForce_ = s_.settings.getBool(kSettingsSection, kGammaForce);
     gammaCountdown_ = 0;
 }
 
@@ -259,11 +255,11 @@ void GammaProfiles::storeForce(bool force) {
     gammaForce_ = force;
     if (force) {
         SettingsBatch batch;
-        batch.set(kSettings, kGammaProfile, gammaProfile_);
-        batch.set(kSettings, kGammaForce, QStringLiteral("True"));
+        batch.set(kSettingsSection, kGammaProfile, gammaProfile_);
+        batch.set(kSettingsSection, kGammaForce, QStringLiteral("True"));
         s_.settings.commit(batch);
     } else {
-        s_.settings.deleteKey(kSettings, kGammaForce);
+        s_.settings.deleteKey(kSettingsSection, kGammaForce);
     }
 }
 

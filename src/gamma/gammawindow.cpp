@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "widgetsupport/twips.h"
+#include "widgetsupport/widgetnames.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,13 +24,6 @@ const QString kPlaceholder = QStringLiteral("(please choose a gamma profile)");
 
 void place(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-template <typename W>
-W* named(W* widget, const char* name, const QString& caption) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(QString(caption).remove(u'&'));
-    return widget;
 }
 
 QString gammaNumber(float value) {

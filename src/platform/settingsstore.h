@@ -8,6 +8,10 @@
 
 namespace dorvane {
 
+// The section of the program's own settings; each utility keeps its keys
+// there too.
+inline const QString kSettingsSection = QStringLiteral("Settings");
+
 // A group of writes applied to the store as one unit: either all of it
 // reaches the disk or none of it does.
 class SettingsBatch {
@@ -24,12 +28,12 @@ public:
     using Step = std::variant<Set, RemoveKey, RemoveSection>;
 
     void set(const QString& section, const QString& key, const QString& value) {
-        steps_.push_back(Set{section, key, value});
+        steps_.emplace_back(Set{section, key, value});
     }
     void removeKey(const QString& section, const QString& key) {
-        steps_.push_back(RemoveKey{section, key});
+        steps_.emplace_back(RemoveKey{section, key});
     }
-    void removeSection(const QString& section) { steps_.push_back(RemoveSection{section}); }
+    void removeSection(const QString& section) { steps_.emplace_back(RemoveSection{section}); }
     const std::vector<Step>& steps() const { return steps_; }
 
 private:

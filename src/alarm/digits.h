@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace dorvane {
+
+// Zero-padded fields, as every stored key, notice, tree node and capture
+// file name shows them. Header-only, so the utilities use it without
+// linking the alarm core.
+inline QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+inline QString fourDigits(int value) {
+    return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
+}
+
+}  // namespace dorvane
