@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 scripts/deps.sh
 build_dir=build-deb
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DDORVANE_BUILD_TESTS=OFF -DDORVANE_BUILD_BENCH=OFF
+  -DDORVANE_BUILD_TESTS=OFF -DDORVANE_BUILD_BENCH=OFF -DDORVANE_WERROR=OFF
 cmake --build "$build_dir" -j2 --target dorvane
 (cd "$build_dir" && cpack -G DEB)
 ls "$build_dir"/dorvane_*.deb

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Build Dorvane and run every test: unit, ui and e2e on the Release build,
-# then each fuzz target briefly, then unit and ui again under AddressSanitizer
-# + UndefinedBehaviorSanitizer.
+# then each fuzz target briefly, then unit and ui again under
+# AddressSanitizer + UndefinedBehaviorSanitizer.
 # Exits non-zero when any build or test fails.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -21,7 +21,7 @@ echo "== Fuzz targets (briefly; scripts/fuzz.sh SECONDS runs them longer) =="
 scripts/fuzz.sh 15 || failed+=("fuzz targets")
 
 echo "== Sanitizer build =="
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDORVANE_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDORVANE_SANITIZE=ON -DDORVANE_WERROR=ON
 cmake --build build-asan --parallel "$jobs"
 echo "== Sanitizer tests (unit, ui) =="
 # Leaks count as failures; the suppressions cover only system libraries

@@ -29,7 +29,7 @@ while [[ $# -gt 0 ]]; do
 done
 
 build_dir=build-bench
-configure=(-DCMAKE_BUILD_TYPE=Release -DDORVANE_SANITIZE=OFF)
+configure=(-DCMAKE_BUILD_TYPE=Release -DDORVANE_SANITIZE=OFF -DDORVANE_WERROR=ON)
 [[ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]] &&
   configure+=("-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER")
 scripts/deps.sh
