@@ -7,7 +7,7 @@ namespace dorvane {
 
 namespace {
 
-constexpr int kRampSlots = 3 * DisplayRamp::kEntriesPerColour / 2;
+constexpr std::size_t kRampSlots = std::tuple_size_v<DisplayRamp::Ramp> / 2;
 
 std::int32_t readInt32(QByteArrayView bytes, qsizetype at) {
     return qFromLittleEndian<std::int32_t>(bytes.data() + at);
@@ -37,7 +37,7 @@ void RampImage::setRecord(int i, std::int32_t first, std::int32_t second, std::i
 
 DisplayRamp::Ramp RampImage::toRamp() const {
     DisplayRamp::Ramp ramp{};
-    for (int s = 0; s < kRampSlots; ++s) {
+    for (std::size_t s = 0; s < kRampSlots; ++s) {
         const auto bits = static_cast<std::uint32_t>(slots_.at(s));
         ramp.at(2 * s) = static_cast<std::uint16_t>(bits & 0xFFFFu);
         ramp.at(2 * s + 1) = static_cast<std::uint16_t>(bits >> 16);
@@ -46,7 +46,7 @@ DisplayRamp::Ramp RampImage::toRamp() const {
 }
 
 void RampImage::fromRamp(const DisplayRamp::Ramp& ramp) {
-    for (int s = 0; s < kRampSlots; ++s) {
+    for (std::size_t s = 0; s < kRampSlots; ++s) {
         const std::uint32_t bits = ramp.at(2 * s) | (std::uint32_t{ramp.at(2 * s + 1)} << 16);
         slots_.at(s) = static_cast<std::int32_t>(bits);
     }

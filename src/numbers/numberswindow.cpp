@@ -65,7 +65,7 @@ NumbersWindow::NumbersWindow(Dialogs& dialogs, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(&fields_, &NumberFields::textWritten, this, &NumbersWindow::showText);
     connect(&fields_, &NumberFields::colourChanged, this, &NumbersWindow::showColour);
-    connect(doneButton_, &QPushButton::clicked, this, &NumbersWindow::done);
+    connect(doneButton_, &QPushButton::clicked, this, &NumbersWindow::doneClicked);
 }
 
 void NumbersWindow::buildControls() {
@@ -180,7 +180,7 @@ void NumbersWindow::keyPressed(NumberField field, char16_t code) {
     }
 }
 
-void NumbersWindow::done() {
+void NumbersWindow::doneClicked() {
     if (fields_.enteredHex() == kBatteryKey) {
         emit batteryMonitorRequested();
     }

@@ -39,7 +39,7 @@ private:
     void showText(NumberField field);
     void showColour(NumberField field);
     void keyPressed(NumberField field, char16_t code);
-    void done();
+    void doneClicked();
 
     NumberFields fields_;
     std::array<QLineEdit*, kNumberFields.size()> edits_{};

@@ -152,7 +152,7 @@ Reading readSegment(QStringView text) {
         if (texts[i].isEmpty()) {
             continue;  // an empty part stands for 0
         }
-        const Reading part = readWhole(texts[i], 16, notAnAddress);
+        Reading part = readWhole(texts[i], 16, notAnAddress);
         if (!part.ok()) {
             return part;
         }

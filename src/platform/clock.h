@@ -18,7 +18,7 @@ struct LocalTime {
     // Milliseconds since 1970-01-01 00:00 of the local calendar (UTC plus
     // the zone's offset), split without Qt's date classes.
     static LocalTime fromLocalMSecs(qint64 localMSecs);
-    QDate date() const { return QDate(year, month, day); }
+    QDate date() const { return {year, month, day}; }
     // Minutes since 1970-01-01 00:00 of the local calendar: a running count
     // in which the next minute is always one more, across days and years.
     qint64 minuteNumber() const;

@@ -13,7 +13,7 @@ class DisplayRamp : public QObject {
     Q_OBJECT
 public:
     static constexpr int kEntriesPerColour = 256;
-    using Ramp = std::array<std::uint16_t, 3 * kEntriesPerColour>;
+    using Ramp = std::array<std::uint16_t, std::size_t{3} * kEntriesPerColour>;
 
     using QObject::QObject;
 

@@ -74,9 +74,9 @@ std::optional<int> leadingNumberIfAny(const QString& text) {
     }
     const double value = std::round(text.mid(start, pos - start).toDouble());
     // Clamp so absurd stored values stay absurd instead of wrapping around.
-    constexpr double kMax = std::numeric_limits<int>::max() / 2;
+    constexpr int kMax = std::numeric_limits<int>::max() / 2;
     if (value > kMax) {
-        return static_cast<int>(kMax);
+        return kMax;
     }
     if (value < -kMax) {
         return static_cast<int>(-kMax);

@@ -13,7 +13,7 @@ QString installedDataFolder() {
 
 QString userDataFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString folder = data + QStringLiteral("/Dorvane");
+    QString folder = data + QStringLiteral("/Dorvane");
     QDir().mkpath(folder);
     return folder;
 }

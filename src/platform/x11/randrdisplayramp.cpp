@@ -31,7 +31,7 @@ Reply<T> checked(T* reply, xcb_generic_error_t* error) {
     return Reply<T>(reply);
 }
 
-constexpr int kColour = DisplayRamp::kEntriesPerColour;
+constexpr std::size_t kColour = DisplayRamp::kEntriesPerColour;
 
 // The screen the connection was opened for, as DISPLAY names it.
 int defaultScreen() {
@@ -159,7 +159,7 @@ bool RandrDisplayRamp::readRamp(Ramp& ramp) {
                                       xcb_randr_get_crtc_gamma_green(gamma.get()),
                                       xcb_randr_get_crtc_gamma_blue(gamma.get())};
     Ramp read{};
-    for (int c = 0; c < 3; ++c) {
+    for (std::size_t c = 0; c < 3; ++c) {
         resampleRamp({colours[c], size}, std::span(read).subspan(c * kColour, kColour));
     }
     ramp = read;
@@ -180,14 +180,15 @@ bool RandrDisplayRamp::setCrtc(std::uint32_t crtc, const Ramp& ramp) const {
     if (size == 0) {
         return false;
     }
-    std::vector<std::uint16_t> levels(static_cast<std::size_t>(size) * 3);
-    for (int c = 0; c < 3; ++c) {
+    const auto entries = static_cast<std::size_t>(size);
+    std::vector<std::uint16_t> levels(entries * 3);
+    for (std::size_t c = 0; c < 3; ++c) {
         resampleRamp(std::span(ramp).subspan(c * kColour, kColour),
-                     std::span(levels).subspan(static_cast<std::size_t>(c * size), size));
+                     std::span(levels).subspan(c * entries, entries));
     }
     const xcb_void_cookie_t cookie = xcb_randr_set_crtc_gamma_checked(
-        connection_, crtc, static_cast<std::uint16_t>(size), levels.data(), levels.data() + size,
-        levels.data() + 2 * size);
+        connection_, crtc, static_cast<std::uint16_t>(size), levels.data(),
+        levels.data() + entries, levels.data() + 2 * entries);
     xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
     std::free(error);
     return error == nullptr;
