@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -54,12 +55,14 @@ void bmGammaWindowOpenWith10000Profiles(benchmark::State& state) {
     testsupport::FakeDialogs dialogs;
     testsupport::FakeClock clock;
     GammaUtility gamma(display, settings, dialogs, clock, folder.path());
+    int listed = 0;
     for (auto _ : state) {
         gamma.showWindow();
+        listed = gamma.window()->findChild<QComboBox*>(u"selGamma"_s)->count();
         gamma.window()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    if (gamma.gammaProfiles().profileCount() != 10000) {
+    if (listed != 10000) {
         state.SkipWithError("the scan did not find every profile");
     }
 }

@@ -11,6 +11,7 @@
 
 #include "conversions/conversionsutility.h"
 #include "conversions/conversionswindow.h"
+#include "support/casenames.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -91,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
     Typing, KeyFilterTest,
     ::testing::Values(Keys{"1a.2.3 e+", u"1.23"},  // letters and a second point
                       Keys{"-1-2", u"-1-2"},       // minus anywhere
-                      Keys{"12345678901234567890", u"1234567890123456"}));  // 16 at most
+                      Keys{"12345678901234567890", u"1234567890123456"}),  // 16 at most
+    [](const ::testing::TestParamInfo<Keys>& info) {
+        return testsupport::caseName(info.index, QString::fromLatin1(info.param.typed));
+    });
 
 TEST_F(ConvertTest, IncompleteOrOddInputLeavesTheResultEmpty) {
     type(u"-"_s);

@@ -7,6 +7,7 @@
 
 #include "conversions/formula.h"
 #include "conversions/unitconversions.h"
+#include "support/casenames.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         Evaluation{u"#|1", -2147483649.0, std::nullopt}, Evaluation{u"#WSw", -1, std::nullopt},
         Evaluation{u"#^0.5", -8, std::nullopt}, Evaluation{u"#*#", 1e200, std::nullopt},
         Evaluation{u"9^999", 0, std::nullopt}, Evaluation{u"#", kNaN, std::nullopt},
-        Evaluation{u"#+1", kInf, std::nullopt}, Evaluation{u"#!1", kNaN, std::nullopt}));
+        Evaluation{u"#+1", kInf, std::nullopt}, Evaluation{u"#!1", kNaN, std::nullopt}),
+    [](const ::testing::TestParamInfo<Evaluation>& info) {
+        return testsupport::caseName(info.index, QString::fromUtf16(info.param.formula));
+    });
 
 // "}" recalls what the latest "{" of any evaluation stored; 0 before any.
 TEST(ConvMemory, CarriesAValueAcrossEvaluationsAndConversions) {
@@ -110,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Formatting{0, u"kg", u"(zero, or too small)"},
                       Formatting{1e21, u"", u"1,000,000,000,000,000,000,000"},
                       Formatting{std::nullopt, u" in", u"(cannot convert)"},
-                      Formatting{kInf, u" in", u"(cannot convert)"}));
+                      Formatting{kInf, u" in", u"(cannot convert)"}),
+    [](const ::testing::TestParamInfo<Formatting>& info) {
+        return testsupport::caseName(info.index, QString::fromUtf16(info.param.text));
+    });
 
 // Groups and point stay "," and "." under a desktop language that swaps them.
 TEST(ResultText, IgnoresTheDesktopsLanguage) {
@@ -140,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, InputNumberTest,
                                            Typed{u"1-", std::nullopt}, Typed{u"--1", std::nullopt},
                                            Typed{u"1.2.3", std::nullopt},
                                            Typed{u" 1", std::nullopt},
-                                           Typed{u"abc", std::nullopt}));
+                                           Typed{u"abc", std::nullopt}),
+                         [](const ::testing::TestParamInfo<Typed>& info) {
+                             return testsupport::caseName(info.index,
+                                                          QString::fromUtf16(info.param.text));
+                         });
 
 }  // namespace
 }  // namespace dorvane

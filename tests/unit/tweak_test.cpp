@@ -4,6 +4,7 @@
 
 #include "alarm/alarmstore.h"
 #include "alarm/timezonetweak.h"
+#include "support/casenames.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 
@@ -116,7 +117,11 @@ TEST_P(TweakRefusal, OutOfRangeIsNotConfiguredAndSaidOnceAtStartUp) {
 
 INSTANTIATE_TEST_SUITE_P(UnusableSettings, TweakRefusal,
                          ::testing::Values("24!Nowhere", "-24!Nowhere", "25", "-100!Far",
-                                           "23.5!Rounded up", "1000!Far"));
+                                           "23.5!Rounded up", "1000!Far"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return testsupport::caseName(info.index,
+                                                          QString::fromUtf8(info.param));
+                         });
 
 // The shift
 
