@@ -14,6 +14,8 @@ PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # fuzz targets: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # lint of src/
+  clang-format clang-tidy
   # end-to-end tests: X server, tray host, input, clock, D-Bus, accessibility
   xvfb xauth trayer xdotool x11-utils faketime xclip
   dbus dbus-bin dbus-x11 at-spi2-core python3 python3-pyatspi

@@ -187,8 +187,8 @@ bool RandrDisplayRamp::setCrtc(std::uint32_t crtc, const Ramp& ramp) const {
                      std::span(levels).subspan(c * entries, entries));
     }
     const xcb_void_cookie_t cookie = xcb_randr_set_crtc_gamma_checked(
-        connection_, crtc, static_cast<std::uint16_t>(size), levels.data(),
-        levels.data() + entries, levels.data() + 2 * entries);
+        connection_, crtc, static_cast<std::uint16_t>(size), levels.data(), levels.data() + entries,
+        levels.data() + 2 * entries);
     xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
     std::free(error);
     return error == nullptr;
