@@ -31,7 +31,7 @@ struct MemoryWorld {
         fakes.dialogs.world = &world;
     }
     testsupport::FakePlatform fakes;
-    testing::MemoryIniStore store;
+    testsupport::MemoryIniStore store;
     AlarmWorld world{
         Platform{fakes.clock, store, fakes.dialogs, fakes.shutdown, fakes.sound, fakes.tray}};
 };
