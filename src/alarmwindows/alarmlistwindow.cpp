@@ -133,9 +133,7 @@ QPushButton* AlarmListWindow::makeButton(const char* name, const QString& captio
 
 void AlarmListWindow::display() {
     if (world_.alarmCount() > 0) {
-        show();
-        raise();
-        activateWindow();
+        bringForward(*this);
         buildAlarmTree();
         return;
     }

@@ -105,9 +105,7 @@ void ReminderWindow::setup(const ReminderRequest& request) {
 
 void ReminderWindow::showInFront() {
     centreOnScreen(*this);
-    show();
-    raise();
-    activateWindow();
+    bringForward(*this);
     snoozeButton_->setFocus();
 }
 

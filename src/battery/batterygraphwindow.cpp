@@ -55,9 +55,7 @@ void BatteryGraphWindow::showGraph() {
     if (!isVisible()) {
         centreOnScreen(*this);
     }
-    show();
-    raise();
-    activateWindow();
+    bringForward(*this);
     infoLabel_->clear();
     drawBatteryGraph();
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "conversions/conversionswindow.h"
+#include "widgetsupport/twips.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,9 +32,7 @@ void ConversionsUtility::showWindow() {
     if (!conversionsWindow_) {
         conversionsWindow_ = new ConversionsWindow(conversions_, windowParent_);
     }
-    conversionsWindow_->show();
-    conversionsWindow_->raise();
-    conversionsWindow_->activateWindow();
+    bringForward(*conversionsWindow_);
 }
 
 }  // namespace dorvane

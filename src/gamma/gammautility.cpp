@@ -47,9 +47,7 @@ void GammaUtility::showWindow() {
         gammaWindow_->show();
         centreOnScreen(*gammaWindow_);
     }
-    gammaWindow_->show();
-    gammaWindow_->raise();
-    gammaWindow_->activateWindow();
+    bringForward(*gammaWindow_);
 }
 
 }  // namespace dorvane

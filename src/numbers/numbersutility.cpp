@@ -1,6 +1,7 @@
 #include "numbers/numbersutility.h"
 
 #include "numbers/numberswindow.h"
+#include "widgetsupport/twips.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,9 +24,7 @@ NumbersWindow* NumbersUtility::window() const {
 
 void NumbersUtility::showWindow() {
     if (numbersWindow_) {
-        numbersWindow_->show();
-        numbersWindow_->raise();
-        numbersWindow_->activateWindow();
+        bringForward(*numbersWindow_);
         return;
     }
     numbersWindow_ = new NumbersWindow(dialogs_, owner_);

@@ -125,9 +125,7 @@ void NumbersWindow::load() {
     fields_.clearNumberFields();
     adjustSize();
     centreOnScreen(*this);
-    show();
-    raise();
-    activateWindow();
+    bringForward(*this);
     edit(NumberField::Denary)->setFocus();
 }
 

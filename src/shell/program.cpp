@@ -25,6 +25,7 @@
 #include "shell/trayicon.h"
 #include "shell/traywindow.h"
 #include "shell/utilitylist.h"
+#include "widgetsupport/twips.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -233,9 +234,7 @@ void Program::showAbout() {
     if (!aboutDialog_) {
         aboutDialog_ = new AboutDialog(world_, supportUrl_, s_.openUrl, trayWindow_.get());
     }
-    aboutDialog_->show();
-    aboutDialog_->raise();
-    aboutDialog_->activateWindow();
+    bringForward(*aboutDialog_);
 }
 
 void Program::waitForTrayHost() {

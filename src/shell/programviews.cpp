@@ -3,6 +3,7 @@
 #include "alarmwindows/alarmlistwindow.h"
 #include "alarmwindows/reminderwindow.h"
 #include "shell/noticewindow.h"
+#include "widgetsupport/twips.h"
 
 namespace dorvane {
 
@@ -26,9 +27,7 @@ void ProgramViews::hideList() {
 
 void ProgramViews::showListInFront() {
     if (alarmListWindow_) {
-        alarmListWindow_->show();
-        alarmListWindow_->raise();
-        alarmListWindow_->activateWindow();
+        bringForward(*alarmListWindow_);
     }
 }
 

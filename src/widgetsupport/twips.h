@@ -30,4 +30,8 @@ QFont arialFont(qreal points, bool bold = false, bool italic = false);
 // Puts a window's frame in the middle of the available area of its screen.
 void centreOnScreen(QWidget& window);
 
+// Shows a window, or the one already open, in front of the others with the
+// keyboard, as every menu item that opens a window does.
+void bringForward(QWidget& window);
+
 }  // namespace dorvane

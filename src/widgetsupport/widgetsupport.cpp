@@ -21,4 +21,10 @@ void centreOnScreen(QWidget& window) {
     }
 }
 
+void bringForward(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace dorvane
