@@ -13,14 +13,16 @@ namespace dorvane {
 
 namespace {
 
-constexpr int kNoticeMs = 2000;
 // While a box is open the notice waits for it, looking again this often.
 constexpr int kBoxRecheckMs = 50;
 
 }  // namespace
 
-NoticeWindow::NoticeWindow(const AlarmWorld& world, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), world_(world) {
+NoticeWindow::NoticeWindow(const AlarmWorld& world, QWidget* parent,
+                           std::chrono::milliseconds noticeTime)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      noticeTime_(noticeTime),
+      world_(world) {
     setObjectName(u"mymsg"_s);
     setWindowTitle(u"Message from Dorvane..."_s);
     // A notice must not take the keyboard from what the user is typing in.
@@ -38,7 +40,7 @@ NoticeWindow::NoticeWindow(const AlarmWorld& world, QWidget* parent)
     closeTimer_->setObjectName(u"ticktock"_s);
     // A coarse timer may fire up to 5% early; a notice stays its full time.
     closeTimer_->setTimerType(Qt::PreciseTimer);
-    closeTimer_->setInterval(kNoticeMs);
+    closeTimer_->setInterval(noticeTime_);
     connect(closeTimer_, &QTimer::timeout, this, &NoticeWindow::ticktockTick);
 }
 
@@ -47,7 +49,7 @@ void NoticeWindow::showNotice(const QString& message) {
     show();
     QApplication::processEvents();
     messageLabel_->setText(message);
-    closeTimer_->start(kNoticeMs);
+    closeTimer_->start(noticeTime_);
 }
 
 void NoticeWindow::withdraw() {

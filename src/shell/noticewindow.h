@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 
 #include "alarm/alarmworld.h"
 
@@ -14,7 +15,11 @@ namespace dorvane {
 class NoticeWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit NoticeWindow(const AlarmWorld& world, QWidget* parent = nullptr);
+    static constexpr std::chrono::milliseconds kNoticeTime{2000};
+
+    // noticeTime: how long a notice stays; tests shorten it.
+    explicit NoticeWindow(const AlarmWorld& world, QWidget* parent = nullptr,
+                          std::chrono::milliseconds noticeTime = kNoticeTime);
 
     // Shows message and (re)starts its two seconds.
     void showNotice(const QString& message);
@@ -26,6 +31,7 @@ private:
 
     QLabel* messageLabel_;
     QTimer* closeTimer_;
+    std::chrono::milliseconds noticeTime_;
 
     const AlarmWorld& world_;
 };

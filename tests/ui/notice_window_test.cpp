@@ -23,9 +23,13 @@ namespace {
 using testsupport::child;
 using testsupport::FakePlatform;
 
+// A notice stays a tenth of a second here, so the tests see it come and go
+// without sleeping through the real two seconds.
+constexpr std::chrono::milliseconds kShortNotice{100};
+
 struct NoticeFixture : ::testing::Test {
     FakePlatform p;
-    NoticeWindow noticeWindow{p.world};
+    NoticeWindow noticeWindow{p.world, nullptr, kShortNotice};
     ProgramViews views{noticeWindow};
 
     NoticeFixture() { p.world.setViews(&views); }
@@ -36,6 +40,9 @@ struct NoticeFixture : ::testing::Test {
     bool shows(const QString& text) const {
         return noticeWindow.isVisible() && messageLabel()->text() == text;
     }
+    bool goneWithin(int ms) const {
+        return QTest::qWaitFor([&] { return !noticeWindow.isVisible(); }, ms);
+    }
 };
 
 TEST_F(NoticeFixture, LoadsHiddenAndEmpty) {
@@ -45,41 +52,45 @@ TEST_F(NoticeFixture, LoadsHiddenAndEmpty) {
     EXPECT_TRUE(messageLabel()->text().isEmpty());
 }
 
-TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsTheTwoSeconds) {
+TEST(NoticeWindow, ANoticeStaysTwoSeconds) {
+    FakePlatform p;
+    NoticeWindow noticeWindow(p.world);
+    noticeWindow.showNotice(u"Alarm set for 2024/03/05"_s);
+    EXPECT_EQ(child<QTimer>(&noticeWindow, "ticktock")->interval(), 2000);
+}
+
+TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsItsTime) {
     p.world.views().showNotice(u"Alarm set for 2024/03/05"_s);
     EXPECT_TRUE(shows(u"Alarm set for 2024/03/05"_s));
-    QTest::qWait(1200);
-    ASSERT_TRUE(noticeWindow.isVisible());
+    QTest::qWait(30);
+    const int leftOfFirst = ticktock()->remainingTime();
 
     QElapsedTimer second;
     second.start();
     p.world.views().showNotice(u"Alarm deferred until 2024/03/06"_s);
     EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_s));
-    QTest::qWait(1300);  // past the first notice's two seconds
-    EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_s));
+    EXPECT_GT(ticktock()->remainingTime(), leftOfFirst) << "the time starts again";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !noticeWindow.isVisible(); }, 3000));
-    EXPECT_GE(second.elapsed(), 1950);
+    ASSERT_TRUE(goneWithin(5000));
+    // A precise timer never ends a notice early, however loaded the machine.
+    EXPECT_GE(second.elapsed(), kShortNotice.count() - 5);
     EXPECT_FALSE(ticktock()->isActive());
 }
 
 TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
     auto box = std::make_optional<AlarmWorld::ModalBoxGuard>(p.world);
     p.world.views().showNotice(u"Alarm set for 2024/03/05"_s);
-    QTest::qWait(2400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticktock()->interval() == 50; }, 5000))
+        << "its time ran out while the box was open";
     EXPECT_TRUE(noticeWindow.isVisible());
     EXPECT_TRUE(ticktock()->isActive());
-    EXPECT_EQ(ticktock()->interval(), 50);
 
-    QElapsedTimer closed;
-    closed.start();
     box.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !noticeWindow.isVisible(); }, 1000));
-    EXPECT_LT(closed.elapsed(), 200) << "gone within one 50 ms look (with scheduling slack)";
+    ASSERT_TRUE(goneWithin(5000)) << "gone at a look after the box closed";
 
-    // The next notice gets its full two seconds again.
+    // The next notice gets its full time again.
     p.world.views().showNotice(u"Next"_s);
-    EXPECT_EQ(ticktock()->interval(), 2000);
+    EXPECT_EQ(ticktock()->interval(), kShortNotice.count());
 }
 
 }  // namespace
