@@ -2,7 +2,9 @@
 """Lint src/: clang-format must have nothing to change and clang-tidy (the
 checks of .clang-tidy) must find nothing.
 
-    scripts/lint.py BUILD_DIR      BUILD_DIR holds compile_commands.json
+    scripts/lint.py BUILD_DIR [FILE...]
+        BUILD_DIR holds compile_commands.json; FILEs (paths under src/)
+        narrow the check to those files, the whole of src/ otherwise
 
 clang-tidy takes ~20 s of processor time per file here, mostly matching its
 checks inside Qt's headers, so a clean result is remembered: the key is the
@@ -36,8 +38,7 @@ def source_files():
     return [ROOT / f for f in listed if f.endswith((".cpp", ".h"))]
 
 
-def format_findings():
-    files = [str(f) for f in source_files()]
+def format_findings(files):
     result = subprocess.run(["clang-format", "--dry-run", "--Werror", *files],
                             cwd=ROOT, capture_output=True, text=True)
     return result.stderr if result.returncode != 0 else ""
@@ -87,12 +88,11 @@ def tidy_one(entry, build_dir, salt, cache):
     return entry["file"], False, "" if clean else result.stdout + result.stderr
 
 
-def tidy_findings(build_dir):
+def tidy_findings(build_dir, files):
     database = json.loads((build_dir / "compile_commands.json").read_text())
-    src = str(ROOT / "src") + "/"
-    entries = [e for e in database
-               if e["file"].startswith(src) and e["file"].endswith(".cpp")]
-    if not entries:
+    wanted = {str(f) for f in files}
+    entries = [e for e in database if e["file"] in wanted and e["file"].endswith(".cpp")]
+    if not entries and any(str(f).endswith(".cpp") for f in files):
         return f"lint: no file of src/ in {build_dir}/compile_commands.json\n"
     version = subprocess.run(["clang-tidy", "--version"], capture_output=True,
                              text=True).stdout
@@ -112,17 +112,25 @@ def tidy_findings(build_dir):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
     build_dir = Path(sys.argv[1]).resolve()
+    files = [Path(f).resolve() for f in sys.argv[2:]] or source_files()
+    src = ROOT / "src"
+    outside = [f for f in files if src not in f.parents]
+    if outside:
+        print(f"lint: not under {src}: {' '.join(map(str, outside))}", file=sys.stderr)
+        return 2
+    # Headers are checked through the .cpp files that include them.
+    files = [f for f in files if f.suffix in (".cpp", ".h")]
     failed = False
-    text = format_findings()
+    text = format_findings([str(f) for f in files])
     if text:
         print(text, end="")
         print("lint: clang-format would change the files above (clang-format -i)")
         failed = True
-    text = tidy_findings(build_dir)
+    text = tidy_findings(build_dir, files)
     if text:
         print(text, end="")
         print("lint: clang-tidy found the problems above")
