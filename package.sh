@@ -3,7 +3,7 @@
 #   ./package.sh            then   sudo apt install ./build-deb/dorvane_*.deb
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh
+scripts/deps.sh --package
 build_dir=build-deb
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DDORVANE_BUILD_TESTS=OFF -DDORVANE_BUILD_BENCH=OFF -DDORVANE_WERROR=OFF

@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/deps.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
+# Only the program: the tests and benchmarks need the packages of
+# `scripts/deps.sh --test`, which running never does.
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DDORVANE_BUILD_TESTS=OFF -DDORVANE_BUILD_BENCH=OFF
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   cat >&2 <<MSG

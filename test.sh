@@ -9,10 +9,11 @@ cd "$(dirname "$0")"
 jobs="$(nproc)"
 failed=()
 
-scripts/deps.sh
+scripts/deps.sh --test
 
 echo "== Release build =="
-scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
+# Tests and benchmarks on again, in case ./run.sh configured build/ without them.
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DDORVANE_BUILD_TESTS=ON -DDORVANE_BUILD_BENCH=ON
 echo "== Release tests (unit, ui, e2e) =="
 ctest --test-dir build --output-on-failure --no-tests=error --parallel "$jobs" \
   || failed+=("release tests")

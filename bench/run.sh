@@ -32,7 +32,7 @@ build_dir=build-bench
 configure=(-DCMAKE_BUILD_TYPE=Release -DDORVANE_SANITIZE=OFF -DDORVANE_WERROR=ON)
 [[ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]] &&
   configure+=("-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER")
-scripts/deps.sh
+scripts/deps.sh --test
 cmake -S . -B "$build_dir" "${configure[@]}" -DDORVANE_BUILD_TESTS=OFF \
   -DDORVANE_BUILD_BENCH=ON >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Dorvane need.
-# Only missing packages are installed; a machine that has them all never
-# touches apt (no network, no root needed).
+# Installs the Debian packages Dorvane needs. Only missing packages are
+# installed; a machine that has them all never touches apt (no network, no
+# root needed).
+#   scripts/deps.sh             building and running Dorvane (./run.sh)
+#   scripts/deps.sh --package   and building its Debian package (./package.sh)
+#   scripts/deps.sh --test      and everything the tests, fuzzing, lint,
+#                               benchmarks and package checks use (./test.sh)
+# A new user who only wants to run Dorvane should not wait for the test
+# desktop (X server, panels, compositor, sound server, clang...).
 set -euo pipefail
 
-PACKAGES=(
-  # build
+# Building and running.
+RUN_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libxcb1-dev libxcb-randr0-dev libfontconfig-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   # sound-theme events played in-process, through PulseAudio when it runs
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  # Qt's Wayland platform plugin, for a Wayland desktop session
+  qt6-wayland
+)
+
+# Building the Debian package: dpkg-shlibdeps works out its dependencies.
+PACKAGE_PACKAGES=(
+  dpkg-dev
+)
+
+# Tests, fuzzing, lint, benchmarks and checks of the package.
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   # fuzz targets: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # lint of src/
@@ -23,15 +40,30 @@ PACKAGES=(
   python3-xlib imagemagick python3-pyqt6
   # a StatusNotifierItem host, and its items read over D-Bus
   xfce4-panel xfconf python3-dbus
-  # a Wayland session: the compositor, and Qt's Wayland platform plugin
-  weston qt6-wayland
+  # UPower's stand-in on a private system bus
+  python3-dbusmock
+  # a Wayland compositor for the Wayland session tests
+  weston
   # a sound server of the test's own
   pulseaudio pulseaudio-utils
-  # the Debian package: dpkg-shlibdeps, and the validators of its desktop files
-  dpkg-dev desktop-file-utils appstream
+  # validators of the package's desktop files and AppStream file
+  desktop-file-utils appstream lintian
   # metric twin of Arial, so layouts measure the same everywhere
   fonts-liberation fontconfig
 )
+
+PACKAGES=("${RUN_PACKAGES[@]}")
+case "${1:-}" in
+  "") ;;
+  --package) PACKAGES+=("${PACKAGE_PACKAGES[@]}") ;;
+  --test) PACKAGES+=("${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  --list) # the packages of each set, for measuring what they install
+    printf '%s\n' "${RUN_PACKAGES[@]}" | sed 's/^/run /'
+    printf '%s\n' "${PACKAGE_PACKAGES[@]}" | sed 's/^/package /'
+    printf '%s\n' "${TEST_PACKAGES[@]}" | sed 's/^/test /'
+    exit 0 ;;
+  *) echo "usage: scripts/deps.sh [--package | --test | --list]" >&2; exit 2 ;;
+esac
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

@@ -30,6 +30,8 @@ max_len() {
   esac
 }
 
+scripts/deps.sh --test
+
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ not found; install clang and libclang-rt-14-dev" >&2
   exit 1
