@@ -19,6 +19,10 @@ RUN_PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # Qt's Wayland platform plugin, for a Wayland desktop session
   qt6-wayland
+  # gamma ramps on wlroots compositors: the client library, and
+  # wayland-scanner for the protocol code (the test compositor links the
+  # server library, which comes with the same package)
+  libwayland-dev libwayland-bin
 )
 
 # Building the Debian package: dpkg-shlibdeps works out its dependencies.
@@ -42,8 +46,8 @@ TEST_PACKAGES=(
   xfce4-panel xfconf python3-dbus
   # UPower's stand-in on a private system bus
   python3-dbusmock
-  # a Wayland compositor for the Wayland session tests
-  weston
+  # a Wayland compositor for the Wayland session tests; a wlroots one for gamma
+  weston sway
   # a sound server of the test's own
   pulseaudio pulseaudio-utils
   # validators of the package's desktop files and AppStream file

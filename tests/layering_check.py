@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The one direction of use, checked on every include line under src/:
 windows -> logic -> platform interfaces; only the shell (which builds the
-program) reaches the platform implementations, and only platform/x11 speaks
-X11. Prints each include that crosses a layer the wrong way."""
+program) reaches the platform implementations, only platform/x11 speaks
+X11 and only platform/wayland speaks Wayland. Prints each include that
+crosses a layer the wrong way."""
 
 import pathlib
 import re
@@ -16,6 +17,7 @@ INTERFACES = r"platform/[a-z_]+\.h"
 ALLOWED = {
     "platform": [INTERFACES],
     "platform/x11": [INTERFACES, r"platform/x11/"],
+    "platform/wayland": [INTERFACES, r"platform/wayland/"],
     "platform/linux": [INTERFACES, r"platform/linux/", r"platform/x11/"],
     "widgetsupport": [INTERFACES, r"widgetsupport/"],
     "alarm": [INTERFACES, r"alarm/"],
@@ -28,6 +30,7 @@ for utility in UTILITIES:
                         r"widgetsupport/", r"utilities/utility\.h"]
 
 X11_HEADERS = re.compile(r"#include <(xcb/|X11/)")
+WAYLAND_HEADERS = re.compile(r"#include <wayland-")
 OWN_INCLUDE = re.compile(r'#include "([^"]+)"')
 
 
@@ -53,6 +56,8 @@ def main():
             where = f"{path.relative_to(SRC)}:{number}"
             if X11_HEADERS.match(line) and folder != "platform/x11":
                 wrong.append(f"{where}: X11 outside platform/x11: {line}")
+            if WAYLAND_HEADERS.match(line) and folder != "platform/wayland":
+                wrong.append(f"{where}: Wayland outside platform/wayland: {line}")
             match = OWN_INCLUDE.match(line)
             if match and not any(re.fullmatch(rule + ".*", match.group(1))
                                  for rule in ALLOWED[folder]):

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
 namespace dorvane {
 
-// The display's gamma ramp and colour depth. The ramp is 256 output levels
-// for red, then 256 for green, then 256 for blue; entry n of a colour is the
-// level shown for frame-buffer level n.
+// The display's gamma ramp and colour depth, for the whole display or one
+// screen of it. The ramp is 256 output levels for red, then 256 for green,
+// then 256 for blue; entry n of a colour is the level shown for frame-buffer
+// level n.
 class DisplayRamp : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +25,16 @@ public:
     virtual bool readRamp(Ramp& ramp) = 0;
     // True only when the whole display took the ramp.
     virtual bool setRamp(const Ramp& ramp) = 0;
+
+    // The screens whose ramps can be set one at a time, by output name, in
+    // the display's order; empty where they cannot be told apart.
+    virtual QStringList screens() { return {}; }
+    // True when the named screen took the ramp.
+    virtual bool setScreenRamp(const QString& screen, const Ramp& ramp) {
+        Q_UNUSED(screen)
+        Q_UNUSED(ramp)
+        return false;
+    }
 
 signals:
     // The display mode (size, depth, screens) changed.

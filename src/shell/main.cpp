@@ -13,6 +13,7 @@
 #include "platform/linux/sysfspowersource.h"
 #include "platform/linux/systemclock.h"
 #include "platform/linux/timerfdwakeup.h"
+#include "platform/wayland/wlrdisplayramp.h"
 #include "platform/x11/randrdisplayramp.h"
 #include "shell/program.h"
 
@@ -26,6 +27,15 @@ namespace {
     std::_Exit(0);
 }
 
+// A compositor's own gamma control comes first: under XWayland the RandR
+// ramp reaches no screen.
+std::unique_ptr<DisplayRamp> sessionDisplayRamp() {
+    if (std::unique_ptr<DisplayRamp> wayland = WlrDisplayRamp::create()) {
+        return wayland;
+    }
+    return RandrDisplayRamp::create();
+}
+
 // The program over the real services, which outlive it.
 int run(FontWarmUp& fonts) {
     SystemClock clock;
@@ -36,7 +46,7 @@ int run(FontWarmUp& fonts) {
     TimerFdWakeUp wakeUp;
     SingleInstance instance;
     SysfsPowerSource power;
-    const std::unique_ptr<DisplayRamp> displayRamp = RandrDisplayRamp::create();
+    const std::unique_ptr<DisplayRamp> displayRamp = sessionDisplayRamp();
 
     Program program(
         {.clock = clock,

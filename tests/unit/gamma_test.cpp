@@ -18,7 +18,7 @@
 
 #include "gamma/gammaprofiles.h"
 #include "platform/linux/inisettingsstore.h"
-#include "platform/x11/rampresample.h"
+#include "platform/rampresample.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 

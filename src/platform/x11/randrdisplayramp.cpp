@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "platform/x11/rampresample.h"
+#include "platform/rampresample.h"
 
 namespace dorvane {
 
