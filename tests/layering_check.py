@@ -22,6 +22,7 @@ ALLOWED = {
     "widgetsupport": [INTERFACES, r"widgetsupport/"],
     "alarm": [INTERFACES, r"alarm/"],
     "alarmwindows": [INTERFACES, r"alarm/", r"alarmwindows/", r"widgetsupport/"],
+    "remote": [INTERFACES, r"alarm/", r"remote/"],
     "utilities": [INTERFACES, r"utilities/"],
     "shell": [r".*"],
 }

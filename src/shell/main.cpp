@@ -15,6 +15,7 @@
 #include "platform/linux/timerfdwakeup.h"
 #include "platform/wayland/wlrdisplayramp.h"
 #include "platform/x11/randrdisplayramp.h"
+#include "shell/commandlinerun.h"
 #include "shell/program.h"
 
 namespace dorvane {
@@ -63,7 +64,8 @@ int run(FontWarmUp& fonts) {
          .userDataFolder = userDataFolder(),
          .openUrl = openWithDesktop,
          .endProcess = endProcess,
-         .fontsReady = [&fonts] { fonts.wait(); }});
+         .fontsReady = [&fonts] { fonts.wait(); },
+         .publishOnSessionBus = true});
     if (!program.main()) {
         return 0;
     }
@@ -74,6 +76,10 @@ int run(FontWarmUp& fonts) {
 }  // namespace dorvane
 
 int main(int argc, char* argv[]) {
+    // A command for the alarms needs no desktop: cron jobs run without one.
+    if (argc > 1) {
+        return dorvane::runCommandLine(argc, argv);
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs(

@@ -16,9 +16,11 @@
 #include "alarmwindows/alarmeditordialog.h"
 #include "alarmwindows/alarmlistwindow.h"
 #include "shell/aboutdialog.h"
+#include "shell/dbusservice.h"
 #include "shell/heartbeat.h"
 #include "shell/noticewindow.h"
 #include "shell/programviews.h"
+#include "shell/remotecontrol.h"
 #include "shell/scramble.h"
 #include "shell/splash.h"
 #include "shell/traycommands.h"
@@ -82,6 +84,7 @@ bool Program::main() {
     }
     startUtilities();
     heartbeat_->enableTicker();
+    startRemoteControl();
     return true;
 }
 
@@ -237,6 +240,32 @@ void Program::showAbout() {
     bringForward(*aboutDialog_);
 }
 
+// Once the alarms are loaded, requests from outside take the windows' paths.
+void Program::startRemoteControl() {
+    // The reply to a quit must leave before the process ends.
+    constexpr int kQuitDelayMs = 250;
+    remote_ = std::make_unique<RemoteControl>(
+        world_, utilities_,
+        RemoteHooks{
+            .showAlarmList = [this] { displayAlarmList(); },
+            .editNewAlarm = [this] { editNewAlarm(); },
+            .alarmRemoved =
+                [this](int index) {
+                    if (alarmEditor_) {
+                        alarmEditor_->alarmRemoved(index);
+                    }
+                },
+            .quit = [this] { QTimer::singleShot(kQuitDelayMs, this, [this] { shutDown(); }); }});
+    if (!s_.publishOnSessionBus) {
+        return;
+    }
+    dbusService_ = std::make_unique<DBusService>(*remote_);
+    if (const QString problem = dbusService_->publish(QDBusConnection::sessionBus());
+        !problem.isEmpty()) {
+        qWarning("Dorvane: scripts cannot reach this copy over D-Bus (%s)", qPrintable(problem));
+    }
+}
+
 void Program::waitForTrayHost() {
     QElapsedTimer waited;
     waited.start();
@@ -314,9 +343,7 @@ void Program::closeEveryWindow() {
         heartbeat_->stopTicker();
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        (*it)->close();
-    }
+    std::for_each(windows.rbegin(), windows.rend(), [](QWidget* window) { window->close(); });
 }
 
 }  // namespace dorvane

@@ -15,9 +15,11 @@ namespace dorvane {
 class AboutDialog;
 class AlarmEditorDialog;
 class AlarmListWindow;
+class DBusService;
 class Heartbeat;
 class NoticeWindow;
 class ProgramViews;
+class RemoteControl;
 class Splash;
 class TrayWindow;
 class Utility;
@@ -35,6 +37,8 @@ public:
     bool main();
     // Ends the process; returns only when a shutdown is already under way.
     void shutDown() override;
+    // What scripts and other programs reach; there once main() succeeded.
+    RemoteControl* remoteControl() const { return remote_.get(); }
 
 private:
     void refuseSecondCopy(const QString& refusal);
@@ -56,6 +60,7 @@ private:
     // Windows whose close box only hides them really close once this is set.
     bool shuttingDown() const { return shutdown_.started(); }
     void showAbout();
+    void startRemoteControl();
     void tick();
     bool tickHasWork() const;
     void everyMinute();
@@ -82,6 +87,9 @@ private:
     std::unique_ptr<AlarmEditorDialog> alarmEditor_;
     // In the order of the tray menu's Utilities submenu.
     std::vector<std::unique_ptr<Utility>> utilities_;
+    // After the utilities, which it uses.
+    std::unique_ptr<RemoteControl> remote_;
+    std::unique_ptr<DBusService> dbusService_;
 };
 
 }  // namespace dorvane

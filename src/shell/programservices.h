@@ -41,6 +41,8 @@ struct ProgramServices {
     // Waits for what the splash's text needs, prepared off the start-up
     // path; may be empty.
     std::function<void()> fontsReady;
+    // Answer scripts and other programs on the session bus.
+    bool publishOnSessionBus = false;
 };
 
 }  // namespace dorvane

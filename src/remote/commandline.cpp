@@ -1,0 +1,249 @@
+#include "remote/commandline.h"
+
+#include <QRegularExpression>
+#include <array>
+
+#include "alarm/deferral.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane {
+
+namespace {
+
+// The last year the store and the deferrals accept.
+constexpr int kLastYear = 2100;
+// The table's size is stored as a 16-bit number.
+constexpr int kHighestAlarm = 32767;
+
+const std::array<QString, 8> kRepeatNames = {u"none"_s,      u"hourly"_s,      u"daily"_s,
+                                             u"weekly"_s,    u"fortnightly"_s, u"monthly"_s,
+                                             u"quarterly"_s, u"yearly"_s};
+
+QString timeFormRefusal(const QString& text) {
+    return u"The time must be given as YYYY-MM-DD HH:MM (for example 2027-01-31 07:45), not \""_s +
+           text + u"\"."_s;
+}
+
+// "m5" from "menu_alarm_deferby_m5", "mon" from "menu_alarm_deferuntil_mon".
+QString deferralCode(const DeferralCommand& command) {
+    const QString name = QString::fromLatin1(command.name);
+    return name.mid(name.lastIndexOf(u'_') + 1);
+}
+
+QString deferralCaption(const DeferralCommand& command) {
+    return QString::fromLatin1(command.caption).remove(u'&');
+}
+
+// A strictly decimal alarm number within the table's range, or 0.
+int alarmNumber(const QString& text) {
+    // Anchored to the whole text: "$" alone would allow a final line feed.
+    static const QRegularExpression kDigits(QRegularExpression::anchoredPattern(u"[0-9]{1,5}"_s));
+    if (!kDigits.match(text).hasMatch()) {
+        return 0;
+    }
+    const int number = text.toInt();
+    return number <= kHighestAlarm ? number : 0;
+}
+
+struct Option {
+    const char* name;
+    Command command;
+    int operands;  // the arguments that follow it
+};
+
+constexpr std::array<Option, 13> kOptions{{
+    {"--help", Command::Help, 0},
+    {"-h", Command::Help, 0},
+    {"--version", Command::Version, 0},
+    {"--add", Command::Add, 2},
+    {"--list", Command::List, 0},
+    {"--show", Command::Show, 1},
+    {"--delete", Command::Delete, 1},
+    {"--defer", Command::Defer, 2},
+    {"--accept", Command::Accept, 0},
+    {"--snooze", Command::Snooze, 0},
+    {"--open", Command::Open, 1},
+    {"--quit", Command::Quit, 0},
+    {"--json", Command::None, 0},
+}};
+
+const Option* findOption(const QString& argument) {
+    for (const Option& option : kOptions) {
+        if (argument == QLatin1String(option.name)) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// Reads the command's operands into line; empty, or the refusal.
+QString takeOperands(CommandLine& line, const QStringList& operands) {
+    switch (line.command) {
+        case Command::Add:
+            line.when = operands.at(0);
+            line.message = operands.at(1);
+            return {};
+        case Command::Show:
+        case Command::Delete:
+        case Command::Defer:
+            line.alarm = alarmNumber(operands.at(0));
+            if (line.alarm == 0) {
+                return u"\""_s + operands.at(0) +
+                       u"\" is not an alarm number (1, 2, ... as --list shows them)."_s;
+            }
+            if (line.command == Command::Defer) {
+                line.what = operands.at(1);
+                if (deferralFromName(line.what) < 0) {
+                    return u"\""_s + line.what + u"\" is not a deferral; use one of: "_s +
+                           deferralCodes().join(u", "_s) + u"."_s;
+                }
+            }
+            return {};
+        case Command::Open:
+            line.what = operands.at(0);
+            return {};
+        default:
+            return {};
+    }
+}
+
+// The switches that only modify --add or --list; empty, or the refusal.
+QString takeModifier(CommandLine& line, const QStringList& arguments, qsizetype& i) {
+    const QString& argument = arguments.at(i);
+    const bool adding = line.command == Command::Add;
+    if (argument == u"--json"_s && line.command == Command::List) {
+        line.json = true;
+    } else if (argument == u"--important"_s && adding) {
+        line.important = true;
+    } else if (argument == u"--tweak"_s && adding) {
+        line.tweak = true;
+    } else if (argument == u"--repeat"_s && adding) {
+        if (++i >= arguments.size()) {
+            return u"--repeat needs one of: "_s +
+                   QStringList(kRepeatNames.begin() + 1, kRepeatNames.end()).join(u", "_s) + u"."_s;
+        }
+        line.repeat = arguments.at(i);
+        if (!repeatFromName(line.repeat)) {
+            return u"\""_s + line.repeat + u"\" is not a repeat; use one of: "_s +
+                   QStringList(kRepeatNames.begin() + 1, kRepeatNames.end()).join(u", "_s) + u"."_s;
+        }
+    } else {
+        return u"Unknown or misplaced option \""_s + argument + u"\"; see dorvane --help."_s;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::variant<TypedTime, QString> parseTypedTime(const QString& text) {
+    static const QRegularExpression kForm(QRegularExpression::anchoredPattern(
+        u"([0-9]{4})-([0-9]{2})-([0-9]{2})[ T]([0-9]{2}):([0-9]{2})"_s));
+    const QRegularExpressionMatch match = kForm.match(text);
+    if (!match.hasMatch()) {
+        return timeFormRefusal(text);
+    }
+    const auto field = [&match](int n) { return match.captured(n).toInt(); };
+    const TypedTime time{QDate(field(1), field(2), field(3)), field(4), field(5)};
+    if (!time.date.isValid()) {
+        return u"There is no such date as "_s + text.left(10) + u"."_s;
+    }
+    if (time.date.year() > kLastYear) {
+        return u"Dorvane keeps alarms up to the year 2100."_s;
+    }
+    if (time.hour > 23) {
+        return u"The hour value must be in the range 0 to 23..."_s;
+    }
+    if (time.minute > 59) {
+        return u"The minute value must be in the range 0 to 59..."_s;
+    }
+    return time;
+}
+
+std::optional<Repeat> repeatFromName(const QString& name) {
+    for (size_t code = 0; code < kRepeatNames.size(); ++code) {
+        if (name == kRepeatNames.at(code)) {
+            return static_cast<Repeat>(code);
+        }
+    }
+    return std::nullopt;
+}
+
+QString repeatName(Repeat repeat) {
+    return isKnownRepeat(repeat) ? kRepeatNames.at(static_cast<size_t>(repeatCode(repeat)))
+                                 : u"none"_s;
+}
+
+int deferralFromName(const QString& name) {
+    for (size_t i = 0; i < kDeferralCommands.size(); ++i) {
+        const DeferralCommand& command = kDeferralCommands.at(i);
+        if (name.compare(deferralCode(command), Qt::CaseInsensitive) == 0 ||
+            name.compare(deferralCaption(command), Qt::CaseInsensitive) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+QStringList deferralCodes() {
+    QStringList codes;
+    for (const DeferralCommand& command : kDeferralCommands) {
+        codes << deferralCode(command);
+    }
+    return codes;
+}
+
+std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    qsizetype i = 0;
+    if (!arguments.isEmpty()) {
+        const Option* option = findOption(arguments.at(0));
+        if (option == nullptr || option->command == Command::None) {
+            return u"Unknown command \""_s + arguments.at(0) + u"\"; see dorvane --help."_s;
+        }
+        line.command = option->command;
+        if (arguments.size() <= option->operands) {
+            return QString::fromLatin1(option->name) + u" needs "_s +
+                   QString::number(option->operands) +
+                   (option->operands == 1 ? u" argument"_s : u" arguments"_s) +
+                   u"; see dorvane --help."_s;
+        }
+        const QStringList operands = arguments.mid(1, option->operands);
+        if (QString refusal = takeOperands(line, operands); !refusal.isEmpty()) {
+            return refusal;
+        }
+        i = 1 + option->operands;
+    }
+    for (; i < arguments.size(); ++i) {
+        if (QString refusal = takeModifier(line, arguments, i); !refusal.isEmpty()) {
+            return refusal;
+        }
+    }
+    return line;
+}
+
+QString commandLineHelp() {
+    return u"Usage: dorvane [COMMAND]\n"
+           u"Without a command, starts Dorvane in the notification area.\n"
+           u"\n"
+           u"Commands (a running Dorvane carries them out; without one, the alarms in\n"
+           u"the settings file are changed directly):\n"
+           u"  --add 'YYYY-MM-DD HH:MM' MESSAGE [--important] [--tweak]\n"
+           u"        [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]\n"
+           u"                      set an alarm\n"
+           u"  --list [--json]     list the alarms with their numbers\n"
+           u"  --show N            describe alarm N\n"
+           u"  --delete N          delete alarm N\n"
+           u"  --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28\n"
+           u"                      d84 d168 d365 mon tue wed thu fri sat sun\n"
+           u"  --accept, --snooze  answer the reminder on screen\n"
+           u"  --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,\n"
+           u"                      gamma-correction or number-conversions\n"
+           u"  --quit              end the running Dorvane\n"
+           u"  --help, --version\n"
+           u"\n"
+           u"Exit status: 0 done (the result on standard output), 2 refused (the reason\n"
+           u"on standard error).\n"_s;
+}
+
+}  // namespace dorvane

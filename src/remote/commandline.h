@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+#include "alarm/alarmrecord.h"
+
+namespace dorvane {
+
+// A minute typed as "YYYY-MM-DD HH:MM", read strictly: scripts must never
+// have a time guessed for them.
+struct TypedTime {
+    QDate date;
+    int hour = 0;
+    int minute = 0;
+};
+
+// The time, or the sentence telling the user what is wrong with the text.
+std::variant<TypedTime, QString> parseTypedTime(const QString& text);
+
+// "hourly" ... "yearly" and "none"; nothing for any other word.
+std::optional<Repeat> repeatFromName(const QString& name);
+QString repeatName(Repeat repeat);
+
+// One of the alarm menu's deferrals, named by its short code ("m5", "d7",
+// "mon") or by its caption without the access key ("Five minutes"), in any
+// case; -1 when the name is none of them.
+int deferralFromName(const QString& name);
+// The short codes, in menu order.
+QStringList deferralCodes();
+
+// What a command line asks for.
+enum class Command {
+    None,  // no arguments: start the program
+    Help,
+    Version,
+    Add,
+    List,
+    Show,
+    Delete,
+    Defer,
+    Accept,
+    Snooze,
+    Open,
+    Quit,
+};
+
+struct CommandLine {
+    Command command = Command::None;
+    // --add
+    QString when;
+    QString message;
+    bool important = false;
+    QString repeat;  // a name repeatFromName() knows; empty for none
+    bool tweak = false;
+    // --list
+    bool json = false;
+    // --show, --delete, --defer
+    int alarm = 0;
+    // --defer: the deferral's name; --open: the window's name
+    QString what;
+};
+
+// The arguments after the program's name, or the sentence that refuses them.
+std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments);
+
+// The text --help prints.
+QString commandLineHelp();
+
+}  // namespace dorvane

@@ -1,0 +1,179 @@
+#include "shell/commandlinerun.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+#include <QVariantMap>
+#include <cstdio>
+#include <memory>
+#include <variant>
+
+#include "platform/linux/singleinstance.h"
+#include "remote/alarmrequests.h"
+#include "remote/commandline.h"
+#include "shell/dbusnames.h"
+#include "shell/offlinealarms.h"
+#include "shell/version.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRefused = 2;
+// How long to wait for a copy that holds the lock to answer on the bus (it
+// may still be starting: it waits up to ten seconds for a tray host), or for
+// other command lines to let go of the lock.
+constexpr int kWaitMs = 30000;
+constexpr unsigned long kRetryMs = 20;
+// A call answers at once unless the program is busy with something long.
+constexpr int kCallTimeoutMs = 30000;
+
+int finish(const RequestReply& reply) {
+    const QByteArray text = reply.text.toLocal8Bit();
+    if (reply.done) {
+        if (!text.isEmpty()) {
+            std::fprintf(stdout, "%s%s", text.constData(), text.endsWith('\n') ? "" : "\n");
+        }
+        return kDone;
+    }
+    std::fprintf(stderr, "dorvane: %s\n", text.constData());
+    return kRefused;
+}
+
+QDBusMessage methodCall(const CommandLine& line) {
+    const auto call = [](const QString& method, const QVariantList& arguments = {}) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(kDBusService, kDBusPath, kDBusInterface, method);
+        message.setArguments(arguments);
+        return message;
+    };
+    switch (line.command) {
+        case Command::Add:
+            return call(u"AddAlarm"_s,
+                        {line.when, line.message, line.important, line.repeat, line.tweak});
+        case Command::List:
+            return call(u"ListAlarms"_s);
+        case Command::Show:
+            return call(u"DescribeAlarm"_s, {line.alarm});
+        case Command::Delete:
+            return call(u"DeleteAlarm"_s, {line.alarm});
+        case Command::Defer:
+            return call(u"DeferAlarm"_s, {line.alarm, line.what});
+        case Command::Accept:
+            return call(u"AnswerReminder"_s, {u"accept"_s});
+        case Command::Snooze:
+            return call(u"AnswerReminder"_s, {u"snooze"_s});
+        case Command::Open:
+            return call(u"OpenWindow"_s, {line.what});
+        default:
+            return call(u"Quit"_s);
+    }
+}
+
+RequestReply listReply(const QDBusMessage& reply, bool json) {
+    const auto rows = qdbus_cast<QList<QVariantMap>>(reply.arguments().value(0));
+    QVariantList alarms;
+    alarms.reserve(rows.size());
+    for (const QVariantMap& row : rows) {
+        alarms.append(row);
+    }
+    return RequestReply::success(json ? QString::fromUtf8(alarmListJson(alarms))
+                                      : alarmListText(alarms));
+}
+
+RequestReply callRunningCopy(QDBusConnection& bus, const CommandLine& line) {
+    const QDBusMessage reply = bus.call(methodCall(line), QDBus::Block, kCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        return RequestReply::refusal(reply.errorMessage());
+    }
+    if (line.command == Command::List) {
+        return listReply(reply, line.json);
+    }
+    return RequestReply::success(reply.arguments().value(0).toString());
+}
+
+bool copyAnswers(QDBusConnection& bus) {
+    return bus.isConnected() && bus.interface()->isServiceRegistered(kDBusService).value();
+}
+
+bool desktopSession() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// --open with no copy running: start one, then ask it once it answers.
+bool startProgram() {
+    return desktopSession() && QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+}
+
+// A live copy (or another command line) holds the lock, rather than the lock
+// being impossible to make.
+bool heldByAnotherCopy(const SingleInstance& lock) {
+    return lock.refusal() == u"Dorvane is already running..."_s;
+}
+
+RequestReply dispatch(const CommandLine& line) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDeadlineTimer deadline(kWaitMs);
+    bool started = false;
+    for (;;) {
+        if (copyAnswers(bus)) {
+            return callRunningCopy(bus, line);
+        }
+        if (!started) {
+            auto lock = std::make_unique<SingleInstance>();
+            if (lock->acquire()) {
+                if (line.command != Command::Open) {
+                    return runWithoutProgram(line);
+                }
+                lock.reset();  // the new copy must find the lock free
+                if (!bus.isConnected() || !startProgram()) {
+                    return RequestReply::refusal(
+                        u"Dorvane is not running, and cannot be started from here."_s);
+                }
+                started = true;
+            } else if (!heldByAnotherCopy(*lock)) {
+                return RequestReply::refusal(lock->refusal());  // no lock can be made at all
+            }
+        }
+        if (deadline.hasExpired()) {
+            return RequestReply::refusal(
+                bus.isConnected()
+                    ? u"Dorvane is running but does not answer on the session bus."_s
+                    : u"Dorvane is running, but no session bus is there to reach it by."_s);
+        }
+        QThread::msleep(kRetryMs);
+    }
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char* argv[]) {
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"Dorvane"_s);
+    qDBusRegisterMetaType<QList<QVariantMap>>();
+    const auto parsed = parseCommandLine(QCoreApplication::arguments().mid(1));
+    if (const auto* refusal = std::get_if<QString>(&parsed)) {
+        return finish(RequestReply::refusal(*refusal));
+    }
+    const auto& line = std::get<CommandLine>(parsed);
+    switch (line.command) {
+        case Command::Help:
+            return finish(RequestReply::success(commandLineHelp()));
+        case Command::Version:
+            return finish(RequestReply::success(u"Dorvane "_s + aboutVersionLine().mid(8)));
+        default:
+            return finish(dispatch(line));
+    }
+}
+
+}  // namespace dorvane

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dorvane {
+
+// Carries out a command line (dorvane --add ..., --list, ...): through the
+// running copy over D-Bus when there is one, else on the settings file under
+// the single-copy lock. Returns the exit status: 0 done, 2 refused.
+int runCommandLine(int argc, char* argv[]);
+
+}  // namespace dorvane

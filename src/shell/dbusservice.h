@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include "remote/alarmrequests.h"
+
+namespace dorvane {
+
+class RemoteControl;
+
+// The running program's interface on the session bus. D-Bus method names
+// are PascalCase by the bus's convention, and QtDBus exports slot names as
+// they are written.
+// NOLINTBEGIN(readability-identifier-naming)
+class DBusService final : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.example.Dorvane.Alarms")
+public:
+    DBusService(RemoteControl& control, QObject* parent = nullptr);
+
+    // Exports the interface and takes the well-known name; empty when done,
+    // else why not.
+    QString publish(QDBusConnection connection);
+
+public slots:
+    QString AddAlarm(const QString& time, const QString& message, bool important,
+                     const QString& repeat, bool tweak);
+    QList<QVariantMap> ListAlarms();
+    QString DescribeAlarm(int number);
+    QString DeleteAlarm(int number);
+    QString DeferAlarm(int number, const QString& deferral);
+    QString AnswerReminder(const QString& answer);
+    QString OpenWindow(const QString& window);
+    QString Quit();
+
+private:
+    // The reply's text; a refusal goes back as a D-Bus error instead.
+    QString answer(const RequestReply& reply);
+
+    RemoteControl& control_;
+};
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace dorvane

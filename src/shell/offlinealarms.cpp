@@ -1,0 +1,89 @@
+#include "shell/offlinealarms.h"
+
+#include <cstdio>
+
+#include "alarm/alarmstore.h"
+#include "alarm/alarmworld.h"
+#include "alarm/timezonetweak.h"
+#include "platform/linux/inisettingsstore.h"
+#include "platform/linux/systemclock.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane {
+
+namespace {
+
+// Boxes become lines on standard error; a question is answered with its
+// default button, as a user pressing Enter would.
+class ConsoleDialogs final : public Dialogs {
+public:
+    MessageAnswer show(const MessageBox& box) override {
+        const QString text = QString(box.text).replace(u"\r\n"_s, u"\n"_s);
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return box.defaultButton;
+    }
+};
+
+// Without the program there is nothing to shut down: a fatal box's caller
+// then stores nothing and returns.
+class NoShutdown final : public Shutdown {
+public:
+    void shutDown() override {}
+};
+
+class NoSound final : public Sound {
+public:
+    void beepDefault() override {}
+    void beepExclamation() override {}
+    void beepReminder(bool /*important*/) override {}
+};
+
+class NoTray final : public SystemTray {
+public:
+    void setIconFile(const QString& /*path*/) override {}
+    void setSystrayText(const QString& /*text*/) override {}
+    void setTrayAction(int /*action*/) override {}
+    bool hostAvailable() const override { return false; }
+};
+
+RequestReply carryOut(AlarmWorld& world, const CommandLine& line) {
+    switch (line.command) {
+        case Command::Add:
+            return addAlarm(world, {.when = line.when,
+                                    .message = line.message,
+                                    .important = line.important,
+                                    .repeat = line.repeat,
+                                    .tweak = line.tweak});
+        case Command::List: {
+            const QVariantList alarms = alarmFields(world);
+            return RequestReply::success(line.json ? QString::fromUtf8(alarmListJson(alarms))
+                                                   : alarmListText(alarms));
+        }
+        case Command::Show:
+            return describeAlarm(world, line.alarm);
+        case Command::Delete:
+            return removeAlarm(world, line.alarm);
+        case Command::Defer:
+            return deferAlarmBy(world, line.alarm, line.what);
+        default:
+            return RequestReply::refusal(u"Dorvane is not running."_s);
+    }
+}
+
+}  // namespace
+
+RequestReply runWithoutProgram(const CommandLine& line) {
+    SystemClock clock;
+    IniSettingsStore settings(IniSettingsStore::defaultFilePath());
+    ConsoleDialogs dialogs;
+    NoShutdown shutdown;
+    NoSound sound;
+    NoTray tray;
+    AlarmWorld world(Platform{clock, settings, dialogs, shutdown, sound, tray});
+    readTimeZoneTweak(world);
+    loadAlarms(world);
+    return carryOut(world, line);
+}
+
+}  // namespace dorvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "alarm/alarmworld.h"
+#include "remote/alarmrequests.h"
+
+namespace dorvane {
+
+class Utility;
+
+// What the running program lends to requests from outside: the windows the
+// tray menu opens, and what an alarm leaving the table means to the editor.
+struct RemoteHooks {
+    std::function<void()> showAlarmList;
+    std::function<void()> editNewAlarm;
+    std::function<void(int index)> alarmRemoved;
+    std::function<void()> quit;
+};
+
+// The running program's answers to scripts and other programs, carried out
+// as the tray menu and the windows carry them out. While the user must first
+// answer one of the program's boxes or a reminder, what would change
+// anything is refused rather than opening a second box.
+class RemoteControl {
+public:
+    RemoteControl(AlarmWorld& world, const std::vector<std::unique_ptr<Utility>>& utilities,
+                  RemoteHooks hooks);
+
+    RequestReply add(const NewAlarmRequest& request);
+    QVariantList list() const;
+    RequestReply describe(int number) const;
+    RequestReply remove(int number);
+    RequestReply defer(int number, const QString& deferral);
+    // "accept", "snooze" or "delete", as the reminder window's buttons.
+    RequestReply answerReminder(const QString& answer);
+    // "alarm-list", "new-alarm", or a utility by its menu caption
+    // ("number-conversions").
+    RequestReply open(const QString& window);
+    RequestReply quit();
+
+    // Windows open() knows, in the tray menu's order.
+    QStringList windowNames() const;
+
+private:
+    bool waitingForUser() const;
+    RequestReply busyReply() const;
+
+    AlarmWorld& world_;
+    const std::vector<std::unique_ptr<Utility>>& utilities_;
+    RemoteHooks hooks_;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,211 @@
+"""The command line and the D-Bus interface end to end, with the installed
+program.
+
+``running`` (a fake clock at 08:59:40 on Tuesday 5 March 2024, 999 alarms
+stored, the first due at 09:00):
+1. ``--list --json`` prints all 999 alarms, matching the settings file.
+2. The reminder comes up at 09:00; meanwhile ``--add`` is refused (exit 2,
+   the reason on standard error) and ``--snooze`` answers the reminder: the
+   alarm moves to 09:05 in the file.
+3. ``--add`` stores alarm 1000: the file holds it and the alarm list, opened
+   with ``--open alarm-list``, shows it.
+4. Twenty ``--add`` at once: all twenty stored, none twice.
+5. Bad D-Bus calls (gdbus with wrong types, numbers out of range, a huge
+   message, then a thousand calls in a row): clear errors, the program
+   alive and the settings file unchanged. ``--quit`` ends it.
+
+``closed`` (no copy running):
+1. Twenty ``--add`` at once edit the settings file directly: all twenty
+   stored, none twice; ``--list --json`` matches; a refusal changes nothing.
+2. A copy that is starting holds the lock (it waits for a tray host that
+   never comes): ``--add`` then waits for it and goes through it, so the
+   alarm survives the copy's own saves.
+"""
+import concurrent.futures
+import json
+import os
+import subprocess
+import sys
+import time
+
+import dbus
+from harness import Desktop, _name, assert_alive, run_test, wait_for, walk
+
+START = "2024-03-05 08:59:40"
+SERVICE, PATH, INTERFACE = "org.example.Dorvane", "/org/example/Dorvane", "org.example.Dorvane.Alarms"
+REMINDER = "Meep! Meep! Meep!"
+
+
+def cli(d, *args, timeout=60):
+    return subprocess.run([d.binary, *args], env=d.env, capture_output=True, text=True,
+                          timeout=timeout, check=False)
+
+
+def alarms_in_file(d):
+    return d.read_settings().get("Alarms", {})
+
+
+def alarm_count(d):
+    return int(d.read_settings().get("Settings", {}).get("Alarm count", "0"))
+
+
+def many_alarms(count):
+    """Alarm 1 due at 09:00 today; the others spread over 2025."""
+    alarms = {}
+    for i in range(1, count + 1):
+        when = "2024/03/05-09:00" if i == 1 else f"2025/{1 + i % 12:02}/{1 + i % 28:02}-{i % 24:02}:{i % 60:02}"
+        key = f"Alarm {i:03} "
+        alarms.update({key + "Time": when, key + "Disp": when, key + "Options": f"FFFXX!0!{i}",
+                       key + "Message": f"Alarm number {i}"})
+    return {"Settings": {"Alarm count": str(count)}, "Alarms": alarms}
+
+
+def listed(d):
+    result = cli(d, "--list", "--json")
+    assert result.returncode == 0, result.stderr
+    document = json.loads(result.stdout)
+    assert document["version"] == 1, document.keys()
+    return document["alarms"]
+
+
+def matches_file(d, alarms):
+    stored = alarms_in_file(d)
+    assert len(alarms) == alarm_count(d), (len(alarms), alarm_count(d))
+    for alarm in alarms:
+        key = f"Alarm {alarm['number']:03} "
+        assert alarm["time"].replace("-", "/", 2).replace(" ", "-") == stored[key + "Time"], alarm
+        assert alarm["message"] == stored[key + "Message"], alarm
+
+
+def add_twenty_at_once(d, day):
+    messages = [f"Concurrent {day} {n}" for n in range(20)]
+    with concurrent.futures.ThreadPoolExecutor(20) as pool:
+        results = list(pool.map(lambda m: cli(d, "--add", f"2099-01-{day:02} 10:00", m), messages))
+    for result in results:
+        assert result.returncode == 0 and "Alarm set for 2099/01/" in result.stdout, result
+    stored = [v for k, v in alarms_in_file(d).items()
+              if k.endswith("Message") and v.startswith(f"Concurrent {day} ")]
+    assert sorted(stored) == sorted(messages), stored
+
+
+def snooze_the_reminder(d, app):
+    d.find_window(REMINDER, timeout=40, pid=app.pid)
+    refused = cli(d, "--add", "2024-03-05 12:00", "While the reminder waits")
+    assert refused.returncode == 2 and "answer it first" in refused.stderr, refused
+    snoozed = cli(d, "--snooze")
+    assert snoozed.returncode == 0, snoozed.stderr
+    d.wait_gone(REMINDER, pid=app.pid)
+    wait_for(lambda: alarms_in_file(d).get("Alarm 001 Time") == "2024/03/05-09:05", 10,
+             "the snoozed alarm at 09:05 in the file")
+    again = cli(d, "--snooze")
+    assert again.returncode == 2 and "No reminder is waiting" in again.stderr, again
+
+
+def add_and_see_it_listed(d, app):
+    added = cli(d, "--add", "2024-03-05 09:30", "Seen in the list")
+    assert added.returncode == 0, added.stderr
+    assert added.stdout == "Alarm set for 2024/03/05,\nat 09:30\n", added.stdout
+    assert alarms_in_file(d).get("Alarm 1000 Message") == "Seen in the list"
+    assert cli(d, "--open", "alarm-list").returncode == 0
+    window = d.find_window("Alarms", pid=app.pid)
+    wait_for(lambda: "09:30 Seen in the list" in [_name(acc) for acc in walk(window)], 10,
+             "the new alarm in the list window")
+
+
+def bad_dbus_calls(d, app):
+    before = open(d.settings_path, "rb").read()
+    gdbus = ["gdbus", "call", "--session", "--dest", SERVICE, "--object-path", PATH, "--method"]
+    for args, error in [
+        ([f"{INTERFACE}.DeleteAlarm", "0"], "There is no alarm 0"),
+        ([f"{INTERFACE}.DeferAlarm", "--", "-2147483648", "m5"], "There is no alarm -2147483648"),
+        ([f"{INTERFACE}.DescribeAlarm", "99999"], "There is no alarm 99999"),
+        ([f"{INTERFACE}.AddAlarm", "2024-03-05 25:00", "x", "false", "", "false"],
+         "The hour value must be in the range 0 to 23..."),
+        ([f"{INTERFACE}.AddAlarm", "2024-03-05 10:00", "x", "false", "often", "false"],
+         "\"often\" is not a repeat."),
+        ([f"{INTERFACE}.OpenWindow", "settings"], "is not a window"),
+        ([f"{INTERFACE}.Explode"], "UnknownMethod"),
+    ]:
+        result = subprocess.run(gdbus + args, env=d.env, capture_output=True, text=True,
+                                timeout=30, check=False)
+        assert result.returncode != 0 and error in result.stderr, (args, result.stderr)
+    bus = dbus.bus.BusConnection(d.env["DBUS_SESSION_BUS_ADDRESS"])
+    alarms = dbus.Interface(bus.get_object(SERVICE, PATH), INTERFACE)
+    # Wrong types, sent as they are (no introspection to convert them).
+    for method, signature, args in [("AddAlarm", "isbsb", (12, "x", True, "daily", False)),
+                                    ("DeleteAlarm", "s", ("one",)),
+                                    ("DeferAlarm", "ii", (1, 5)),
+                                    ("ListAlarms", "i", (1,))]:
+        try:
+            bus.call_blocking(SERVICE, PATH, INTERFACE, method, signature, args)
+            raise AssertionError(f"{method}({signature}) was taken")
+        except dbus.exceptions.DBusException as e:
+            assert e.get_dbus_name() == "org.freedesktop.DBus.Error.UnknownMethod", e
+    try:
+        alarms.AddAlarm("2024-03-05 10:00", "x" * 4_000_000, False, "", False)
+        raise AssertionError("a huge message was taken")
+    except dbus.exceptions.DBusException as e:
+        assert e.get_dbus_name() == "org.example.Dorvane.Error.Refused", e
+        assert "at most 888 characters" in e.get_dbus_message(), e.get_dbus_message()
+    for n in range(1000):
+        try:
+            alarms.DeleteAlarm(dbus.Int32(-n - 1))
+            raise AssertionError("a negative number deleted an alarm")
+        except dbus.exceptions.DBusException as e:
+            assert e.get_dbus_name() == "org.example.Dorvane.Error.Refused", e
+    assert len(alarms.ListAlarms()) == alarm_count(d)
+    assert_alive(app)
+    assert open(d.settings_path, "rb").read() == before, "the bad calls changed the settings file"
+
+
+def test_running():
+    with Desktop() as d:
+        d.write_settings(many_alarms(999))
+        app = d.launch(faketime=START)
+        d.wait_tray_icon(timeout=30)
+        wait_for(lambda: cli(d, "--list").returncode == 0, 30, "the program on the bus")
+        started = time.monotonic()
+        alarms = listed(d)
+        assert len(alarms) == 999 and alarms[998]["message"] == "Alarm number 999", alarms[-1]
+        matches_file(d, alarms)
+        print(f"--list --json with 999 alarms: {time.monotonic() - started:.2f} s")
+        snooze_the_reminder(d, app)
+        add_and_see_it_listed(d, app)
+        add_twenty_at_once(d, 2)
+        assert alarm_count(d) == 1020
+        matches_file(d, listed(d))
+        bad_dbus_calls(d, app)
+        assert cli(d, "--quit").returncode == 0
+        assert app.wait(timeout=15) == 0
+
+
+def test_closed():
+    with Desktop(tray=False, accessibility=False) as d:
+        add_twenty_at_once(d, 3)
+        alarms = listed(d)
+        assert len(alarms) == 20, alarms
+        matches_file(d, alarms)
+        before = open(d.settings_path, "rb").read()
+        for args in (["--add", "2099-02-30 10:00", "No such day"], ["--delete", "21"],
+                     ["--snooze"], ["--add", "2099-01-01 10:00", " "]):
+            result = cli(d, *args)
+            assert result.returncode == 2 and result.stderr.startswith("dorvane: "), (args, result)
+        assert open(d.settings_path, "rb").read() == before
+
+        # No tray host: the copy waits ten seconds for one, lock held, before
+        # it answers on the bus.
+        app = d.launch()
+        wait_for(lambda: os.path.exists(os.path.join(d.dirs["runtime"], "Dorvane.lock")), 10,
+                 "the starting copy's lock")
+        added = cli(d, "--add", "2099-03-01 08:00", "Through the starting copy")
+        assert added.returncode == 0, added.stderr
+        assert cli(d, "--delete", "1").returncode == 0  # a save by the copy itself
+        messages = [a["message"] for a in listed(d)]
+        assert "Through the starting copy" in messages and len(messages) == 20, messages
+        assert_alive(app)
+        assert cli(d, "--quit").returncode == 0
+        assert app.wait(timeout=15) == 0
+
+
+if __name__ == "__main__":
+    run_test({"running": test_running, "closed": test_closed}[sys.argv[1]])

@@ -1,0 +1,99 @@
+// Arguments of arbitrary bytes, split at NUL bytes, read as a command line;
+// and the whole input read as a typed time. What is accepted must be within
+// its limits; an alarm request built from it either stores exactly one alarm
+// or refuses and leaves the settings as they were.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <cstdlib>
+
+#include "remote/alarmrequests.h"
+#include "remote/commandline.h"
+#include "support/fakes.h"
+
+using namespace dorvane;
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void checkTypedTime(const QString& text) {
+    const auto parsed = parseTypedTime(text);
+    if (const auto* time = std::get_if<TypedTime>(&parsed)) {
+        require(time->date.isValid() && time->date.year() <= 2100);
+        require(time->hour >= 0 && time->hour <= 23 && time->minute >= 0 && time->minute <= 59);
+        QString written = time->date.toString(QStringLiteral("yyyy-MM-dd ")) +
+                          QStringLiteral("%1:%2")
+                              .arg(time->hour, 2, 10, QLatin1Char('0'))
+                              .arg(time->minute, 2, 10, QLatin1Char('0'));
+        QString typed = text;
+        typed.replace(10, 1, QLatin1Char(' '));
+        require(written == typed);
+    } else {
+        require(!std::get<QString>(parsed).isEmpty());
+    }
+}
+
+void checkAdd(const CommandLine& line) {
+    testsupport::FakePlatform platform;
+    const auto before = platform.settings.values;
+    const RequestReply reply = addAlarm(platform.world, {.when = line.when,
+                                                         .message = line.message,
+                                                         .important = line.important,
+                                                         .repeat = line.repeat,
+                                                         .tweak = line.tweak});
+    require(!reply.text.isEmpty());
+    if (reply.done) {
+        require(platform.world.alarmCount() == 1);
+        require(!platform.world.table().at(1).trimmedMessage().isEmpty());
+    } else {
+        require(platform.world.alarmCount() == 0 && platform.settings.values == before);
+    }
+}
+
+void checkLine(const CommandLine& line) {
+    switch (line.command) {
+        case Command::Show:
+        case Command::Delete:
+            require(line.alarm >= 1 && line.alarm <= kMostAlarms);
+            break;
+        case Command::Defer:
+            require(line.alarm >= 1 && line.alarm <= kMostAlarms);
+            require(deferralFromName(line.what) >= 0);
+            break;
+        case Command::Add:
+            require(line.repeat.isEmpty() || repeatFromName(line.repeat).has_value());
+            checkAdd(line);
+            break;
+        default:
+            require(!line.important && !line.tweak && line.alarm == 0);
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString whole = QString::fromUtf8(bytes);
+    checkTypedTime(whole);
+
+    QStringList arguments;
+    if (!bytes.isEmpty()) {
+        for (const QByteArray& part : bytes.split('\0')) {
+            arguments << QString::fromUtf8(part);
+        }
+    }
+    const auto parsed = parseCommandLine(arguments);
+    if (const auto* line = std::get_if<CommandLine>(&parsed)) {
+        checkLine(*line);
+    } else {
+        require(!std::get<QString>(parsed).isEmpty());
+    }
+    return 0;
+}

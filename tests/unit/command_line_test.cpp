@@ -1,0 +1,285 @@
+// The command line's parser, and the alarm requests scripts make.
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "alarm/alarmstore.h"
+#include "alarm/timezonetweak.h"
+#include "remote/alarmrequests.h"
+#include "remote/commandline.h"
+#include "support/fakes.h"
+#include "support/recordingviews.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane::testsupport {
+namespace {
+
+QString refusalOf(const QStringList& arguments) {
+    const auto parsed = parseCommandLine(arguments);
+    const auto* refusal = std::get_if<QString>(&parsed);
+    return refusal != nullptr ? *refusal : QString();
+}
+
+CommandLine lineOf(const QStringList& arguments) {
+    const auto parsed = parseCommandLine(arguments);
+    EXPECT_TRUE(std::holds_alternative<CommandLine>(parsed)) << refusalOf(arguments).toStdString();
+    return std::holds_alternative<CommandLine>(parsed) ? std::get<CommandLine>(parsed)
+                                                       : CommandLine{};
+}
+
+TEST(CommandLineParser, ReadsEachCommandWithItsOperands) {
+    EXPECT_EQ(lineOf({}).command, Command::None);
+    const CommandLine add = lineOf({u"--add"_s, u"2027-01-05 09:30"_s, u"--tweak"_s,
+                                    u"--important"_s, u"--repeat"_s, u"monthly"_s, u"--tweak"_s});
+    // The two operands are taken as they come, even one that looks like an option.
+    EXPECT_EQ(add.command, Command::Add);
+    EXPECT_EQ(add.when, u"2027-01-05 09:30"_s);
+    EXPECT_EQ(add.message, u"--tweak"_s);
+    EXPECT_TRUE(add.important);
+    EXPECT_TRUE(add.tweak);
+    EXPECT_EQ(add.repeat, u"monthly"_s);
+
+    EXPECT_TRUE(lineOf({u"--list"_s, u"--json"_s}).json);
+    EXPECT_FALSE(lineOf({u"--list"_s}).json);
+    EXPECT_EQ(lineOf({u"--show"_s, u"12"_s}).alarm, 12);
+    const CommandLine defer = lineOf({u"--defer"_s, u"3"_s, u"Until next Monday"_s});
+    EXPECT_EQ(defer.alarm, 3);
+    EXPECT_EQ(defer.what, u"Until next Monday"_s);
+    EXPECT_EQ(lineOf({u"--open"_s, u"alarm-list"_s}).what, u"alarm-list"_s);
+    EXPECT_EQ(lineOf({u"--snooze"_s}).command, Command::Snooze);
+    EXPECT_EQ(lineOf({u"-h"_s}).command, Command::Help);
+}
+
+TEST(CommandLineParser, RefusesWhatItCannotRead) {
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{u"--frobnicate"_s}, u"Unknown command \"--frobnicate\"; see dorvane --help."_s},
+        {{u"--json"_s}, u"Unknown command \"--json\"; see dorvane --help."_s},
+        {{u"2027-01-05"_s}, u"Unknown command \"2027-01-05\"; see dorvane --help."_s},
+        {{u"--add"_s, u"2027-01-05 09:30"_s}, u"--add needs 2 arguments; see dorvane --help."_s},
+        {{u"--show"_s}, u"--show needs 1 argument; see dorvane --help."_s},
+        {{u"--show"_s, u"0"_s},
+         u"\"0\" is not an alarm number (1, 2, ... as --list shows them)."_s},
+        {{u"--delete"_s, u"-1"_s},
+         u"\"-1\" is not an alarm number (1, 2, ... as --list shows them)."_s},
+        {{u"--delete"_s, u"99999"_s},
+         u"\"99999\" is not an alarm number (1, 2, ... as --list shows them)."_s},
+        {{u"--delete"_s, u"7\n"_s},
+         u"\"7\n\" is not an alarm number (1, 2, ... as --list shows them)."_s},
+        {{u"--delete"_s, u"\u0663"_s},
+         u"\"\u0663\" is not an alarm number (1, 2, ... as --list shows them)."_s},
+        {{u"--list"_s, u"--important"_s},
+         u"Unknown or misplaced option \"--important\"; see dorvane --help."_s},
+        {{u"--show"_s, u"1"_s, u"--json"_s},
+         u"Unknown or misplaced option \"--json\"; see dorvane --help."_s},
+        {{u"--list"_s, u"--list"_s},
+         u"Unknown or misplaced option \"--list\"; see dorvane --help."_s},
+        {{u"--add"_s, u"2027-01-05 09:30"_s, u"x"_s, u"--repeat"_s},
+         u"--repeat needs one of: hourly, daily, weekly, fortnightly, monthly, quarterly, yearly."_s},
+        {{u"--add"_s, u"2027-01-05 09:30"_s, u"x"_s, u"--repeat"_s, u"Daily"_s},
+         u"\"Daily\" is not a repeat; use one of: hourly, daily, weekly, fortnightly, monthly, "
+         u"quarterly, yearly."_s},
+    };
+    for (const auto& [arguments, refusal] : cases) {
+        EXPECT_EQ(refusalOf(arguments), refusal) << arguments.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(refusalOf({u"--defer"_s, u"1"_s, u"a fortnight or so"_s})
+                    .startsWith(u"\"a fortnight or so\" is not a deferral; use one of: m5, m15"_s));
+}
+
+TEST(CommandLineParser, NamesEveryDeferralByCodeOrCaption) {
+    EXPECT_EQ(deferralCodes().size(), 21);
+    EXPECT_EQ(deferralFromName(u"m5"_s), 0);
+    EXPECT_EQ(deferralFromName(u"five minutes"_s), 0);
+    EXPECT_EQ(deferralFromName(u"An hour"_s), 3);  // the access key's "&" left out
+    EXPECT_EQ(deferralFromName(u"D365"_s), 13);
+    EXPECT_EQ(deferralFromName(u"sun"_s), 20);
+    EXPECT_EQ(deferralFromName(u"Until next Sunday"_s), 20);
+    EXPECT_EQ(deferralFromName(u"An h&our"_s), -1);
+    EXPECT_EQ(deferralFromName(QString()), -1);
+}
+
+TEST(TypedTime, ReadsOnlyTheIsoForm) {
+    const auto accepted = [](const QString& text, QDate date, int hour, int minute) {
+        const auto parsed = parseTypedTime(text);
+        ASSERT_TRUE(std::holds_alternative<TypedTime>(parsed)) << text.toStdString();
+        EXPECT_EQ(std::get<TypedTime>(parsed).date, date);
+        EXPECT_EQ(std::get<TypedTime>(parsed).hour, hour);
+        EXPECT_EQ(std::get<TypedTime>(parsed).minute, minute);
+    };
+    accepted(u"2027-01-05 09:30"_s, QDate(2027, 1, 5), 9, 30);
+    accepted(u"2028-02-29T00:00"_s, QDate(2028, 2, 29), 0, 0);
+    accepted(u"2100-12-31 23:59"_s, QDate(2100, 12, 31), 23, 59);
+
+    const QString form =
+        u"The time must be given as YYYY-MM-DD HH:MM (for example 2027-01-31 07:45), not \""_s;
+    const std::vector<std::pair<QString, QString>> refused = {
+        {u"2027-01-05 9:30"_s, form + u"2027-01-05 9:30\"."_s},
+        {u"05/01/2027 09:30"_s, form + u"05/01/2027 09:30\"."_s},
+        {u"2027-01-05 09:30:00"_s, form + u"2027-01-05 09:30:00\"."_s},
+        {u" 2027-01-05 09:30"_s, form + u" 2027-01-05 09:30\"."_s},
+        {u"2027-01-05 09:30\n"_s, form + u"2027-01-05 09:30\n\"."_s},
+        {u"tomorrow 09:30"_s, form + u"tomorrow 09:30\"."_s},
+        {u"2027-01-05 \u0660\u0669:30"_s, form + u"2027-01-05 \u0660\u0669:30\"."_s},
+        {QString(), form + u"\"."_s},
+        {u"2027-02-29 09:30"_s, u"There is no such date as 2027-02-29."_s},
+        {u"2027-13-01 09:30"_s, u"There is no such date as 2027-13-01."_s},
+        {u"2027-04-31 09:30"_s, u"There is no such date as 2027-04-31."_s},
+        {u"0000-01-01 09:30"_s, u"There is no such date as 0000-01-01."_s},
+        {u"2101-01-01 00:00"_s, u"Dorvane keeps alarms up to the year 2100."_s},
+        {u"2027-01-05 24:00"_s, u"The hour value must be in the range 0 to 23..."_s},
+        {u"2027-01-05 23:60"_s, u"The minute value must be in the range 0 to 59..."_s},
+    };
+    for (const auto& [text, refusal] : refused) {
+        const auto parsed = parseTypedTime(text);
+        ASSERT_TRUE(std::holds_alternative<QString>(parsed)) << text.toStdString();
+        EXPECT_EQ(std::get<QString>(parsed), refusal);
+    }
+}
+
+class AlarmRequests : public ::testing::Test {
+protected:
+    AlarmRequests() { p_.world.setViews(&views_); }
+    RequestReply add(const QString& when, const QString& message = u"Dentist"_s,
+                     const QString& repeat = {}) {
+        return addAlarm(p_.world, {.when = when, .message = message, .repeat = repeat});
+    }
+    QString stored(const QString& key, int index = 1) const {
+        return p_.settings.get(kAlarmsSection, alarmKeyPrefix(index) + key);
+    }
+
+    FakePlatform p_;  // the clock reads 2024-03-05 08:00
+    RecordingViews views_;
+};
+
+TEST_F(AlarmRequests, AddStoresSavesAndShowsTheEditorsNotice) {
+    views_.listShown = true;
+    const RequestReply reply = addAlarm(p_.world, {.when = u"2024-03-05 08:01"_s,
+                                                   .message = u"  Call\r\nthe vet  "_s,
+                                                   .important = true,
+                                                   .repeat = u"fortnightly"_s});
+    EXPECT_TRUE(reply.done);
+    EXPECT_EQ(reply.text, u"Alarm set for 2024/03/05,\nat 08:01"_s);
+    EXPECT_EQ(views_.notices, QStringList{u"Alarm set for 2024/03/05,\r\nat 08:01"_s});
+    EXPECT_EQ(views_.treeBuilds, 1);
+    EXPECT_EQ(stored(u"Time"_s), u"2024/03/05-08:01"_s);
+    EXPECT_EQ(stored(u"Options"_s), u"TFFXX!4!1"_s);
+    EXPECT_EQ(stored(u"Message"_s), u"Call\r\nthe vet"_s);
+    EXPECT_TRUE(p_.dialogs.shown.empty());
+}
+
+TEST_F(AlarmRequests, AddRefusesWithTheEditorsTextsAndChangesNothing) {
+    p_.addAlarm(2024, 3, 6, 9, 0);
+    saveAlarms(p_.world);
+    const QString before = stored(u"Time"_s);
+    const std::vector<std::pair<RequestReply, QString>> cases = {
+        {add(u"2024-03-05 08:00"_s), u"You are setting an alarm in the past!"_s},
+        {add(u"2024-03-06 09:00"_s, u" \r\n "_s),
+         u"You cannot set an alarm without a message, how will you know what the alarm is "
+         u"for? :-)"_s},
+        {add(u"2024-02-30 09:00"_s), u"There is no such date as 2024-02-30."_s},
+        {add(u"2024-03-06 09:00"_s, QString(889, u'x')),
+         u"An alarm message can be at most 888 characters long; this one has 889."_s},
+        {add(u"2024-03-06 09:00"_s, u"x"_s, u"sometimes"_s), u"\"sometimes\" is not a repeat."_s},
+    };
+    for (const auto& [reply, refusal] : cases) {
+        EXPECT_FALSE(reply.done);
+        EXPECT_EQ(reply.text, refusal);
+    }
+    EXPECT_TRUE(add(u"2024-03-06 09:00"_s, QString(888, u'x')).done);
+    EXPECT_EQ(p_.world.alarmCount(), 2);
+    EXPECT_EQ(stored(u"Time"_s), before);
+    EXPECT_TRUE(p_.dialogs.shown.empty());
+}
+
+TEST_F(AlarmRequests, AFullTableTakesNoMoreAlarms) {
+    p_.world.table().resize(kMostAlarms);
+    const RequestReply reply = add(u"2024-03-06 09:00"_s);
+    EXPECT_FALSE(reply.done);
+    EXPECT_EQ(reply.text,
+              u"The alarm table is full (32767 alarms); delete an alarm before setting another."_s);
+    EXPECT_EQ(p_.world.alarmCount(), kMostAlarms);
+}
+
+TEST_F(AlarmRequests, AFailedSaveLeavesNoAlarmBehind) {
+    p_.settings.failCommits = true;
+    const RequestReply reply = add(u"2024-03-06 09:00"_s);
+    EXPECT_FALSE(reply.done);
+    EXPECT_EQ(p_.world.alarmCount(), 0);
+    ASSERT_EQ(p_.dialogs.shown.size(), 1U);  // the save's own report
+    EXPECT_TRUE(p_.dialogs.texts().at(0).startsWith(u"Error while saving alarm data: "_s));
+}
+
+TEST_F(AlarmRequests, TheTweakShiftsTheTriggerAsInTheEditor) {
+    p_.settings.put(kSettingsSection, u"TimeZoneTweak"_s, u"-5!New York"_s);
+    const RequestReply reply = addAlarm(
+        p_.world,
+        {.when = u"2024-03-10 22:30"_s, .message = u"Call"_s, .repeat = {}, .tweak = true});
+    EXPECT_EQ(reply.text, u"Alarm set for 2024/03/11,\nat 03:30 (local time)..."_s);
+    EXPECT_EQ(stored(u"Disp"_s), u"2024/03/10-22:30"_s);
+}
+
+TEST_F(AlarmRequests, DeleteDeferAndDescribeNameAlarmsByNumber) {
+    p_.addAlarm(2024, 3, 6, 9, 0, u"First"_s);
+    p_.addAlarm(2024, 3, 7, 9, 0, u"Second"_s);
+    p_.world.setSuspended(true);  // the editor is open
+    EXPECT_EQ(describeAlarm(p_.world, 2).text.section(u'\n', 0, 0),
+              u"Information on alarm 2 (ID #2):"_s);
+    EXPECT_EQ(deferAlarmBy(p_.world, 2, u"h1"_s).text,
+              u"Alarm deferred until 2024/03/07,\nat 10:00"_s);
+    EXPECT_EQ(stored(u"Time"_s, 2), u"2024/03/07-10:00"_s);
+
+    const RequestReply removed = removeAlarm(p_.world, 1);
+    EXPECT_EQ(removed.text, u"Alarm 1 deleted."_s);
+    EXPECT_TRUE(p_.world.suspended());
+    EXPECT_EQ(p_.world.table().at(1).message, u"Second"_s);
+    EXPECT_EQ(p_.settings.get(kSettingsSection, u"Alarm count"_s), u"1"_s);
+    EXPECT_TRUE(p_.dialogs.shown.empty());  // no confirmation asked
+
+    for (const int number : {0, 2, -7}) {
+        EXPECT_EQ(removeAlarm(p_.world, number).text, u"There is no alarm "_s +
+                                                          QString::number(number) +
+                                                          u"; the alarms are numbered 1 to 1."_s);
+        EXPECT_FALSE(deferAlarmBy(p_.world, number, u"m5"_s).done);
+        EXPECT_FALSE(describeAlarm(p_.world, number).done);
+    }
+    EXPECT_EQ(p_.world.alarmCount(), 1);
+}
+
+TEST_F(AlarmRequests, TheJsonListHoldsEveryFieldInTableOrder) {
+    AlarmRecord& tweaked =
+        p_.addAlarm(2024, 3, 6, 3, 30, u"Call \"New York\"\r\nnow"_s, Repeat::Yearly);
+    tweaked.display = {2024, 3, 5, 22, 30};
+    tweaked.tweak = true;
+    tweaked.important = true;
+    p_.addAlarm(2024, 3, 7, 9, 0, u"Second"_s).triggered = true;
+
+    const QJsonObject list = QJsonDocument::fromJson(alarmListJson(alarmFields(p_.world))).object();
+    EXPECT_EQ(list.value(u"version"_s).toInt(), 1);
+    const QJsonArray alarms = list.value(u"alarms"_s).toArray();
+    ASSERT_EQ(alarms.size(), 2);
+    const QJsonObject first = alarms.at(0).toObject();
+    EXPECT_EQ(first.value(u"number"_s).toInt(), 1);
+    EXPECT_EQ(first.value(u"id"_s).toInt(), 1);
+    EXPECT_EQ(first.value(u"time"_s).toString(), u"2024-03-06 03:30"_s);
+    EXPECT_EQ(first.value(u"display_time"_s).toString(), u"2024-03-05 22:30"_s);
+    EXPECT_EQ(first.value(u"message"_s).toString(), u"Call \"New York\"\r\nnow"_s);
+    EXPECT_TRUE(first.value(u"important"_s).toBool());
+    EXPECT_TRUE(first.value(u"tweak"_s).toBool());
+    EXPECT_FALSE(first.value(u"triggered"_s).toBool());
+    EXPECT_FALSE(first.value(u"expired"_s).toBool());
+    EXPECT_EQ(first.value(u"repeat"_s).toString(), u"yearly"_s);
+    EXPECT_TRUE(alarms.at(1).toObject().value(u"triggered"_s).toBool());
+    EXPECT_EQ(alarms.at(1).toObject().value(u"repeat"_s).toString(), u"none"_s);
+
+    EXPECT_EQ(alarmListText(alarmFields(p_.world)),
+              u"  1  2024-03-05 22:30  (important, yearly)  Call \"New York\" / now\n"
+              u"  2  2024-03-07 09:00  Second"_s);
+    EXPECT_EQ(alarmListText({}), u"No alarms are set."_s);
+}
+
+}  // namespace
+}  // namespace dorvane::testsupport
