@@ -46,6 +46,8 @@ TEST_PACKAGES=(
   xfce4-panel xfconf python3-dbus
   # UPower's stand-in on a private system bus
   python3-dbusmock
+  # gdbus, to call the program's D-Bus interface as a user's script would
+  libglib2.0-bin
   # a Wayland compositor for the Wayland session tests; a wlroots one for gamma
   weston sway
   # a sound server of the test's own
