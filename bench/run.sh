@@ -81,3 +81,9 @@ else
   echo "(no mount namespace here: measured with this machine's own power supplies)"
   "${measure[@]}"
 fi
+
+echo "== The command line against a trivial D-Bus call =="
+# After the idle measurement, on a desktop of its own, so those figures are
+# untouched.
+PYTHONPATH="$(pwd)/tests/e2e:$(pwd)/bench" /usr/bin/python3 bench/commandline.py \
+  --dorvane "$build_dir/stage/bin/dorvane" --runs "$((runs * 6 + 1))"

@@ -1,17 +1,17 @@
 #include "shell/commandlinerun.h"
 
 #include <QCoreApplication>
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QThread>
-#include <QVariantMap>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "platform/linux/singleinstance.h"
@@ -61,7 +61,7 @@ QDBusMessage methodCall(const CommandLine& line) {
             return call(u"AddAlarm"_s,
                         {line.when, line.message, line.important, line.repeat, line.tweak});
         case Command::List:
-            return call(u"ListAlarms"_s);
+            return call(u"ListAlarmsJson"_s);
         case Command::Show:
             return call(u"DescribeAlarm"_s, {line.alarm});
         case Command::Delete:
@@ -80,29 +80,31 @@ QDBusMessage methodCall(const CommandLine& line) {
 }
 
 RequestReply listReply(const QDBusMessage& reply, bool json) {
-    const auto rows = qdbus_cast<QList<QVariantMap>>(reply.arguments().value(0));
-    QVariantList alarms;
-    alarms.reserve(rows.size());
-    for (const QVariantMap& row : rows) {
-        alarms.append(row);
+    const QString text = reply.arguments().value(0).toString();
+    if (json) {
+        return RequestReply::success(text);
     }
-    return RequestReply::success(json ? QString::fromUtf8(alarmListJson(alarms))
-                                      : alarmListText(alarms));
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    return RequestReply::success(
+        alarmListText(document.object().value(u"alarms"_s).toArray().toVariantList()));
 }
 
-RequestReply callRunningCopy(QDBusConnection& bus, const CommandLine& line) {
+// Nothing when no copy answers on the bus (the call was not delivered).
+std::optional<RequestReply> callRunningCopy(QDBusConnection& bus, const CommandLine& line) {
+    if (!bus.isConnected()) {
+        return std::nullopt;
+    }
     const QDBusMessage reply = bus.call(methodCall(line), QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
+        if (reply.errorName() == u"org.freedesktop.DBus.Error.ServiceUnknown"_s) {
+            return std::nullopt;
+        }
         return RequestReply::refusal(reply.errorMessage());
     }
     if (line.command == Command::List) {
         return listReply(reply, line.json);
     }
     return RequestReply::success(reply.arguments().value(0).toString());
-}
-
-bool copyAnswers(QDBusConnection& bus) {
-    return bus.isConnected() && bus.interface()->isServiceRegistered(kDBusService).value();
 }
 
 bool desktopSession() {
@@ -126,8 +128,9 @@ RequestReply dispatch(const CommandLine& line) {
     const QDeadlineTimer deadline(kWaitMs);
     bool started = false;
     for (;;) {
-        if (copyAnswers(bus)) {
-            return callRunningCopy(bus, line);
+        // Straight to the copy: asking the bus first would cost a round trip.
+        if (auto reply = callRunningCopy(bus, line)) {
+            return *reply;
         }
         if (!started) {
             auto lock = std::make_unique<SingleInstance>();
@@ -160,7 +163,6 @@ RequestReply dispatch(const CommandLine& line) {
 int runCommandLine(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"Dorvane"_s);
-    qDBusRegisterMetaType<QList<QVariantMap>>();
     const auto parsed = parseCommandLine(QCoreApplication::arguments().mid(1));
     if (const auto* refusal = std::get_if<QString>(&parsed)) {
         return finish(RequestReply::refusal(*refusal));

@@ -58,6 +58,10 @@ QList<QVariantMap> DBusService::ListAlarms() {
     return alarms;
 }
 
+QString DBusService::ListAlarmsJson() {
+    return QString::fromUtf8(alarmListJson(control_.list()));
+}
+
 QString DBusService::DescribeAlarm(int number) {
     return answer(control_.describe(number));
 }

@@ -30,6 +30,9 @@ public slots:
     QString AddAlarm(const QString& time, const QString& message, bool important,
                      const QString& repeat, bool tweak);
     QList<QVariantMap> ListAlarms();
+    // The same as --list --json prints it: one string is far cheaper to send
+    // and read than a thousand dictionaries.
+    QString ListAlarmsJson();
     QString DescribeAlarm(int number);
     QString DeleteAlarm(int number);
     QString DeferAlarm(int number, const QString& deferral);

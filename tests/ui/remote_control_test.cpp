@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTimer>
 
 #include "alarm/alarmstore.h"
@@ -74,6 +76,10 @@ TEST_F(RemoteRequests, EachRequestTakesTheWindowsPath) {
     ASSERT_EQ(listed.size(), 3);
     EXPECT_EQ(listed.at(2).value(u"message"_s).toString(), u"Third"_s);
     EXPECT_EQ(listed.at(2).value(u"repeat"_s).toString(), u"daily"_s);
+    const QJsonArray json =
+        QJsonDocument::fromJson(service_.ListAlarmsJson().toUtf8())[u"alarms"_s].toArray();
+    ASSERT_EQ(json.size(), 3);
+    EXPECT_EQ(json.at(2)[u"message"_s].toString(), u"Third"_s);
 
     EXPECT_EQ(service_.DeleteAlarm(1), u"Alarm 1 deleted."_s);
     EXPECT_EQ(removed_, std::vector<int>{1});  // the editor follows its alarm
