@@ -17,10 +17,12 @@ namespace {
 const QString kGammaFailed = QStringLiteral("GammaFailed");
 const QString kGammaProfile = QStringLiteral("GammaProfile");
 const QString kGammaForce = QStringLiteral("GammaForce");
+// A screen's own profile is "GammaProfile" and the output's name.
+const QString kScreenProfilePrefix = QStringLiteral("GammaProfile ");
 const QString kCaption = QStringLiteral("Dorvane's Gamma Correction");
 
 // Far beyond the 3116 bytes of a profile: anything larger is not one.
-constexpr qint64 kMaxProfileBytes = 64 * 1024;
+constexpr qint64 kMaxProfileBytes = qint64{64} * 1024;
 
 // A profile's bytes, or why they cannot be used.
 struct ProfileFile {
@@ -102,6 +104,10 @@ QString captureProfileName(const LocalTime& now) {
         .leftJustified(kProfileNameSize, u' ', true);
 }
 
+QString screenProfileKey(const QString& screen) {
+    return kScreenProfilePrefix + screen;
+}
+
 bool isPlainFileName(const QString& file) {
     return !file.isEmpty() && file != u"." && file != u".." && !file.contains(u'/') &&
            !file.contains(QChar(0));
@@ -123,7 +129,7 @@ bool GammaProfiles::readFailedSwitch() {
 }
 
 void GammaProfiles::armForcedProfile() {
-    if (gammaForce_ && !gammaProfile_.isEmpty()) {
+    if (gammaForce_ && (!gammaProfile_.isEmpty() || anyScreenHasItsOwn(screens_))) {
         gammaCountdown_ = 2;
     }
 }
@@ -162,9 +168,12 @@ void GammaProfiles::scanGammaProfiles() {
     gammaProfile_ = s_.settings.get(kSettingsSection, kGammaProfile);
     gammaForce_ = s_.settings.getBool(kSettingsSection, kGammaForce);
     gammaCountdown_ = 0;
+    screens_ = s_.display.screens();
+    screenProfiles_.clear();
+    oneForAll_ = false;
 }
 
-void GammaProfiles::applyGammaProfile(const QString& file) {
+void GammaProfiles::applyGammaProfile(const QString& file, const QString& screen) {
     if (gammaDisabled_) {
         return;
     }
@@ -196,7 +205,10 @@ void GammaProfiles::applyGammaProfile(const QString& file) {
         return;
     }
     const DisplayRamp::Ramp ramp = rampimage_.toRamp();
-    if (!bracketed([&] { return s_.display.setRamp(ramp); })) {
+    const bool set = bracketed([&] {
+        return screen.isEmpty() ? s_.display.setRamp(ramp) : s_.display.setScreenRamp(screen, ramp);
+    });
+    if (!set) {
         tell(
             exclamation(u"Sorry, it is not possible to set up gamma correction with your "
                         u"current display hardware."_s,
@@ -215,7 +227,7 @@ bool GammaProfiles::sane() const {
         return false;
     }
     const DisplayRamp::Ramp ramp = rampimage_.toRamp();
-    for (int colour = 0; colour < 3; ++colour) {
+    for (std::ptrdiff_t colour = 0; colour < 3; ++colour) {
         const auto begin = ramp.begin() + colour * DisplayRamp::kEntriesPerColour;
         if (std::all_of(begin, begin + DisplayRamp::kEntriesPerColour,
                         [](std::uint16_t level) { return level == 0; })) {
@@ -245,9 +257,70 @@ void GammaProfiles::captureGammaProfile() {
     }
 }
 
+// Without a screen's own choice the whole display gets the one profile, as
+// it always did; screens plugged in since the scan are asked for too.
 void GammaProfiles::reapplyForcedProfile() {
-    if (gammaForce_ && !gammaProfile_.isEmpty()) {
-        applyGammaProfile(gammaProfile_);
+    if (!gammaForce_) {
+        return;
+    }
+    const QStringList screens = s_.display.screens();
+    if (!anyScreenHasItsOwn(screens)) {
+        if (!gammaProfile_.isEmpty()) {
+            applyGammaProfile(gammaProfile_);
+        }
+        return;
+    }
+    for (const QString& screen : screens) {
+        if (const QString file = profileForScreen(screen); !file.isEmpty()) {
+            applyGammaProfile(file, screen);
+        }
+    }
+}
+
+void GammaProfiles::chooseProfile(const QString& file, const QString& screen) {
+    if (!screen.isEmpty()) {
+        screenProfiles_.insert(screen, file);
+        return;
+    }
+    gammaProfile_ = file;
+    for (QString& own : screenProfiles_) {
+        own.clear();
+    }
+    oneForAll_ = true;
+}
+
+QString GammaProfiles::profileForScreen(const QString& screen) {
+    auto own = screenProfiles_.find(screen);
+    if (own == screenProfiles_.end()) {
+        // "All screens" chosen in this run outweighs what was stored.
+        const QString stored = gammaDisabled_ || oneForAll_
+                                   ? QString()
+                                   : s_.settings.get(kSettingsSection, screenProfileKey(screen));
+        own = screenProfiles_.insert(screen, stored);
+    }
+    return own->isEmpty() ? gammaProfile_ : *own;
+}
+
+bool GammaProfiles::anyScreenHasItsOwn(const QStringList& screens) {
+    return std::any_of(screens.begin(), screens.end(), [this](const QString& screen) {
+        profileForScreen(screen);
+        return !screenProfiles_.value(screen).isEmpty();
+    });
+}
+
+// "All screens" drops every screen's own choice, of screens plugged in or not.
+void GammaProfiles::storeScreenChoices(SettingsBatch& batch) const {
+    if (oneForAll_) {
+        for (const QString& key : s_.settings.keys(kSettingsSection)) {
+            if (key.startsWith(kScreenProfilePrefix)) {
+                batch.removeKey(kSettingsSection, key);
+            }
+        }
+    }
+    for (auto own = screenProfiles_.cbegin(); own != screenProfiles_.cend(); ++own) {
+        if (!own->isEmpty()) {
+            batch.set(kSettingsSection, screenProfileKey(own.key()), *own);
+        }
     }
 }
 
@@ -257,6 +330,7 @@ void GammaProfiles::storeForce(bool force) {
         SettingsBatch batch;
         batch.set(kSettingsSection, kGammaProfile, gammaProfile_);
         batch.set(kSettingsSection, kGammaForce, QStringLiteral("True"));
+        storeScreenChoices(batch);
         s_.settings.commit(batch);
     } else {
         s_.settings.deleteKey(kSettingsSection, kGammaForce);

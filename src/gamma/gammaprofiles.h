@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -48,15 +49,25 @@ public:
     void countDown();
 
     void scanGammaProfiles();
-    void applyGammaProfile(const QString& file);
+    // To the whole display, or to the one screen named.
+    void applyGammaProfile(const QString& file, const QString& screen = {});
     void captureGammaProfile();
+    // Each screen gets its own choice where it has one, the rest the common one.
     void reapplyForcedProfile();
 
+    // The window's choice: file for all screens (dropping every screen's own
+    // choice), or for the one screen named.
+    void chooseProfile(const QString& file, const QString& screen = {});
+    // The profile a screen gets: its own choice, else the one for all screens.
+    QString profileForScreen(const QString& screen);
+
     // Set without the force box: the choice is not kept beyond this run's
-    // window; with it, the choice and "GammaForce" are stored.
+    // window; with it, the choices and "GammaForce" are stored.
     void storeForce(bool force);
 
     const QList<GammaProfileRecord>& profiles() const { return profiles_; }
+    // The display's screens as the last scan found them.
+    const QStringList& screens() const { return screens_; }
     int profileCount() const { return static_cast<int>(profiles_.size()); }
     const QString& gammaProfile() const { return gammaProfile_; }
     void setGammaprofile(const QString& file) { gammaProfile_ = file; }
@@ -70,12 +81,21 @@ private:
     template <typename Calls>
     auto bracketed(Calls calls);
     bool sane() const;
+    bool anyScreenHasItsOwn(const QStringList& screens);
+    void storeScreenChoices(SettingsBatch& batch) const;
     void tell(const MessageBox& box);
 
     GammaServices s_;
     QList<GammaProfileRecord> profiles_;
     RampImage rampimage_;
     QString gammaProfile_;
+    QStringList screens_;
+    // Each screen's own choice, read from the settings when first asked;
+    // empty for none.
+    QHash<QString, QString> screenProfiles_;
+    // "All screens" was chosen: a stored force drops every screen's own
+    // choice, plugged in or not.
+    bool oneForAll_ = false;
     bool gammaForce_ = false;
     bool gammaDisabled_ = false;
     int gammaCountdown_ = 0;
@@ -84,6 +104,9 @@ private:
 // The profile file a capture at that time writes, and the name it gives it.
 QString captureFileName(const LocalTime& now);
 QString captureProfileName(const LocalTime& now);
+
+// The settings key of a screen's own profile.
+QString screenProfileKey(const QString& screen);
 
 // A file name that stays inside the profile folder: no folders, no "..".
 bool isPlainFileName(const QString& file);

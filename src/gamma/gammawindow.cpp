@@ -21,6 +21,10 @@ namespace {
 
 const QString kNoProfiles = QStringLiteral("(no gamma profiles)");
 const QString kPlaceholder = QStringLiteral("(please choose a gamma profile)");
+const QString kAllScreens = QStringLiteral("All screens");
+// The screen chooser goes under the profile list and pushes the rest down.
+constexpr int kScreenTop = 880;
+constexpr int kScreenRoom = 480;
 
 void place(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
@@ -123,7 +127,46 @@ QLineEdit* GammaWindow::numberBox(const char* name, const QString& caption, int 
 
 void GammaWindow::load() {
     gammaProfiles_.scanGammaProfiles();
+    fillScreens();
     fillGammaWindow();
+}
+
+// Made only when there is more than one screen to choose from, so that a
+// one-screen window is the same as ever, to a screen reader too.
+void GammaWindow::fillScreens() {
+    const QStringList& screens = gammaProfiles_.screens();
+    if (screens.size() < 2 || selScreen_ != nullptr) {
+        return;
+    }
+    makeRoomForScreens();
+    selScreen_ = named(new QComboBox(this), "selScreen", u"Screen"_s);
+    selScreen_->setEditable(false);
+    selScreen_->setFont(arialFont(9.75, true));
+    place(selScreen_, 120, kScreenTop, 3975, 360);
+    selScreen_->addItem(kAllScreens);
+    selScreen_->addItems(screens);
+    setTabOrder(selGamma_, selScreen_);
+    // Each screen shows its own choice, or the placeholder without one.
+    connect(selScreen_, &QComboBox::currentIndexChanged, this, [this] {
+        selGamma_->setCurrentIndex(0);
+        selectStoredChoice();
+    });
+    selScreen_->show();
+}
+
+void GammaWindow::makeRoomForScreens() {
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->y() >= twips(kScreenTop)) {
+            w->move(w->x(), w->y() + twips(kScreenRoom));
+        }
+    }
+    setFixedSize(width(), height() + twips(kScreenRoom));
+}
+
+// Empty for all screens.
+QString GammaWindow::chosenScreen() const {
+    return selScreen_ != nullptr && selScreen_->currentIndex() > 0 ? selScreen_->currentText()
+                                                                   : QString();
 }
 
 void GammaWindow::fillGammaWindow() {
@@ -163,7 +206,10 @@ void GammaWindow::fillProfiles() {
 }
 
 void GammaWindow::selectStoredChoice() {
-    const QString stored = gammaProfiles_.gammaProfile().trimmed();
+    const QString screen = chosenScreen();
+    const QString stored =
+        (screen.isEmpty() ? gammaProfiles_.gammaProfile() : gammaProfiles_.profileForScreen(screen))
+            .trimmed();
     for (const GammaProfileRecord& profile : gammaProfiles_.profiles()) {
         if (profile.profileFile.trimmed() != stored) {
             continue;
@@ -197,8 +243,8 @@ void GammaWindow::selectGammaProfile(bool applyNow) {
             continue;
         }
         if (applyNow) {
-            gammaProfiles_.setGammaprofile(profile.profileFile);
-            gammaProfiles_.applyGammaProfile(gammaProfiles_.gammaProfile());
+            gammaProfiles_.chooseProfile(profile.profileFile, chosenScreen());
+            gammaProfiles_.applyGammaProfile(profile.profileFile, chosenScreen());
         } else {
             showNumbers(profile);
         }

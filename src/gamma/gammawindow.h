@@ -14,8 +14,9 @@ class QPushButton;
 
 namespace dorvane {
 
-// The gamma correction window: pick a profile and set it, choose whether
-// it is forced at every start-up, capture the display's ramp. Loaded afresh
+// The gamma correction window: pick a profile and set it, on every screen
+// or (with more than one) on the screen chosen, choose whether it is forced
+// at every start-up, capture the display's ramp. Loaded afresh
 // each time it is shown; its close box changes nothing.
 class GammaWindow final : public QDialog {
     Q_OBJECT
@@ -35,6 +36,9 @@ private:
     void fillGammaWindow();
     void fillEmpty();
     void fillProfiles();
+    void fillScreens();
+    void makeRoomForScreens();
+    QString chosenScreen() const;
     void selectStoredChoice();
     void selectGammaProfile(bool applyNow);
     void showNumbers(const GammaProfileRecord& profile);
@@ -49,6 +53,7 @@ private:
     QFrame* line1_;
     QLabel* lblInstruct_;
     QComboBox* selGamma_;
+    QComboBox* selScreen_ = nullptr;
     QCheckBox* chkForce_;
     QPushButton* btnSet_;
     QPushButton* btnCapture_;

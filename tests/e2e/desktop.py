@@ -97,10 +97,11 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
     xfce4-panel's notification area, a StatusNotifierItem host (which Qt
     then prefers over XEmbed); False for none. sound=True runs a sound
     server (see sound.py); without one the program falls back to the X bell.
+    screens=2 gives the display a second X screen, and so a second CRTC.
     """
 
     def __init__(self, tray=True, size=(1280, 1024), depth=24, app_name="dorvane",
-                 binary=None, sound=False, accessibility=True):
+                 binary=None, sound=False, accessibility=True, screens=1):
         self.want_tray = tray
         # The benchmarks run without it, as most users do: the bridge costs
         # programs memory and traffic that a test needs but a user does not.
@@ -108,6 +109,7 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
         self.want_sound = sound
         self.tray_kind = "trayer" if tray is True else tray
         self.size, self.depth = size, depth
+        self.screens = screens  # X screens of the display, each with its own CRTC
         self.app_name = app_name
         self.binary = binary or os.environ.get("DORVANE_BIN", "")
         self.tag = uuid.uuid4().hex
@@ -317,8 +319,9 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
     def _start_xvfb(self):
         r, w = os.pipe()
         w_, h_ = self.size
-        p = self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0",
-                         f"{w_}x{h_}x{self.depth}", "-nolisten", "tcp", "-noreset"],
+        screens = [arg for n in range(self.screens)
+                   for arg in ("-screen", str(n), f"{w_}x{h_}x{self.depth}")]
+        p = self._spawn(["Xvfb", "-displayfd", str(w), *screens, "-nolisten", "tcp", "-noreset"],
                         "xvfb", pass_fds=(w,))
         os.close(w)
         buf = b""

@@ -50,10 +50,11 @@ def open_gamma_window(d, pid):
 
 
 def choose(d, win, entry):
-    """Step down the profile list (which has the focus) to ``entry``."""
+    """Step down the profile list (which has the focus) to ``entry``. It is
+    the window's first list; with several screens the screen chooser follows."""
     def chosen():
         names = [_name(a) for a in walk(win) if _role(a) == "combo box"]
-        if names == [entry]:
+        if names[:1] == [entry]:
             return True
         d.key("Down")
         time.sleep(0.3)

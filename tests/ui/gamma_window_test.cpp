@@ -25,6 +25,7 @@
 #include "platform/linux/qtdialogs.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
+#include "widgetsupport/twips.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -128,6 +129,64 @@ TEST_F(GammaWindowTest, PlaceholderFirstThenNamesSortedUntilOneIsChosen) {
     sel->setCurrentIndex(0);
     EXPECT_FALSE(child<QPushButton>("btnSet")->isEnabled());
     EXPECT_EQ(numbers(), QStringList({QString(), QString(), QString()}));
+}
+
+TEST_F(GammaWindowTest, TheScreenChooserComesOnlyWithASecondScreen) {
+    write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
+    for (const QStringList& screens : {QStringList{}, QStringList{u"DP-1"_s}}) {
+        display_.screenNames = screens;
+        GammaWindow& w = open();
+        EXPECT_EQ(w.findChild<QComboBox*>(u"selScreen"_s), nullptr);
+        EXPECT_EQ(w.height(), twips(2475));
+        EXPECT_EQ(child<QCheckBox>("chkForce")->y(), twips(880));
+        w.close();
+        ASSERT_TRUE(closed());
+    }
+    display_.screenNames = {u"DP-1"_s, u"HDMI-1"_s};
+    GammaWindow& w = open();
+    auto* screens = child<QComboBox>("selScreen");
+    ASSERT_TRUE(screens->isVisible());
+    QStringList items;
+    for (int i = 0; i < screens->count(); ++i) {
+        items << screens->itemText(i);
+    }
+    EXPECT_EQ(items, QStringList({u"All screens"_s, u"DP-1"_s, u"HDMI-1"_s}));
+    EXPECT_EQ(screens->currentIndex(), 0);
+    // Everything under the profile list moves down to make room.
+    EXPECT_EQ(w.height(), twips(2475 + 480));
+    EXPECT_GE(child<QCheckBox>("chkForce")->y(), screens->geometry().bottom());
+    EXPECT_GE(child<QPushButton>("btnCapture")->y(), twips(1920 + 480));
+}
+
+TEST_F(GammaWindowTest, SetOnOneScreenKeepsItsChoiceAndShowsItWhenChosenAgain) {
+    write(u"gamma1.dat"_s, profile("One", 1.0f, 100));
+    write(u"gamma2.dat"_s, profile("Two", 1.0f, 200));
+    store(u"GammaProfile"_s, u"gamma1.dat"_s);
+    display_.screenNames = {u"DP-1"_s, u"HDMI-1"_s};
+    open();
+    auto* screens = child<QComboBox>("selScreen");
+    auto* sel = child<QComboBox>("selGamma");
+    EXPECT_EQ(sel->currentText(), u"One"_s);
+    screens->setCurrentIndex(2);
+    EXPECT_EQ(sel->currentText(), u"One"_s);  // the common choice until it has its own
+    sel->setCurrentIndex(sel->findText(u"Two"_s));
+    child<QCheckBox>("chkForce")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>("btnSet"), Qt::LeftButton);
+    ASSERT_TRUE(closed());
+
+    EXPECT_EQ(display_.screenRamps.keys(), QStringList{u"HDMI-1"_s});
+    EXPECT_EQ(display_.ramp, DisplayRamp::Ramp{});
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile HDMI-1"_s), u"gamma2.dat"_s);
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
+
+    open();
+    screens = child<QComboBox>("selScreen");
+    sel = child<QComboBox>("selGamma");
+    EXPECT_EQ(sel->currentText(), u"One"_s);
+    screens->setCurrentIndex(2);
+    EXPECT_EQ(sel->currentText(), u"Two"_s);
+    screens->setCurrentIndex(1);
+    EXPECT_EQ(sel->currentText(), u"One"_s);
 }
 
 TEST_F(GammaWindowTest, TheStoredChoiceIsSelectedWhileItsFileExists) {

@@ -19,6 +19,7 @@
 #include "gamma/gammaprofiles.h"
 #include "platform/linux/inisettingsstore.h"
 #include "platform/rampresample.h"
+#include "platform/wayland/gammatable.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 
@@ -431,6 +432,158 @@ TEST_F(GammaTest, StoringTheForceBoxWritesOrDeletesItsSettings) {
     EXPECT_FALSE(gamma_.gammaForce());
     EXPECT_FALSE(settings_.contains(u"Settings"_s, u"GammaForce"_s));
     EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile"_s), u"gamma1.dat"_s);
+}
+
+// Two screens, each profile's ramp told apart by its level.
+class ScreenGammaTest : public GammaTest {
+protected:
+    void SetUp() override {
+        display_.screenNames = {u"DP-1"_s, u"HDMI-1"_s};
+        write(u"gamma_warm.dat"_s, profileBytes("Warm", plausible));
+        write(u"gamma_cool.dat"_s, profileBytes("Cool", [](int i) {
+                  return Record{(i + 7) | ((i + 9) << 16), 3000 + i, 0};
+              }));
+        warm_ = rampOf(u"gamma_warm.dat"_s);
+        cool_ = rampOf(u"gamma_cool.dat"_s);
+        ASSERT_NE(warm_, cool_);
+        ASSERT_TRUE(dialogs_.shown.empty());
+        display_.ramp = {};
+        display_.screenRamps.clear();
+        display_.sets = 0;
+    }
+    DisplayRamp::Ramp rampOf(const QString& file) {
+        gamma_.applyGammaProfile(file);
+        return display_.ramp;
+    }
+    void store(const QString& key, const QString& value) {
+        settings_.put(u"Settings"_s, key, value);
+    }
+    void startUpAndTick() {
+        gamma_.scanGammaProfiles();
+        gamma_.armForcedProfile();
+        gamma_.countDown();
+        gamma_.countDown();
+    }
+
+    DisplayRamp::Ramp warm_{};
+    DisplayRamp::Ramp cool_{};
+};
+
+struct ScreenChoiceCase {
+    const char* name;
+    std::vector<std::pair<QString, QString>> settings;
+    bool wholeDisplay;                                 // the display as one, as without screens
+    std::vector<std::pair<QString, QString>> screens;  // screen, profile file
+};
+
+TEST_F(ScreenGammaTest, AForcedProfileGivesEachScreenItsOwnChoiceElseTheCommonOne) {
+    const std::vector<ScreenChoiceCase> cases = {
+        {"no screen has its own: the whole display, as before",
+         {{u"GammaProfile"_s, u"gamma_warm.dat"_s}},
+         true,
+         {}},
+        {"one screen has its own",
+         {{u"GammaProfile"_s, u"gamma_warm.dat"_s},
+          {u"GammaProfile HDMI-1"_s, u"gamma_cool.dat"_s}},
+         false,
+         {{u"DP-1"_s, u"gamma_warm.dat"_s}, {u"HDMI-1"_s, u"gamma_cool.dat"_s}}},
+        {"only one screen's own and no common profile",
+         {{u"GammaProfile DP-1"_s, u"gamma_cool.dat"_s}},
+         false,
+         {{u"DP-1"_s, u"gamma_cool.dat"_s}}},
+        {"the own choice of a screen not plugged in",
+         {{u"GammaProfile"_s, u"gamma_warm.dat"_s}, {u"GammaProfile VGA-1"_s, u"gamma_cool.dat"_s}},
+         true,
+         {}},
+    };
+    for (const ScreenChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings_ = {};
+        store(u"GammaForce"_s, u"True"_s);
+        for (const auto& [key, value] : c.settings) {
+            store(key, value);
+        }
+        display_.ramp = {};
+        display_.screenRamps.clear();
+        startUpAndTick();
+        EXPECT_EQ(display_.ramp == warm_, c.wholeDisplay);
+        QHash<QString, DisplayRamp::Ramp> expected;
+        for (const auto& [screen, file] : c.screens) {
+            expected.insert(screen, file == u"gamma_warm.dat"_s ? warm_ : cool_);
+        }
+        EXPECT_EQ(display_.screenRamps, expected);
+        EXPECT_TRUE(dialogs_.shown.empty());
+    }
+}
+
+TEST_F(ScreenGammaTest, AScreenChoiceIsKeptByOutputNameAndAllScreensDropsEveryOne) {
+    store(u"GammaProfile"_s, u"gamma_warm.dat"_s);
+    store(u"GammaProfile VGA-1"_s, u"gamma_warm.dat"_s);  // a screen unplugged now
+    gamma_.scanGammaProfiles();
+    EXPECT_EQ(gamma_.screens(), display_.screenNames);
+    gamma_.chooseProfile(u"gamma_cool.dat"_s, u"HDMI-1"_s);
+    gamma_.storeForce(true);
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile HDMI-1"_s), u"gamma_cool.dat"_s);
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile"_s), u"gamma_warm.dat"_s);
+    EXPECT_EQ(gamma_.profileForScreen(u"DP-1"_s), u"gamma_warm.dat"_s);
+    EXPECT_EQ(gamma_.profileForScreen(u"HDMI-1"_s), u"gamma_cool.dat"_s);
+
+    gamma_.scanGammaProfiles();
+    gamma_.chooseProfile(u"gamma_cool.dat"_s);
+    EXPECT_EQ(gamma_.profileForScreen(u"HDMI-1"_s), u"gamma_cool.dat"_s);
+    EXPECT_EQ(gamma_.profileForScreen(u"DP-1"_s), u"gamma_cool.dat"_s);
+    gamma_.storeForce(true);
+    EXPECT_EQ(settings_.get(u"Settings"_s, u"GammaProfile"_s), u"gamma_cool.dat"_s);
+    EXPECT_FALSE(settings_.contains(u"Settings"_s, u"GammaProfile HDMI-1"_s));
+    EXPECT_FALSE(settings_.contains(u"Settings"_s, u"GammaProfile VGA-1"_s));
+}
+
+TEST_F(ScreenGammaTest, AScreenPluggedInAfterTheScanGetsItsStoredChoice) {
+    display_.screenNames = {u"DP-1"_s};
+    store(u"GammaForce"_s, u"True"_s);
+    store(u"GammaProfile DP-1"_s, u"gamma_warm.dat"_s);
+    store(u"GammaProfile HDMI-1"_s, u"gamma_cool.dat"_s);
+    startUpAndTick();
+    display_.screenNames.append(u"HDMI-1"_s);
+    gamma_.displayModeChanged();
+    gamma_.countDown();
+    gamma_.countDown();
+    EXPECT_EQ(display_.screenRamps.value(u"DP-1"_s), warm_);
+    EXPECT_EQ(display_.screenRamps.value(u"HDMI-1"_s), cool_);
+}
+
+TEST_F(ScreenGammaTest, AScreenThatRefusesItsRampIsNotPossibleWithThisHardware) {
+    store(u"GammaForce"_s, u"True"_s);
+    store(u"GammaProfile DP-1"_s, u"gamma_warm.dat"_s);
+    gamma_.scanGammaProfiles();
+    display_.screenNames = {u"HDMI-1"_s};  // gone between the scan and the set
+    gamma_.applyGammaProfile(u"gamma_warm.dat"_s, u"DP-1"_s);
+    ASSERT_EQ(titles(), QStringList{u"Dorvane"_s});
+    EXPECT_FALSE(settings_.contains(u"Settings"_s, u"GammaFailed"_s));
+}
+
+// A compositor's gamma table: the ramp fitted to the size it announces,
+// refused whole where the size is none or absurd.
+TEST(GammaTable, FitsTheRampToTheOutputsSizeColourByColour) {
+    DisplayRamp::Ramp ramp{};
+    for (std::size_t i = 0; i < ramp.size(); ++i) {
+        ramp[i] = static_cast<std::uint16_t>((i % 256) * 256 + i / 256);
+    }
+    const auto same = gammaTable(ramp, 256);
+    EXPECT_TRUE(std::equal(same.begin(), same.end(), ramp.begin(), ramp.end()));
+
+    const auto wide = gammaTable(ramp, 1024);
+    ASSERT_EQ(wide.size(), 3072u);
+    for (std::size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(wide[c * 1024], ramp[c * 256]);
+        EXPECT_EQ(wide[c * 1024 + 1023], ramp[c * 256 + 255]);
+        // Entry 4n of the wide table lies a little past entry n of the ramp.
+        EXPECT_NEAR(wide[c * 1024 + 4 * 100], ramp[c * 256 + 100], 256);
+    }
+    EXPECT_TRUE(gammaTable(ramp, 0).empty());
+    EXPECT_TRUE(gammaTable(ramp, kMaxGammaSize + 1).empty());
+    EXPECT_EQ(gammaTable(ramp, kMaxGammaSize).size(), std::size_t{kMaxGammaSize} * 3);
 }
 
 // The guard must be on disk, not only in memory, while the display is

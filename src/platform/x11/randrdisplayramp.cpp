@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/rampresample.h"
@@ -61,12 +62,20 @@ std::unique_ptr<RandrDisplayRamp> RandrDisplayRamp::create() {
 RandrDisplayRamp::~RandrDisplayRamp() = default;
 
 void RandrDisplayRamp::connectRandr() {
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int n = defaultScreen(); n > 0 && it.rem > 1; --n) {
-        xcb_screen_next(&it);
+    std::vector<xcb_screen_t*> screens;
+    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+         it.rem > 0; xcb_screen_next(&it)) {
+        screens.push_back(it.data);
     }
-    root_ = it.data->root;
-    rootDepth_ = it.data->root_depth;
+    const auto chosen =
+        std::min(static_cast<std::size_t>(std::max(defaultScreen(), 0)), screens.size() - 1);
+    root_ = screens[chosen]->root;
+    rootDepth_ = screens[chosen]->root_depth;
+    for (const xcb_screen_t* screen : screens) {
+        if (screen->root != root_) {
+            otherRoots_.push_back(screen->root);
+        }
+    }
 
     const xcb_query_extension_reply_t* extension =
         xcb_get_extension_data(connection_, &xcb_randr_id);
@@ -102,19 +111,28 @@ int RandrDisplayRamp::colourDepth() {
     return rootDepth_;
 }
 
-// The CRTCs that drive an output with a mode, in the server's order.
-std::vector<std::uint32_t> RandrDisplayRamp::activeCrtcs() const {
-    std::vector<std::uint32_t> active;
+// The CRTCs that drive an output with a mode, the default X screen's first,
+// each in the server's order.
+std::vector<RandrDisplayRamp::ActiveCrtc> RandrDisplayRamp::activeCrtcs() const {
+    std::vector<ActiveCrtc> active;
     if (!randr_) {
         return active;
     }
+    addActiveCrtcs(root_, active);
+    for (const std::uint32_t root : otherRoots_) {
+        addActiveCrtcs(root, active);
+    }
+    return active;
+}
+
+void RandrDisplayRamp::addActiveCrtcs(std::uint32_t root, std::vector<ActiveCrtc>& active) const {
     xcb_generic_error_t* error = nullptr;
-    const auto resources = checked(
-        xcb_randr_get_screen_resources_current_reply(
-            connection_, xcb_randr_get_screen_resources_current(connection_, root_), &error),
-        error);
+    const auto resources =
+        checked(xcb_randr_get_screen_resources_current_reply(
+                    connection_, xcb_randr_get_screen_resources_current(connection_, root), &error),
+                error);
     if (!resources) {
-        return active;
+        return;
     }
     const xcb_randr_crtc_t* crtcs = xcb_randr_get_screen_resources_current_crtcs(resources.get());
     const int count = xcb_randr_get_screen_resources_current_crtcs_length(resources.get());
@@ -125,11 +143,38 @@ std::vector<std::uint32_t> RandrDisplayRamp::activeCrtcs() const {
                         xcb_randr_get_crtc_info(connection_, crtcs[i], resources->config_timestamp),
                         &error),
                     error);
-        if (info && info->mode != XCB_NONE) {
-            active.push_back(crtcs[i]);
+        if (!info || info->mode == XCB_NONE) {
+            continue;
         }
+        const bool hasOutput = xcb_randr_get_crtc_info_outputs_length(info.get()) > 0;
+        QString name = hasOutput ? outputName(xcb_randr_get_crtc_info_outputs(info.get())[0],
+                                              resources->config_timestamp)
+                                 : QString();
+        if (name.isEmpty()) {
+            name = QStringLiteral("crtc-%1").arg(crtcs[i]);
+        }
+        const QString base = name;
+        for (int n = 2; std::any_of(active.begin(), active.end(),
+                                    [&](const ActiveCrtc& a) { return a.screen == name; });
+             ++n) {
+            name = base + u'-' + QString::number(n);
+        }
+        active.push_back({crtcs[i], name});
     }
-    return active;
+}
+
+QString RandrDisplayRamp::outputName(std::uint32_t output, std::uint32_t timestamp) const {
+    xcb_generic_error_t* error = nullptr;
+    const auto info =
+        checked(xcb_randr_get_output_info_reply(
+                    connection_, xcb_randr_get_output_info(connection_, output, timestamp), &error),
+                error);
+    if (!info) {
+        return {};
+    }
+    return QString::fromUtf8(
+        reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
+        xcb_randr_get_output_info_name_length(info.get()));
 }
 
 int RandrDisplayRamp::gammaSize(std::uint32_t crtc) const {
@@ -142,14 +187,14 @@ int RandrDisplayRamp::gammaSize(std::uint32_t crtc) const {
 }
 
 bool RandrDisplayRamp::readRamp(Ramp& ramp) {
-    const std::vector<std::uint32_t> crtcs = activeCrtcs();
-    if (crtcs.empty() || gammaSize(crtcs.front()) == 0) {
+    const std::vector<ActiveCrtc> crtcs = activeCrtcs();
+    if (crtcs.empty() || gammaSize(crtcs.front().crtc) == 0) {
         return false;
     }
     xcb_generic_error_t* error = nullptr;
     const auto gamma =
         checked(xcb_randr_get_crtc_gamma_reply(
-                    connection_, xcb_randr_get_crtc_gamma(connection_, crtcs.front()), &error),
+                    connection_, xcb_randr_get_crtc_gamma(connection_, crtcs.front().crtc), &error),
                 error);
     if (!gamma || gamma->size == 0) {
         return false;
@@ -167,12 +212,29 @@ bool RandrDisplayRamp::readRamp(Ramp& ramp) {
 }
 
 bool RandrDisplayRamp::setRamp(const Ramp& ramp) {
-    const std::vector<std::uint32_t> crtcs = activeCrtcs();
+    const std::vector<ActiveCrtc> crtcs = activeCrtcs();
     bool allSet = !crtcs.empty();
-    for (const std::uint32_t crtc : crtcs) {
-        allSet = setCrtc(crtc, ramp) && allSet;
+    for (const ActiveCrtc& active : crtcs) {
+        allSet = setCrtc(active.crtc, ramp) && allSet;
     }
     return allSet;
+}
+
+QStringList RandrDisplayRamp::screens() {
+    QStringList names;
+    for (const ActiveCrtc& active : activeCrtcs()) {
+        names.append(active.screen);
+    }
+    return names;
+}
+
+bool RandrDisplayRamp::setScreenRamp(const QString& screen, const Ramp& ramp) {
+    for (const ActiveCrtc& active : activeCrtcs()) {
+        if (active.screen == screen) {
+            return setCrtc(active.crtc, ramp);
+        }
+    }
+    return false;
 }
 
 bool RandrDisplayRamp::setCrtc(std::uint32_t crtc, const Ramp& ramp) const {
