@@ -2,9 +2,10 @@
 test compositor, reached through the ramp's own connection while Qt runs on
 X): Set puts the profile on every output and keeps the controls, a monitor
 plugged in later gets the forced profile, Capture writes the ramp last set,
-a program that dies hands the outputs back; a compositor that answers
-"failed" gives the not-possible message, and a blanking profile is refused
-before any output is touched."""
+a program that dies hands the outputs back; an output with a profile of its
+own gets that one; a compositor that answers "failed" gives the
+not-possible message, and a blanking profile is refused before any output
+is touched."""
 import glob
 import os
 
@@ -15,6 +16,7 @@ from test_gamma_wayland import NOT_POSSIBLE
 from wlrgamma import COMPOSITOR, GammaCompositor
 
 WARM = test_ramp(1)
+COOL = test_ramp(3)
 SANITY = "Sanity error while loading gamma profile 'gamma_black.dat'"
 
 
@@ -69,6 +71,18 @@ def check_set_and_plug(d, wlr):
     assert "GammaFailed" not in d.read_settings().get("Settings", {})
 
 
+def check_own_profile(d):
+    with open(os.path.join(d.data_dir, "gamma_cool.dat"), "wb") as f:
+        f.write(profile_bytes("Cool", COOL))
+    d.write_settings({"Settings": {"GammaProfile": "gamma_warm.dat", "GammaForce": "True",
+                                   "GammaProfile DVN-2": "gamma_cool.dat"}})
+    wlr = GammaCompositor(d, "wayland-screens")
+    app = d.launch(env=wlr.env)
+    outputs_hold(wlr, ["DVN-1"], as_applied(WARM), "the common profile on the first output")
+    outputs_hold(wlr, ["DVN-2"], as_applied(COOL), "its own profile on the second output")
+    d.terminate(app)
+
+
 def check_failed(d):
     wlr = GammaCompositor(d, "wayland-failing", "--fail-set")
     app = d.launch(env=wlr.env)
@@ -100,6 +114,7 @@ def main():
         with open(os.path.join(d.data_dir, "gamma_warm.dat"), "wb") as f:
             f.write(profile_bytes("Warm", WARM, (2.2, 2.0, 1.8)))
         check_set_and_plug(d, GammaCompositor(d, "wayland-gamma"))
+        check_own_profile(d)
         check_failed(d)
         check_blanking_refused(d)
 
