@@ -112,9 +112,18 @@ bool desktopSession() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// --open with no copy running: start one, then ask it once it answers.
+// --open with no copy running: start one, then ask it once it answers. It
+// must not keep our output open: a script reading it would wait for ever.
 bool startProgram() {
-    return desktopSession() && QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    if (!desktopSession()) {
+        return false;
+    }
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationFilePath());
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    return program.startDetached();
 }
 
 // A live copy (or another command line) holds the lock, rather than the lock

@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +20,7 @@
 #include "platform/wayland/wlrdisplayramp.h"
 #include "platform/x11/randrdisplayramp.h"
 #include "shell/commandlinerun.h"
+#include "shell/dbusnames.h"
 #include "shell/program.h"
 
 namespace dorvane {
@@ -37,6 +42,29 @@ std::unique_ptr<DisplayRamp> sessionDisplayRamp() {
     return RandrDisplayRamp::create();
 }
 
+// Whether a running copy answers on the session bus.
+bool copyOnTheBus() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface()->isServiceRegistered(kDBusService).value();
+}
+
+// A command line holds the lock only for the moment it edits the alarms, and
+// so does a copy still starting; a copy on the bus is another running copy
+// at once.
+QString claimSingleCopy(SingleInstance& instance) {
+    constexpr int kPatienceMs = 1000;
+    constexpr unsigned long kRetryMs = 20;
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!instance.acquire()) {
+        if (instance.refusal() != QStringLiteral("Dorvane is already running...") ||
+            deadline.hasExpired() || copyOnTheBus()) {
+            return instance.refusal();
+        }
+        QThread::msleep(kRetryMs);
+    }
+    return {};
+}
+
 // The program over the real services, which outlive it.
 int run(FontWarmUp& fonts) {
     SystemClock clock;
@@ -49,23 +77,21 @@ int run(FontWarmUp& fonts) {
     SysfsPowerSource power;
     const std::unique_ptr<DisplayRamp> displayRamp = sessionDisplayRamp();
 
-    Program program(
-        {.clock = clock,
-         .settings = settings,
-         .dialogs = dialogs,
-         .sound = sound,
-         .tray = tray,
-         .wakeUp = wakeUp,
-         .power = power,
-         .displayRamp = *displayRamp,
-         .claimSingleCopy =
-             [&instance] { return instance.acquire() ? QString() : instance.refusal(); },
-         .installedDataFolder = installedDataFolder(),
-         .userDataFolder = userDataFolder(),
-         .openUrl = openWithDesktop,
-         .endProcess = endProcess,
-         .fontsReady = [&fonts] { fonts.wait(); },
-         .publishOnSessionBus = true});
+    Program program({.clock = clock,
+                     .settings = settings,
+                     .dialogs = dialogs,
+                     .sound = sound,
+                     .tray = tray,
+                     .wakeUp = wakeUp,
+                     .power = power,
+                     .displayRamp = *displayRamp,
+                     .claimSingleCopy = [&instance] { return claimSingleCopy(instance); },
+                     .installedDataFolder = installedDataFolder(),
+                     .userDataFolder = userDataFolder(),
+                     .openUrl = openWithDesktop,
+                     .endProcess = endProcess,
+                     .fontsReady = [&fonts] { fonts.wait(); },
+                     .publishOnSessionBus = true});
     if (!program.main()) {
         return 0;
     }

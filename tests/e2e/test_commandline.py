@@ -17,9 +17,9 @@ stored, the first due at 09:00):
 ``closed`` (no copy running):
 1. Twenty ``--add`` at once edit the settings file directly: all twenty
    stored, none twice; ``--list --json`` matches; a refusal changes nothing.
-2. A copy that is starting holds the lock (it waits for a tray host that
-   never comes): ``--add`` then waits for it and goes through it, so the
-   alarm survives the copy's own saves.
+2. ``--open`` starts a copy; while it starts it holds the lock (it waits for
+   a tray host that never comes): ``--add`` then waits for it and goes
+   through it, so the alarm survives the copy's own saves. ``--quit`` ends it.
 """
 import concurrent.futures
 import json
@@ -192,20 +192,25 @@ def test_closed():
             assert result.returncode == 2 and result.stderr.startswith("dorvane: "), (args, result)
         assert open(d.settings_path, "rb").read() == before
 
-        # No tray host: the copy waits ten seconds for one, lock held, before
-        # it answers on the bus.
-        app = d.launch()
+        # --open starts a copy, which holds the lock while it waits ten
+        # seconds for a tray host that never comes; an --add meanwhile waits
+        # for it and goes through it, so the copy's own saves keep the alarm.
+        opener = subprocess.Popen([d.binary, "--open", "alarm-list"], env=d.env,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         wait_for(lambda: os.path.exists(os.path.join(d.dirs["runtime"], "Dorvane.lock")), 10,
                  "the starting copy's lock")
         added = cli(d, "--add", "2099-03-01 08:00", "Through the starting copy")
         assert added.returncode == 0, added.stderr
+        # Its output is not held open by the copy it started.
+        out, err = opener.communicate(timeout=40)
+        assert opener.returncode == 0 and out == "", (out, err)
         assert cli(d, "--delete", "1").returncode == 0  # a save by the copy itself
         messages = [a["message"] for a in listed(d)]
         assert "Through the starting copy" in messages and len(messages) == 20, messages
-        assert_alive(app)
         assert cli(d, "--quit").returncode == 0
-        assert app.wait(timeout=15) == 0
-
+        wait_for(lambda: "Dorvane is not running." in cli(d, "--snooze").stderr, 15,
+                 "the copy to end")
+        assert [a["message"] for a in listed(d)] == messages
 
 if __name__ == "__main__":
     run_test({"running": test_running, "closed": test_closed}[sys.argv[1]])
