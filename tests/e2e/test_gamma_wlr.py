@@ -8,9 +8,11 @@ not-possible message, and a blanking profile is refused before any output
 is touched."""
 import glob
 import os
+import time
 
 from gammaramp import as_applied, image_slots, profile_bytes, profile_records, test_ramp
-from harness import Desktop, HarnessError, _do_action, _role, run_test, wait_for, walk
+from harness import (Desktop, HarnessError, _do_action, _role, assert_alive, run_test, wait_for,
+                     walk)
 from test_gamma import choose, open_gamma_window
 from test_gamma_wayland import NOT_POSSIBLE
 from wlrgamma import COMPOSITOR, GammaCompositor
@@ -80,6 +82,11 @@ def check_own_profile(d):
     app = d.launch(env=wlr.env)
     outputs_hold(wlr, ["DVN-1"], as_applied(WARM), "the common profile on the first output")
     outputs_hold(wlr, ["DVN-2"], as_applied(COOL), "its own profile on the second output")
+    # The compositor going away costs the program its ramps, not its life.
+    wlr.proc.terminate()
+    wlr.proc.wait(timeout=10)
+    time.sleep(1)
+    assert_alive(app)
     d.terminate(app)
 
 

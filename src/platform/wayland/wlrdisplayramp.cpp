@@ -159,8 +159,12 @@ WlrDisplayRamp::~WlrDisplayRamp() {
 // Drops everything and the connection; the compositor then restores every
 // output's original ramp.
 void WlrDisplayRamp::lose() {
-    delete notifier_;
-    notifier_ = nullptr;
+    if (notifier_ != nullptr) {
+        // Later: lose() may run inside the notifier's own signal.
+        notifier_->setEnabled(false);
+        notifier_->deleteLater();
+        notifier_ = nullptr;
+    }
     if (display_ == nullptr) {
         return;
     }
