@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,6 +33,28 @@ qint64 realMinute(const LocalTime& t) {
     return seconds / 60 - (seconds % 60 < 0 ? 1 : 0);
 }
 
+qint64 minuteOf(const PastPowerReading& reading) {
+    const qint64 seconds = reading.secondsSinceEpoch;
+    return seconds / 60 - (seconds % 60 < 0 ? 1 : 0);
+}
+
+// The log's date of the start of a real-time minute, in local time.
+double dateAtMinute(qint64 minute) {
+    return dateOf(LocalTime::fromDateTime(QDateTime::fromSecsSinceEpoch(minute * 60)));
+}
+
+// The readings a charge can be drawn from, oldest first: a percent out of
+// range or not a number says nothing.
+std::vector<PastPowerReading> usableReadings(const std::vector<PastPowerReading>& readings) {
+    std::vector<PastPowerReading> usable;
+    std::copy_if(readings.cbegin(), readings.cend(), std::back_inserter(usable),
+                 [](const PastPowerReading& r) { return r.percent >= 0 && r.percent <= 100; });
+    std::stable_sort(usable.begin(), usable.end(), [](const auto& a, const auto& b) {
+        return a.secondsSinceEpoch < b.secondsSinceEpoch;
+    });
+    return usable;
+}
+
 QString readingText(int i, const BatterySample& sample) {
     QString text;
     if (i == 1) {
@@ -57,6 +80,7 @@ void BatteryLog::startBatteryLog() {
     log_.fill(BatterySample{});
     sampleCount_ = 0;
     nextMinute_.reset();
+    filledEntries_ = 0;
 }
 
 bool BatteryLog::sampleBattery() {
@@ -90,7 +114,43 @@ void BatteryLog::logReading(const LocalTime& now, const PowerStatus& status) {
                     .charge = static_cast<qint16>(status.percent),
                     .onMains = status.line != LineStatus::Offline};
     sampleCount_ = std::min(sampleCount_ + 1, kLogEntries);
+    filledEntries_ = static_cast<int>(std::min<qint64>(filledEntries_ + moved, kLogEntries));
     nextMinute_ = minute + 1;
+}
+
+void BatteryLog::fillFromHistory(const std::vector<PastPowerReading>& readings) {
+    const std::vector<PastPowerReading> usable = usableReadings(readings);
+    if (usable.empty() || filledEntries_ >= kLogEntries) {
+        return;
+    }
+    const qint64 nowMinute = realMinute(clock_.now());
+    if (!nextMinute_) {
+        // The record ends with the current minute; the first reading is
+        // expected in the next one, as after a reading now.
+        nextMinute_ = nowMinute + 1;
+    }
+    const qint64 newestMinute = *nextMinute_ - 1;
+    // Walk from the oldest entry to entry 1, the readings alongside.
+    auto next = usable.cbegin();
+    std::optional<PastPowerReading> held;
+    int oldestReading = 0;
+    for (int i = kLogEntries; i > filledEntries_; --i) {
+        const qint64 minute = newestMinute - (i - 1);
+        while (next != usable.cend() && minuteOf(*next) <= minute) {
+            held = *next++;
+        }
+        BatterySample& entry = log_.at(static_cast<size_t>(i - 1));
+        if (held && minute - minuteOf(*held) < kHistoryHoldMinutes) {
+            entry = {.when = dateAtMinute(minute),
+                     .charge = static_cast<qint16>(std::lround(held->percent)),
+                     .onMains = held->onMains};
+            oldestReading = std::max(oldestReading, i);
+        } else {
+            entry = {.when = 0, .charge = kGapCharge, .onMains = false};
+        }
+    }
+    sampleCount_ = std::max(sampleCount_, oldestReading);
+    filledEntries_ = kLogEntries;
 }
 
 bool BatteryLog::canShowBattery() const {

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -37,6 +38,14 @@ public:
     bool sampleBattery();
     // Whether the graph may open; otherwise the user has been told why.
     bool canShowBattery() const;
+    // Fills the entries older than any reading taken so far from the
+    // system's record of the past, so the graph need not start empty. A
+    // recorded charge holds until the next record, for at most
+    // kHistoryHoldMinutes (the record only notes changes); minutes with no
+    // record stay gaps. Only the first call with a usable record counts.
+    void fillFromHistory(const std::vector<PastPowerReading>& readings);
+
+    static constexpr qint64 kHistoryHoldMinutes = 10;
 
     // Entry 1 is the newest, entry 240 the oldest.
     const BatterySample& entry(int i) const { return log_.at(static_cast<size_t>(i - 1)); }
@@ -55,6 +64,9 @@ private:
     // The minute (counted in real time, not by the wall clock's fields) at
     // which the next reading is expected; empty until the first reading.
     std::optional<qint64> nextMinute_;
+    // Entries, from entry 1, already written by readings (gaps included)
+    // or by the record of the past: the record never overwrites them.
+    int filledEntries_ = 0;
 };
 
 // The info line for the pointer at (x, y) twips over the graph: which

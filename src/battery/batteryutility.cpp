@@ -8,7 +8,7 @@ namespace dorvane {
 
 BatteryUtility::BatteryUtility(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
                                QWidget* windowParent)
-    : mon_(power, clock, dialogs), windowParent_(windowParent) {}
+    : power_(power), mon_(power, clock, dialogs), windowParent_(windowParent) {}
 
 BatteryUtility::~BatteryUtility() {
     delete batteryGraphWindow_.data();
@@ -24,10 +24,21 @@ Utility::MenuItem BatteryUtility::menuItem() const {
 
 void BatteryUtility::startUp() {
     mon_.startBatteryLog();
+    constexpr qint64 kLogSeconds = qint64{BatteryLog::kLogEntries} * 60;
+    power_.requestHistory(kLogSeconds, this, [this](const std::vector<PastPowerReading>& readings) {
+        mon_.fillFromHistory(readings);
+        redrawIfVisible();
+    });
 }
 
 void BatteryUtility::everyMinute() {
-    if (mon_.sampleBattery() && batteryGraphWindow_ && batteryGraphWindow_->isVisible()) {
+    if (mon_.sampleBattery()) {
+        redrawIfVisible();
+    }
+}
+
+void BatteryUtility::redrawIfVisible() {
+    if (batteryGraphWindow_ && batteryGraphWindow_->isVisible()) {
         batteryGraphWindow_->drawBatteryGraph();
     }
 }

@@ -24,7 +24,8 @@ public:
     Q_DISABLE_COPY_MOVE(BatteryUtility)
 
     MenuItem menuItem() const override;
-    // An empty log; the first reading comes with the first due check.
+    // An empty log, filled from the system's record of the last four hours
+    // when it answers; the first reading comes with the first due check.
     void startUp() override;
     // One reading, and a fresh drawing if the graph is open.
     void everyMinute() override;
@@ -39,7 +40,9 @@ public:
 
 private:
     BatteryGraphWindow& loadWindow();
+    void redrawIfVisible();
 
+    const PowerSource& power_;
     BatteryLog mon_;
     QWidget* windowParent_;
     QPointer<BatteryGraphWindow> batteryGraphWindow_;

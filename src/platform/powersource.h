@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+class QObject;
+
 namespace dorvane {
 
 // Whether the machine runs off mains power, as far as the system can tell.
@@ -15,10 +21,30 @@ struct PowerStatus {
     int percent = -1;
 };
 
+// One charge reading from the system's own record of the past.
+struct PastPowerReading {
+    qint64 secondsSinceEpoch = 0;
+    double percent = 0;
+    bool onMains = false;
+};
+
+// Called with the recorded readings, oldest first.
+using PowerHistoryHandler = std::function<void(const std::vector<PastPowerReading>&)>;
+
 class PowerSource {
 public:
     virtual ~PowerSource() = default;
+    // Never blocks: what the source knows now.
     virtual PowerStatus query() const = 0;
+    // Asks for the readings of the last `seconds`. The handler runs later
+    // from the event loop, at most once, and never after `context` is gone;
+    // a source that keeps no record never calls it.
+    virtual void requestHistory(qint64 seconds, QObject* context,
+                                const PowerHistoryHandler& handler) const {
+        Q_UNUSED(seconds)
+        Q_UNUSED(context)
+        Q_UNUSED(handler)
+    }
 };
 
 }  // namespace dorvane

@@ -17,6 +17,7 @@
 #include "platform/linux/sysfspowersource.h"
 #include "platform/linux/systemclock.h"
 #include "platform/linux/timerfdwakeup.h"
+#include "platform/linux/upowerpowersource.h"
 #include "platform/wayland/wlrdisplayramp.h"
 #include "platform/x11/randrdisplayramp.h"
 #include "shell/commandlinerun.h"
@@ -74,7 +75,9 @@ int run(FontWarmUp& fonts) {
     QtSystemTray tray;
     TimerFdWakeUp wakeUp;
     SingleInstance instance;
-    SysfsPowerSource power;
+    // UPower where it runs, as the desktop's own battery indicator reads.
+    SysfsPowerSource powerSupplies;
+    UPowerPowerSource power(powerSupplies, QDBusConnection::systemBus());
     const std::unique_ptr<DisplayRamp> displayRamp = sessionDisplayRamp();
 
     Program program({.clock = clock,

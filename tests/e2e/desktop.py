@@ -170,6 +170,9 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
             "GTK_MODULES": "",
             "LC_ALL": env.get("LC_ALL") or "C.UTF-8",
             "DORVANE_E2E_TAG": self.tag,
+            # Never the machine's own system bus: nothing listens here until
+            # a test starts a system bus of its own (start_system_bus).
+            "DBUS_SYSTEM_BUS_ADDRESS": f"unix:path={dirs['runtime']}/system_bus_socket",
         })
         if self.want_accessibility:
             env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
@@ -372,6 +375,33 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
         self._check_alive(self.dbus, "dbus-daemon")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={sock}"
 
+
+    def start_system_bus(self):
+        """A system bus of the test's own (for mock system services such as
+        python-dbusmock's templates), at the address the program was given."""
+        sock = self.env["DBUS_SYSTEM_BUS_ADDRESS"].split("=", 1)[1]
+        conf = os.path.join(self.root, "system.conf")
+        with open(conf, "w") as f:
+            f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path={sock}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+""")
+        self.system_dbus = self._spawn(["dbus-daemon", f"--config-file={conf}", "--nofork",
+                                        "--nopidfile"], "system-dbus")
+        wait_for(lambda: os.path.exists(sock) or self._died(self.system_dbus), 10,
+                 "the system bus socket")
+        self._check_alive(self.system_dbus, "dbus-daemon (system)")
+        return self.env["DBUS_SYSTEM_BUS_ADDRESS"]
 
     @staticmethod
     def _died(p):

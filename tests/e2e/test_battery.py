@@ -33,20 +33,21 @@ def namespace_prefix():
                                            "--mount", "--propagation", "private"]
 
 
-def launch_on(d, fixture):
-    """The installed program with ``fixture`` as its power-supply folder."""
+def launch_on(d, fixture, start=START):
+    """The installed program with ``fixture`` as its power-supply folder,
+    its clock starting at ``start``."""
     folder = os.path.realpath(os.path.join(FIXTURES, fixture))
     script = 'mount --bind "$1" "$2" && exec "$3"'
     args = [*namespace_prefix()[1:], "sh", "-c", script, "sh", folder, POWER_SUPPLY, d.binary]
     launched = time.monotonic()
-    app = d.launch(args=args, binary="/usr/bin/unshare", faketime=START)
+    app = d.launch(args=args, binary="/usr/bin/unshare", faketime=start)
     d.wait_tray_icon(timeout=30)
     assert_alive(app)
     return app, launched
 
 
-def wait_past_the_minute(launched):
-    remaining = SECONDS_TO_MINUTE + 1.5 - (time.monotonic() - launched)
+def wait_past_the_minute(launched, seconds_to_minute=SECONDS_TO_MINUTE):
+    remaining = seconds_to_minute + 1.5 - (time.monotonic() - launched)
     if remaining > 0:
         time.sleep(remaining)
 

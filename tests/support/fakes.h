@@ -179,8 +179,16 @@ public:
         ++queries;
         return status;
     }
+    // Keeps the history request; the test answers it through historyHandler.
+    void requestHistory(qint64 seconds, QObject* /*context*/,
+                        const PowerHistoryHandler& handler) const override {
+        historySeconds = seconds;
+        historyHandler = handler;
+    }
     PowerStatus status{.line = LineStatus::Offline, .noBattery = false, .percent = 87};
     mutable int queries = 0;
+    mutable qint64 historySeconds = 0;
+    mutable PowerHistoryHandler historyHandler;
 };
 
 // The heartbeat's minute sleep: records the moment asked for.

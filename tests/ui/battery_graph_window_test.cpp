@@ -180,6 +180,37 @@ TEST_F(BatteryWindow, EachMinuteRedrawsAnOpenGraph) {
     EXPECT_EQ(dotAt(after, 2, 4440 - 44 * 80), QColor(0, 255, 0));
 }
 
+// A charge `minutesAgo` minutes before the clock, as the system recorded it.
+PastPowerReading recorded(const FakeClock& clock, int minutesAgo, double percent) {
+    return {.secondsSinceEpoch = clock.current.toSecsSinceEpoch() - qint64{minutesAgo} * 60,
+            .percent = percent,
+            .onMains = false};
+}
+
+TEST_F(BatteryWindow, RecordedHistoryOpensTheGraphAtOnce) {
+    // Start-up asked for the log's four hours.
+    ASSERT_TRUE(power.historyHandler);
+    EXPECT_EQ(power.historySeconds, 240 * 60);
+    power.historyHandler({recorded(clock, 30, 20), recorded(clock, 2, 80)});
+    monitor.showWindow();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    ASSERT_TRUE(monitor.batteryGraphWindow()->isVisible());
+    const QImage image = monitor.batteryGraphWindow()->grab().toImage();
+    EXPECT_EQ(dotAt(image, 1, 4440 - 44 * 80), QColor(0, 255, 0));
+    EXPECT_EQ(dotAt(image, 31, 4440 - 44 * 20), QColor(255, 0, 0));
+    // Ten minutes after a record with none after it: not recorded.
+    EXPECT_NE(dotAt(image, 20, 4440 - 44 * 20), QColor(255, 0, 0));
+}
+
+TEST_F(BatteryWindow, HistoryArrivingLaterRedrawsAnOpenGraph) {
+    sample(80);
+    monitor.showWindow();
+    power.historyHandler({recorded(clock, 30, 20)});
+    const QImage image = monitor.batteryGraphWindow()->grab().toImage();
+    EXPECT_EQ(dotAt(image, 1, 4440 - 44 * 80), QColor(0, 255, 0));
+    EXPECT_EQ(dotAt(image, 30, 4440 - 44 * 20), QColor(255, 0, 0));
+}
+
 TEST_F(BatteryWindow, MenuRefusesUntilSomethingIsLogged) {
     monitor.showWindow();
     ASSERT_EQ(dialogs.texts(), QStringList{u"No statistics have been logged as yet..."_s});

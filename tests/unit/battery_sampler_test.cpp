@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <limits>
 #include <vector>
 
 #include "battery/batterylog.h"
@@ -230,6 +231,82 @@ TEST_F(Sampler, StartingAgainEmptiesTheLog) {
     clock.advanceSeconds(600);
     mon.sampleBattery();
     EXPECT_EQ(gapCount(mon), 0);
+}
+
+// The system's record of the past, filled in at start-up: a recorded charge
+// holds until the next record for a bounded time, silences stay gaps, and
+// readings already taken are never overwritten.
+
+// A record `minutesAgo` minutes before the clock's minute (08:00).
+PastPowerReading recorded(int minutesAgo, double percent, bool onMains = false) {
+    const qint64 minuteStart = clockAt(8, 0).toSecsSinceEpoch() - qint64{minutesAgo} * 60;
+    return {.secondsSinceEpoch = minuteStart + 10, .percent = percent, .onMains = onMains};
+}
+
+struct HistoryCase {
+    const char* name;
+    std::vector<PastPowerReading> record;
+    QString newest;
+    int sampleCount;
+};
+
+class HistoryTable : public Sampler, public ::testing::WithParamInterface<HistoryCase> {};
+
+TEST_P(HistoryTable, FillsTheLogFromTheRecord) {
+    const HistoryCase& c = GetParam();
+    clock.current = clockAt(8, 0, 30);
+    mon.fillFromHistory(c.record);
+    const int shown = static_cast<int>(c.newest.count(u' ')) + 1;
+    EXPECT_EQ(newest(mon, shown), c.newest);
+    EXPECT_EQ(mon.sampleCount(), c.sampleCount);
+}
+
+const double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Record, HistoryTable,
+    ::testing::Values(
+        HistoryCase{"HeldUntilTheNextRecord",
+                    {recorded(3, 90), recorded(1, 89.4)},
+                    u"89b 89b 90b 90b g"_s,
+                    4},
+        // Given out of order, as a merged record may be.
+        HistoryCase{"SilenceLongerThanTheHoldIsAGap",
+                    {recorded(2, 60, true), recorded(15, 70)},
+                    u"60m 60m 60m g g g 70b"_s,
+                    16},
+        HistoryCase{"OlderThanTheLogFallsOut", {recorded(300, 50), recorded(239, 40)}, u"g"_s, 240},
+        HistoryCase{"NonsenseAndFutureRecordsSayNothing",
+                    {recorded(2, kNotANumber), recorded(3, 101), recorded(4, -1), recorded(-5, 50)},
+                    u"g"_s,
+                    0}),
+    [](const ::testing::TestParamInfo<HistoryCase>& info) { return info.param.name; });
+
+TEST_F(Sampler, FirstReadingFollowsTheRecordWithoutAGap) {
+    clock.current = clockAt(8, 0, 30);
+    mon.fillFromHistory({recorded(1, 89)});
+    EXPECT_TRUE(mon.canShowBattery());
+    clock.current = clockAt(8, 1);
+    power.status = battery(88);
+    mon.sampleBattery();
+    EXPECT_EQ(newest(mon, 4), u"88b 89b 89b g"_s);
+    EXPECT_EQ(mon.sampleCount(), 3);
+}
+
+TEST_F(Sampler, LateRecordFillsOnlyWhatReadingsLeftEmpty) {
+    clock.current = clockAt(7, 59);
+    power.status = battery(87);
+    mon.sampleBattery();
+    clock.current = clockAt(8, 0);
+    power.status = battery(86);
+    mon.sampleBattery();
+    // Records of the same minutes as the readings lose to them.
+    mon.fillFromHistory({recorded(3, 90), recorded(0, 10)});
+    EXPECT_EQ(newest(mon, 5), u"86b 87b 90b 90b g"_s);
+    EXPECT_EQ(mon.sampleCount(), 4);
+    // A second record changes nothing.
+    mon.fillFromHistory({recorded(5, 20)});
+    EXPECT_EQ(newest(mon, 6), u"86b 87b 90b 90b g g"_s);
 }
 
 struct RefusalCase {
