@@ -18,6 +18,26 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra0, libcanberra-pulse, sound-theme-freedesktop")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
+# What a distribution expects beside the program: the licence in Debian's
+# machine-readable copyright format, and a changelog and the manual page
+# compressed as policy asks (gzip -9n: no time stamp, so builds agree).
+set(DORVANE_VERSION ${PROJECT_VERSION})
+set(DORVANE_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${DORVANE_PACKAGING_OUT}/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/dorvane.1 ${DORVANE_PACKAGING_OUT}/dorvane.1 COPYONLY)
+foreach(file changelog dorvane.1)
+  execute_process(COMMAND gzip -9nc ${DORVANE_PACKAGING_OUT}/${file}
+                  OUTPUT_FILE ${DORVANE_PACKAGING_OUT}/${file}.gz COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set(DORVANE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/dorvane)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${DORVANE_PACKAGING_OUT}/changelog.gz
+        DESTINATION ${DORVANE_DOC_DIR})
+install(FILES ${DORVANE_PACKAGING_OUT}/dorvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The autostart entry is the one file under /etc: the administrator's edits
+# of it survive upgrades.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/conffiles ${DORVANE_PACKAGING_OUT}/conffiles COPYONLY)
+list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${DORVANE_PACKAGING_OUT}/conffiles)
+
 # Installing (and so packaging) takes what is built: only the program and its
 # files are installed, and it need not wait for every test and benchmark.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

@@ -18,7 +18,9 @@ EXPECTED_FILES = [
     "./usr/share/icons/hicolor/48x48/apps/dorvane.png",
     "./usr/share/metainfo/org.example.dorvane.metainfo.xml",
     "./etc/xdg/autostart/dorvane.desktop",
-    "./usr/share/man/man1/dorvane.1",
+    "./usr/share/man/man1/dorvane.1.gz",
+    "./usr/share/doc/dorvane/copyright",
+    "./usr/share/doc/dorvane/changelog.gz",
     "./usr/share/bash-completion/completions/dorvane",
     "./usr/share/dbus-1/interfaces/org.example.Dorvane.Alarms.xml",
 ]
