@@ -262,7 +262,14 @@ void Program::startRemoteControl() {
     dbusService_ = std::make_unique<DBusService>(*remote_);
     if (const QString problem = dbusService_->publish(QDBusConnection::sessionBus());
         !problem.isEmpty()) {
-        qWarning("Dorvane: scripts cannot reach this copy over D-Bus (%s)", qPrintable(problem));
+        // Once start-up is over: the alarms go on, only scripts cannot reach us.
+        QTimer::singleShot(0, this, [this, problem] {
+            world_.messageBox(
+                {.text = u"Scripts and other programs cannot reach Dorvane over D-Bus ("_s +
+                         problem + u"); the command line then edits the alarms only while "_s +
+                         u"Dorvane is closed."_s,
+                 .icon = MessageIcon::Information});
+        });
     }
 }
 
