@@ -4,8 +4,9 @@
     python3 make_icons.py [output folder]
 
 Writes alarm.ico, alarm_active.ico, alarm_suspend.ico, alarm_pending.ico and
-alarm_waiting.ico (each with 16, 24, 32 and 48 pixel images) and dorvane.png
-(48 pixels, for the desktop menu). Standard library only: every shape is
+alarm_waiting.ico (each with 16, 24, 32 and 48 pixel images) and
+io.github.dorvane.Dorvane.png (48 pixels, for the desktop menu, named for the
+application id). Standard library only: every shape is
 sampled 4 x 4 times per pixel, which is all the smoothing an icon needs.
 
 The states must differ at 16 pixels, where detail is lost, so each one has
@@ -238,7 +239,7 @@ def main(argv):
         with open(os.path.join(out, name), "wb") as f:
             f.write(ico(images))
         print(os.path.join(out, name))
-    with open(os.path.join(out, "dorvane.png"), "wb") as f:
+    with open(os.path.join(out, "io.github.dorvane.Dorvane.png"), "wb") as f:
         f.write(png(render(waiting(48), 48), 48))
     return 0
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/linux/applicationid.h"
 #include "platform/linux/fontwarmup.h"
 #include "platform/linux/inisettingsstore.h"
 #include "platform/linux/paths.h"
@@ -121,6 +122,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dorvane"));
+    // The desktop entry's name: Wayland compositors and taskbars match
+    // windows to the entry and its icon by it.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(dorvane::kApplicationId));
     QApplication::setQuitOnLastWindowClosed(false);
     return dorvane::run(fonts);
 }

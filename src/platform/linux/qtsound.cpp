@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMetaObject>
 
+#include "platform/linux/applicationid.h"
+
 namespace dorvane {
 
 namespace {
@@ -119,7 +121,7 @@ bool QtSound::play(const QString& event) {
             return false;
         }
         ca->changeProps(context_, CA_PROP_APPLICATION_NAME, "Dorvane", CA_PROP_APPLICATION_ID,
-                        "dorvane", nullptr);
+                        kApplicationId, nullptr);
         if (ca->open(context_) != CA_SUCCESS) {
             ca->destroy(context_);
             context_ = nullptr;
