@@ -12,6 +12,7 @@
 #include "alarm/alarmstore.h"
 #include "alarm/alarmtree.h"
 #include "alarm/deferral.h"
+#include "alarm/importantwakeups.h"
 #include "support/alarmtables.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -166,6 +167,35 @@ void bmAutoDeferHourlyMissedYear(benchmark::State& state) {
     bench.reportSaves();
 }
 BENCHMARK(bmAutoDeferHourlyMissedYear)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
+
+// A machine wake-up that costs nothing, so the case shows the choice alone.
+class NoMachine final : public MachineWakeUp {
+public:
+    void arm(qint64 secondsSinceEpoch) override { benchmark::DoNotOptimize(secondsSinceEpoch); }
+    void disarm() override {}
+    QString unavailableReason() override { return {}; }
+};
+
+// The wake-up for important alarms, recomputed after every save: one alarm
+// moved (so the earliest changes each time) and the machine armed again.
+void bmRearmImportantWakeUp(benchmark::State& state) {
+    BenchWorld bench(state);
+    NoMachine machine;
+    ImportantWakeUps wakeUps(bench.world, machine, {});
+    AlarmRecord& moved = bench.world.table().at(kFullTable / 2);
+    moved.important = true;
+    moved.triggered = false;
+    int step = 0;
+    for (auto _ : state) {
+        moved.trigger = {2026, 1, 1 + step % 28, 0, 0};
+        step = (step + 1) % 28;
+        wakeUps.rearm();
+    }
+    if (!wakeUps.armedMoment()) {
+        state.SkipWithError("no wake-up was armed");
+    }
+}
+BENCHMARK(bmRearmImportantWakeUp)->Arg(Memory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dorvane::bench

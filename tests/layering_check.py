@@ -25,6 +25,7 @@ ALLOWED = {
     "remote": [INTERFACES, r"alarm/", r"remote/"],
     "utilities": [INTERFACES, r"utilities/"],
     "shell": [r".*"],
+    "wakehelper": [r"wakehelper/"],
 }
 for utility in UTILITIES:
     ALLOWED[utility] = [INTERFACES, r"alarm/alarmtext\.h", r"alarm/digits\.h", rf"{utility}/",

@@ -215,6 +215,7 @@ bool saveAlarms(AlarmWorld& world) {
         }
     }
     const QString error = world.platform().settings.commit(batch);
+    world.tableChanged();  // the table in memory changed, stored or not
     if (error.isEmpty()) {
         return true;
     }

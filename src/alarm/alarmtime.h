@@ -22,7 +22,8 @@ struct AlarmTime {
         return {now.year, now.month, now.day, now.hour, now.minute};
     }
     // Field by field from the year down, which is the order of time.
-    auto operator<=>(const AlarmTime&) const = default;
+    // (clang-tidy reads the literal 0 of the generated comparison as a pointer)
+    auto operator<=>(const AlarmTime&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 }  // namespace dorvane

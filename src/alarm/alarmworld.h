@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <utility>
 
 #include "alarm/alarmrecord.h"
@@ -68,7 +69,19 @@ public:
     const TickerState& ticker() const { return ticker_; }
 
     const TimeZoneTweak& tweak() const { return tweak_; }
-    void setTweak(TimeZoneTweak tweak) { tweak_ = std::move(tweak); }
+    void setTweak(TimeZoneTweak tweak) {
+        tweak_ = std::move(tweak);
+        tableChanged();
+    }
+
+    // Told after every change that can move which alarm comes next (a save,
+    // a declined review, the tweak), so what follows the table keeps up.
+    void setTableWatcher(std::function<void()> watcher) { tableWatcher_ = std::move(watcher); }
+    void tableChanged() const {
+        if (tableWatcher_) {
+            tableWatcher_();
+        }
+    }
 
     // Reminders are held back while the alarm editor is open or a deletion
     // asks for confirmation.
@@ -95,6 +108,7 @@ private:
     AlarmTable table_;
     TickerState ticker_;
     TimeZoneTweak tweak_;
+    std::function<void()> tableWatcher_;
     bool suspended_ = false;
     bool inMessageBox_ = false;
     QString contactAddress_;

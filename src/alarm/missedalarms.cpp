@@ -56,6 +56,7 @@ void reviewMissed(AlarmWorld& world, int n) {
         for (AlarmRecord& alarm : world.table()) {
             alarm.expired = alarm.triggered;
         }
+        world.tableChanged();
         world.ticker().setPendingCount(0);
         refreshTrayIcon(world, false);
         return;

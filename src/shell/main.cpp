@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/linux/alarmclockwakeup.h"
 #include "platform/linux/applicationid.h"
 #include "platform/linux/fontwarmup.h"
 #include "platform/linux/inisettingsstore.h"
@@ -75,6 +76,7 @@ int run(FontWarmUp& fonts) {
     QtSound sound;
     QtSystemTray tray;
     TimerFdWakeUp wakeUp;
+    AlarmClockWakeUp machineWakeUp(AlarmClockWakeUp::installedHelperPath());
     SingleInstance instance;
     // UPower where it runs, as the desktop's own battery indicator reads.
     SysfsPowerSource powerSupplies;
@@ -95,7 +97,8 @@ int run(FontWarmUp& fonts) {
                      .openUrl = openWithDesktop,
                      .endProcess = endProcess,
                      .fontsReady = [&fonts] { fonts.wait(); },
-                     .publishOnSessionBus = true});
+                     .publishOnSessionBus = true,
+                     .machineWakeUp = &machineWakeUp});
     if (!program.main()) {
         return 0;
     }

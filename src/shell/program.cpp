@@ -9,6 +9,8 @@
 
 #include "alarm/alarmactions.h"
 #include "alarm/alarmstore.h"
+#include "alarm/alarmtext.h"
+#include "alarm/importantwakeups.h"
 #include "alarm/missedalarms.h"
 #include "alarm/reminder.h"
 #include "alarm/ticker.h"
@@ -49,6 +51,14 @@ private:
     AlarmWorld& world_;
 };
 
+// For a program given no way to wake the machine (the tests).
+class NeverWakes final : public MachineWakeUp {
+public:
+    void arm(qint64 /*secondsSinceEpoch*/) override {}
+    void disarm() override {}
+    QString unavailableReason() override { return {}; }
+};
+
 }  // namespace
 
 Program::Program(ProgramServices services)
@@ -73,6 +83,7 @@ bool Program::main() {
     trayWindow_->applyStartupSwitches(s_.settings);
     createMessageWindow();
     createAlarmList();
+    watchImportantAlarms();
 
     readTimeZoneTweak(world_, /*atStartUp=*/true);
     loadAlarms(world_);
@@ -82,6 +93,7 @@ bool Program::main() {
     for (AlarmRecord& alarm : world_.table()) {
         alarm.triggered = false;
     }
+    importantWakeUps_->rearm();
     startUtilities();
     heartbeat_->enableTicker();
     startRemoteControl();
@@ -134,6 +146,36 @@ void Program::connectTrayMenu() {
             [this] { openHelp(world_, helpFile_, s_.openUrl); });
     connect(w, &TrayWindow::aboutRequested, this, &Program::showAbout);
     connect(w, &TrayWindow::exitRequested, this, [this] { confirmExit(world_); });
+    connect(w, &TrayWindow::wakeForImportantToggled, this, &Program::setWakeForImportant);
+}
+
+// The machine's wake-up follows the earliest important alarm through every
+// change of the table, from the load on.
+void Program::watchImportantAlarms() {
+    if (s_.machineWakeUp == nullptr) {
+        neverWakes_ = std::make_unique<NeverWakes>();
+    }
+    MachineWakeUp& machine = s_.machineWakeUp != nullptr ? *s_.machineWakeUp : *neverWakes_;
+    importantWakeUps_ =
+        std::make_unique<ImportantWakeUps>(world_, machine, [this](const QString& text) {
+            // Told from inside a save: the box waits until that is done.
+            QTimer::singleShot(0, this, [this, text] {
+                world_.messageBox({.text = text, .icon = MessageIcon::Information});
+            });
+        });
+    world_.setTableWatcher([this] { importantWakeUps_->rearm(); });
+    trayWindow_->setWakeForImportantChecked(importantWakeUps_->enabled());
+}
+
+void Program::setWakeForImportant(bool on) {
+    QString error;
+    if (!importantWakeUps_->setEnabled(on, &error)) {
+        trayWindow_->setWakeForImportantChecked(!on);
+        world_.messageBox(
+            {.text = QStringList{u"Error while saving settings: "_s, u"\t"_s + error, QString(),
+                                 u"Please report this to "_s + world_.contactAddress()}
+                         .join(kCrLf)});
+    }
 }
 
 // Built with the hidden window, their windows' owner, so the tray menu is
@@ -310,6 +352,8 @@ bool Program::tickHasWork() const {
 
 // The utilities' share of the due check, taken before the alarms are checked.
 void Program::everyMinute() {
+    // An alarm that came due leaves the choice; sent only when it moved.
+    importantWakeUps_->rearm();
     for (const auto& utility : utilities_) {
         utility->everyMinute();
     }

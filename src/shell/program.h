@@ -17,6 +17,7 @@ class AlarmEditorDialog;
 class AlarmListWindow;
 class DBusService;
 class Heartbeat;
+class ImportantWakeUps;
 class NoticeWindow;
 class ProgramViews;
 class RemoteControl;
@@ -52,6 +53,8 @@ private:
     void connectAlarmMenu();
     void waitForTrayHost();
     void startUtilities();
+    void watchImportantAlarms();
+    void setWakeForImportant(bool on);
     void displayAlarmList();
     void displayWithoutList();
     void editNewAlarm();
@@ -85,6 +88,8 @@ private:
     std::unique_ptr<ProgramViews> views_;
     std::unique_ptr<AlarmListWindow> alarmListWindow_;
     std::unique_ptr<AlarmEditorDialog> alarmEditor_;
+    std::unique_ptr<MachineWakeUp> neverWakes_;  // when given no way to wake
+    std::unique_ptr<ImportantWakeUps> importantWakeUps_;
     // In the order of the tray menu's Utilities submenu.
     std::vector<std::unique_ptr<Utility>> utilities_;
     // After the utilities, which it uses.

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/displayramp.h"
+#include "platform/machinewakeup.h"
 #include "platform/powersource.h"
 #include "platform/settingsstore.h"
 #include "platform/sound.h"
@@ -43,6 +44,8 @@ struct ProgramServices {
     std::function<void()> fontsReady;
     // Answer scripts and other programs on the session bus.
     bool publishOnSessionBus = false;
+    // Wakes the machine from suspend for important alarms; none: never.
+    MachineWakeUp* machineWakeUp = nullptr;
 };
 
 }  // namespace dorvane

@@ -51,6 +51,9 @@ void TrayWindow::buildSystrayMenu() {
     addSeparator(menu, "menu_systray_sep1");
     buildUtilitiesMenu();
     menu.addMenu(menuSystrayUtils_);
+    menuSystrayWake_ = addItem(menu, "menu_systray_wake", u"&Wake for important alarms"_s);
+    menuSystrayWake_->setCheckable(true);
+    connect(menuSystrayWake_, &QAction::triggered, this, &TrayWindow::wakeForImportantToggled);
     addSeparator(menu, "menu_systray_sep2");
     connect(addItem(menu, "menu_systray_help", u"&Help"_s), &QAction::triggered, this,
             &TrayWindow::helpRequested);
@@ -120,6 +123,10 @@ void TrayWindow::applyStartupSwitches(const SettingsStore& settings) {
 void TrayWindow::showAlarmInfo(bool visible) {
     menuAlarmInfo_->setVisible(visible);
     menuAlarmSep0_->setVisible(visible);
+}
+
+void TrayWindow::setWakeForImportantChecked(bool checked) {
+    menuSystrayWake_->setChecked(checked);
 }
 
 void TrayWindow::utilityStarted(const Utility& utility) {

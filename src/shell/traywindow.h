@@ -38,6 +38,9 @@ public:
 
     // The alarm menu, for the alarm selected in the list.
     void popupAlarmMenu(const QPoint& globalPos);
+    // "&Wake for important alarms", ticked when the setting is on.
+    void setWakeForImportantChecked(bool checked);
+
     // The tray menu, for tray hosts that draw it themselves.
     QMenu* trayMenu() const { return menuSystray_; }
 
@@ -49,6 +52,8 @@ signals:
     void helpRequested();
     void aboutRequested();
     void exitRequested();
+    // The user ticked or unticked "&Wake for important alarms".
+    void wakeForImportantToggled(bool on);
     // The alarm menu's commands on the selected alarm.
     void alarmInfoRequested();
     void alarmEditRequested();
@@ -72,6 +77,7 @@ private:
     QMenu* menuAlarmDefer_;
     QAction* menuAlarmInfo_;
     QAction* menuAlarmSep0_;
+    QAction* menuSystrayWake_;
     QHash<const Utility*, QAction*> utilityItems_;
 };
 

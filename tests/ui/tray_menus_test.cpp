@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "shell/traywindow.h"
@@ -83,6 +84,7 @@ TEST_F(MenusFixture, TrayMenuHasEveryItemInOrder) {
                                        u"menu_systray_add=A&dd an alarm..."_s,
                                        u"menu_systray_sep1=-"_s,
                                        u"menu_systray_utils=&Utilities"_s,
+                                       u"menu_systray_wake=&Wake for important alarms"_s,
                                        u"menu_systray_sep2=-"_s,
                                        u"menu_systray_help=&Help"_s,
                                        u"menu_systray_about=About Dorvane"_s,
@@ -90,6 +92,20 @@ TEST_F(MenusFixture, TrayMenuHasEveryItemInOrder) {
                                        u"menu_systray_exit=E&xit Dorvane"_s,
                                    }));
     EXPECT_EQ(menuSystray.actions()[3]->menu(), &menuSystrayUtils);
+    EXPECT_TRUE(itemOf(window, "menu_systray_wake").isCheckable());
+}
+
+// Each access key of the tray menu picks one item only.
+TEST_F(MenusFixture, TrayMenuAccessKeysAreUnique) {
+    QStringList keys;
+    for (const QAction* item : menuSystray.actions()) {
+        const qsizetype amp = item->text().indexOf(u'&');
+        if (amp >= 0 && amp + 1 < item->text().size()) {
+            keys << item->text().mid(amp + 1, 1).toLower();
+        }
+    }
+    EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size())
+        << keys.join(u' ').toStdString();
     EXPECT_EQ(layout(menuSystrayUtils), QStringList({
                                             u"menu_systray_utils_conv=&Conversions..."_s,
                                             u"menu_systray_utils_numconv=&Number conversions..."_s,

@@ -1,0 +1,111 @@
+#include "alarm/importantwakeups.h"
+
+#include <QDateTime>
+#include <utility>
+
+#include "alarm/alarmtext.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane {
+
+namespace {
+
+qint64 secondsSinceEpoch(const AlarmTime& t, int second, const QTimeZone& zone) {
+    const QDateTime moment(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, second), zone);
+    return moment.isValid() ? moment.toSecsSinceEpoch() : -1;
+}
+
+}  // namespace
+
+bool wakeForImportantEnabled(const SettingsStore& settings) {
+    return settingToBool(settings.get(kSettingsSection, kWakeForImportantKey, u"True"_s));
+}
+
+std::optional<qint64> importantWakeUpMoment(const AlarmWorld& world, const QTimeZone& zone) {
+    const LocalTime now = world.now();
+    const AlarmTime thisMinute = AlarmTime::fromClock(now);
+    // Compared field by field first: only the winner needs the time zone.
+    const AlarmRecord* earliest = nullptr;
+    for (const AlarmRecord& alarm : world.table()) {
+        if (alarm.important && !alarm.expired && !alarm.triggered && alarm.trigger > thisMinute &&
+            (earliest == nullptr || alarm.trigger < earliest->trigger)) {
+            earliest = &alarm;
+        }
+    }
+    if (earliest == nullptr) {
+        return std::nullopt;
+    }
+    const qint64 trigger = secondsSinceEpoch(earliest->trigger, 0, zone);
+    if (trigger < 0) {
+        return std::nullopt;
+    }
+    // Within the last minute before the alarm a wake-up a minute early has
+    // passed already: wake for the minute itself instead.
+    const qint64 nowSeconds = secondsSinceEpoch(thisMinute, now.second, zone);
+    const qint64 early = trigger - kWakeLeadSeconds;
+    return early > nowSeconds ? early : trigger;
+}
+
+ImportantWakeUps::ImportantWakeUps(AlarmWorld& world, MachineWakeUp& machine,
+                                   std::function<void(const QString&)> tellUser,
+                                   const QTimeZone& zone)
+    : world_(world), machine_(machine), tellUser_(std::move(tellUser)), zone_(zone) {}
+
+bool ImportantWakeUps::enabled() const {
+    return wakeForImportantEnabled(world_.platform().settings);
+}
+
+void ImportantWakeUps::rearm(bool force) {
+    const std::optional<qint64> moment =
+        enabled() ? importantWakeUpMoment(world_, zone_) : std::nullopt;
+    if (moment && !machine_.unavailableReason().isEmpty()) {
+        warnOnce();
+    }
+    if (moment == armed_ && !force) {
+        return;
+    }
+    armed_ = moment;
+    if (moment) {
+        machine_.arm(*moment);
+    } else {
+        machine_.disarm();
+    }
+}
+
+bool ImportantWakeUps::setEnabled(bool enabled, QString* error) {
+    const QString failure = world_.platform().settings.save(kSettingsSection, kWakeForImportantKey,
+                                                            enabled ? u"True"_s : u"False"_s);
+    if (error != nullptr) {
+        *error = failure;
+    }
+    rearm();
+    return failure.isEmpty();
+}
+
+void ImportantWakeUps::warnOnce() {
+    if (warned_) {
+        return;
+    }
+    warned_ = true;
+    if (tellUser_) {
+        tellUser_(cannotWakeNotice(machine_.unavailableReason()));
+    }
+}
+
+QString cannotWakeNotice(const QString& reason) {
+    return QStringList{
+        u"Dorvane cannot wake this computer from suspend for important alarms:"_s,
+        u"\t"_s + reason,
+        QString(),
+        u"Important alarms still ring while the computer is awake, and at once when it "
+        u"resumes."_s,
+        QString(),
+        u"To let Dorvane wake the computer, install it from its package (which gives its "
+        u"helper dorvane-wake the wake-alarm capability) or run it in a session that has "
+        u"CAP_WAKE_ALARM (systemd 254 or later gives local sessions that capability). "
+        u"To stop this notice, untick \"Wake for important alarms\" in the tray menu."_s}
+        .join(kCrLf);
+}
+
+}  // namespace dorvane
