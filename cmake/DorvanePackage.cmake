@@ -41,4 +41,9 @@ list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${DORVANE_PACKAGING_OUT}/conffile
 # Installing (and so packaging) takes what is built: only the program and its
 # files are installed, and it need not wait for every test and benchmark.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+# The wake helper gets its capability at install time (a file capability
+# does not survive in the package's archive).
+list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", libcap2-bin")  # setcap, for that step
 include(CPack)

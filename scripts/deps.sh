@@ -44,8 +44,10 @@ TEST_PACKAGES=(
   python3-xlib imagemagick python3-pyqt6
   # a StatusNotifierItem host, and its items read over D-Bus
   xfce4-panel xfconf python3-dbus
-  # UPower's stand-in on a private system bus
+  # UPower's and logind's stand-ins on a private system bus
   python3-dbusmock
+  # the wake-up tests: setpriv drops capabilities, setcap/getcap give and read them
+  util-linux libcap2-bin
   # gdbus, to call the program's D-Bus interface as a user's script would
   libglib2.0-bin
   # a Wayland compositor for the Wayland session tests; a wlroots one for gamma

@@ -11,6 +11,7 @@
 #include "platform/linux/applicationid.h"
 #include "platform/linux/fontwarmup.h"
 #include "platform/linux/inisettingsstore.h"
+#include "platform/linux/logindsleep.h"
 #include "platform/linux/paths.h"
 #include "platform/linux/qtdialogs.h"
 #include "platform/linux/qtsound.h"
@@ -77,6 +78,7 @@ int run(FontWarmUp& fonts) {
     QtSystemTray tray;
     TimerFdWakeUp wakeUp;
     AlarmClockWakeUp machineWakeUp(AlarmClockWakeUp::installedHelperPath());
+    LogindSleep sleepWatch;
     SingleInstance instance;
     // UPower where it runs, as the desktop's own battery indicator reads.
     SysfsPowerSource powerSupplies;
@@ -98,7 +100,8 @@ int run(FontWarmUp& fonts) {
                      .endProcess = endProcess,
                      .fontsReady = [&fonts] { fonts.wait(); },
                      .publishOnSessionBus = true,
-                     .machineWakeUp = &machineWakeUp});
+                     .machineWakeUp = &machineWakeUp,
+                     .sleepWatch = &sleepWatch});
     if (!program.main()) {
         return 0;
     }

@@ -40,6 +40,8 @@ namespace {
 // A tray host may still be starting with the session; Qt picks the tray
 // protocol once, so wait a bounded time for one before adding the icon.
 constexpr int kTrayHostWaitMs = 10000;
+// An unanswered reminder keeps the machine from idling to sleep this long.
+constexpr int kIdleHoldLimitMs = 10 * 60 * 1000;
 
 // The program's own message boxes: inMessageBox is set while one is open.
 class OwnBoxes final : public Dialogs {
@@ -84,6 +86,7 @@ bool Program::main() {
     createMessageWindow();
     createAlarmList();
     watchImportantAlarms();
+    watchSuspends();
 
     readTimeZoneTweak(world_, /*atStartUp=*/true);
     loadAlarms(world_);
@@ -165,6 +168,40 @@ void Program::watchImportantAlarms() {
         });
     world_.setTableWatcher([this] { importantWakeUps_->rearm(); });
     trayWindow_->setWakeForImportantChecked(importantWakeUps_->enabled());
+}
+
+// Before a suspend the wake-up is armed afresh; after it the due check runs
+// at once, so an alarm whose minute passed meanwhile rings within a second.
+void Program::watchSuspends() {
+    if (s_.sleepWatch == nullptr) {
+        return;
+    }
+    SleepWatch& sleep = *s_.sleepWatch;
+    connect(&sleep, &SleepWatch::aboutToSleep, this, [this, &sleep] {
+        importantWakeUps_->rearm(/*force=*/true);
+        sleep.readyToSleep();
+    });
+    connect(&sleep, &SleepWatch::resumed, this, [this] {
+        if (heartbeat_->tickerEnabled()) {
+            tick();
+        }
+    });
+    idleHoldLimit_.setSingleShot(true);
+    idleHoldLimit_.setInterval(kIdleHoldLimitMs);
+    connect(&idleHoldLimit_, &QTimer::timeout, &sleep, &SleepWatch::releaseIdle);
+    views_->setReminderWatcher([this](bool open) { reminderShowing(open); });
+    sleep.start();
+}
+
+// While a reminder waits for its answer the machine stays up, for a while.
+void Program::reminderShowing(bool open) {
+    if (open) {
+        s_.sleepWatch->holdIdle();
+        idleHoldLimit_.start();
+    } else {
+        idleHoldLimit_.stop();
+        s_.sleepWatch->releaseIdle();
+    }
 }
 
 void Program::setWakeForImportant(bool on) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,8 @@ private:
     void startUtilities();
     void watchImportantAlarms();
     void setWakeForImportant(bool on);
+    void watchSuspends();
+    void reminderShowing(bool open);
     void displayAlarmList();
     void displayWithoutList();
     void editNewAlarm();
@@ -90,6 +93,8 @@ private:
     std::unique_ptr<AlarmEditorDialog> alarmEditor_;
     std::unique_ptr<MachineWakeUp> neverWakes_;  // when given no way to wake
     std::unique_ptr<ImportantWakeUps> importantWakeUps_;
+    // Lets the idle hold of an unanswered reminder go after a while.
+    QTimer idleHoldLimit_;
     // In the order of the tray menu's Utilities submenu.
     std::vector<std::unique_ptr<Utility>> utilities_;
     // After the utilities, which it uses.

@@ -9,6 +9,7 @@
 #include "platform/machinewakeup.h"
 #include "platform/powersource.h"
 #include "platform/settingsstore.h"
+#include "platform/sleepwatch.h"
 #include "platform/sound.h"
 #include "platform/systemtray.h"
 #include "platform/wallclockwakeup.h"
@@ -46,6 +47,8 @@ struct ProgramServices {
     bool publishOnSessionBus = false;
     // Wakes the machine from suspend for important alarms; none: never.
     MachineWakeUp* machineWakeUp = nullptr;
+    // The machine's suspends and idle sleep; none: not watched.
+    SleepWatch* sleepWatch = nullptr;
 };
 
 }  // namespace dorvane

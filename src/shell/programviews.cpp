@@ -44,7 +44,14 @@ void ProgramViews::showNotice(const QString& text) {
 }
 
 ReminderAnswer ProgramViews::showReminderWindow(const ReminderRequest& request) {
-    return runReminderWindow(request);
+    if (reminderWatcher_) {
+        reminderWatcher_(true);
+    }
+    const ReminderAnswer answer = runReminderWindow(request);
+    if (reminderWatcher_) {
+        reminderWatcher_(false);
+    }
+    return answer;
 }
 
 }  // namespace dorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "alarm/alarmviews.h"
 
 namespace dorvane {
@@ -23,8 +25,13 @@ public:
     void showNotice(const QString& text) override;
     // The reminder window (src/alarmwindows/reminderwindow.h), run until answered.
     ReminderAnswer showReminderWindow(const ReminderRequest& request) override;
+    // Told true when a reminder window opens and false when it is answered.
+    void setReminderWatcher(std::function<void(bool)> watcher) {
+        reminderWatcher_ = std::move(watcher);
+    }
 
 private:
+    std::function<void(bool)> reminderWatcher_;
     NoticeWindow& noticeWindow_;
     AlarmListWindow* alarmListWindow_ = nullptr;
 };

@@ -11,6 +11,7 @@ from test_shell import MouseOnIcon, fake_opener, logged
 
 EXPECTED_FILES = [
     "./usr/bin/dorvane",
+    "./usr/libexec/dorvane/dorvane-wake",
     "./usr/share/dorvane/alarm.ico",
     "./usr/share/dorvane/alarm_active.ico",
     "./usr/share/dorvane/help/index.html",
@@ -67,12 +68,36 @@ def check_runs_from(d, root):
     d.terminate(app)
 
 
+def check_postinst_gives_capability(d, deb, root):
+    """The post-install step run over the unpacked tree (DPKG_ROOT) leaves
+    the wake helper with cap_wake_alarm+ep and nothing else privileged."""
+    if os.geteuid() != 0:
+        print("postinst capability: not checked (setcap needs root)")
+        return
+    control = os.path.join(d.root, "control")
+    subprocess.run(["dpkg-deb", "-e", deb, control], check=True)
+    probe = os.path.join(root, "probe")
+    open(probe, "w").close()
+    if subprocess.run(["setcap", "cap_wake_alarm+ep", probe], capture_output=True).returncode:
+        print("postinst capability: not checked (no file capabilities here)")
+        return
+    os.remove(probe)
+    subprocess.run(["sh", os.path.join(control, "postinst"), "configure"], check=True,
+                   env=dict(os.environ, DPKG_ROOT=root))
+    helper = os.path.join(root, "usr", "libexec", "dorvane", "dorvane-wake")
+    granted = subprocess.run(["getcap", "-r", root], capture_output=True, text=True,
+                             check=True).stdout.split("\n")
+    granted = [line for line in granted if line.strip()]
+    assert granted == [f"{helper} cap_wake_alarm=ep"], granted
+
+
 def test_package():
     deb = the_package()
     check_contents(deb)
     with Desktop() as d:
         root = os.path.join(d.root, "scratch")
         subprocess.run(["dpkg", "-x", deb, root], check=True)
+        check_postinst_gives_capability(d, deb, root)
         check_runs_from(d, root)
 
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDBusUnixFileDescriptor>
+
+#include "platform/sleepwatch.h"
+
+namespace dorvane {
+
+// The program's part in a suspend, through logind on the system bus: a
+// delay inhibitor held while running gives it time to arm the wake-up
+// before the machine sleeps; an idle inhibitor (and the session's screen
+// saver inhibition, where offered) keeps the machine up while a reminder
+// waits for an answer. Without logind (a container, another init) it does
+// nothing, quietly.
+class LogindSleep final : public SleepWatch {
+    Q_OBJECT
+public:
+    explicit LogindSleep(QObject* parent = nullptr);
+    ~LogindSleep() override;
+    Q_DISABLE_COPY_MOVE(LogindSleep)
+
+    // Takes the delay inhibitor and listens for suspends.
+    void start() override;
+    void readyToSleep() override;
+    void holdIdle() override;
+    void releaseIdle() override;
+
+private slots:
+    // QtDBus delivers bus signals to slots named by signature only.
+    void onPrepareForSleep(bool sleeping);
+
+private:
+    void takeDelayInhibitor();
+    void inhibit(const QString& what, const QString& why, const QString& mode,
+                 QDBusUnixFileDescriptor& held);
+
+    bool present_ = false;
+    QDBusUnixFileDescriptor delayInhibitor_;
+    QDBusUnixFileDescriptor idleInhibitor_;
+    bool holdingIdle_ = false;
+    uint screenSaverCookie_ = 0;
+};
+
+}  // namespace dorvane

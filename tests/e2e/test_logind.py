@@ -1,0 +1,116 @@
+"""Around a suspend, with python3-dbusmock's logind on a private system bus
+(never the machine's own logind, and nothing is ever suspended):
+
+1. Running, the program holds a delay sleep inhibitor; PrepareForSleep(true)
+   makes it let go (after arming the wake-up), PrepareForSleep(false) makes
+   it take one again.
+2. An alarm whose minute passed during the "suspend" (the program's faked
+   clock jumps past it) is on screen within a second of PrepareForSleep(false).
+3. While that reminder waits, an idle inhibitor is held; Accept releases it.
+"""
+import datetime
+import os
+import subprocess
+import time
+
+import dbus
+
+from harness import Desktop, _libfaketime, assert_alive, run_test, wait_for
+
+TITLE = "Meep! Meep! Meep!"
+MESSAGE = "Rang after the resume"
+FAR_IMPORTANT = "2099/06/01-09:30"
+
+
+class PrivateLogind:
+    """A private bus standing in for the system bus, with the mock on it."""
+
+    def __init__(self, root):
+        self.root = root
+
+    def __enter__(self):
+        out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                              "--print-pid=1", f"--address=unix:dir={self.root}"],
+                             capture_output=True, text=True, check=True).stdout.split()
+        self.address, self.daemon = out[0], int(out[1])
+        env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=self.address)
+        self.mock = subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "--system",
+                                      "--template", "logind"], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.bus = dbus.bus.BusConnection(self.address)
+        wait_for(lambda: self.bus.name_has_owner("org.freedesktop.login1"), 20,
+                 "the mock logind on the private bus")
+        self.manager = self.bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1")
+        return self
+
+    def __exit__(self, *_):
+        self.mock.terminate()
+        self.mock.wait(10)
+        os.kill(self.daemon, 15)
+
+    def inhibitors(self, who="Dorvane"):
+        listed = self.manager.ListInhibitors(dbus_interface="org.freedesktop.login1.Manager")
+        return sorted((str(what), str(mode)) for what, name, _, mode, _, _ in listed
+                      if str(name) == who)
+
+    def prepare_for_sleep(self, sleeping):
+        self.manager.EmitSignal("org.freedesktop.login1.Manager", "PrepareForSleep", "b",
+                                [dbus.Boolean(sleeping)],
+                                dbus_interface="org.freedesktop.DBus.Mock")
+
+
+def stamp(moment):
+    return moment.strftime("%Y/%m/%d-%H:%M")
+
+
+def test_logind():
+    lib = _libfaketime()
+    assert lib, "libfaketime is not installed"
+    with Desktop() as d, PrivateLogind(d.root) as logind:
+        # The alarm's minute lies 2 to 3 minutes ahead; the "suspend" jumps
+        # the program's clock 20 s past it.
+        now = time.time()
+        alarm = datetime.datetime.fromtimestamp((int(now) // 60 + 3) * 60)
+        jump = alarm.timestamp() + 20 - now
+        d.write_settings({"Settings": {"Alarm count": "2"},
+                          "Alarms": {"Alarm 001 Time": stamp(alarm),
+                                     "Alarm 001 Disp": stamp(alarm),
+                                     "Alarm 001 Options": "FFFXX!0!1",
+                                     "Alarm 001 Message": MESSAGE,
+                                     "Alarm 002 Time": FAR_IMPORTANT,
+                                     "Alarm 002 Disp": FAR_IMPORTANT,
+                                     "Alarm 002 Options": "TFFXX!0!2",
+                                     "Alarm 002 Message": "Far away"}})
+        clock = os.path.join(d.root, "faketime")
+        with open(clock, "w") as f:
+            f.write("+0\n")
+        app = d.launch(env={"DBUS_SYSTEM_BUS_ADDRESS": logind.address, "LD_PRELOAD": lib,
+                            "FAKETIME_TIMESTAMP_FILE": clock, "FAKETIME_NO_CACHE": "1"})
+        d.wait_tray_icon(timeout=30)
+        wait_for(lambda: logind.inhibitors() == [("sleep", "delay")], 20,
+                 f"the delay inhibitor (held: {logind.inhibitors()})")
+
+        logind.prepare_for_sleep(True)
+        wait_for(lambda: logind.inhibitors() == [], 10, "the delay inhibitor let go")
+
+        with open(clock, "w") as f:
+            f.write(f"+{jump:.0f}\n")
+        resumed = time.monotonic()
+        logind.prepare_for_sleep(False)
+        win = d.find_window(TITLE, timeout=10, pid=app.pid)
+        late = time.monotonic() - resumed
+        print(f"reminder {late:.2f}s after the resume")
+        assert late <= 1.5, f"the reminder came {late:.2f}s after the resume"
+        assert any(MESSAGE in t for t in d.texts(win)), d.texts(win)
+        wait_for(lambda: logind.inhibitors() == [("idle", "block"), ("sleep", "delay")], 10,
+                 f"the idle and delay inhibitors (held: {logind.inhibitors()})")
+
+        d.press(win, "Accept")
+        wait_for(lambda: logind.inhibitors() == [("sleep", "delay")], 10,
+                 f"the idle inhibitor released at Accept (held: {logind.inhibitors()})")
+        assert_alive(app)
+        d.terminate(app)
+
+
+if __name__ == "__main__":
+    run_test(test_logind)
