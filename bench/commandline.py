@@ -40,8 +40,8 @@ def main():
     parser.add_argument("--runs", type=int, default=31)
     args = parser.parse_args()
     listing = [args.dorvane, "--list", "--json"]
-    ping = ["dbus-send", "--session", "--print-reply", "--dest=org.example.Dorvane",
-            "/org/example/Dorvane", "org.freedesktop.DBus.Peer.Ping"]
+    ping = ["dbus-send", "--session", "--print-reply", "--dest=io.github.dorvane.Dorvane",
+            "/io/github/dorvane/Dorvane", "org.freedesktop.DBus.Peer.Ping"]
     with Desktop(binary=args.dorvane, accessibility=False) as d:
         d.write_settings(alarm_table())
         d.launch()

@@ -18,7 +18,7 @@ class RemoteControl;
 // NOLINTBEGIN(readability-identifier-naming)
 class DBusService final : public QObject, protected QDBusContext {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.example.Dorvane.Alarms")
+    Q_CLASSINFO("D-Bus Interface", "io.github.dorvane.Dorvane.Alarms")
 public:
     DBusService(RemoteControl& control, QObject* parent = nullptr);
 

@@ -32,7 +32,7 @@ import dbus
 from harness import Desktop, _name, assert_alive, run_test, wait_for, walk
 
 START = "2024-03-05 08:59:40"
-SERVICE, PATH, INTERFACE = "org.example.Dorvane", "/org/example/Dorvane", "org.example.Dorvane.Alarms"
+SERVICE, PATH, INTERFACE = "io.github.dorvane.Dorvane", "/io/github/dorvane/Dorvane", "io.github.dorvane.Dorvane.Alarms"
 REMINDER = "Meep! Meep! Meep!"
 
 
@@ -145,14 +145,14 @@ def bad_dbus_calls(d, app):
         alarms.AddAlarm("2024-03-05 10:00", "x" * 4_000_000, False, "", False)
         raise AssertionError("a huge message was taken")
     except dbus.exceptions.DBusException as e:
-        assert e.get_dbus_name() == "org.example.Dorvane.Error.Refused", e
+        assert e.get_dbus_name() == "io.github.dorvane.Dorvane.Error.Refused", e
         assert "at most 888 characters" in e.get_dbus_message(), e.get_dbus_message()
     for n in range(1000):
         try:
             alarms.DeleteAlarm(dbus.Int32(-n - 1))
             raise AssertionError("a negative number deleted an alarm")
         except dbus.exceptions.DBusException as e:
-            assert e.get_dbus_name() == "org.example.Dorvane.Error.Refused", e
+            assert e.get_dbus_name() == "io.github.dorvane.Dorvane.Error.Refused", e
     assert len(alarms.ListAlarms()) == alarm_count(d)
     assert_alive(app)
     assert open(d.settings_path, "rb").read() == before, "the bad calls changed the settings file"

@@ -23,7 +23,7 @@ EXPECTED_FILES = [
     "./usr/share/doc/dorvane/copyright",
     "./usr/share/doc/dorvane/changelog.gz",
     "./usr/share/bash-completion/completions/dorvane",
-    "./usr/share/dbus-1/interfaces/org.example.Dorvane.Alarms.xml",
+    "./usr/share/dbus-1/interfaces/io.github.dorvane.Dorvane.Alarms.xml",
 ]
 
 
