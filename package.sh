@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build the Debian package: build-deb/dorvane_<version>_<arch>.deb.
 #   ./package.sh            then   sudo apt install ./build-deb/dorvane_*.deb
 set -euo pipefail

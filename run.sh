@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build Dorvane and start it in the notification area of this desktop session.
 set -euo pipefail
 cd "$(dirname "$0")"

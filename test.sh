@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build Dorvane and run every test: unit, ui and e2e on the Release build,
 # then each fuzz target briefly, then unit and ui again under
 # AddressSanitizer + UndefinedBehaviorSanitizer.

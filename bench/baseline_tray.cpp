@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt tray program can be: one icon and a one-second timer.
 // bench/run.sh measures Dorvane against it in the same desktop and run.
 

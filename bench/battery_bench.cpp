@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battery monitor's two costs: the reading taken every minute (one pass
 // over a laptop's power-supply folder, the log shifted by one entry; or
 // UPower's display device asked over D-Bus and its answers read) and the

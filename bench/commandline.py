@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The command line against the least a D-Bus call can cost, in one session.
 
 Run by bench/run.sh with /usr/bin/python3 and tests/e2e on PYTHONPATH:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit conversions' share of start-up and of each keystroke: reading the
 // 36-record file, and evaluating and formatting every default formula. The
 // worst a file may cost: loading the largest conv.dat that is still read

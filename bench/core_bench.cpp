@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm core at a full table of 999 alarms. Each case that touches the
 // store runs over the real INI file ("ini") and over the in-memory store
 // ("memory"); the difference is what QSettings and the disk cost.

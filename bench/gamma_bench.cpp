@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What gamma correction's crash guard costs with a full alarm table in the
 // settings file: "GammaFailed" written and synced before a group of display
 // calls and deleted (and synced) after it means two rewrites of the whole

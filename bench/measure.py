@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Dorvane against the least a Qt tray program can cost, in one desktop.
 
 Run by bench/run.sh with /usr/bin/python3 and tests/e2e on PYTHONPATH:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build Dorvane in Release and measure it: the core benchmarks at 999 alarms,
 # then the installed program, every utility built, against the baseline tray
 # program (an icon and a one-second timer) in one private X desktop with a

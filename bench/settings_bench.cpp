@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A large settings file at start-up: 1 MB, 10 MB and 50 MB files of three
 // alarms and filler, in the two shapes met in the field: many small
 // sections ("sections", as a script that stores its own data there leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm list window at 999 alarms: the whole rebuild a user waits for
 // when the list opens, from the sorted nodes to the filled tree widget. The
 // gamma window over a folder of 10,000 profiles: the scan and the filled list

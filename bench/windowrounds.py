@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every window of a running program opened from its tray menu and closed
 again, round after round, as a user would: a right click on the docked icon,
 the menu item chosen with its keys, the window closed with its close box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A simulated year: 999 alarms on a stepping clock and the in-memory store,
 // ticked second by second from 1 January 2027 to 1 January 2028 (31,536,000
 // ticks) with "Accept" as the answer to every reminder. It checks, against a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build folder (./package.sh makes one
 # configured for /usr) gives dorvane_<version>_<arch>.deb. Library
 # dependencies are worked out by dpkg-shlibdeps; the ones it cannot see

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configure, build and stage-install Dorvane into one build folder.
 #   scripts/build.sh BUILD_DIR [extra cmake -D options...]
 # The staged copy (BUILD_DIR/stage) is what run.sh starts and the e2e tests

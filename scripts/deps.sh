@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Dorvane needs. Only missing packages are
 # installed; a machine that has them all never touches apt (no network, no
 # root needed).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (in build-fuzz/) and runs each one
 # over its seed corpus, for a bounded time or a number of runs. A crash, a
 # leak, undefined behaviour or a hang is a failure; the input that caused it

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lint src/: clang-format must have nothing to change and clang-tidy (the
 checks of .clang-tidy) must find nothing.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The one direction of use, checked on every include line under src/:
 windows -> logic -> platform interfaces; only the shell (which builds the
 program) reaches the platform implementations, only platform/x11 speaks

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Dorvane's tray pictures: an alarm clock in five states.
 
     python3 make_icons.py [output folder]

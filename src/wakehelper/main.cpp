@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dorvane-wake: holds one timer that wakes the machine from suspend, for a
 // program that may not hold one itself. It runs with the file capability
 // CAP_WAKE_ALARM, so it takes nothing from outside but numbers: each line

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """AT-SPI: the program's windows, texts, buttons and menus as a screen
 reader sees them, and the accessibility bus they travel on."""
 

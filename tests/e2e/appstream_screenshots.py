@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Take the screenshots the AppStream file shows: the reminder of an alarm,
 and the alarm list with a few alarms, from the installed program on the e2e
 harness's private desktop, under a fake clock.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A throw-away desktop for one end-to-end test: Xvfb, a session D-Bus,
 the accessibility bus, a tray host, and the program under test.
 

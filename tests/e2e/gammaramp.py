@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The display ramp and gamma profile files, seen from outside the program:
 the CRTC's ramp read and set over RandR with python-xlib, profile files
 packed by hand."""

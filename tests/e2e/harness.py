@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end harness: a private X desktop with a tray host, D-Bus and AT-SPI.
 
 Run with /usr/bin/python3 (Debian's python, which has pyatspi).

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """lintian on the newest dorvane_*.deb of a folder: fails on any error, and
 on any warning that the overrides file does not list (one tag a line, with
 the reason after a "#"; the README's package section repeats them).

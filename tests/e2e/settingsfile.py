@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Dorvane.ini read and written by QSettings itself (PyQt6), so the tests
 see the file exactly as the program does: escaped keys, quoted values,
 typed ``@`` values and all."""

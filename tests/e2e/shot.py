@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Save a PNG of an X display, e.g. an e2e test's Xvfb kept open for a look.
 
     /usr/bin/python3 tests/e2e/shot.py :99 /tmp/screen.png

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The StatusNotifierItem side of a tray, read over D-Bus with python3-dbus:
 which items a watcher holds, and each item's properties, pictures, menu and
 clicks, as a host sees them. Used beside a real host (xfce4-panel) for what

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A sound server of the desktop's own: PulseAudio with a null sink in the
 test's runtime folder, and the playback streams the program opens on it,
 each with the sound-theme event it plays."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crash safety of the alarm store: a saver process writes two different
 // full tables in turn, forever, and is killed with SIGKILL at random moments.
 // After every kill the file must load as one of the two tables in full (no

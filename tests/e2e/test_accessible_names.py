@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screen readers announce every control of the program's windows by a
 readable name. An AT-SPI walk over the alarm list, the alarm editor (with a
 time-zone tweak configured, so its tweak check box shows), the reminder, About

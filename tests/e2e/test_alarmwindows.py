@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The alarm windows end to end, under a fake clock (Tuesday 5 March 2024,
 08:00): a user adds an alarm from the tray menu by typing into the editor and
 finds it in the alarm list; right-clicks it there and defers it by a day;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The battery monitor end to end: the installed program reads a laptop's
 power-supply folder (a fixture bound over /sys/class/power_supply in a
 mount namespace of its own), takes its first reading at the first minute

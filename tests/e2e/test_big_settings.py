@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Settings files far larger than the program's own, under a fake clock:
 
 1. A 50 MB settings file (an alarm, 100,000 small sections and a long value

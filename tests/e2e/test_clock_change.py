@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The spring clock change skips 01:00 to 01:59 (Europe/London, 29 March
 2026): an alarm set for 01:30 has no minute of its own, so it rings once at
 the first check after the jump, marked late, and accepting it removes it."""

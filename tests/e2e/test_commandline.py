@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The command line and the D-Bus interface end to end, with the installed
 program.
 

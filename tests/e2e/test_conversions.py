@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Unit conversions in a real session: a damaged conv.dat is reported, kept
 beside itself as conv.dat.bad and replaced by the defaults, written byte for
 byte in Latin-1 with CR LF lines; the tray menu's Utilities > Conversions...

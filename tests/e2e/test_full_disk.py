@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A save on a nearly full disk: the settings folder is a 64 KiB tmpfs with
 a few KiB left, less than a new copy of the settings file needs. Snoozing a
 reminder saves the table; the save must fail visibly ("Error while saving

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gamma correction on a real X server at depth 24: Capture writes the
 display's ramp into a profile; Set with the force box puts another profile
 on the CRTC; a restart and a display-mode change apply it again; a crash

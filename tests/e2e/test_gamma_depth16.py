@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gamma correction on a 16-bit display: Set says it needs 24 or 32 bits and
 leaves the ramp alone; Capture still writes its file."""
 import glob

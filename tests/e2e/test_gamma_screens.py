@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A profile per screen on X11, with two RandR CRTCs: Xvfb with two X
 screens of one display (Xvfb has one CRTC per screen, and a monitor made
 with ``xrandr --setmonitor`` has no ramp of its own). A forced profile puts

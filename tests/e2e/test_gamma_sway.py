@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gamma correction against headless sway, a real wlroots compositor: it
 offers the gamma control protocol, but its headless outputs have no gamma
 tables and every control fails, so a forced profile ends in the message that

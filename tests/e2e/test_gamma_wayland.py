@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gamma correction in a Wayland session, where no client may set the
 display's ramp: a forced profile ends in the message that gamma correction
 is not possible with the current display hardware, and the crash guard is

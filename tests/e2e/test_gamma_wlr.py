@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gamma correction on a Wayland compositor with wlr-gamma-control (our own
 test compositor, reached through the ramp's own connection while Qt runs on
 X): Set puts the profile on every output and keeps the controls, a monitor

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Files that are not what they seem, read by the installed program at start:
 conv.dat as a named pipe, as a link to /dev/zero and as a 9 MB file, each
 beside a gamma*.dat that links to a named pipe and one that links out of the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The idle heartbeat, end to end under a fake clock: once the minute's due
 check has run and nothing is pending, the program sleeps until the next
 minute instead of ticking every second, and an alarm at that minute still

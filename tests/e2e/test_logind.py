@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Around a suspend, with python3-dbusmock's logind on a private system bus
 (never the machine's own logind, and nothing is ever suspended):
 

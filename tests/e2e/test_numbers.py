@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The number window end to end: opened from the tray menu's Utilities, 255
 typed into its denary field shows FF, 00000000000011111111, 377 and 000F:000F
 in the other four fields; "Done" closes it. Opened again it is empty, and

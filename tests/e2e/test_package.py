@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package: built by cpack with its dependencies worked out, it
 holds the program, its data folder, the desktop entries, the icon and the
 AppStream file; unpacked into a scratch root (dpkg -x) the program starts

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package installed as a user would: ``apt-get install`` of the
 built .deb (its post-install steps run), /usr/bin/dorvane started from there
 into a private desktop's tray, then ``apt-get remove`` (its removal steps

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The alarm engine end to end, under a fake clock:
 
 1. An alarm stored for 09:00, the program started at 08:59:50: the reminder

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The tray shell in a real session: the splash shows and closes itself, the
 icon's menu has its items, a click while one of our boxes is open opens
 nothing, Help and the About link reach the desktop's opener, the icon comes

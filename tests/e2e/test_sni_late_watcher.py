@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A StatusNotifierItem watcher that leaves right after Qt chose to show the
 icon over D-Bus, and comes back once the icon was added without it (the
 program gives a missing host ten seconds). Qt keeps the path it chose, so

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One copy at a time: the installed program docks its icon; a second copy
 says so in a message box, exits when it is dismissed, and leaves the first
 copy and its icon alone."""

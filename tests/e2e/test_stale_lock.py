@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A single-copy lock that no running copy owns does not block the start:
 an empty Dorvane.lock (a copy killed between creating and filling it, or a
 full runtime folder) and a garbled one are taken over, the program docks its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The battery monitor over UPower end to end: python-dbusmock's upower
 template on a system bus of the test's own stands in for the daemon (a
 laptop at 64% discharging, with two hours of charge history that has a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Important alarms wake the machine (as root; exit 77 otherwise):
 
 1. The installed program, with CAP_WAKE_ALARM, holds a timerfd on the

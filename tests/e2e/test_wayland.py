@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A Wayland session (headless Weston) with a StatusNotifierItem host: the
 program runs as a native Wayland client, its icon registers with the host,
 the tray menu it exports opens the About window, and an alarm's reminder

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Waiting, failing and reporting: what every e2e module and test shares."""
 
 import contextlib

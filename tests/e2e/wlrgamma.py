@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The test compositor of tests/wayland, seen from an e2e test: start it on
 a socket of the desktop's runtime folder and read back what it recorded."""
 import os

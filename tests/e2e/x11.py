@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The X server from outside: who owns a selection, the window tree,
 screenshots (ImageMagick's ``import``) and input (xdotool)."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arguments of arbitrary bytes, split at NUL bytes, read as a command line;
 // and the whole input read as a typed time. What is accepted must be within
 // its limits; an alarm request built from it either stores exactly one alarm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A formula and an input value made of arbitrary bytes: the first eight are
 // the value, the rest the formula text. Every pair gives a result text, and
 // never one that shows "inf" or "nan".

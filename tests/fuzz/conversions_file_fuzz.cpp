@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A conversions file made of arbitrary bytes: it reads as a table or as one
 // of the three messages, and a table that was read writes out and reads back
 // the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A profile file made of arbitrary bytes: read on its own (header, records,
 // written back byte for byte) and the way the program reads it, by a scan
 // of the profile folder and an apply to a display.

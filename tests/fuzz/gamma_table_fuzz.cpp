@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gamma size a Wayland compositor announces, and the ramp fitted to it:
 // the first four bytes are the size, the rest the ramp. Whatever the size,
 // the table is refused whole or has three colours of exactly that size,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of settings_file_fuzz with the program's own writer,
 // so the seeds are the real layout: a few alarms, and each kind of damage
 // met in the field made from them. They stay small: the fuzzer's inputs are

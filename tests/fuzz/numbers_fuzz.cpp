@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A field's text of arbitrary bytes, read the way its field reads it: the
 // first byte picks the field, the rest is the text. A value read must lie
 // within its form's limits and come back unchanged through every form that

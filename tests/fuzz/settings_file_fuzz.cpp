@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file made of arbitrary bytes, read the way the program reads
 // it at start-up (through the INI store, kept in memory) and saved back.
 // Every stored alarm must be loaded, what was loaded must come back whole

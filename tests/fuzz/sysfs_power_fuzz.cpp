@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A power-supply folder built from arbitrary bytes, read as the battery
 // sampler reads it, held in memory. The input is text, one attribute a line:
 //   <supply>/<attribute>=<value>

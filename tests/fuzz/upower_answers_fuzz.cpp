@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UPower's answers built from arbitrary bytes: the display device's
 // properties, the daemon's OnBattery, and the charge histories of a few
 // batteries, read as the battery monitor reads them and filled into its log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wake helper's pipe: any bytes, cut into pieces at the places the first
 // byte picks. Every accepted line must be "off" or a moment inside the
 // accepted range that reads back the same from its own digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Full alarm tables for the benchmarks, the crash-safety test and the fuzz seeds, and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battery graph window, offscreen: opening it from the menu or the
 // hidden entry, the dots it draws, and the info line under the pointer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gamma window's states: no profiles, the placeholder, the stored
 // choice, duplicate names, Enter in the list, and a capture.
 

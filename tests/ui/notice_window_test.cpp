@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-second notice window, driven through the views as the alarm code
 // drives it, with and without one of our boxes open over it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number window driven by keys: each field's filter, the reset of a red
 // field on a key press, Ctrl+X, pasted text, and "&Done" with and without
 // the battery window's key.

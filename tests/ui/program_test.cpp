@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program wired over fakes: the order of its start-up steps, the
 // utilities opened from the tray menu, and the heartbeat that ticks every
 // second only while something needs it.

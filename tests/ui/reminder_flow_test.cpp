@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder on a running heartbeat: the event loop runs inside the work
 // that follows the user's answer, as it does with a slow disk.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder window's layout and buttons, offscreen.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requests from scripts and other programs, as the running program answers
 // them: the windows' paths, and no second box while the user must answer one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash and About windows, the exit, help and first-alarm questions,
 // and the scrambled addresses.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two popup menus: every item in order with its caption and access key,
 // and the start-up switches that show, hide or grey items.
 

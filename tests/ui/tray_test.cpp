@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon: which picture and tooltip it shows, how it comes back after
 // the tray host restarts, and what a click on it does.
 

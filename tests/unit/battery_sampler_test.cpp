@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battery sampler: one reading a minute into a 240-entry log, gap
 // entries for the minutes that had none, counted in real time so that a
 // suspend or a clock set back never floods the log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's parser, and the alarm requests scripts make.
 
 #include <gtest/gtest.h>

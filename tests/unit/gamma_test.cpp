@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamma correction against a fake display: the scan, applying a profile
 // with its refusals, capturing, the forced profile's countdown and the
 // crash guard around every group of display calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which alarm wakes the machine from suspend, and when.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Missed alarms at start-up.
 
 #include <gtest/gtest.h>

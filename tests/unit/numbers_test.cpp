@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five fields kept in step: each row types (or pastes) one text into one
 // field of a fresh set and gives all five fields afterwards, which of them
 // are red, and the segment boxes shown on the way.

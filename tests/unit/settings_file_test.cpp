@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on disk: its layout, damage, odd files in its place and
 // saves that cannot complete.
 

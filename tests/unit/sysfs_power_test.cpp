@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power status read from power-supply folders shaped like real
 // machines', and from ones damaged while they are read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heartbeat over simulated seconds and minutes.
 
 #include <gtest/gtest.h>

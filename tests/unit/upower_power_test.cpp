@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power status from UPower: what its answers mean, and the source over
 // a private bus with python-dbusmock's upower template standing in for the
 // daemon (never the machine's own system bus). Whatever UPower cannot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wake helper's requests: what it accepts from its pipe and what it
 // refuses, however the bytes arrive.
 

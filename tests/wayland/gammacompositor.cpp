@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Wayland compositor for tests: wl_outputs with 256-entry gamma tables and
 // zwlr_gamma_control_manager_v1, nothing else.
 //
