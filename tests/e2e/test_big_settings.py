@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Settings files far larger than the program's own, under a fake clock:
 
-1. A 50 MB settings file (an alarm, 100,000 small sections and a long value
-   a script left there): the alarm due 10 s after start still comes up
-   within a few seconds of its time.
+1. 50 MB settings files (an alarm, then 100,000 small sections and a long
+   value a script left there, or small sections all the way): the alarm
+   due 10 s after start still comes up within a few seconds of its time.
 2. A settings file over 64 MB: refused at start-up with a message box that
    says why, the program runs on without alarms, and the file is never
    written, not even at exit.
@@ -25,15 +25,18 @@ LIMIT = 64 * 1024 * 1024
 SECTIONS = 100_000
 
 
-def big_settings():
-    """The alarm, 100,000 small sections a script left (1.4 MB), then a long
-    value up to 50 MB."""
+def big_settings(sections):
+    """The alarm, sections small sections a script left, then a long value
+    up to 50 MB (or more small sections, when sections is None)."""
     head = ["[Settings]", "Alarm%20count=1", "", "[Alarms]"]
     for key, value in (("Time", "2024/03/05-09:00"), ("Disp", "2024/03/05-09:00"),
                        ("Options", "FFFXX!0!1"), ("Message", MESSAGE)):
         head.append(f"Alarm%20001%20{key}={value}")
     text = "\n".join(head) + "\n"
-    text += "".join(f"\n[S{i:06d}]\nk=v\n" for i in range(1, SECTIONS + 1))
+    small = BIG // len("\n[S0000000]\nk=v\n") if sections is None else sections
+    text += "".join(f"\n[S{i:07d}]\nk=v\n" for i in range(1, small + 1))
+    if sections is None:
+        return text.encode()
     text += "\n[Script]\nblob="
     return (text + "x" * (BIG - len(text) - 1) + "\n").encode()
 
@@ -45,10 +48,10 @@ def box_saying(d, pid, needle):
     return None
 
 
-def alarm_on_time_under_a_big_file(d):
+def alarm_on_time_under_a_big_file(d, sections):
     path = d.write_settings_text("")
     with open(path, "wb") as f:
-        f.write(big_settings())
+        f.write(big_settings(sections))
     launched = time.monotonic()
     app = d.launch(faketime=START)
     win = d.find_window(TITLE, timeout=SECONDS_TO_ALARM + 30, pid=app.pid)
@@ -85,7 +88,9 @@ def oversized_file_refused_and_kept(d):
 def test_big_settings():
     with Desktop() as d:
         oversized_file_refused_and_kept(d)
-        alarm_on_time_under_a_big_file(d)
+        alarm_on_time_under_a_big_file(d, SECTIONS)
+        # About 3.3 million sections: kept as places in the file, not parsed.
+        alarm_on_time_under_a_big_file(d, None)
 
 
 if __name__ == "__main__":

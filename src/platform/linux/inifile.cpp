@@ -2,6 +2,8 @@
 #include "platform/linux/inifile.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <array>
 
 namespace dorvane {
 
@@ -308,48 +310,153 @@ QString decodeIniValue(const QByteArray& raw, bool* unbalancedQuote) {
     return out;
 }
 
-IniFile IniFile::parse(const QByteArray& bytes) {
-    IniFile file;
-    int current = -1;
-    qsizetype pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark
+namespace {
+
+// Calls visit(line, begin, next, carriageReturn) for every line of bytes
+// from pos on: the line without its end, where it begins, where the next
+// one begins, and whether it ended in "\r" (alone or before "\n").
+template <typename Visit>
+void forEachLine(QByteArrayView bytes, qsizetype pos, Visit&& visit) {
     const qsizetype n = bytes.size();
-    int number = 0;
     while (pos < n) {
         qsizetype end = pos;
         while (end < n && bytes[end] != '\n' && bytes[end] != '\r') {
             ++end;
         }
-        file.parseLine(QByteArrayView(bytes).sliced(pos, end - pos), ++number, current);
-        pos = end;
-        if (pos < n && bytes[pos] == '\r') {
-            ++pos;
+        qsizetype next = end;
+        const bool carriageReturn = next < n && bytes[next] == '\r';
+        if (carriageReturn) {
+            ++next;
         }
-        if (pos < n && bytes[pos] == '\n') {
-            ++pos;
+        if (next < n && bytes[next] == '\n') {
+            ++next;
         }
+        visit(bytes.sliced(pos, end - pos), pos, next, carriageReturn);
+        pos = next;
     }
+}
+
+bool isPlainKeyChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+}
+
+bool isUpperHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+// Whether raw is exactly what encodeIniKey writes for the key it reads as,
+// so that the line can be written back without decoding it.
+bool isWrittenSpelling(QByteArrayView raw) {
+    const qsizetype n = raw.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = raw[i];
+        if (isPlainKeyChar(c) || c == '\\') {
+            continue;
+        }
+        if (c != '%') {
+            return false;
+        }
+        const bool wide = i + 1 < n && raw[i + 1] == 'U';
+        const qsizetype digits = wide ? 4 : 2;
+        const qsizetype from = i + (wide ? 2 : 1);
+        if (from + digits > n) {
+            return false;
+        }
+        int value = 0;
+        for (qsizetype k = 0; k < digits; ++k) {
+            if (!isUpperHex(raw[from + k])) {
+                return false;
+            }
+            value = value * 16 + hexValue(raw[from + k]);
+        }
+        // Plain characters and "/" are written as themselves, the first
+        // 256 code points with two digits.
+        const bool plain =
+            value < 0x80 && (isPlainKeyChar(static_cast<char>(value)) || value == '/');
+        if (plain || (wide && value <= 0xFF)) {
+            return false;
+        }
+        i = from + digits - 1;
+    }
+    return true;
+}
+
+bool isGeneral(const QString& name) {
+    return name.size() == kGeneral.size() && name.compare(kGeneral, Qt::CaseInsensitive) == 0;
+}
+
+constexpr QByteArrayView kGeneralSpelling("General");
+
+// About how many section headers bytes holds (lines that start with "[",
+// blanks before it not counted): an estimate for reserving room.
+qsizetype headerLinesIn(QByteArrayView bytes) {
+    qsizetype count = bytes.startsWith('[') ? 1 : 0;
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0 && at + 1 < bytes.size();
+         at = bytes.indexOf('\n', at + 1)) {
+        count += bytes[at + 1] == '[' ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+// What the pass over the file knows of where it stands.
+struct IniFile::Scan {
+    int line = 0;
+    int section = -1;
+    int block = -1;    // the block of section the current key lines extend; -1 before the first
+    bool gap = false;  // a blank or comment line since the last key line
+    // The keys of the current block so far, for finding a repeated one
+    // without a hash; a block of more keys is read before it is written.
+    static constexpr int kKeysCompared = 8;
+    std::array<QByteArrayView, kKeysCompared> keys;
+    int keyCount = 0;
+};
+
+IniFile IniFile::parse(const QByteArray& bytes) {
+    IniFile file;
+    file.source_ = bytes;
+    // Room for every section at once: growing a table of a million of them
+    // step by step moves it in memory a score of times.
+    const qsizetype headers = headerLinesIn(bytes);
+    file.sections_.reserve(static_cast<size_t>(headers) + 1);
+    file.sectionIndex_.reserve(headers + 1);
+    Scan scan;
+    const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark
+    forEachLine(file.source_, start,
+                [&](QByteArrayView line, qsizetype begin, qsizetype next, bool carriageReturn) {
+                    ++scan.line;
+                    file.scanLine(line, begin, next, carriageReturn, scan);
+                });
     return file;
 }
 
-void IniFile::parseLine(QByteArrayView line, int number, int& current) {
+void IniFile::scanLine(QByteArrayView line, qsizetype begin, qsizetype next, bool carriageReturn,
+                       Scan& scan) {
     const QByteArrayView text = trimmedBlanks(line);
     if (text.isEmpty() || text.startsWith(';')) {
+        scan.gap = true;
         return;
     }
     const auto damaged = [&](const char* what) {
-        damage_ << QStringLiteral("line %1: %2").arg(number).arg(QLatin1String(what));
+        damage_ << QStringLiteral("line %1: %2").arg(scan.line).arg(QLatin1String(what));
+        if (scan.section >= 0) {
+            sections_[scan.section].verbatim = false;
+        }
     };
     if (text.startsWith('[')) {
         const qsizetype close = text.indexOf(']');
+        scan.section = -1;
+        scan.block = -1;
+        scan.gap = false;
+        scan.keyCount = 0;
         if (close < 0) {
             damaged("section header without \"]\"");
         }
-        QString name = decodeIniKey(
-            trimmedBlanks(text.sliced(1, close < 0 ? text.size() - 1 : close - 1)).toByteArray());
-        if (name.size() == kGeneral.size() && name.compare(kGeneral, Qt::CaseInsensitive) == 0) {
-            name = kGeneral;
-        }
-        current = sectionAt(name);
+        const QByteArrayView raw =
+            trimmedBlanks(text.sliced(1, close < 0 ? text.size() - 1 : close - 1));
+        scan.section = sectionAt(headerSpelling(raw));
         return;
     }
     const qsizetype equals = text.indexOf('=');
@@ -357,36 +464,162 @@ void IniFile::parseLine(QByteArrayView line, int number, int& current) {
         damaged(equals < 0 ? "no \"=\" in the line" : "a value without a key");
         return;
     }
-    Entry entry{decodeIniKey(trimmedBlanks(text.first(equals)).toByteArray()),
-                text.sliced(equals + 1).toByteArray()};
-    entry.damaged = hasUnbalancedQuote(entry.raw);
-    entry.latin1 = !entry.raw.isValidUtf8();
-    if (entry.damaged) {
+    if (scan.section < 0) {
+        scan.section = sectionAt(kGeneralSpelling);
+    }
+    if (hasUnbalancedQuote(text.sliced(equals + 1))) {
         damaged("unbalanced double quote");
     }
-    if (current < 0) {
-        current = sectionAt(kGeneral);
-    }
-    // A repeated key: the later line wins, as with QSettings.
-    sections_[current].put(std::move(entry));
+    scanKeyLine(line, text, equals, begin, next, carriageReturn, scan);
 }
+
+void IniFile::scanKeyLine(QByteArrayView line, QByteArrayView text, qsizetype equals,
+                          qsizetype begin, qsizetype next, bool carriageReturn, Scan& scan) {
+    Section& section = sections_[scan.section];
+    const bool gapAmongKeys = scan.block >= 0 && scan.gap;
+    if (scan.block < 0) {
+        if (section.lines.begin < 0) {
+            section.lines.begin = begin;
+            scan.block = 0;
+        } else {
+            if (!section.moreLines) {
+                section.moreLines = std::make_unique<std::vector<Block>>();
+            }
+            section.moreLines->push_back({begin, begin});
+            section.verbatim = false;
+            scan.block = static_cast<int>(section.moreLines->size());
+        }
+    }
+    (scan.block == 0 ? section.lines : section.moreLines->back()).end = next;
+    ++section.keyLines;
+    const QByteArrayView raw = text.sliced(equals + 1);
+    section.latin1Lines += raw.isValidUtf8() ? 0 : 1;
+    const QByteArrayView key = text.first(equals);
+    bool asWritten = !gapAmongKeys && !carriageReturn && line.size() == text.size() &&
+                     !isBlank(key.back()) && isWrittenSpelling(key);
+    for (int i = 0; asWritten && i < scan.keyCount; ++i) {
+        asWritten = scan.keys[i] != key;
+    }
+    if (asWritten && scan.keyCount < Scan::kKeysCompared) {
+        scan.keys[scan.keyCount++] = key;
+    } else {
+        section.verbatim = false;
+    }
+    scan.gap = false;
+}
+
+QByteArrayView IniFile::headerSpelling(QByteArrayView raw) {
+    if (std::all_of(raw.begin(), raw.end(), isPlainKeyChar)) {
+        return raw.compare(kGeneralSpelling, Qt::CaseInsensitive) == 0 ? kGeneralSpelling : raw;
+    }
+    const QString name = decodeIniKey(raw.toByteArray());
+    if (isGeneral(name)) {
+        return kGeneralSpelling;
+    }
+    spellings_.push_back(encodeIniKey(name));
+    return spellings_.back();
+}
+
+int IniFile::sectionAt(QByteArrayView spelling) {
+    if (const int at = sectionIndex_.find(spelling, sections_); at >= 0) {
+        return at;
+    }
+    const int at = static_cast<int>(sections_.size());
+    sections_.emplace_back().name = spelling;
+    sectionIndex_.insert(spelling, at, sections_);
+    return at;
+}
+
+int IniFile::sectionAt(const QString& name) {
+    QByteArray spelling = encodeIniKey(name);
+    if (const int at = sectionIndex_.find(spelling, sections_); at >= 0) {
+        return at;
+    }
+    spellings_.push_back(std::move(spelling));
+    return sectionAt(QByteArrayView(spellings_.back()));
+}
+
+const IniFile::Section* IniFile::findSection(const QString& name) const {
+    const int at = sectionIndex_.find(encodeIniKey(name), sections_);
+    return at < 0 ? nullptr : &sections_[at];
+}
+
+IniFile::Entries IniFile::readEntries(const Section& section) const {
+    Entries entries;
+    const auto read = [&](Block block) {
+        const QByteArrayView lines = QByteArrayView(source_).first(block.end);
+        forEachLine(lines, block.begin, [&](QByteArrayView line, qsizetype, qsizetype, bool) {
+            const QByteArrayView text = trimmedBlanks(line);
+            const qsizetype equals = text.indexOf('=');
+            if (text.startsWith(';') || equals <= 0) {
+                return;  // blank, a comment or damage, counted by the scan
+            }
+            Entry entry{decodeIniKey(trimmedBlanks(text.first(equals)).toByteArray()),
+                        text.sliced(equals + 1).toByteArray()};
+            entry.damaged = hasUnbalancedQuote(entry.raw);
+            entry.latin1 = !entry.raw.isValidUtf8();
+            // A repeated key: the later line wins, as with QSettings.
+            entries.put(std::move(entry));
+        });
+    };
+    if (section.lines.begin >= 0) {
+        read(section.lines);
+    }
+    if (section.moreLines) {
+        std::for_each(section.moreLines->begin(), section.moreLines->end(), read);
+    }
+    return entries;
+}
+
+IniFile::Entries& IniFile::entriesOf(const Section& section) const {
+    if (!section.entries) {
+        section.entries = std::make_unique<Entries>(readEntries(section));
+    }
+    return *section.entries;
+}
+
+namespace {
+
+// Sections are set apart by a blank line.
+void appendHeader(QByteArray& out, QByteArrayView name) {
+    if (!out.isEmpty()) {
+        out += '\n';
+    }
+    out += '[';
+    out += name;
+    out += "]\n";
+}
+
+void writeSection(QByteArray& out, QByteArrayView name, const auto& entries) {
+    if (entries.empty()) {
+        return;
+    }
+    appendHeader(out, name);
+    for (const auto& entry : entries) {
+        out += encodeIniKey(entry.key) + '=';
+        // A damaged line is written back as it was understood, so the
+        // file reads cleanly from now on.
+        out += entry.damaged ? encodeIniValue(decodeIniValue(entry.raw)) : entry.raw;
+        out += '\n';
+    }
+}
+
+}  // namespace
 
 QByteArray IniFile::serialize() const {
     QByteArray out;
     for (const Section& section : sections_) {
-        if (section.entries().empty()) {
-            continue;
-        }
-        if (!out.isEmpty()) {
-            out += '\n';
-        }
-        out += '[' + encodeIniKey(section.name()) + "]\n";
-        for (const Entry& entry : section.entries()) {
-            out += encodeIniKey(entry.key) + '=';
-            // A damaged line is written back as it was understood, so the
-            // file reads cleanly from now on.
-            out += entry.damaged ? encodeIniValue(decodeIniValue(entry.raw)) : entry.raw;
-            out += '\n';
+        if (section.entries) {
+            writeSection(out, section.name, section.entries->list());
+        } else if (section.keyLines > 0 && section.verbatim) {
+            appendHeader(out, section.name);
+            out += QByteArrayView(source_).sliced(section.lines.begin,
+                                                  section.lines.end - section.lines.begin);
+            if (!out.endsWith('\n')) {
+                out += '\n';  // the file's last line had no end
+            }
+        } else if (section.keyLines > 0) {
+            writeSection(out, section.name, readEntries(section).list());
         }
     }
     return out;
@@ -395,32 +628,23 @@ QByteArray IniFile::serialize() const {
 int IniFile::latin1Values() const {
     int count = 0;
     for (const Section& section : sections_) {
-        for (const Entry& entry : section.entries()) {
-            count += entry.latin1 ? 1 : 0;
+        if (!section.entries && section.verbatim) {
+            count += section.latin1Lines;  // no key repeats: one line, one value
+            continue;
         }
+        const auto countIn = [](const std::vector<Entry>& entries) {
+            return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                                  [](const Entry& e) { return e.latin1; }));
+        };
+        count += section.entries ? countIn(section.entries->list())
+                                 : countIn(readEntries(section).list());
     }
     return count;
 }
 
-const IniFile::Section* IniFile::findSection(const QString& name) const {
-    const auto it = sectionIndex_.constFind(name);
-    return it == sectionIndex_.constEnd() ? nullptr : &sections_[*it];
-}
-
-int IniFile::sectionAt(const QString& name) {
-    const auto it = sectionIndex_.constFind(name);
-    if (it != sectionIndex_.constEnd()) {
-        return *it;
-    }
-    const int at = static_cast<int>(sections_.size());
-    sectionIndex_.insert(name, at);
-    sections_.emplace_back(name);
-    return at;
-}
-
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
     const Section* s = findSection(section);
-    const Entry* entry = s != nullptr ? s->find(key) : nullptr;
+    const Entry* entry = s != nullptr ? entriesOf(*s).find(key) : nullptr;
     if (entry == nullptr) {
         return std::nullopt;
     }
@@ -430,8 +654,9 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
 QStringList IniFile::keys(const QString& section) const {
     QStringList list;
     if (const Section* s = findSection(section)) {
-        list.reserve(static_cast<qsizetype>(s->entries().size()));
-        for (const Entry& entry : s->entries()) {
+        const std::vector<Entry>& entries = entriesOf(*s).list();
+        list.reserve(static_cast<qsizetype>(entries.size()));
+        for (const Entry& entry : entries) {
             list << entry.key;
         }
     }
@@ -439,34 +664,101 @@ QStringList IniFile::keys(const QString& section) const {
 }
 
 void IniFile::set(const QString& section, const QString& key, const QString& value) {
-    sections_[sectionAt(section)].put(Entry{key, encodeIniValue(value)});
+    entriesOf(sections_[sectionAt(section)]).put(Entry{key, encodeIniValue(value)});
 }
 
 void IniFile::removeKey(const QString& section, const QString& key) {
-    const auto it = sectionIndex_.constFind(section);
-    if (it != sectionIndex_.constEnd()) {
-        sections_[*it].remove(key);
+    if (const Section* s = findSection(section)) {
+        entriesOf(*s).remove(key);
     }
 }
 
 void IniFile::removeSection(const QString& section) {
-    const auto it = sectionIndex_.constFind(section);
-    if (it == sectionIndex_.constEnd()) {
+    const int at = sectionIndex_.find(encodeIniKey(section), sections_);
+    if (at < 0) {
         return;
     }
-    sections_.erase(sections_.begin() + *it);
-    sectionIndex_.clear();
-    for (int i = 0; i < static_cast<int>(sections_.size()); ++i) {
-        sectionIndex_.insert(sections_[i].name(), i);
+    sections_.erase(sections_.begin() + at);
+    sectionIndex_.rebuild(sections_, static_cast<int>(sections_.size()));
+}
+
+namespace {
+
+constexpr quint64 kPositionBits = 0xFFFFFFFFU;
+
+quint64 hashTag(size_t hash) {
+    return (static_cast<quint64>(hash) >> 32) << 32;
+}
+
+// Room for that many sections at most half full, for short probes: a
+// power of two, so a slot is the hash's low bits.
+size_t slotsFor(size_t sections) {
+    size_t size = 16;
+    while (size < sections * 2) {
+        size *= 2;
+    }
+    return size;
+}
+
+}  // namespace
+
+void IniFile::SectionIndex::reserve(qsizetype sections) {
+    if (used_ == 0) {
+        slots_.assign(slotsFor(static_cast<size_t>(sections)), 0);
     }
 }
 
-const IniFile::Entry* IniFile::Section::find(const QString& key) const {
+int IniFile::SectionIndex::find(QByteArrayView spelling,
+                                const std::vector<Section>& sections) const {
+    if (slots_.empty()) {
+        return -1;
+    }
+    const size_t hash = qHash(spelling);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const quint64 slot = slots_[i];
+        if (slot == 0) {
+            return -1;
+        }
+        const auto at = static_cast<int>((slot & kPositionBits) - 1);
+        if ((slot & ~kPositionBits) == hashTag(hash) && sections[at].name == spelling) {
+            return at;
+        }
+    }
+}
+
+void IniFile::SectionIndex::insert(QByteArrayView spelling, int at,
+                                   const std::vector<Section>& sections) {
+    if (static_cast<size_t>(used_ + 1) * 2 > slots_.size()) {
+        rebuild(sections, at);
+    }
+    place(qHash(spelling), at);
+}
+
+void IniFile::SectionIndex::rebuild(const std::vector<Section>& sections, int count) {
+    slots_.assign(slotsFor(static_cast<size_t>(count) + 1), 0);
+    used_ = 0;
+    for (int i = 0; i < count; ++i) {
+        place(qHash(sections[i].name), i);
+    }
+}
+
+void IniFile::SectionIndex::place(size_t hash, int at) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = hash & mask;
+    while (slots_[i] != 0) {
+        i = (i + 1) & mask;
+    }
+    slots_[i] = hashTag(hash) | (static_cast<quint64>(at) + 1);
+    ++used_;
+}
+
+const IniFile::Entry* IniFile::Entries::find(const QString& key) const {
     const int at = position(key);
     return at < 0 ? nullptr : &entries_[at];
 }
 
-int IniFile::Section::position(const QString& key) const {
+int IniFile::Entries::position(const QString& key) const {
     if (!index_.isEmpty()) {
         return index_.value(key, -1);
     }
@@ -478,7 +770,7 @@ int IniFile::Section::position(const QString& key) const {
     return -1;
 }
 
-void IniFile::Section::put(Entry entry) {
+void IniFile::Entries::put(Entry entry) {
     if (const int at = position(entry.key); at >= 0) {
         entries_[at] = std::move(entry);
         return;
@@ -491,7 +783,7 @@ void IniFile::Section::put(Entry entry) {
     }
 }
 
-void IniFile::Section::remove(const QString& key) {
+void IniFile::Entries::remove(const QString& key) {
     const int at = position(key);
     if (at < 0) {
         return;
@@ -500,7 +792,7 @@ void IniFile::Section::remove(const QString& key) {
     reindex();
 }
 
-void IniFile::Section::reindex() {
+void IniFile::Entries::reindex() {
     index_.clear();
     if (entries_.size() <= kLinearSearchKeys) {
         return;

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,6 +38,8 @@ public:
     // older hand-edited files, and stay as they are in the file until they
     // are changed; then they are written as UTF-8.
     int latin1Values() const;
+    // The size of the file as read.
+    qsizetype size() const { return source_.size(); }
 
 private:
     struct Entry {
@@ -44,11 +48,10 @@ private:
         bool damaged = false;
         bool latin1 = false;
     };
-    class Section {
+    // The entries of one section, once read or changed, found by key.
+    class Entries {
     public:
-        explicit Section(QString name) : name_(std::move(name)) {}
-        const QString& name() const { return name_; }
-        const std::vector<Entry>& entries() const { return entries_; }
+        const std::vector<Entry>& list() const { return entries_; }
         const Entry* find(const QString& key) const;
         void put(Entry entry);
         void remove(const QString& key);
@@ -57,20 +60,68 @@ private:
         int position(const QString& key) const;  // -1 when missing
         void reindex();
 
-        QString name_;
         std::vector<Entry> entries_;
-        // key -> position in entries_, kept only for a section of many keys:
-        // a file of a hundred thousand one-key sections would spend more on
-        // their hashes than on the file itself.
+        // key -> position in entries_, kept only for a section of many keys.
         QHash<QString, int> index_;
     };
+    // Where a run of a section's key lines stands in the file: [begin, end).
+    struct Block {
+        qsizetype begin = -1;
+        qsizetype end = -1;
+    };
+    // A section as the file holds it. Its lines become entries only when
+    // they are asked for or changed: a file of a million small sections
+    // that nobody reads costs one pass over its bytes and a record each,
+    // where entries for all of them would take seconds and a dozen times
+    // the file's size.
+    struct Section {
+        QByteArrayView name;  // spelled as a header writes it: one spelling per name
+        Block lines;
+        // After the same header again further down; rare, so kept apart.
+        std::unique_ptr<std::vector<Block>> moreLines;
+        int keyLines = 0;
+        int latin1Lines = 0;
+        // The key lines can be written back byte for byte: keys spelled as
+        // they would be written, no blanks, comments, damage, repeated keys
+        // or carriage returns among them.
+        bool verbatim = true;
+        mutable std::unique_ptr<Entries> entries;
+    };
+    struct Scan;
+    // Section spellings -> positions in sections_, open addressing over
+    // one flat array: a file of millions of sections costs one memory
+    // access an insert, where a node-based table costs three.
+    class SectionIndex {
+    public:
+        void reserve(qsizetype sections);  // before the first insert
+        // -1 when missing
+        int find(QByteArrayView spelling, const std::vector<Section>& sections) const;
+        void insert(QByteArrayView spelling, int at, const std::vector<Section>& sections);
+        // Indexes the first count sections afresh.
+        void rebuild(const std::vector<Section>& sections, int count);
 
-    int sectionAt(const QString& name);  // added at the end when missing
+    private:
+        void place(size_t hash, int at);
+
+        std::vector<quint64> slots_;  // hash bits << 32 | position + 1; 0 is free
+        qsizetype used_ = 0;
+    };
+
+    void scanLine(QByteArrayView line, qsizetype begin, qsizetype next, bool carriageReturn,
+                  Scan& scan);
+    void scanKeyLine(QByteArrayView line, QByteArrayView text, qsizetype equals, qsizetype begin,
+                     qsizetype next, bool carriageReturn, Scan& scan);
+    QByteArrayView headerSpelling(QByteArrayView raw);
+    int sectionAt(QByteArrayView spelling);  // added at the end when missing
+    int sectionAt(const QString& name);
     const Section* findSection(const QString& name) const;
-    void parseLine(QByteArrayView line, int number, int& current);
+    Entries readEntries(const Section& section) const;
+    Entries& entriesOf(const Section& section) const;
 
+    QByteArray source_;                 // the file as read; sections point into it
+    std::deque<QByteArray> spellings_;  // names not spelled as in the file
     std::vector<Section> sections_;
-    QHash<QString, int> sectionIndex_;  // name -> position in sections_
+    SectionIndex sectionIndex_;
     QStringList damage_;
 };
 

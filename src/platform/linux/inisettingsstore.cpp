@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -27,6 +28,10 @@ namespace {
 // Reads closer together than this belong to one burst (a load) and share
 // one look at the file.
 constexpr int kBurstGapMs = 200;
+
+// Below this a file parses in a few milliseconds and is let go between
+// bursts, which keeps an idle program small.
+constexpr qsizetype kKeptParsedBytes = 1024 * 1024;
 
 // Far above a full table of alarms (about a megabyte); anything larger is
 // not our file, and reading it whole would only eat memory.
@@ -72,6 +77,26 @@ bool readAll(int fd, QByteArray& bytes, qint64 limit) {
     return true;
 }
 
+// What changes whenever the file does: which file it is, its size and its
+// times. Empty, so not trusted, for a file changed within the last second:
+// a time stamp is coarser than that on some file systems, and a change in
+// the same tick as a read would look like none.
+QByteArray stampOf(const struct stat& info) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec - info.st_mtim.tv_sec < 2 || now.tv_sec - info.st_ctim.tv_sec < 2) {
+        return {};
+    }
+    const qint64 fields[] = {static_cast<qint64>(info.st_dev),
+                             static_cast<qint64>(info.st_ino),
+                             static_cast<qint64>(info.st_size),
+                             info.st_mtim.tv_sec,
+                             info.st_mtim.tv_nsec,
+                             info.st_ctim.tv_sec,
+                             info.st_ctim.tv_nsec};
+    return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
+}
+
 QString tooLarge(qint64 size) {
     return QStringLiteral("is larger than %1 MB (%2 bytes), far more than any settings file holds")
         .arg(kMaxFileBytes / (1024 * 1024))
@@ -113,6 +138,8 @@ IniSettingsStore::StoredFile readStoredFile(const QString& path) {
     } else if (file.bytes.size() > kMaxFileBytes) {
         file.problem = tooLarge(file.bytes.size());
         file.bytes.clear();
+    } else {
+        file.stamp = stampOf(info);
     }
     ::close(fd);
     return file;
@@ -195,8 +222,11 @@ QString IniSettingsStore::defaultFilePath() {
 }
 
 const IniFile& IniSettingsStore::reader() const {
-    if (!reader_ || sinceRead_.elapsed() >= kBurstGapMs) {
-        reader_ = std::make_unique<IniFile>(IniFile::parse(readFile().bytes));
+    if (!reader_ || (sinceRead_.elapsed() >= kBurstGapMs &&
+                     (readerStamp_.isEmpty() || fileStamp() != readerStamp_))) {
+        StoredFile stored = readFile();
+        readerStamp_ = stored.stamp;
+        reader_ = std::make_unique<IniFile>(IniFile::parse(stored.bytes));
         // Without an application there is no event loop to let go from.
         if (QCoreApplication::instance() != nullptr) {
             idleRelease_.start(kBurstGapMs);
@@ -214,7 +244,13 @@ void IniSettingsStore::releaseIdleReader() const {
         idleRelease_.start(static_cast<int>(kBurstGapMs - idle));
         return;
     }
+    // A large file that has not changed is kept parsed: parsing it again
+    // at the next reminder would hold the reminder up for seconds.
+    if (reader_ && reader_->size() > kKeptParsedBytes && !readerStamp_.isEmpty()) {
+        return;
+    }
     reader_.reset();
+    readerStamp_.clear();
     returnFreedPages();
 }
 
@@ -233,6 +269,12 @@ QString IniSettingsStore::get(const QString& section, const QString& key,
 
 IniSettingsStore::StoredFile IniSettingsStore::readFile() const {
     return readStoredFile(filePath_);
+}
+
+QByteArray IniSettingsStore::fileStamp() const {
+    struct stat info {};
+    return ::stat(QFile::encodeName(filePath_).constData(), &info) == 0 ? stampOf(info)
+                                                                        : QByteArray();
 }
 
 QString IniSettingsStore::replaceFile(const QByteArray& bytes) {
@@ -254,7 +296,12 @@ QString IniSettingsStore::inspect() {
                            u"Please move it out of the way and start Dorvane again."_s}
             .join(u"\r\n"_s);
     }
-    reader_ = std::make_unique<IniFile>(IniFile::parse(stored.bytes));
+    // The reads just before (the start-up switches) may have parsed this
+    // very file; a large one is not parsed twice.
+    if (!reader_ || stored.stamp.isEmpty() || stored.stamp != readerStamp_) {
+        reader_ = std::make_unique<IniFile>(IniFile::parse(stored.bytes));
+        readerStamp_ = stored.stamp;
+    }
     sinceRead_.start();
     const QStringList& damage = reader_->damage();
     if (damage.isEmpty()) {
@@ -301,6 +348,7 @@ QString IniSettingsStore::commit(const SettingsBatch& batch) {
                native(filePath_) + u", so nothing was saved over it"_s;
     }
     reader_.reset();
+    readerStamp_.clear();
     return replaceFile(file.serialize());
 }
 

@@ -38,6 +38,8 @@ public:
     struct StoredFile {
         QByteArray bytes;
         QString problem;  // why the file cannot be used; empty when it can or is missing
+        // Changes whenever the file does; empty when that cannot be told.
+        QByteArray stamp;
     };
 
 protected:
@@ -48,6 +50,8 @@ protected:
     virtual QString replaceFile(const QByteArray& bytes);
     // Writes bytes to damagedCopyPath(); false when it could not be kept.
     virtual bool keepDamagedCopy(const QByteArray& bytes);
+    // The file's stamp as it is now, to compare with StoredFile::stamp.
+    virtual QByteArray fileStamp() const;
 
 private:
     const IniFile& reader() const;
@@ -55,10 +59,12 @@ private:
 
     QString filePath_;
     // Kept through a burst of reads, so a load of thousands of keys parses
-    // the file once; a read after a pause looks at the file afresh, so values
-    // placed in it from outside are seen. Between bursts the parsed file is
-    // let go.
+    // the file once; a read after a pause looks at the file afresh when its
+    // stamp changed (or cannot be trusted), so values placed in it from
+    // outside are seen and a large file is not parsed again for nothing.
+    // Once the event loop is idle the parsed file is let go.
     mutable std::unique_ptr<IniFile> reader_;
+    mutable QByteArray readerStamp_;
     mutable QElapsedTimer sinceRead_;
     mutable QTimer idleRelease_;
 };
