@@ -215,7 +215,7 @@ QString writeAtomically(const QString& path, const QByteArray& bytes) {
         return file.errorString();
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString error = file.errorString();
+        QString error = file.errorString();
         file.cancelWriting();
         return error;
     }
@@ -258,7 +258,7 @@ QString decodeConversionsBytes(const QByteArray& bytes) {
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(bytes);
+        QString text = utf8.decode(bytes);
         if (!utf8.hasError()) {
             return text;
         }

@@ -22,7 +22,7 @@ struct ConversionsReading {
 
 // Larger than any table the format can hold (at most 32767 records, rarely
 // 100 bytes each): a file over it is refused unread.
-inline constexpr qint64 kMaxConversionsFileBytes = 8 * 1024 * 1024;
+inline constexpr qint64 kMaxConversionsFileBytes = qint64{8} * 1024 * 1024;
 
 // Text as a user's editor may have saved it: valid UTF-8 that holds non-ASCII
 // bytes is UTF-8 (a byte order mark is dropped); anything else is Latin-1.

@@ -43,8 +43,13 @@ std::optional<double> integerOperation(QChar op, double a, double b) {
     }
     // 64-bit arithmetic, so the one overflowing quotient (-2^31 by -1) is exact.
     switch (op.unicode()) {
-        case u'\\':
-            return *ib == 0 ? std::nullopt : std::optional<double>(double(*ia / *ib));
+        case u'\\': {
+            if (*ib == 0) {
+                return std::nullopt;
+            }
+            const std::int64_t quotient = *ia / *ib;  // whole-number division, meant
+            return static_cast<double>(quotient);
+        }
         case u'%':
             return *ib == 0 ? std::nullopt : std::optional<double>(double(*ia % *ib));
         case u'&':

@@ -34,7 +34,8 @@ LocalTime LocalTime::fromDateTime(const QDateTime& dateTime) {
 }
 
 qint64 LocalTime::minuteNumber() const {
-    return daysFromCivil({year, month, day}) * 1440 + hour * 60 + minute;
+    return static_cast<qint64>(daysFromCivil({year, month, day})) * 1440 + qint64{hour} * 60 +
+           minute;
 }
 
 }  // namespace dorvane

@@ -122,7 +122,7 @@ FileContents probeRegularFile(const QString& path) {
 
 QString realPathInside(const QString& folder, const QString& path) {
     const QString root = QFileInfo(folder).canonicalFilePath();
-    const QString real = QFileInfo(path).canonicalFilePath();
+    QString real = QFileInfo(path).canonicalFilePath();
     if (root.isEmpty() || real.isEmpty() || !real.startsWith(root + u'/')) {
         return {};
     }

@@ -267,7 +267,7 @@ QString decodeIniValue(const QByteArray& raw, bool* unbalancedQuote) {
                     out += QChar(value);
                 }
             } else if (!known && e >= '0' && e <= '7') {
-                char16_t value = static_cast<char16_t>(e - '0');
+                auto value = static_cast<char16_t>(e - '0');
                 while (i < n && raw[i] >= '0' && raw[i] <= '7') {
                     value = static_cast<char16_t>(value * 8 + (raw[i++] - '0'));
                 }

@@ -31,7 +31,7 @@ constexpr int kBurstGapMs = 200;
 
 // Below this a file parses in a few milliseconds and is let go between
 // bursts, which keeps an idle program small.
-constexpr qsizetype kKeptParsedBytes = 1024 * 1024;
+constexpr qsizetype kKeptParsedBytes = qsizetype{1024} * 1024;
 
 // Far above a full table of alarms (about a megabyte); anything larger is
 // not our file, and reading it whole would only eat memory.
@@ -94,12 +94,12 @@ QByteArray stampOf(const struct stat& info) {
                              info.st_mtim.tv_nsec,
                              info.st_ctim.tv_sec,
                              info.st_ctim.tv_nsec};
-    return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
+    return {reinterpret_cast<const char*>(fields), sizeof fields};
 }
 
 QString tooLarge(qint64 size) {
     return QStringLiteral("is larger than %1 MB (%2 bytes), far more than any settings file holds")
-        .arg(kMaxFileBytes / (1024 * 1024))
+        .arg(kMaxFileBytes / (qint64{1024} * 1024))
         .arg(size);
 }
 
