@@ -72,8 +72,8 @@ def _text_of(acc):
 
 TEXT_ROLES = {"label", "static", "text", "paragraph", "heading", "caption"}
 # Qt shows a submenu's entry as a menu item, GTK (a tray host drawing an
-# exported menu) as a menu.
-MENU_ENTRY_ROLES = {"menu item", "menu"}
+# exported menu) as a menu, and a check item as a check menu item.
+MENU_ENTRY_ROLES = {"menu item", "menu", "check menu item"}
 WINDOW_ROLES = {"frame", "dialog", "alert", "window", "file chooser",
                 "color chooser", "popup menu", "menu"}
 
