@@ -21,7 +21,7 @@ public:
     const std::optional<QByteArray>& damagedCopy() const { return damagedCopy_; }
 
 protected:
-    StoredFile readFile() const override { return {bytes_, {}}; }
+    StoredFile readFile() const override { return {bytes_, {}, {}}; }
     QString replaceFile(const QByteArray& bytes) override {
         bytes_ = bytes;
         return {};
