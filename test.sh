@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Build Dorvane and run every test: unit, ui and e2e on the Release build,
-# then each fuzz target briefly, then unit and ui again under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# then the lint of src/, then each fuzz target briefly, then unit and ui
+# again under AddressSanitizer + UndefinedBehaviorSanitizer.
 # Exits non-zero when any build or test fails.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,6 +18,11 @@ scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DDORVANE_BUILD_TESTS=ON -DDOR
 echo "== Release tests (unit, ui, e2e) =="
 ctest --test-dir build --output-on-failure --no-tests=error --parallel "$jobs" \
   || failed+=("release tests")
+
+echo "== Lint of src/ (clang-format, clang-tidy) =="
+# Uses the Release build's compile_commands.json; clean files are remembered
+# (~/.cache/dorvane-lint), so a rerun checks only what changed.
+scripts/lint.py build || failed+=("lint")
 
 echo "== Fuzz targets (briefly; scripts/fuzz.sh SECONDS runs them longer) =="
 scripts/fuzz.sh 15 || failed+=("fuzz targets")
