@@ -41,8 +41,6 @@ namespace {
 // A tray host may still be starting with the session; Qt picks the tray
 // protocol once, so wait a bounded time for one before adding the icon.
 constexpr int kTrayHostWaitMs = 10000;
-// An unanswered reminder keeps the machine from idling to sleep this long.
-constexpr int kIdleHoldLimitMs = 10 * 60 * 1000;
 
 // The program's own message boxes: inMessageBox is set while one is open.
 class OwnBoxes final : public Dialogs {
@@ -188,7 +186,7 @@ void Program::watchSuspends() {
         }
     });
     idleHoldLimit_.setSingleShot(true);
-    idleHoldLimit_.setInterval(kIdleHoldLimitMs);
+    idleHoldLimit_.setInterval(s_.idleHoldLimit);
     connect(&idleHoldLimit_, &QTimer::timeout, &sleep, &SleepWatch::releaseIdle);
     views_->setReminderWatcher([this](bool open) { reminderShowing(open); });
     sleep.start();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 
 #include "platform/clock.h"
@@ -17,6 +18,9 @@
 #include "shell/desktopopen.h"
 
 namespace dorvane {
+
+// An unanswered reminder keeps the machine from idling to sleep this long.
+inline constexpr std::chrono::milliseconds kIdleHoldLimit = std::chrono::minutes(10);
 
 // What the program runs on, built by main() from the real implementations
 // (or by a test from its fakes). The program owns none of it.
@@ -50,6 +54,8 @@ struct ProgramServices {
     MachineWakeUp* machineWakeUp = nullptr;
     // The machine's suspends and idle sleep; none: not watched.
     SleepWatch* sleepWatch = nullptr;
+    // How long a reminder's idle hold lasts without an answer; tests shorten it.
+    std::chrono::milliseconds idleHoldLimit = kIdleHoldLimit;
 };
 
 }  // namespace dorvane

@@ -1,31 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program wired over fakes: the order of its start-up steps, the
-// utilities opened from the tray menu, and the heartbeat that ticks every
-// second only while something needs it.
+// utilities opened from the tray menu, the heartbeat that ticks every
+// second only while something needs it, and the idle hold of a reminder.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "alarm/alarmstore.h"
+#include "alarmwindows/reminderwindow.h"
 #include "shell/heartbeat.h"
 #include "shell/program.h"
 #include "shell/splash.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
+#include "ui/child.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 namespace {
 
+using testsupport::child;
 using testsupport::FakeClock;
 using testsupport::FakeDialogs;
 using testsupport::FakeDisplayRamp;
@@ -36,6 +43,30 @@ using testsupport::FakeSound;
 using testsupport::FakeTray;
 using testsupport::FakeWakeUp;
 using testsupport::ShutdownCalled;
+
+// Suspends that never come; it only says whether the idle hold is on, and
+// when it was last taken.
+class FakeSleepWatch final : public SleepWatch {
+public:
+    void start() override {}
+    void readyToSleep() override {}
+    void holdIdle() override {
+        holding = true;
+        ++holds;
+        sinceHold.start();
+    }
+    void releaseIdle() override {
+        if (holding) {
+            heldMs = sinceHold.elapsed();
+        }
+        holding = false;
+    }
+
+    bool holding = false;
+    int holds = 0;
+    qint64 heldMs = -1;  // how long the last hold lasted
+    QElapsedTimer sinceHold;
+};
 
 template <typename W>
 W* topLevel() {
@@ -80,7 +111,9 @@ protected:
                                 .userDataFolder = userData_.path(),
                                 .openUrl = [](const QUrl&) { return std::nullopt; },
                                 .endProcess = [] { throw ShutdownCalled(); },
-                                .fontsReady = {}});
+                                .fontsReady = {},
+                                .sleepWatch = sleepWatch_,
+                                .idleHoldLimit = idleHoldLimit_});
         }
         return *program_;
     }
@@ -101,6 +134,36 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // An alarm comes due at the resume from a suspend; whileOpen runs inside
+    // its reminder's own event loop, then the reminder is accepted.
+    void acceptDueReminder(const std::function<void()>& whileOpen) {
+        FakePlatform before;
+        before.addAlarm(2024, 3, 5, 8, 1);
+        ASSERT_TRUE(saveAlarms(before.world));
+        settings_.values = before.settings.values;
+        ASSERT_TRUE(program().main());
+        clock_.set(2024, 3, 5, 8, 1);
+        bool answered = false;
+        emit sleepWatch_->resumed();  // the due check: its reminder opens on the next event
+        QTimer::singleShot(0, [&] {
+            ReminderWindow* reminder = nullptr;
+            const bool open = QTest::qWaitFor(
+                [&] {
+                    reminder = topLevel<ReminderWindow>();
+                    return reminder != nullptr && reminder->isVisible();
+                },
+                5000);
+            EXPECT_TRUE(open) << "no reminder after the resume";
+            if (open) {
+                whileOpen();
+                child<QPushButton>(reminder, "btnaccept")->click();
+                answered = true;
+            }
+        });
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return answered && topLevel<ReminderWindow>() == nullptr; }, 10000));
     }
 
     int iconAdds() const {
@@ -131,6 +194,9 @@ protected:
     FakeDisplayRamp display_;
     QTemporaryDir userData_;
     QString refusal_;  // empty: no other copy runs
+    FakeSleepWatch sleep_;
+    SleepWatch* sleepWatch_ = nullptr;  // &sleep_ where a test watches suspends
+    std::chrono::milliseconds idleHoldLimit_ = kIdleHoldLimit;
     std::unique_ptr<Program> program_;
 };
 
@@ -244,6 +310,37 @@ TEST_F(ProgramTest, ASecondCopyIsRefusedBeforeAnythingStarts) {
         EXPECT_NE(call.action, SystemTray::Add);
     }
     EXPECT_FALSE(QFile::exists(userData_.filePath(u"conv.dat"_s)));
+}
+
+// The hold keeps the machine up while the reminder waits, and the answer
+// ends it; the default limit is long enough that it is the answer's doing.
+TEST_F(ProgramTest, AReminderHoldsTheMachineUpUntilItIsAnswered) {
+    sleepWatch_ = &sleep_;
+    EXPECT_EQ(idleHoldLimit_, std::chrono::minutes(10));
+    acceptDueReminder([&] {
+        EXPECT_TRUE(sleep_.holding);
+        QTest::qWait(300);
+        EXPECT_TRUE(sleep_.holding) << "let go before the answer";
+    });
+    EXPECT_FALSE(sleep_.holding) << "still held after the answer";
+    EXPECT_EQ(sleep_.holds, 1);
+}
+
+// Nobody answers: the hold goes at its limit, not before, and the reminder
+// stays on screen.
+TEST_F(ProgramTest, AnUnansweredReminderLetsTheMachineSleepAfterTheLimit) {
+    sleepWatch_ = &sleep_;
+    idleHoldLimit_ = std::chrono::milliseconds(200);
+    acceptDueReminder([&] {
+        EXPECT_TRUE(sleep_.holding);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sleep_.holding; }, 5000))
+            << "the hold outlived its limit";
+        // A coarse timer may fire up to 5% early.
+        EXPECT_GE(sleep_.heldMs, 190) << "let go before its limit";
+        EXPECT_NE(topLevel<ReminderWindow>(), nullptr);
+    });
+    EXPECT_FALSE(sleep_.holding);
+    EXPECT_EQ(sleep_.holds, 1);
 }
 
 }  // namespace
