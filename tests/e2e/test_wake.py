@@ -3,7 +3,10 @@
 
 1. The installed program, with CAP_WAKE_ALARM, holds a timerfd on the
    wake-up clock (fdinfo "clockid: 8") that expires a minute before its
-   important alarm; deferring the alarm moves it, deleting it disarms it.
+   important alarm; unticking the tray menu's "Wake for important alarms"
+   writes WakeForImportant=False and disarms it, ticking it again writes
+   True and arms it again; deferring the alarm moves it, deleting it
+   disarms it.
 2. Without the capability (root without its automatic capabilities), a copy
    of the program whose helper was given cap_wake_alarm+ep falls back to the
    helper, whose timerfd shows the same expiry (exit 77 when the test's file
@@ -19,11 +22,13 @@ import subprocess
 import sys
 import time
 
-from harness import Desktop, assert_alive, run_test, wait_for
+from harness import (Desktop, _children, _has_state, _name, assert_alive, run_test, strip_amp,
+                     wait_for)
 
 ALARM = datetime.datetime(2099, 6, 1, 9, 30)
 OPTIONS_IMPORTANT = "TFFXX!0!1"
 NOTICE = "cannot wake this computer from suspend"
+WAKE_ITEM = "Wake for important alarms"
 # Root that gets no capabilities on exec but those of a file's own.
 NO_ROOT_CAPS = ["setpriv", "--securebits", "+noroot,+noroot_locked,+no_setuid_fixup",
                 "--inh-caps=-all", "--ambient-caps=-all", "--"]
@@ -101,6 +106,27 @@ def command(d, *args):
     assert done.returncode == 0, (args, done.returncode, done.stdout, done.stderr)
 
 
+def disarmed(pid):
+    return all(left == 0 for _, left in alarm_timers(pid))
+
+
+def click_wake_item(d, app):
+    """Click the tray menu's wake-up item; returns whether it showed a tick."""
+    d.xdotool("mousemove", "0", "500")  # a move onto where it already is never returns
+    d.click_tray(3)
+    menu = d.popup_menu(pid=app.pid)
+    item = next((c for c in _children(menu) if strip_amp(_name(c)) == WAKE_ITEM), None)
+    assert item is not None, f"no {WAKE_ITEM!r} in {[_name(c) for c in _children(menu)]}"
+    ticked = _has_state(item, "STATE_CHECKED")
+    d.click_menu(WAKE_ITEM, pid=app.pid)
+    d.wait_menu_closed()
+    return ticked
+
+
+def wake_setting(d):
+    return d.read_settings().get("Settings", {}).get("WakeForImportant")
+
+
 def own_timer_follows_the_alarm():
     with Desktop() as d:
         settings_with_important_alarm(d)
@@ -108,11 +134,18 @@ def own_timer_follows_the_alarm():
         d.wait_tray_icon(timeout=30)
         timers = wait_armed(app.pid, ALARM)
         assert all(p == app.pid for p, _ in timers), f"a helper ran with the capability: {timers}"
+        for ticked_before, written in ((True, "False"), (False, "True")):
+            assert click_wake_item(d, app) == ticked_before, f"the tick before writing {written}"
+            wait_for(lambda: wake_setting(d) == written, 10,
+                     f"WakeForImportant={written} (file: {wake_setting(d)})")
+            if written == "False":
+                wait_for(lambda: disarmed(app.pid), 10, "the wake-up disarmed when unticked")
+            else:
+                wait_armed(app.pid, ALARM, what="the wake-up armed again when ticked")
         command(d, "--defer", "1", "d7")
         wait_armed(app.pid, ALARM + datetime.timedelta(days=7), what="the deferred wake-up")
         command(d, "--delete", "1")
-        wait_for(lambda: all(left == 0 for _, left in alarm_timers(app.pid)), 20,
-                 "the wake-up disarmed after the delete")
+        wait_for(lambda: disarmed(app.pid), 20, "the wake-up disarmed after the delete")
         assert_alive(app)
         d.terminate(app)
 
