@@ -79,7 +79,7 @@ int run(FontWarmUp& fonts) {
     QtSystemTray tray;
     TimerFdWakeUp wakeUp;
     AlarmClockWakeUp machineWakeUp(AlarmClockWakeUp::installedHelperPath());
-    LogindSleep sleepWatch;
+    LogindSleep sleepWatch(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     SingleInstance instance;
     // UPower where it runs, as the desktop's own battery indicator reads.
     SysfsPowerSource powerSupplies;

@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,42 +31,41 @@ bool logindPresent(const QDBusConnection& bus) {
 
 }  // namespace
 
-LogindSleep::LogindSleep(QObject* parent) : SleepWatch(parent) {}
+LogindSleep::LogindSleep(QDBusConnection systemBus, QDBusConnection sessionBus, QObject* parent)
+    : SleepWatch(parent), systemBus_(std::move(systemBus)), sessionBus_(std::move(sessionBus)) {}
 
 LogindSleep::~LogindSleep() {
     releaseIdle();
 }
 
 void LogindSleep::start() {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    present_ = logindPresent(bus);
+    present_ = logindPresent(systemBus_);
     if (!present_) {
         return;
     }
-    bus.connect(kLogind, kLogindPath, kManager, u"PrepareForSleep"_s, this,
-                SLOT(onPrepareForSleep(bool)));
+    systemBus_.connect(kLogind, kLogindPath, kManager, u"PrepareForSleep"_s, this,
+                       SLOT(onPrepareForSleep(bool)));
     takeDelayInhibitor();
 }
 
 void LogindSleep::takeDelayInhibitor() {
     inhibit(u"sleep"_s, u"Arming the wake-up for the next important alarm"_s, u"delay"_s,
-            delayInhibitor_);
+            [this](const QDBusUnixFileDescriptor& fd) { delayInhibitor_ = fd; });
 }
 
 // Asked without waiting: logind answers with the file descriptor that
-// holds the lock for as long as it stays open.
+// holds the lock for as long as it stays open; keep decides whether to.
 void LogindSleep::inhibit(const QString& what, const QString& why, const QString& mode,
-                          QDBusUnixFileDescriptor& held) {
+                          std::function<void(const QDBusUnixFileDescriptor&)> keep) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kLogind, kLogindPath, kManager, u"Inhibit"_s);
     call << what << kWho << why << mode;
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(systemBus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, &held](QDBusPendingCallWatcher* w) {
+            [keep = std::move(keep)](QDBusPendingCallWatcher* w) {
                 const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
-                // An idle hold released before logind answered is let go.
-                if (reply.isValid() && (&held != &idleInhibitor_ || holdingIdle_)) {
-                    held = reply.value();
+                if (reply.isValid()) {
+                    keep(reply.value());
                 }
                 w->deleteLater();
             });
@@ -89,30 +89,43 @@ void LogindSleep::holdIdle() {
         return;
     }
     holdingIdle_ = true;
+    const quint64 hold = ++idleHolds_;
     if (present_) {
-        inhibit(u"idle"_s, u"A reminder waits for an answer"_s, u"block"_s, idleInhibitor_);
-    }
-    QDBusConnection session = QDBusConnection::sessionBus();
-    if (session.isConnected() && session.interface() != nullptr &&
-        session.interface()->isServiceRegistered(kScreenSaver).value()) {
-        QDBusMessage call = QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath,
-                                                           kScreenSaver, u"Inhibit"_s);
-        call << kWho << u"A reminder waits for an answer"_s;
-        auto* watcher = new QDBusPendingCallWatcher(session.asyncCall(call), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this](QDBusPendingCallWatcher* w) {
-                    const QDBusPendingReply<uint> reply = *w;
-                    if (reply.isValid() && holdingIdle_) {
-                        screenSaverCookie_ = reply.value();
-                    } else if (reply.isValid()) {
-                        QDBusConnection::sessionBus().asyncCall(
-                            QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath,
-                                                           kScreenSaver, u"UnInhibit"_s)
-                            << reply.value());
+        // A descriptor that comes too late closes as it goes out of scope.
+        inhibit(u"idle"_s, u"A reminder waits for an answer"_s, u"block"_s,
+                [this, hold](const QDBusUnixFileDescriptor& fd) {
+                    if (stillHeld(hold)) {
+                        idleInhibitor_ = fd;
                     }
-                    w->deleteLater();
                 });
     }
+    if (sessionBus_.isConnected() && sessionBus_.interface() != nullptr &&
+        sessionBus_.interface()->isServiceRegistered(kScreenSaver).value()) {
+        inhibitScreenSaver();
+    }
+}
+
+void LogindSleep::inhibitScreenSaver() {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath, kScreenSaver, u"Inhibit"_s);
+    call << kWho << u"A reminder waits for an answer"_s;
+    auto* watcher = new QDBusPendingCallWatcher(sessionBus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, hold = idleHolds_](QDBusPendingCallWatcher* w) {
+                const QDBusPendingReply<uint> reply = *w;
+                if (reply.isValid() && stillHeld(hold)) {
+                    screenSaverCookie_ = reply.value();
+                } else if (reply.isValid()) {
+                    unInhibitScreenSaver(reply.value());
+                }
+                w->deleteLater();
+            });
+}
+
+void LogindSleep::unInhibitScreenSaver(uint cookie) {
+    sessionBus_.asyncCall(
+        QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath, kScreenSaver, u"UnInhibit"_s)
+        << cookie);
 }
 
 void LogindSleep::releaseIdle() {
@@ -121,12 +134,9 @@ void LogindSleep::releaseIdle() {
     }
     holdingIdle_ = false;
     idleInhibitor_ = QDBusUnixFileDescriptor();
-    if (screenSaverCookie_ != 0) {
-        QDBusConnection::sessionBus().asyncCall(
-            QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath, kScreenSaver,
-                                           u"UnInhibit"_s)
-            << screenSaverCookie_);
-        screenSaverCookie_ = 0;
+    if (screenSaverCookie_) {
+        unInhibitScreenSaver(*screenSaverCookie_);
+        screenSaverCookie_.reset();
     }
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
+#include <functional>
+#include <optional>
 
 #include "platform/sleepwatch.h"
 
@@ -16,7 +19,8 @@ namespace dorvane {
 class LogindSleep final : public SleepWatch {
     Q_OBJECT
 public:
-    explicit LogindSleep(QObject* parent = nullptr);
+    // logind is looked for on systemBus, the screen saver on sessionBus.
+    LogindSleep(QDBusConnection systemBus, QDBusConnection sessionBus, QObject* parent = nullptr);
     ~LogindSleep() override;
     Q_DISABLE_COPY_MOVE(LogindSleep)
 
@@ -33,13 +37,23 @@ private slots:
 private:
     void takeDelayInhibitor();
     void inhibit(const QString& what, const QString& why, const QString& mode,
-                 QDBusUnixFileDescriptor& held);
+                 std::function<void(const QDBusUnixFileDescriptor&)> keep);
+    void inhibitScreenSaver();
+    void unInhibitScreenSaver(uint cookie);
+    // An answer to the hold numbered hold is still wanted.
+    bool stillHeld(quint64 hold) const { return holdingIdle_ && hold == idleHolds_; }
 
+    QDBusConnection systemBus_;
+    QDBusConnection sessionBus_;
     bool present_ = false;
     QDBusUnixFileDescriptor delayInhibitor_;
     QDBusUnixFileDescriptor idleInhibitor_;
     bool holdingIdle_ = false;
-    uint screenSaverCookie_ = 0;
+    // Numbers the idle holds: an answer that comes after its hold was let
+    // go, even if another hold has begun since, is given back at once.
+    quint64 idleHolds_ = 0;
+    // Any number may be a cookie, 0 included.
+    std::optional<uint> screenSaverCookie_;
 };
 
 }  // namespace dorvane
