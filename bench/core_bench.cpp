@@ -14,6 +14,7 @@
 #include "alarm/alarmtree.h"
 #include "alarm/deferral.h"
 #include "alarm/importantwakeups.h"
+#include "remote/alarmrequests.h"
 #include "support/alarmtables.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -124,6 +125,16 @@ void bmBuildTreeNodes(benchmark::State& state) {
     state.SetLabel(form == TreeForm::OnScreen ? "on-screen" : "actual time");
 }
 BENCHMARK(bmBuildTreeNodes)->Args({Memory, 0})->Args({Memory, 1})->Unit(benchmark::kMillisecond);
+
+// What the running program answers to "dorvane --list --json": the whole
+// table as the JSON text scripts read.
+void bmListAlarmsJson(benchmark::State& state) {
+    BenchWorld bench(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(alarmListJson(bench.world));
+    }
+}
+BENCHMARK(bmListAlarmsJson)->Arg(Memory)->Unit(benchmark::kMillisecond);
 
 // The heartbeat's catch-up check, which runs every second for the rest of a
 // minute whose due check was missed (the first minute after start-up).

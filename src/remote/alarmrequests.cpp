@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remote/alarmrequests.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QVariantMap>
+#include <array>
+#include <cstdio>
 
 #include "alarm/alarmactions.h"
 #include "alarm/alarmeditor.h"
@@ -27,6 +26,102 @@ constexpr int kListVersion = 1;
 QString isoTime(const AlarmTime& t) {
     return fourDigits(t.year) + u'-' + twoDigits(t.month) + u'-' + twoDigits(t.day) + u' ' +
            twoDigits(t.hour) + u':' + twoDigits(t.minute);
+}
+
+char hexDigit(char16_t value) {
+    constexpr char16_t kTen = 10;
+    return static_cast<char>(value < kTen ? u'0' + value : u'a' + value - kTen);
+}
+
+// A JSON string as QJsonDocument escapes it: the quote, the backslash and
+// control characters escaped, the rest in UTF-8 but for a lone surrogate, which
+// is escaped by its code. Runs of plain text are converted whole.
+void appendJsonString(QByteArray& out, QStringView text) {
+    out += '"';
+    qsizetype plainFrom = 0;
+    const auto appendPlain = [&](qsizetype upTo) {
+        if (upTo > plainFrom) {
+            out += text.sliced(plainFrom, upTo - plainFrom).toUtf8();
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x20 && u != u'"' && u != u'\\' && !QChar::isSurrogate(u)) {
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        appendPlain(i);
+        plainFrom = i + 1;
+        out += '\\';
+        switch (u) {
+            case u'"':
+                out += '"';
+                break;
+            case u'\\':
+                out += '\\';
+                break;
+            case u'\b':
+                out += 'b';
+                break;
+            case u'\f':
+                out += 'f';
+                break;
+            case u'\n':
+                out += 'n';
+                break;
+            case u'\r':
+                out += 'r';
+                break;
+            case u'\t':
+                out += 't';
+                break;
+            default:
+                out += 'u';
+                for (const int shift : {12, 8, 4, 0}) {
+                    out += hexDigit((u >> shift) & 0xf);
+                }
+        }
+    }
+    appendPlain(text.size());
+    out += '"';
+}
+
+// One "key": value line of an alarm's object, twelve spaces in.
+void appendJsonKey(QByteArray& out, const char* key) {
+    out += "            \"";
+    out += key;
+    out += "\": ";
+}
+
+void appendJsonField(QByteArray& out, const char* key, const QString& value) {
+    appendJsonKey(out, key);
+    appendJsonString(out, value);
+    out += ",\n";
+}
+
+// As isoTime() writes it, quoted.
+void appendJsonField(QByteArray& out, const char* key, const AlarmTime& t) {
+    appendJsonKey(out, key);
+    std::array<char, 64> text{};
+    const int length = std::snprintf(text.data(), text.size(), "\"%04d-%02d-%02d %02d:%02d\",\n",
+                                     t.year, t.month, t.day, t.hour, t.minute);
+    out.append(text.data(), length);
+}
+
+void appendJsonField(QByteArray& out, const char* key, int value) {
+    appendJsonKey(out, key);
+    out += QByteArray::number(value);
+    out += ",\n";
+}
+
+void appendJsonField(QByteArray& out, const char* key, bool value, bool last = false) {
+    appendJsonKey(out, key);
+    out += value ? "true" : "false";
+    out += last ? "\n" : ",\n";
 }
 
 // Replies go to terminals and scripts: plain line feeds.
@@ -183,10 +278,33 @@ QVariantList alarmFields(const AlarmWorld& world) {
     return alarms;
 }
 
-QByteArray alarmListJson(const QVariantList& alarms) {
-    const QJsonObject list{{u"version"_s, kListVersion},
-                           {u"alarms"_s, QJsonArray::fromVariantList(alarms)}};
-    return QJsonDocument(list).toJson(QJsonDocument::Indented);
+// Written straight from the table: a thousand maps taken through Qt's JSON
+// classes cost the running program about 25 ms a listing.
+QByteArray alarmListJson(const AlarmWorld& world) {
+    constexpr int kBytesPerAlarm = 400;
+    QByteArray out;
+    out.reserve(64 + qsizetype{kBytesPerAlarm} * world.alarmCount());
+    out += "{\n    \"alarms\": [";
+    for (int i = 1; i <= world.alarmCount(); ++i) {
+        const AlarmRecord& a = world.table().at(i);
+        out += i == 1 ? "\n        {\n" : ",\n        {\n";
+        appendJsonField(out, "display_time", a.display);
+        appendJsonField(out, "expired", a.expired);
+        appendJsonField(out, "id", a.id);
+        appendJsonField(out, "important", a.important);
+        appendJsonField(out, "message", a.trimmedMessage());
+        appendJsonField(out, "number", i);
+        appendJsonField(out, "repeat", repeatName(a.repeat));
+        appendJsonField(out, "time", a.trigger);
+        appendJsonField(out, "triggered", a.triggered);
+        appendJsonField(out, "tweak", a.tweak, /*last=*/true);
+        out += "        }";
+    }
+    out += "\n    ],\n";
+    out += "    \"version\": ";
+    out += QByteArray::number(kListVersion);
+    out += "\n}\n";
+    return out;
 }
 
 QString alarmListText(const QVariantList& alarms) {

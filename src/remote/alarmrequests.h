@@ -45,8 +45,9 @@ RequestReply deferAlarmBy(AlarmWorld& world, int number, const QString& deferral
 // Every alarm's fields in table order, one map each (number, id, time,
 // display_time, message, important, triggered, expired, tweak, repeat).
 QVariantList alarmFields(const AlarmWorld& world);
-// {"version": 1, "alarms": [...]}: the stable form for scripts.
-QByteArray alarmListJson(const QVariantList& alarms);
+// {"version": 1, "alarms": [...]}: the stable form for scripts, the fields
+// of alarmFields() byte for byte as QJsonDocument indents them.
+QByteArray alarmListJson(const AlarmWorld& world);
 // One line per alarm, for people.
 QString alarmListText(const QVariantList& alarms);
 

@@ -60,7 +60,7 @@ QList<QVariantMap> DBusService::ListAlarms() {
 }
 
 QString DBusService::ListAlarmsJson() {
-    return QString::fromUtf8(alarmListJson(control_.list()));
+    return QString::fromUtf8(control_.listJson());
 }
 
 QString DBusService::DescribeAlarm(int number) {

@@ -56,11 +56,9 @@ RequestReply carryOut(AlarmWorld& world, const CommandLine& line) {
                                     .important = line.important,
                                     .repeat = line.repeat,
                                     .tweak = line.tweak});
-        case Command::List: {
-            const QVariantList alarms = alarmFields(world);
-            return RequestReply::success(line.json ? QString::fromUtf8(alarmListJson(alarms))
-                                                   : alarmListText(alarms));
-        }
+        case Command::List:
+            return RequestReply::success(line.json ? QString::fromUtf8(alarmListJson(world))
+                                                   : alarmListText(alarmFields(world)));
         case Command::Show:
             return describeAlarm(world, line.alarm);
         case Command::Delete:

@@ -71,6 +71,10 @@ QVariantList RemoteControl::list() const {
     return alarmFields(world_);
 }
 
+QByteArray RemoteControl::listJson() const {
+    return alarmListJson(world_);
+}
+
 RequestReply RemoteControl::describe(int number) const {
     return describeAlarm(world_, number);
 }

@@ -34,6 +34,7 @@ public:
 
     RequestReply add(const NewAlarmRequest& request);
     QVariantList list() const;
+    QByteArray listJson() const;
     RequestReply describe(int number) const;
     RequestReply remove(int number);
     RequestReply defer(int number, const QString& deferral);

@@ -258,7 +258,7 @@ TEST_F(AlarmRequests, TheJsonListHoldsEveryFieldInTableOrder) {
     tweaked.important = true;
     p_.addAlarm(2024, 3, 7, 9, 0, u"Second"_s).triggered = true;
 
-    const QJsonObject list = QJsonDocument::fromJson(alarmListJson(alarmFields(p_.world))).object();
+    const QJsonObject list = QJsonDocument::fromJson(alarmListJson(p_.world)).object();
     EXPECT_EQ(list.value(u"version"_s).toInt(), 1);
     const QJsonArray alarms = list.value(u"alarms"_s).toArray();
     ASSERT_EQ(alarms.size(), 2);
@@ -280,6 +280,30 @@ TEST_F(AlarmRequests, TheJsonListHoldsEveryFieldInTableOrder) {
               u"  1  2024-03-05 22:30  (important, yearly)  Call \"New York\" / now\n"
               u"  2  2024-03-07 09:00  Second"_s);
     EXPECT_EQ(alarmListText({}), u"No alarms are set."_s);
+}
+
+// Scripts have always read the list as QJsonDocument indents it; the list is
+// now written by hand, so it must stay the same to the byte.
+TEST_F(AlarmRequests, TheJsonListIsWhatQtsJsonWriterWrites) {
+    const auto qtsJson = [this] {
+        const QJsonObject list{{u"version"_s, 1},
+                               {u"alarms"_s, QJsonArray::fromVariantList(alarmFields(p_.world))}};
+        return QJsonDocument(list).toJson(QJsonDocument::Indented);
+    };
+    EXPECT_EQ(alarmListJson(p_.world).toStdString(), qtsJson().toStdString());  // no alarms
+    for (const QString& message :
+         {u"Plain"_s, u"Quote \" and backslash \\ and slash /"_s, u"Tab\tform\fback\bline\r\nend"_s,
+          QString(u"\u0001\u001f\u007f null:"_s) + QChar(0),
+          u"Caf\u00e9 \u20ac \u65e5\u672c \U0001F600"_s,
+          QString(u"Lone "_s) + QChar(0xD800) + u" high, "_s + QChar(0xDC00) + u" low, "_s +
+              QChar(0xD83D),
+          QString(888, u'x')}) {
+        p_.addAlarm(2024, 3, 6, 9, 0, message, Repeat::Weekly).important = true;
+    }
+    AlarmRecord& last = p_.addAlarm(2100, 12, 31, 23, 59, u"Last"_s);
+    last.id = 1000000;  // never written as 1e+06
+    last.triggered = last.expired = last.tweak = true;
+    EXPECT_EQ(alarmListJson(p_.world).toStdString(), qtsJson().toStdString());
 }
 
 }  // namespace
