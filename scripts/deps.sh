@@ -16,6 +16,8 @@ RUN_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libxcb1-dev libxcb-randr0-dev libfontconfig-dev libpng-dev
+  # the command line's own calls to a running copy
+  libdbus-1-dev
   # sound-theme events played in-process, through PulseAudio when it runs
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # Qt's Wayland platform plugin, for a Wayland desktop session

@@ -2,8 +2,6 @@
 #include "shell/commandlinerun.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,10 +12,12 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "platform/linux/singleinstance.h"
 #include "remote/alarmrequests.h"
 #include "remote/commandline.h"
+#include "shell/busclient.h"
 #include "shell/dbusnames.h"
 #include "shell/offlinealarms.h"
 #include "shell/version.h"
@@ -50,38 +50,36 @@ int finish(const RequestReply& reply) {
     return kRefused;
 }
 
-QDBusMessage methodCall(const CommandLine& line) {
-    const auto call = [](const QString& method, const QVariantList& arguments = {}) {
-        QDBusMessage message =
-            QDBusMessage::createMethodCall(kDBusService, kDBusPath, kDBusInterface, method);
-        message.setArguments(arguments);
-        return message;
-    };
+struct MethodCall {
+    QString method;
+    std::vector<BusArgument> arguments;
+};
+
+MethodCall methodCall(const CommandLine& line) {
     switch (line.command) {
         case Command::Add:
-            return call(u"AddAlarm"_s,
-                        {line.when, line.message, line.important, line.repeat, line.tweak});
+            return {u"AddAlarm"_s,
+                    {line.when, line.message, line.important, line.repeat, line.tweak}};
         case Command::List:
-            return call(u"ListAlarmsJson"_s);
+            return {u"ListAlarmsJson"_s, {}};
         case Command::Show:
-            return call(u"DescribeAlarm"_s, {line.alarm});
+            return {u"DescribeAlarm"_s, {line.alarm}};
         case Command::Delete:
-            return call(u"DeleteAlarm"_s, {line.alarm});
+            return {u"DeleteAlarm"_s, {line.alarm}};
         case Command::Defer:
-            return call(u"DeferAlarm"_s, {line.alarm, line.what});
+            return {u"DeferAlarm"_s, {line.alarm, line.what}};
         case Command::Accept:
-            return call(u"AnswerReminder"_s, {u"accept"_s});
+            return {u"AnswerReminder"_s, {u"accept"_s}};
         case Command::Snooze:
-            return call(u"AnswerReminder"_s, {u"snooze"_s});
+            return {u"AnswerReminder"_s, {u"snooze"_s}};
         case Command::Open:
-            return call(u"OpenWindow"_s, {line.what});
+            return {u"OpenWindow"_s, {line.what}};
         default:
-            return call(u"Quit"_s);
+            return {u"Quit"_s, {}};
     }
 }
 
-RequestReply listReply(const QDBusMessage& reply, bool json) {
-    const QString text = reply.arguments().value(0).toString();
+RequestReply listReply(const QString& text, bool json) {
     if (json) {
         return RequestReply::success(text);
     }
@@ -91,21 +89,23 @@ RequestReply listReply(const QDBusMessage& reply, bool json) {
 }
 
 // Nothing when no copy answers on the bus (the call was not delivered).
-std::optional<RequestReply> callRunningCopy(QDBusConnection& bus, const CommandLine& line) {
-    if (!bus.isConnected()) {
+std::optional<RequestReply> callRunningCopy(BusClient& bus, const CommandLine& line) {
+    if (!bus.connected()) {
         return std::nullopt;
     }
-    const QDBusMessage reply = bus.call(methodCall(line), QDBus::Block, kCallTimeoutMs);
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        if (reply.errorName() == u"org.freedesktop.DBus.Error.ServiceUnknown"_s) {
+    const MethodCall call = methodCall(line);
+    const BusAnswer answer = bus.call(kDBusService, kDBusPath, kDBusInterface, call.method,
+                                      call.arguments, kCallTimeoutMs);
+    if (answer.failed) {
+        if (answer.errorName == u"org.freedesktop.DBus.Error.ServiceUnknown"_s) {
             return std::nullopt;
         }
-        return RequestReply::refusal(reply.errorMessage());
+        return RequestReply::refusal(answer.text);
     }
     if (line.command == Command::List) {
-        return listReply(reply, line.json);
+        return listReply(answer.text, line.json);
     }
-    return RequestReply::success(reply.arguments().value(0).toString());
+    return RequestReply::success(answer.text);
 }
 
 bool desktopSession() {
@@ -133,15 +133,19 @@ bool heldByAnotherCopy(const SingleInstance& lock) {
     return lock.refusal() == u"Dorvane is already running..."_s;
 }
 
-RequestReply dispatch(const CommandLine& line) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
     const QDeadlineTimer deadline(kWaitMs);
+    BusClient bus;
+    // Straight to the copy: asking the bus first would cost a round trip.
+    if (auto reply = callRunningCopy(bus, line)) {
+        return *reply;
+    }
+    // No copy answered: the lock, the settings file and a copy to start
+    // need Qt's application object, which a call alone does not.
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"Dorvane"_s);
     bool started = false;
     for (;;) {
-        // Straight to the copy: asking the bus first would cost a round trip.
-        if (auto reply = callRunningCopy(bus, line)) {
-            return *reply;
-        }
         if (!started) {
             auto lock = std::make_unique<SingleInstance>();
             if (lock->acquire()) {
@@ -149,7 +153,7 @@ RequestReply dispatch(const CommandLine& line) {
                     return runWithoutProgram(line);
                 }
                 lock.reset();  // the new copy must find the lock free
-                if (!bus.isConnected() || !startProgram()) {
+                if (!bus.connected() || !startProgram()) {
                     return RequestReply::refusal(
                         u"Dorvane is not running, and cannot be started from here."_s);
                 }
@@ -160,20 +164,27 @@ RequestReply dispatch(const CommandLine& line) {
         }
         if (deadline.hasExpired()) {
             return RequestReply::refusal(
-                bus.isConnected()
+                bus.connected()
                     ? u"Dorvane is running but does not answer on the session bus."_s
                     : u"Dorvane is running, but no session bus is there to reach it by."_s);
         }
         QThread::msleep(kRetryMs);
+        if (auto reply = callRunningCopy(bus, line)) {
+            return *reply;
+        }
     }
 }
 
 }  // namespace
 
+// No QCoreApplication until it is needed: a call to the running copy is all
+// most commands take.
 int runCommandLine(int argc, char* argv[]) {
-    const QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(u"Dorvane"_s);
-    const auto parsed = parseCommandLine(QCoreApplication::arguments().mid(1));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const auto parsed = parseCommandLine(arguments);
     if (const auto* refusal = std::get_if<QString>(&parsed)) {
         return finish(RequestReply::refusal(*refusal));
     }
@@ -184,7 +195,7 @@ int runCommandLine(int argc, char* argv[]) {
         case Command::Version:
             return finish(RequestReply::success(u"Dorvane "_s + aboutVersionLine().mid(8)));
         default:
-            return finish(dispatch(line));
+            return finish(dispatch(line, argc, argv));
     }
 }
 

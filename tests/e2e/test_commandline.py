@@ -21,6 +21,7 @@ stored, the first due at 09:00):
 2. ``--open`` starts a copy; while it starts it holds the lock (it waits for
    a tray host that never comes): ``--add`` then waits for it and goes
    through it, so the alarm survives the copy's own saves. ``--quit`` ends it.
+3. With no session bus at all, as cron runs it, ``--add`` edits the file.
 """
 import concurrent.futures
 import json
@@ -212,6 +213,16 @@ def test_closed():
         wait_for(lambda: "Dorvane is not running." in cli(d, "--snooze").stderr, 15,
                  "the copy to end")
         assert [a["message"] for a in listed(d)] == messages
+
+        # As cron runs it: no desktop, and no session bus to ask.
+        cron = {**d.env,
+                "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(d.dirs["runtime"], "no-bus")}
+        cron.pop("DISPLAY", None)
+        added = subprocess.run([d.binary, "--add", "2099-04-01 06:00", "From cron"], env=cron,
+                               capture_output=True, text=True, timeout=60, check=False)
+        assert added.returncode == 0 and "Alarm set for 2099/04/01" in added.stdout, added
+        assert [a["message"] for a in listed(d)] == messages + ["From cron"]
+
 
 if __name__ == "__main__":
     run_test({"running": test_running, "closed": test_closed}[sys.argv[1]])
