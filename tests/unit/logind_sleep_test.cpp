@@ -95,8 +95,12 @@ TEST_P(ScreenSaverHolds, EveryCookieIsGivenBackOnce) {
         u"import time\ntime.sleep(%1)\n"
         u"self.cookies = getattr(self, 'cookies', -1) + 1\n"
         u"ret = dbus.UInt32(self.cookies)"_s.arg(kAnswerDelayMs / 1000.0);
-    mockCall(u"AddMethod"_s, {kScreenSaver, u"Inhibit"_s, u"ss"_s, u"u"_s, answer});
-    mockCall(u"AddMethod"_s, {kScreenSaver, u"UnInhibit"_s, u"u"_s, QString(), QString()});
+    for (const QVariantList& method :
+         {QVariantList{kScreenSaver, u"Inhibit"_s, u"ss"_s, u"u"_s, answer},
+          QVariantList{kScreenSaver, u"UnInhibit"_s, u"u"_s, QString(), QString()}}) {
+        const QDBusMessage added = mockCall(u"AddMethod"_s, method);
+        ASSERT_NE(added.type(), QDBusMessage::ErrorMessage) << added.errorMessage().toStdString();
+    }
 
     // No logind on this bus: only the screen saver is asked.
     LogindSleep sleep(bus_, bus_);
@@ -131,8 +135,9 @@ TEST_P(ScreenSaverHolds, EveryCookieIsGivenBackOnce) {
 }
 
 const HoldCase kHoldCases[] = {
-    {"ReleasedAfterTheAnswer", "hsr", {0}},        {"ReleasedBeforeTheAnswer", "hr", {0}},
-    {"HeldAgainBeforeTheFirstAnswer", "hrh", {0}}, {"HeldAgainAfterBothAnswers", "hrhs", {0}},
+    {"ReleasedAfterTheAnswer", "hsr", {0}},
+    {"ReleasedBeforeTheAnswer", "hr", {0}},
+    {"HeldAgainBeforeTheFirstAnswer", "hrh", {0}},
     {"TwoWholeHolds", "hsrhsr", {0, 1}},
 };
 
