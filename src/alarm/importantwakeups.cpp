@@ -51,11 +51,11 @@ std::optional<qint64> importantWakeUpMoment(const AlarmWorld& world, const QTime
 ImportantWakeUps::ImportantWakeUps(AlarmWorld& world, MachineWakeUp& machine,
                                    std::function<void(const QString&)> tellUser,
                                    const QTimeZone& zone)
-    : world_(world), machine_(machine), tellUser_(std::move(tellUser)), zone_(zone) {}
-
-bool ImportantWakeUps::enabled() const {
-    return wakeForImportantEnabled(world_.platform().settings);
-}
+    : world_(world),
+      machine_(machine),
+      tellUser_(std::move(tellUser)),
+      zone_(zone),
+      enabled_(wakeForImportantEnabled(world.platform().settings)) {}
 
 void ImportantWakeUps::rearm(bool force) {
     const std::optional<qint64> moment =
@@ -79,6 +79,9 @@ bool ImportantWakeUps::setEnabled(bool enabled, QString* error) {
                                                             enabled ? u"True"_s : u"False"_s);
     if (error != nullptr) {
         *error = failure;
+    }
+    if (failure.isEmpty()) {
+        enabled_ = enabled;
     }
     rearm();
     return failure.isEmpty();

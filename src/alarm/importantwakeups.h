@@ -38,7 +38,7 @@ public:
 
     // Arms only when the moment changed, unless force (before a suspend).
     void rearm(bool force = false);
-    bool enabled() const;
+    bool enabled() const { return enabled_; }
     // Stores the setting and rearms; false (with the store's error in error)
     // when the setting could not be saved.
     bool setEnabled(bool enabled, QString* error = nullptr);
@@ -52,6 +52,9 @@ private:
     MachineWakeUp& machine_;
     std::function<void(const QString&)> tellUser_;
     QTimeZone zone_;
+    // Read once: rearm() runs every minute, and asking the store would read
+    // the settings file again each time.
+    bool enabled_;
     std::optional<qint64> armed_;
     bool warned_ = false;
 };

@@ -202,6 +202,17 @@ TEST_F(FollowsTheTable, SettingTurnsItOffAndOnAndIsStored) {
     EXPECT_EQ(machine_.armedAt, epochOfLocal(2024, 3, 5, 9, 0) - 60);
 }
 
+TEST_F(FollowsTheTable, SettingThatCannotBeSavedLeavesTheWakeUpAsItWas) {
+    p_.addAlarm(2024, 3, 5, 9, 0).important = true;
+    wakeUps_.rearm();
+    p_.settings.failCommits = true;
+    QString error;
+    EXPECT_FALSE(wakeUps_.setEnabled(false, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(wakeUps_.enabled());
+    EXPECT_EQ(machine_.armedAt, epochOfLocal(2024, 3, 5, 9, 0) - 60);
+}
+
 TEST_F(FollowsTheTable, UnchangedMomentIsNotSentAgainUnlessForced) {
     p_.addAlarm(2024, 3, 5, 9, 0).important = true;
     wakeUps_.rearm();
