@@ -63,7 +63,8 @@ void bmGammaWindowOpenWith10000Profiles(benchmark::State& state) {
         gamma.window()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    if (listed != 10000) {
+    // The list starts with the placeholder that empties the numbers.
+    if (listed != 1 + 10000) {
         state.SkipWithError("the scan did not find every profile");
     }
 }
