@@ -23,9 +23,17 @@ namespace {
 
 constexpr int kListVersion = 1;
 
+// "YYYY-MM-DD HH:MM", as the command line reads it. In bytes: the JSON
+// list writes two of them for each of up to 999 alarms.
+QByteArray isoTimeBytes(const AlarmTime& t) {
+    std::array<char, 64> text{};
+    const int length = std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d", t.year,
+                                     t.month, t.day, t.hour, t.minute);
+    return {text.data(), length};
+}
+
 QString isoTime(const AlarmTime& t) {
-    return fourDigits(t.year) + u'-' + twoDigits(t.month) + u'-' + twoDigits(t.day) + u' ' +
-           twoDigits(t.hour) + u':' + twoDigits(t.minute);
+    return QString::fromLatin1(isoTimeBytes(t));
 }
 
 char hexDigit(char16_t value) {
@@ -103,13 +111,11 @@ void appendJsonField(QByteArray& out, const char* key, const QString& value) {
     out += ",\n";
 }
 
-// As isoTime() writes it, quoted.
 void appendJsonField(QByteArray& out, const char* key, const AlarmTime& t) {
     appendJsonKey(out, key);
-    std::array<char, 64> text{};
-    const int length = std::snprintf(text.data(), text.size(), "\"%04d-%02d-%02d %02d:%02d\",\n",
-                                     t.year, t.month, t.day, t.hour, t.minute);
-    out.append(text.data(), length);
+    out += '"';
+    out += isoTimeBytes(t);
+    out += "\",\n";
 }
 
 void appendJsonField(QByteArray& out, const char* key, int value) {
