@@ -73,6 +73,12 @@ def draining(start, points, step, state=DISCHARGING):
     return [(NOW - i * step, min(100, start + i), state) for i in range(points)]
 
 
+def system_battery(properties):
+    # As the target decides whether a device's history is read.
+    return bool(properties.get("PowerSupply") and properties.get("IsPresent")
+                and properties.get("Type") == KIND_BATTERY)
+
+
 def seed(display, on_battery, batteries, fallback=()):
     data = Input()
     device(data, display)
@@ -82,9 +88,9 @@ def seed(display, on_battery, batteries, fallback=()):
     data.in_range(len(batteries), 0, 3)
     for properties, points in batteries:
         device(data, properties)
-        if properties.get("Type") == KIND_BATTERY and properties.get("PowerSupply"):
+        if system_battery(properties):
             history(data, points)
-    if not any(p.get("Type") == KIND_BATTERY and p.get("PowerSupply") for p, _ in batteries):
+    if not any(system_battery(p) for p, _ in batteries):
         history(data, fallback)
     return data.bytes()
 
