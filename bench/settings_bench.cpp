@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 
 #include "alarm/alarmstore.h"
-#include "platform/linux/inifile.h"
+#include "storage/inifile.h"
 #include "support/alarmtables.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The one direction of use, checked on every include line under src/:
-windows -> logic -> platform interfaces; only the shell (which builds the
-program) reaches the platform implementations, only platform/x11 speaks
-X11 and only platform/wayland speaks Wayland. Prints each include that
-crosses a layer the wrong way."""
+windows -> logic -> platform and storage interfaces; only the shell (which
+builds the program) reaches the platform implementations and the INI file
+behind the settings store, storage/ stands on nothing of ours, only
+platform/x11 speaks X11 and only platform/wayland speaks Wayland. Prints
+each include that crosses a layer the wrong way."""
 
 import pathlib
 import re
@@ -13,24 +14,28 @@ import sys
 SRC = pathlib.Path(__file__).resolve().parent.parent / "src"
 UTILITIES = ["conversions", "numbers", "battery", "gamma"]
 INTERFACES = r"platform/[a-z_]+\.h"
+# What the logic may know of storage: the store it is given, and the checks
+# it makes on a file of its own before reading or writing it.
+STORAGE = r"storage/(settingsstore|regularfile)\.h"
 
 # folder -> the include paths (regular expressions) its files may use
 ALLOWED = {
     "platform": [INTERFACES],
     "platform/x11": [INTERFACES, r"platform/x11/"],
     "platform/wayland": [INTERFACES, r"platform/wayland/"],
-    "platform/linux": [INTERFACES, r"platform/linux/", r"platform/x11/"],
+    "platform/linux": [INTERFACES, STORAGE, r"platform/linux/", r"platform/x11/"],
     "widgetsupport": [INTERFACES, r"widgetsupport/"],
-    "alarm": [INTERFACES, r"alarm/"],
-    "alarmwindows": [INTERFACES, r"alarm/", r"alarmwindows/", r"widgetsupport/"],
-    "remote": [INTERFACES, r"alarm/", r"remote/"],
-    "utilities": [INTERFACES, r"utilities/"],
+    "storage": [r"storage/"],
+    "alarm": [INTERFACES, STORAGE, r"alarm/"],
+    "alarmwindows": [INTERFACES, STORAGE, r"alarm/", r"alarmwindows/", r"widgetsupport/"],
+    "remote": [INTERFACES, STORAGE, r"alarm/", r"remote/"],
+    "utilities": [INTERFACES, STORAGE, r"utilities/"],
     "shell": [r".*"],
     "wakehelper": [r"wakehelper/"],
 }
 for utility in UTILITIES:
-    ALLOWED[utility] = [INTERFACES, r"alarm/alarmtext\.h", r"alarm/digits\.h", rf"{utility}/",
-                        r"widgetsupport/", r"utilities/utility\.h"]
+    ALLOWED[utility] = [INTERFACES, STORAGE, r"alarm/alarmtext\.h", r"alarm/digits\.h",
+                        rf"{utility}/", r"widgetsupport/", r"utilities/utility\.h"]
 
 X11_HEADERS = re.compile(r"#include <(xcb/|X11/)")
 WAYLAND_HEADERS = re.compile(r"#include <wayland-")

@@ -3,7 +3,7 @@
 
 #include "alarm/alarmtext.h"
 #include "alarm/calendar.h"
-#include "platform/settingsstore.h"
+#include "storage/settingsstore.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -11,10 +11,10 @@
 #include "alarm/timezonetweak.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/settingsstore.h"
 #include "platform/shutdown.h"
 #include "platform/sound.h"
 #include "platform/systemtray.h"
+#include "storage/settingsstore.h"
 
 namespace dorvane {
 

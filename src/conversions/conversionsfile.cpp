@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/regularfile.h"
+#include "storage/regularfile.h"
 
 using namespace Qt::Literals::StringLiterals;
 

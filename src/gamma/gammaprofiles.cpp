@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "alarm/digits.h"
-#include "platform/regularfile.h"
+#include "storage/regularfile.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/displayramp.h"
-#include "platform/settingsstore.h"
+#include "storage/settingsstore.h"
 
 namespace dorvane {
 

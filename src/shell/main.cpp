@@ -11,7 +11,6 @@
 #include "platform/linux/alarmclockwakeup.h"
 #include "platform/linux/applicationid.h"
 #include "platform/linux/fontwarmup.h"
-#include "platform/linux/inisettingsstore.h"
 #include "platform/linux/logindsleep.h"
 #include "platform/linux/paths.h"
 #include "platform/linux/qtdialogs.h"
@@ -27,6 +26,7 @@
 #include "shell/commandlinerun.h"
 #include "shell/dbusnames.h"
 #include "shell/program.h"
+#include "storage/inisettingsstore.h"
 
 namespace dorvane {
 namespace {

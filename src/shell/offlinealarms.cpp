@@ -6,8 +6,8 @@
 #include "alarm/alarmstore.h"
 #include "alarm/alarmworld.h"
 #include "alarm/timezonetweak.h"
-#include "platform/linux/inisettingsstore.h"
 #include "platform/linux/systemclock.h"
+#include "storage/inisettingsstore.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -10,12 +10,12 @@
 #include "platform/displayramp.h"
 #include "platform/machinewakeup.h"
 #include "platform/powersource.h"
-#include "platform/settingsstore.h"
 #include "platform/sleepwatch.h"
 #include "platform/sound.h"
 #include "platform/systemtray.h"
 #include "platform/wallclockwakeup.h"
 #include "shell/desktopopen.h"
+#include "storage/settingsstore.h"
 
 namespace dorvane {
 

@@ -2,7 +2,7 @@
 #include "shell/traycommands.h"
 
 #include "alarm/alarmtext.h"
-#include "platform/regularfile.h"
+#include "storage/regularfile.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/displayramp.h"
 #include "platform/powersource.h"
-#include "platform/settingsstore.h"
+#include "storage/settingsstore.h"
 #include "utilities/utility.h"
 
 class QWidget;

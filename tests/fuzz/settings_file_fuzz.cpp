@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "alarm/alarmstore.h"
-#include "platform/linux/inifile.h"
+#include "storage/inifile.h"
 #include "support/fakes.h"
 #include "support/memoryinistore.h"
 

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "alarm/alarmrecord.h"
-#include "platform/linux/inisettingsstore.h"
+#include "storage/inisettingsstore.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <optional>
 
-#include "platform/linux/inisettingsstore.h"
+#include "storage/inisettingsstore.h"
 
 namespace dorvane::testsupport {
 

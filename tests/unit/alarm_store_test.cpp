@@ -7,7 +7,7 @@
 #include <QThread>
 
 #include "alarm/alarmstore.h"
-#include "platform/linux/inisettingsstore.h"
+#include "storage/inisettingsstore.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "gamma/gammaprofiles.h"
-#include "platform/linux/inisettingsstore.h"
 #include "platform/rampresample.h"
 #include "platform/wayland/gammatable.h"
+#include "storage/inisettingsstore.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
 

@@ -12,8 +12,8 @@
 #include <csignal>
 
 #include "alarm/alarmstore.h"
-#include "platform/linux/inifile.h"
-#include "platform/linux/inisettingsstore.h"
+#include "storage/inifile.h"
+#include "storage/inisettingsstore.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/regularfile.h"
+#include "storage/regularfile.h"
 
 namespace dorvane {
 

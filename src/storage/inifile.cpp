@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/linux/inifile.h"
+#include "storage/inifile.h"
 
 #include <QStringDecoder>
 #include <algorithm>

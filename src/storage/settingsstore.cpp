@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/settingsstore.h"
+#include "storage/settingsstore.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/regularfile.h"
+#include "storage/regularfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/settingsstore.h"
+#include "storage/settingsstore.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
 
-#include "platform/linux/inifile.h"
+#include "storage/inifile.h"
 
 namespace dorvane {
 
