@@ -36,31 +36,47 @@ Repeat chosenRepeat(const EditorFields& fields) {
 
 }  // namespace
 
-EditorVerdict judgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
-    EditorVerdict verdict;
-    int hour = leadingNumber(fields.hourText);
+EditorVerdict judgeEditorFields(const EditorFields& fields, const TimeZoneTweak& tweak,
+                                const LocalTime& now) {
+    const int hour = leadingNumber(fields.hourText);
     const int minute = leadingNumber(fields.minuteText);
-    verdict.fieldRefusal = checkHourAndMinute(fields, hour, minute);
-    if (!verdict.fieldRefusal.isEmpty()) {
+    if (QString refusal = checkHourAndMinute(fields, hour, minute); !refusal.isEmpty()) {
+        EditorVerdict verdict;
+        verdict.fieldRefusal = std::move(refusal);
         return verdict;
     }
-    if (fields.pm && hour > 12) {
+    return judgeAlarm({.date = fields.date,
+                       .hour = hour,
+                       .minute = minute,
+                       .pm = fields.pm,
+                       .tweak = fields.tweak,
+                       .important = fields.important,
+                       .repeat = chosenRepeat(fields),
+                       .message = fields.message},
+                      tweak, now);
+}
+
+EditorVerdict judgeAlarm(const AlarmDraft& draft, const TimeZoneTweak& tweak,
+                         const LocalTime& now) {
+    EditorVerdict verdict;
+    int hour = draft.hour;
+    if (draft.pm && hour > 12) {
         verdict.pmNotice = true;
-    } else if (fields.pm && hour < 12) {
+    } else if (draft.pm && hour < 12) {
         hour += 12;
     }
     AlarmRecord& r = verdict.alarm;
-    r.display = {fields.date.year(), fields.date.month(), fields.date.day(), hour, minute};
+    r.display = {draft.date.year(), draft.date.month(), draft.date.day(), hour, draft.minute};
 
     // The user enters the time of the tweak's place; the alarm goes off at
     // the matching local time, which may fall on the day before or after.
-    r.tweak = world.tweak().enabled() && fields.tweak;
-    r.trigger = world.tweak().triggerTimeOf(r);
-    r.important = fields.important;
-    r.repeat = chosenRepeat(fields);
-    r.message = fields.message.trimmed();
+    r.tweak = tweak.enabled() && draft.tweak;
+    r.trigger = tweak.triggerTimeOf(r);
+    r.important = draft.important;
+    r.repeat = draft.repeat;
+    r.message = draft.message.trimmed();
 
-    if (timeReached(world, r.trigger)) {
+    if (minuteReached(now, r.trigger)) {
         verdict.refusal = u"You are setting an alarm in the past!"_s;
     } else if (r.message.isEmpty()) {
         verdict.refusal =
@@ -70,23 +86,8 @@ EditorVerdict judgeAlarm(const AlarmWorld& world, const EditorFields& fields) {
     return verdict;
 }
 
-int storeEditedAlarm(AlarmWorld& world, int editIndex, const AlarmRecord& alarm) {
-    AlarmRecord stored = alarm;
-    stored.triggered = false;
-    stored.expired = false;
-    int index = editIndex;
-    if (index < 1 || index > world.alarmCount()) {
-        index = world.table().append(AlarmRecord{});
-    } else if (!world.tweak().enabled()) {
-        stored.tweak = world.table().at(index).tweak;
-    }
-    stored.id = index;
-    world.table().at(index) = stored;
-    return index;
-}
-
-QString alarmSetNotice(const AlarmWorld& world, const AlarmRecord& r) {
-    return triggerTimeNotice(world, r, u"Alarm set for "_s);
+QString alarmSetNotice(const TimeZoneTweak& tweak, const AlarmRecord& r) {
+    return triggerTimeNotice(tweak, r, u"Alarm set for "_s);
 }
 
 ProposedTime proposeNewAlarmTime(const LocalTime& now) {

@@ -3,7 +3,9 @@
 
 #include <QDate>
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmrecord.h"
+#include "alarm/timezonetweak.h"
+#include "platform/clock.h"
 
 namespace dorvane {
 
@@ -30,16 +32,29 @@ struct EditorVerdict {
     bool accepted() const { return fieldRefusal.isEmpty() && refusal.isEmpty(); }
 };
 
-EditorVerdict judgeAlarm(const AlarmWorld& world, const EditorFields& fields);
+// An alarm as the user means it, its time already a time: what the editor's
+// fields say once read, and what the command line and D-Bus ask for.
+struct AlarmDraft {
+    QDate date;  // the on-screen date
+    int hour = 0;
+    int minute = 0;
+    bool pm = false;
+    bool tweak = false;
+    bool important = false;
+    Repeat repeat = Repeat::None;
+    QString message;
+};
 
-// Writes the judged alarm over alarm editIndex, or appends it when editIndex
-// is -1 (or no longer names an alarm); returns the alarm's index. Without a
-// configured tweak an edited alarm keeps its former tweak flag.
-int storeEditedAlarm(AlarmWorld& world, int editIndex, const AlarmRecord& alarm);
+// The editor's checks on its fields, then judgeAlarm.
+EditorVerdict judgeEditorFields(const EditorFields& fields, const TimeZoneTweak& tweak,
+                                const LocalTime& now);
+// The checks every new or edited alarm passes, with the editor's texts.
+EditorVerdict judgeAlarm(const AlarmDraft& draft, const TimeZoneTweak& tweak,
+                         const LocalTime& now);
 
 // "Alarm set for 2009/07/26,\r\nat 09:30", with " (local time)..." when the
 // alarm is shifted by the tweak.
-QString alarmSetNotice(const AlarmWorld& world, const AlarmRecord& alarm);
+QString alarmSetNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm);
 
 // A new alarm's proposed time: five minutes from now, carried into the next
 // hour and past midnight into the next day.

@@ -53,17 +53,8 @@ QString alarmInformationText(const AlarmRecord& r, int index) {
     return text;
 }
 
-QString alarmInformationTitle(const AlarmWorld& world) {
-    return u"Dorvane debug [suspend="_s + (world.suspended() ? u"True"_s : u"False"_s) + u']';
-}
-
-void showAlarmInformation(AlarmWorld& world, int index) {
-    if (index < 1 || index > world.alarmCount()) {
-        return;
-    }
-    world.messageBox({.text = alarmInformationText(world.table().at(index), index),
-                      .title = alarmInformationTitle(world),
-                      .icon = MessageIcon::Information});
+QString alarmInformationTitle(bool remindersHeld) {
+    return u"Dorvane debug [suspend="_s + (remindersHeld ? u"True"_s : u"False"_s) + u']';
 }
 
 }  // namespace dorvane

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmrecord.h"
 
 namespace dorvane {
 
@@ -10,10 +10,7 @@ namespace dorvane {
 // and message, lines joined with CR LF.
 QString alarmInformationText(const AlarmRecord& alarm, int index);
 
-// The title of the report's box: it carries the present state of suspend.
-QString alarmInformationTitle(const AlarmWorld& world);
-
-// Shows the report on alarm index in an information box; changes nothing.
-void showAlarmInformation(AlarmWorld& world, int index);
+// The title of the report's box: it carries whether reminders are held.
+QString alarmInformationTitle(bool remindersHeld);
 
 }  // namespace dorvane

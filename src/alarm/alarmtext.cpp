@@ -5,12 +5,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
-QString triggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead) {
+QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm, const QString& lead) {
     QString text = lead + QString::number(alarm.trigger.year) + u'/' +
                    twoDigits(alarm.trigger.month) + u'/' + twoDigits(alarm.trigger.day) + u',' +
                    kCrLf + u"at "_s + twoDigits(alarm.trigger.hour) + u':' +
                    twoDigits(alarm.trigger.minute);
-    if (world.tweak().appliesTo(alarm)) {
+    if (tweak.appliesTo(alarm)) {
         text += u" (local time)..."_s;
     }
     return text;

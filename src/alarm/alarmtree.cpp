@@ -49,17 +49,17 @@ QString dayText(const QLocale& locale, const AlarmTime& t, int count, TreeForm f
     return day + u", "_s + weekday + u"  ("_s + QString::number(count) + alarmWord(count) + u')';
 }
 
-QString tweakMark(const AlarmWorld& world, const AlarmRecord& r) {
-    if (!world.tweak().enabled()) {
+QString tweakMark(const TimeZoneTweak& tweak, const AlarmRecord& r) {
+    if (!tweak.enabled()) {
         return u" "_s;
     }
     return r.tweak ? u" (A) "_s : u" (L) "_s;
 }
 
-QString alarmText(const AlarmWorld& world, const AlarmRecord& r, TreeForm form) {
+QString alarmText(const TimeZoneTweak& tweak, const AlarmRecord& r, TreeForm form) {
     const AlarmTime& t = timeOf(r, form);
     const QString expired = (form == TreeForm::OnScreen && r.expired) ? u"(EXPIRED) "_s : QString();
-    return expired + twoDigits(t.hour) + u':' + twoDigits(t.minute) + tweakMark(world, r) +
+    return expired + twoDigits(t.hour) + u':' + twoDigits(t.minute) + tweakMark(tweak, r) +
            r.trimmedMessage();
 }
 
@@ -95,15 +95,15 @@ std::vector<int> sortedAlarmIndices(const AlarmTable& table, TreeForm form) {
     return order;
 }
 
-AlarmTreeNodes buildTreeNodes(const AlarmWorld& world, TreeForm form, const QLocale& locale) {
-    const std::vector<int> order = sortedAlarmIndices(world.table(), form);
+AlarmTreeNodes buildTreeNodes(const AlarmTable& table, const TimeZoneTweak& tweak,
+                              const LocalTime& now, TreeForm form, const QLocale& locale) {
+    const std::vector<int> order = sortedAlarmIndices(table, form);
     std::vector<AlarmTime> times;
     times.reserve(order.size());
     for (int index : order) {
-        times.push_back(timeOf(world.table().at(index), form));
+        times.push_back(timeOf(table.at(index), form));
     }
 
-    const LocalTime now = world.now();
     AlarmTreeNodes tree;
     tree.nodes.reserve(order.size() * 2);
     int year = 0, month = 0, day = 0;
@@ -130,9 +130,9 @@ AlarmTreeNodes buildTreeNodes(const AlarmWorld& world, TreeForm form, const QLoc
                 tree.todayKey = dayKey(t);
             }
         }
-        const AlarmRecord& r = world.table().at(order[i]);
+        const AlarmRecord& r = table.at(order[i]);
         tree.nodes.push_back({NodeLevel::Alarm, u"alarm_"_s + QString::number(order[i]),
-                              alarmText(world, r, form), dayKey(t)});
+                              alarmText(tweak, r, form), dayKey(t)});
     }
     return tree;
 }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <vector>
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmrecord.h"
+#include "alarm/timezonetweak.h"
+#include "platform/clock.h"
 
 namespace dorvane {
 
@@ -34,7 +36,8 @@ struct AlarmTreeNodes {
 std::vector<int> sortedAlarmIndices(const AlarmTable& table, TreeForm form);
 
 // The whole tree for the table, with month and weekday names in locale.
-AlarmTreeNodes buildTreeNodes(const AlarmWorld& world, TreeForm form, const QLocale& locale);
+AlarmTreeNodes buildTreeNodes(const AlarmTable& table, const TimeZoneTweak& tweak,
+                              const LocalTime& now, TreeForm form, const QLocale& locale);
 
 // The alarm whose key is "alarm_<index>" in the list window; 0 for other keys.
 int alarmIndexFromNodeId(const QString& nodeId);

@@ -29,8 +29,4 @@ bool validDay(int year, int month, int day) {
     return day >= 1 && day <= daysInMonth(month, year);
 }
 
-bool timeReached(const AlarmWorld& world, const AlarmTime& time) {
-    return minuteReached(world.now(), time);
-}
-
 }  // namespace dorvane

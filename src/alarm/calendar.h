@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmtime.h"
 
 namespace dorvane {
 
@@ -9,10 +9,9 @@ namespace dorvane {
 
 int daysInMonth(int month, int year);
 bool validDay(int year, int month, int day);
-// True when the given minute is now or earlier (seconds are not looked at).
-bool timeReached(const AlarmWorld& world, const AlarmTime& time);
-// The same against a clock reading taken once; inline, as the catch-up check
-// runs it for every alarm every second for a while.
+// True when the given minute is now or earlier (seconds are not looked at);
+// inline, as the catch-up check runs it for every alarm every second for a
+// while.
 inline bool minuteReached(const LocalTime& now, const AlarmTime& time) {
     return time <= AlarmTime::fromClock(now);
 }

@@ -1,29 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <array>
+#include <optional>
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmrecord.h"
+#include "alarm/timezonetweak.h"
+#include "platform/clock.h"
 
 namespace dorvane {
 
-// Moves alarm index by minutes or days (days below 0: to the next weekday,
-// -1 Monday ... -7 Sunday), settles the carries, saves and, with notify,
-// shows the deferral notice.
-void deferAlarm(AlarmWorld& world, int index, int minutes, int days, bool notify);
-// Carries the overflowing trigger fields of alarm index once each, refuses
-// dates past 2100 (and out-of-range fields) with a "MustAbort" box and
-// ShutDown, derives the on-screen time, saves, rebuilds the list if it is
-// visible and, with notify, shows the deferral notice. After a MustAbort
-// nothing is stored and the alarm keeps its former time.
-void settleAlarmTime(AlarmWorld& world, int index, bool notify);
-// Advances a repeating alarm until its trigger minute lies in the future,
-// clears its triggered flag, saves once and shows one deferral notice.
-void autoDefer(AlarmWorld& world, int index);
+// Moves a trigger time by minutes or days, unsettled: the fields may
+// overflow until settleTrigger carries them. Days below 0 go to the next
+// weekday after today (-1 Monday ... -7 Sunday); 28, 84, 168 and 365 days
+// are one, three and six months and a year.
+void moveTrigger(AlarmTime& time, int minutes, int days, const LocalTime& now);
+
+// Carries each overflowing field once; returns the fatal text when the
+// time is still out of range (or past 2100), nothing when it is whole.
+std::optional<QString> settleTrigger(AlarmTime& time);
+
+// How far one step of a repeat moves an alarm; nothing for no repeat.
+struct RepeatStep {
+    int minutes = 0;
+    int days = 0;
+};
+std::optional<RepeatStep> repeatStep(Repeat repeat);
 
 // "Alarm deferred until 2024/03/05,\r\nat 09:05", with " (local time)..."
 // when the time-zone tweak applies to the alarm.
-QString deferralNotice(const AlarmWorld& world, const AlarmRecord& alarm);
+QString deferralNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm);
 
 // The alarm menu's deferral commands, in menu order. A separator follows the
 // sixth and the fourteenth.

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <utility>
 
+#include "alarm/alarmclock.h"
 #include "alarm/alarmtext.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,12 +24,12 @@ bool wakeForImportantEnabled(const SettingsStore& settings) {
     return settingToBool(settings.get(kSettingsSection, kWakeForImportantKey, u"True"_s));
 }
 
-std::optional<qint64> importantWakeUpMoment(const AlarmWorld& world, const QTimeZone& zone) {
-    const LocalTime now = world.now();
+std::optional<qint64> importantWakeUpMoment(const AlarmTable& alarms, const LocalTime& now,
+                                           const QTimeZone& zone) {
     const AlarmTime thisMinute = AlarmTime::fromClock(now);
     // Compared field by field first: only the winner needs the time zone.
     const AlarmRecord* earliest = nullptr;
-    for (const AlarmRecord& alarm : world.table()) {
+    for (const AlarmRecord& alarm : alarms) {
         if (alarm.important && !alarm.expired && !alarm.triggered && alarm.trigger > thisMinute &&
             (earliest == nullptr || alarm.trigger < earliest->trigger)) {
             earliest = &alarm;
@@ -48,18 +49,19 @@ std::optional<qint64> importantWakeUpMoment(const AlarmWorld& world, const QTime
     return early > nowSeconds ? early : trigger;
 }
 
-ImportantWakeUps::ImportantWakeUps(AlarmWorld& world, MachineWakeUp& machine,
-                                   std::function<void(const QString&)> tellUser,
-                                   const QTimeZone& zone)
-    : world_(world),
+ImportantWakeUps::ImportantWakeUps(const AlarmClock& alarms, SettingsStore& settings,
+                                   MachineWakeUp& machine, const QTimeZone& zone)
+    : alarms_(alarms),
+      settings_(settings),
       machine_(machine),
-      tellUser_(std::move(tellUser)),
       zone_(zone),
-      enabled_(wakeForImportantEnabled(world.platform().settings)) {}
+      enabled_(wakeForImportantEnabled(settings)) {
+    connect(&alarms, &AlarmClock::alarmsChanged, this, [this] { rearm(); });
+}
 
 void ImportantWakeUps::rearm(bool force) {
     const std::optional<qint64> moment =
-        enabled() ? importantWakeUpMoment(world_, zone_) : std::nullopt;
+        enabled() ? importantWakeUpMoment(alarms_.alarms(), alarms_.now(), zone_) : std::nullopt;
     if (moment && !machine_.unavailableReason().isEmpty()) {
         warnOnce();
     }
@@ -75,7 +77,7 @@ void ImportantWakeUps::rearm(bool force) {
 }
 
 bool ImportantWakeUps::setEnabled(bool enabled, QString* error) {
-    const QString failure = world_.platform().settings.save(kSettingsSection, kWakeForImportantKey,
+    const QString failure = settings_.save(kSettingsSection, kWakeForImportantKey,
                                                             enabled ? u"True"_s : u"False"_s);
     if (error != nullptr) {
         *error = failure;
@@ -92,9 +94,7 @@ void ImportantWakeUps::warnOnce() {
         return;
     }
     warned_ = true;
-    if (tellUser_) {
-        tellUser_(cannotWakeNotice(machine_.unavailableReason()));
-    }
+    emit cannotWake(cannotWakeNotice(machine_.unavailableReason()));
 }
 
 QString cannotWakeNotice(const QString& reason) {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QTimeZone>
-#include <functional>
 #include <optional>
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmrecord.h"
+#include "platform/clock.h"
 #include "platform/machinewakeup.h"
+#include "storage/settingsstore.h"
 
 namespace dorvane {
 
@@ -24,16 +26,18 @@ bool wakeForImportantEnabled(const SettingsStore& settings);
 // (trigger times are local clock times in zone), in seconds since the epoch;
 // nothing when no important alarm is pending. Ordinary, expired and
 // already-triggered alarms never count.
-std::optional<qint64> importantWakeUpMoment(const AlarmWorld& world, const QTimeZone& zone);
+std::optional<qint64> importantWakeUpMoment(const AlarmTable& alarms, const LocalTime& now,
+                                           const QTimeZone& zone);
 
-// Keeps the machine's one wake-up on the earliest important alarm: rearm()
-// runs at start-up and after every change of the table.
-class ImportantWakeUps {
+class AlarmClock;
+
+// Keeps the machine's one wake-up on the earliest important alarm: it
+// rearms at every change of the alarms, and rearm() runs at start-up, every
+// minute and before a suspend.
+class ImportantWakeUps final : public QObject {
+    Q_OBJECT
 public:
-    // tellUser shows a notice; it is called at most once per run, when an
-    // important alarm is pending and the machine cannot be woken.
-    ImportantWakeUps(AlarmWorld& world, MachineWakeUp& machine,
-                     std::function<void(const QString&)> tellUser,
+    ImportantWakeUps(const AlarmClock& alarms, SettingsStore& settings, MachineWakeUp& machine,
                      const QTimeZone& zone = QTimeZone::systemTimeZone());
 
     // Arms only when the moment changed, unless force (before a suspend).
@@ -45,12 +49,17 @@ public:
     // The moment armed last, if any.
     std::optional<qint64> armedMoment() const { return armed_; }
 
+signals:
+    // At most once per run, when an important alarm is pending and the
+    // machine cannot be woken: the notice for the user.
+    void cannotWake(const QString& notice);
+
 private:
     void warnOnce();
 
-    AlarmWorld& world_;
+    const AlarmClock& alarms_;
+    SettingsStore& settings_;
     MachineWakeUp& machine_;
-    std::function<void(const QString&)> tellUser_;
     QTimeZone zone_;
     // Read once: rearm() runs every minute, and asking the store would read
     // the settings file again each time.

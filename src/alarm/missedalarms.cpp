@@ -4,10 +4,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "alarm/alarmactions.h"
+#include "alarm/alarmclock.h"
 #include "alarm/alarmtext.h"
-#include "alarm/deferral.h"
-#include "alarm/traypicture.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,58 +41,52 @@ QString missedAlarmDescription(const AlarmRecord& a) {
         .join(kCrLf);
 }
 
-void reviewMissed(AlarmWorld& world, int n) {
-    std::vector<bool> marked(static_cast<size_t>(world.alarmCount()) + 1, false);
-    world.ticker().setPendingCount(n);
-    refreshTrayIcon(world, false);
+void AlarmClock::reviewMissed(int n) {
+    const Batch batch(*this);
+    std::vector<bool> marked(static_cast<size_t>(count()) + 1, false);
+    setWaiting(n);
 
-    const MessageAnswer review = world.messageBox({.text = reviewQuestion(n),
-                                                   .icon = MessageIcon::Question,
-                                                   .buttons = MessageButtons::YesNo,
-                                                   .defaultButton = MessageAnswer::Yes,
-                                                   .setForeground = true});
+    const MessageAnswer review = messageBox({.text = reviewQuestion(n),
+                                             .icon = MessageIcon::Question,
+                                             .buttons = MessageButtons::YesNo,
+                                             .defaultButton = MessageAnswer::Yes,
+                                             .setForeground = true});
     if (review != MessageAnswer::Yes) {
-        for (AlarmRecord& alarm : world.table()) {
+        for (AlarmRecord& alarm : table_) {
             alarm.expired = alarm.triggered;
         }
-        world.tableChanged();
-        world.ticker().setPendingCount(0);
-        refreshTrayIcon(world, false);
+        touch();
+        setWaiting(0);
         return;
     }
 
-    for (int i = 1; i <= world.alarmCount(); ++i) {
-        const AlarmRecord& alarm = world.table().at(i);
+    for (int i = 1; i <= count(); ++i) {
+        const AlarmRecord& alarm = table_.at(i);
         if (!alarm.triggered) {
             continue;
         }
         const QString description = missedAlarmDescription(alarm);
         if (alarm.repeat != Repeat::None) {
-            world.messageBox(
-                {.text = description + kCrLf + kCrLf + u"Setting next repeat time."_s});
-            autoDefer(world, i);
+            messageBox({.text = description + kCrLf + kCrLf + u"Setting next repeat time."_s});
+            static_cast<void>(advanceRepeat(i));
         } else {
             const MessageAnswer remove =
-                world.messageBox({.text = description + kCrLf + kCrLf +
-                                          u"Would you like to delete this expired alarm?"_s,
-                                  .icon = MessageIcon::Question,
-                                  .buttons = MessageButtons::YesNo,
-                                  .defaultButton = MessageAnswer::No});
+                messageBox({.text = description + kCrLf + kCrLf +
+                                    u"Would you like to delete this expired alarm?"_s,
+                            .icon = MessageIcon::Question,
+                            .buttons = MessageButtons::YesNo,
+                            .defaultButton = MessageAnswer::No});
             if (remove == MessageAnswer::Yes) {
                 marked[static_cast<size_t>(i)] = true;
             }
         }
     }
 
-    world.ticker().setPendingCount(0);
-    refreshTrayIcon(world, false);
+    setWaiting(0);
     for (int i = static_cast<int>(marked.size()) - 1; i >= 1; --i) {
         if (marked[static_cast<size_t>(i)]) {
-            deleteAlarm(world, i, true);
+            static_cast<void>(this->remove(i));
         }
-    }
-    if (world.views().listVisible()) {
-        world.views().buildAlarmTree();
     }
 }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "alarm/alarmworld.h"
+#include <QString>
+
+#include "alarm/alarmrecord.h"
+#include "platform/clock.h"
 
 namespace dorvane {
-
-// Shows at most one reminder and acts on the user's answer.
-void showReminder(AlarmWorld& world);
 
 // The pieces of a reminder, shared with the reminder window.
 
@@ -14,7 +14,7 @@ void showReminder(AlarmWorld& world);
 QString reminderCaption(bool important);
 // The trimmed message, preceded by "Alarm originally set for 9:05:" and an
 // empty line when the clock's hour or minute is not the alarm's.
-QString reminderText(const AlarmWorld& world, const AlarmRecord& alarm);
+QString reminderText(const LocalTime& now, const AlarmRecord& alarm);
 // "(alarm will autorepeat in an hour)" ... "(alarm will autorepeat in a
 // year)" for a repeating alarm; empty for any other.
 QString autoRepeatNote(Repeat repeat);

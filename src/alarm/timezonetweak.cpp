@@ -4,16 +4,14 @@
 #include <QStringList>
 
 #include "alarm/alarmtext.h"
-#include "alarm/alarmworld.h"
 #include "alarm/calendar.h"
+#include "storage/settingsstore.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
 namespace {
-
-const QString kTweakKey = u"TimeZoneTweak"_s;
 
 QString refusalText(const QString& setting, int hours) {
     return QStringList{
@@ -29,24 +27,17 @@ QString refusalText(const QString& setting, int hours) {
 
 }  // namespace
 
-void readTimeZoneTweak(AlarmWorld& world, bool atStartUp) {
-    world.setTweak(TimeZoneTweak());
-    world.views().setActualTimeVisible(false);
-    const QString setting = world.platform().settings.get(kSettingsSection, kTweakKey);
+TweakSetting parseTweakSetting(const QString& setting) {
     if (setting.isEmpty()) {
-        return;
+        return {};
     }
     const int hours = leadingNumber(setting);
     if (hours < -kMaxTweakHours || hours > kMaxTweakHours) {
-        if (atStartUp) {
-            world.messageBox(
-                {.text = refusalText(setting, hours), .icon = MessageIcon::Exclamation});
-        }
-        return;
+        return {.tweak = TimeZoneTweak(), .refusal = refusalText(setting, hours)};
     }
     const qsizetype bang = setting.indexOf(u'!');
-    world.setTweak(TimeZoneTweak(hours, bang >= 0 ? setting.mid(bang + 1) : setting));
-    world.views().setActualTimeVisible(true);
+    return {.tweak = TimeZoneTweak(hours, bang >= 0 ? setting.mid(bang + 1) : setting),
+            .refusal = QString()};
 }
 
 AlarmTime shiftByHours(AlarmTime t, int hours) {

@@ -7,8 +7,6 @@
 
 namespace dorvane {
 
-class AlarmWorld;
-
 // The shift moves a date by at most one day, so the tweak must lie in this range;
 // a setting outside it is refused and treated as not configured.
 inline constexpr int kMaxTweakHours = 23;
@@ -42,12 +40,15 @@ private:
     QString caption_ = QStringLiteral("<timezone>");
 };
 
-// Reads "TimeZoneTweak" ("-5!New York") into the world's tweak and shows or
-// hides the list window's "Actual time" box to match. A number of hours
-// outside -23..23 is refused: the tweak then counts as not configured. With
-// atStartUp (start-up only, not the editor's re-reads) a refused setting is
-// reported once in a message box.
-void readTimeZoneTweak(AlarmWorld& world, bool atStartUp = false);
+// The tweak that "TimeZoneTweak" ("-5!New York") describes; not configured
+// when the setting is empty or its hours lie outside -23..23, and then
+// refusal holds what to tell the user when the hours were refused.
+struct TweakSetting {
+    TimeZoneTweak tweak;
+    QString refusal;
+};
+TweakSetting parseTweakSetting(const QString& setting);
+inline const QString kTweakKey = QStringLiteral("TimeZoneTweak");
 
 // Adds hours (-23..23) to a time, moving the date by at most one day. The
 // minute is never changed.

@@ -7,17 +7,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
-TrayPicture chooseTrayPicture(const AlarmWorld& world, bool active) {
-    if (active) {
+TrayPicture chooseTrayPicture(const TrayState& state) {
+    if (state.reminderOnScreen) {
         return TrayPicture::Active;
     }
-    if (world.alarmCount() == 0) {
+    if (state.alarmCount == 0) {
         return TrayPicture::Normal;
     }
-    if (world.suspended()) {
+    if (state.remindersHeld) {
         return TrayPicture::Suspend;
     }
-    if (world.ticker().pendingCount() != 0) {
+    if (state.waitingReminders != 0) {
         return TrayPicture::Pending;
     }
     return TrayPicture::Waiting;
@@ -33,13 +33,6 @@ QString trayPictureFile(TrayPicture picture) {
 QString countTooltip(int alarmCount) {
     return QString::number(alarmCount) +
            u" alarms. LEFT button for alarm list, or RIGHT for menu..."_s;
-}
-
-void refreshTrayIcon(AlarmWorld& world, bool active) {
-    SystemTray& tray = world.platform().tray;
-    tray.setIconFile(world.iconFolder() + u'/' + trayPictureFile(chooseTrayPicture(world, active)));
-    tray.setSystrayText(countTooltip(world.alarmCount()));
-    tray.setTrayAction(SystemTray::Modify);
 }
 
 }  // namespace dorvane

@@ -3,17 +3,21 @@
 
 #include <QString>
 
-#include "alarm/alarmworld.h"
-
 namespace dorvane {
 
 // Which picture and tooltip the tray icon shows for the state of the alarms.
 
-// Sets the tray picture and the count tooltip for the present state.
-void refreshTrayIcon(AlarmWorld& world, bool active);
-
 enum class TrayPicture { Normal, Active, Suspend, Pending, Waiting };
-TrayPicture chooseTrayPicture(const AlarmWorld& world, bool active);
+
+// What the picture depends on.
+struct TrayState {
+    int alarmCount = 0;
+    bool remindersHeld = false;
+    int waitingReminders = 0;
+    bool reminderOnScreen = false;
+};
+
+TrayPicture chooseTrayPicture(const TrayState& state);
 QString trayPictureFile(TrayPicture picture);
 QString countTooltip(int alarmCount);
 inline const QString kAddTooltip =

@@ -6,10 +6,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "alarm/alarmstore.h"
 #include "alarm/alarmtext.h"
 #include "alarm/timezonetweak.h"
-#include "alarm/traypicture.h"
 #include "widgetsupport/twips.h"
 #include "widgetsupport/widgetnames.h"
 
@@ -25,9 +23,10 @@ constexpr int kDailyOption = 1;
 
 }  // namespace
 
-AlarmEditorDialog::AlarmEditorDialog(AlarmWorld& world, std::function<bool()> shuttingDown,
+AlarmEditorDialog::AlarmEditorDialog(AlarmClock& clock, std::function<bool()> shuttingDown,
                                      QWidget* parent)
-    : QDialog(parent, kDialogWithCloseBox), world_(world), shuttingDown_(std::move(shuttingDown)) {
+    : QDialog(parent, kDialogWithCloseBox), clock_(clock), shuttingDown_(std::move(shuttingDown)) {
+    connect(&clock, &AlarmClock::alarmRemoved, this, &AlarmEditorDialog::alarmRemoved);
     setObjectName(u"setalarm"_s);
     setWindowTitle(u"Set an alarm"_s);
     setModal(false);
@@ -125,8 +124,8 @@ QLayout* AlarmEditorDialog::buildTimeRow() {
 
 void AlarmEditorDialog::editNewAlarm() {
     if (!isVisible()) {
-        readTimeZoneTweak(world_);
-        const ProposedTime proposal = proposeNewAlarmTime(world_.now());
+        clock_.readTweak();
+        const ProposedTime proposal = proposeNewAlarmTime(clock_.now());
         alarmDate_->setSelectedDate(proposal.date);
         showTweakBox(false);
         alarmImportant_->setChecked(false);
@@ -137,10 +136,9 @@ void AlarmEditorDialog::editNewAlarm() {
         editIndex = -1;
         alarmMessage_->clear();
         setCaption();
-        world_.setSuspended(true);
-        refreshTrayIcon(world_, false);
+        remindersHeld_ = clock_.holdReminders();
     } else if (editIndex != -1) {
-        world_.messageBox({.text = u"You are already using the alarm editor, please finish what "
+        clock_.messageBox({.text = u"You are already using the alarm editor, please finish what "
                                    u"you are doing before adding an alarm..."_s,
                            .icon = MessageIcon::Exclamation});
     }
@@ -150,19 +148,19 @@ void AlarmEditorDialog::editNewAlarm() {
 void AlarmEditorDialog::editAlarm(int index) {
     if (isVisible()) {
         if (index != editIndex) {
-            world_.messageBox({.text = u"You are already using the alarm editor, please finish "
+            clock_.messageBox({.text = u"You are already using the alarm editor, please finish "
                                        u"what you are doing before editing an alarm..."_s,
                                .icon = MessageIcon::Exclamation});
         }
         openEditor();
         return;
     }
-    if (index < 1 || index > world_.alarmCount()) {
+    if (!clock_.contains(index)) {
         return;
     }
-    readTimeZoneTweak(world_);
+    clock_.readTweak();
     editIndex = index;
-    const AlarmRecord& r = world_.table().at(index);
+    const AlarmRecord& r = clock_.alarm(index);
     alarmDate_->setSelectedDate(QDate(r.display.year, r.display.month, r.display.day));
     showTweakBox(r.tweak);
     alarmImportant_->setChecked(r.important);
@@ -172,8 +170,7 @@ void AlarmEditorDialog::editAlarm(int index) {
     alarmPm_->setChecked(false);
     alarmMessage_->setPlainText(r.trimmedMessage().left(kEditorMessageLimit));
     setCaption();
-    world_.setSuspended(true);
-    refreshTrayIcon(world_, false);
+    remindersHeld_ = clock_.holdReminders();
     openEditor();
 }
 
@@ -193,10 +190,10 @@ void AlarmEditorDialog::setCaption() {
 }
 
 void AlarmEditorDialog::showTweakBox(bool ticked) {
-    alarmTweak_->setVisible(world_.tweak().enabled());
-    alarmTweak_->setText(world_.tweak().caption());
-    alarmTweak_->setAccessibleName(world_.tweak().caption());
-    alarmTweak_->setChecked(world_.tweak().enabled() && ticked);
+    alarmTweak_->setVisible(clock_.tweak().enabled());
+    alarmTweak_->setText(clock_.tweak().caption());
+    alarmTweak_->setAccessibleName(clock_.tweak().caption());
+    alarmTweak_->setChecked(clock_.tweak().enabled() && ticked);
 }
 
 // No repeat leaves the options disabled with "Daily" selected; a repeat
@@ -249,13 +246,13 @@ EditorFields AlarmEditorDialog::fields() const {
 }
 
 bool AlarmEditorDialog::acceptAlarm() {
-    const EditorVerdict verdict = judgeAlarm(world_, fields());
+    const EditorVerdict verdict = judgeEditorFields(fields(), clock_.tweak(), clock_.now());
     if (!verdict.fieldRefusal.isEmpty()) {
         refuse(verdict.fieldRefusal);
         return false;
     }
     if (verdict.pmNotice) {
-        world_.messageBox({.text = u"The 'PM' option does not need to be ticked if you are "
+        clock_.messageBox({.text = u"The 'PM' option does not need to be ticked if you are "
                                    u"entering the time in 24 hour mode."_s,
                            .icon = MessageIcon::Information});
     }
@@ -263,21 +260,17 @@ bool AlarmEditorDialog::acceptAlarm() {
         refuse(verdict.refusal);
         return false;
     }
-    editIndex = storeEditedAlarm(world_, editIndex, verdict.alarm);
-    if (!saveAlarms(world_)) {
-        return false;  // reported already; a new alarm stays in the table and a retry edits it
+    const ChangeOutcome outcome = clock_.edit(editIndex, verdict.alarm);
+    if (!outcome.isDone()) {
+        return false;  // reported already; nothing was stored, so a retry stores it afresh
     }
-    world_.setSuspended(false);
-    refreshTrayIcon(world_, false);
-    if (world_.views().listVisible()) {
-        world_.views().buildAlarmTree();
-    }
-    world_.views().showNotice(alarmSetNotice(world_, world_.table().at(editIndex)));
+    editIndex = outcome.index();
+    remindersHeld_.end();
     return true;
 }
 
 void AlarmEditorDialog::refuse(const QString& text) {
-    world_.messageBox({.text = text, .icon = MessageIcon::Exclamation});
+    clock_.messageBox({.text = text, .icon = MessageIcon::Exclamation});
 }
 
 void AlarmEditorDialog::alarmRemoved(int index) {
@@ -293,8 +286,7 @@ void AlarmEditorDialog::alarmRemoved(int index) {
 }
 
 void AlarmEditorDialog::cancel() {
-    world_.setSuspended(false);
-    refreshTrayIcon(world_, false);
+    remindersHeld_.end();
     hide();
 }
 

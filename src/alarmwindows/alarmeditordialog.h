@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "alarm/alarmeditor.h"
-#include "alarm/alarmworld.h"
+#include "alarm/alarmclock.h"
 
 namespace dorvane {
 
@@ -25,7 +25,7 @@ namespace dorvane {
 class AlarmEditorDialog final : public QDialog {
     Q_OBJECT
 public:
-    AlarmEditorDialog(AlarmWorld& world, std::function<bool()> shuttingDown,
+    AlarmEditorDialog(AlarmClock& clock, std::function<bool()> shuttingDown,
                       QWidget* parent = nullptr);
 
     // The alarm open in the editor; -1 while it holds a new alarm.
@@ -35,11 +35,6 @@ public:
     void editAlarm(int index);
     // Checks the fields and stores the alarm; true when it was stored and saved.
     bool acceptAlarm();
-
-    // An alarm left the table while the editor may be open: follow the
-    // alarm being edited to its new index, or, when it was that alarm, keep
-    // the user's work as a new alarm rather than overwrite another one.
-    void alarmRemoved(int index);
 
     void reject() override;  // "&Cancel" and the Escape key
 
@@ -60,8 +55,14 @@ private:
     EditorFields fields() const;
     void refuse(const QString& text);
     void setCaption();
+    // An alarm left the table while the editor may be open: follow the
+    // alarm being edited to its new index, or, when it was that alarm, keep
+    // the user's work as a new alarm rather than overwrite another one.
+    void alarmRemoved(int index);
 
-    AlarmWorld& world_;
+    AlarmClock& clock_;
+    // Reminders wait while the editor is open.
+    AlarmClock::Hold remindersHeld_;
     std::function<bool()> shuttingDown_;
     QGroupBox* frameDate_;
     QCalendarWidget* alarmDate_;

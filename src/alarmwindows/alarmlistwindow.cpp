@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QMouseEvent>
 
-#include "alarm/alarmactions.h"
 #include "alarm/alarminfo.h"
 #include "alarm/alarmtext.h"
 #include "alarm/alarmtree.h"
@@ -63,9 +62,11 @@ QString keyOf(const QTreeWidgetItem* item) {
 
 }  // namespace
 
-AlarmListWindow::AlarmListWindow(AlarmWorld& world, std::function<bool()> shuttingDown,
+AlarmListWindow::AlarmListWindow(AlarmClock& clock, std::function<bool()> shuttingDown,
                                  QWidget* parent)
-    : QWidget(parent, Qt::Window), world_(world), shuttingDown_(std::move(shuttingDown)) {
+    : QWidget(parent, Qt::Window), clock_(clock), shuttingDown_(std::move(shuttingDown)) {
+    connect(&clock, &AlarmClock::alarmsChanged, this, &AlarmListWindow::followAlarms);
+    connect(&clock, &AlarmClock::tweakChanged, this, &AlarmListWindow::setActualTimeVisible);
     setObjectName(u"alarmlist"_s);
     setWindowTitle(u"Alarms"_s);
     setMinimumSize(twips(kMinWidth - kFrameWidth), twips(kMinHeight - kFrameHeight) + 1);
@@ -90,7 +91,7 @@ void AlarmListWindow::ensureControls() {
     closeButton_ = makeButton("btnclose", u"&Close"_s);
     tickActual_ = new QCheckBox(u"Actual time"_s, this);
     tickActual_->setObjectName(u"tickactual"_s);
-    tickActual_->setVisible(world_.tweak().enabled());
+    tickActual_->setVisible(clock_.tweak().enabled());
     layOut();
     editButton_->setEnabled(false);
     deleteButton_->setEnabled(false);
@@ -133,13 +134,13 @@ QPushButton* AlarmListWindow::makeButton(const char* name, const QString& captio
 }
 
 void AlarmListWindow::display() {
-    if (world_.alarmCount() > 0) {
+    if (clock_.count() > 0) {
         bringForward(*this);
         buildAlarmTree();
         return;
     }
     const MessageAnswer answer =
-        world_.messageBox({.text = u"There are no alarms currently set..."_s + kCrLf + kCrLf +
+        clock_.messageBox({.text = u"There are no alarms currently set..."_s + kCrLf + kCrLf +
                                    u"Would you like to create a new alarm?"_s,
                            .icon = MessageIcon::Question,
                            .buttons = MessageButtons::YesNo});
@@ -150,14 +151,14 @@ void AlarmListWindow::display() {
 
 void AlarmListWindow::buildAlarmTree() {
     ensureControls();
-    if (world_.alarmCount() == 0) {
-        world_.messageBox({.text = noAlarmsError(world_.contactAddress())});
+    if (clock_.count() == 0) {
+        clock_.messageBox({.text = noAlarmsError(clock_.contactAddress())});
         hide();
         return;
     }
     // "Actual time" only counts while the tweak is configured, as only then
     // can the user see and untick it.
-    const bool actual = tickActual_->isChecked() && world_.tweak().enabled();
+    const bool actual = tickActual_->isChecked() && clock_.tweak().enabled();
     buildTree(actual ? TreeForm::Actual : TreeForm::OnScreen);
 }
 
@@ -166,7 +167,7 @@ void AlarmListWindow::buildTree(TreeForm form) {
     // both at once and left the heap that much larger after each reload.
     alist_->clear();
     nodes_.clear();
-    const AlarmTreeNodes tree = buildTreeNodes(world_, form, locale);
+    const AlarmTreeNodes tree = buildTreeNodes(clock_.alarms(), clock_.tweak(), clock_.now(), form, locale);
     fillTree(tree);
     if (!isVisible()) {
         show();
@@ -213,7 +214,7 @@ void AlarmListWindow::revealMonthsAndToday(const QString& todayKey) {
 
 int AlarmListWindow::selectedIndex() const {
     const int index = alarmIndexFromNodeId(nodeId);
-    return index <= world_.alarmCount() ? index : 0;
+    return index <= clock_.count() ? index : 0;
 }
 
 void AlarmListWindow::clickHandling() {
@@ -243,32 +244,25 @@ void AlarmListWindow::deleteSelected() {
     if (index <= 0) {
         return;
     }
-    const int before = world_.alarmCount();
-    deleteAlarm(world_, index, false);
-    // A failed save still removes the alarm from memory, so the tree must
-    // follow whenever the table shrank, or its keys would name the wrong alarms.
-    if (world_.alarmCount() == before) {
-        return;
-    }
-    emit alarmRemoved(index);
-    if (world_.alarmCount() > 0) {
-        buildAlarmTree();
-    } else {
-        hide();
-    }
+    // A refusal or a failed save has been told already; the tree follows
+    // the table through alarmsChanged.
+    static_cast<void>(clock_.removeAfterAsking(index));
 }
 
 void AlarmListWindow::deferSelected(int minutes, int days) {
     const int index = selectedIndex();
     if (index > 0) {
-        deferAlarm(world_, index, minutes, days, true);
+        // A failed save has been told already, and the alarm keeps its time.
+        static_cast<void>(clock_.defer(index, minutes, days));
     }
 }
 
 void AlarmListWindow::informSelected() {
     const int index = selectedIndex();
     if (index > 0) {
-        showAlarmInformation(world_, index);
+        clock_.messageBox({.text = alarmInformationText(clock_.alarm(index), index),
+                           .title = alarmInformationTitle(clock_.remindersHeld()),
+                           .icon = MessageIcon::Information});
     }
 }
 
@@ -295,7 +289,18 @@ bool AlarmListWindow::eventFilter(QObject* watched, QEvent* event) {
 void AlarmListWindow::onCloseMouseUp(const QMouseEvent& event) {
     // A hidden way out: Alt and the right button on "Close" end the program.
     if (event.button() == Qt::RightButton && event.modifiers().testFlag(Qt::AltModifier)) {
-        world_.platform().shutdown.shutDown();
+        emit quitRequested();
+    }
+}
+
+void AlarmListWindow::followAlarms() {
+    if (!isVisible()) {
+        return;
+    }
+    if (clock_.count() > 0) {
+        buildAlarmTree();
+    } else {
+        hide();
     }
 }
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "alarm/alarmtree.h"
-#include "alarm/alarmworld.h"
+#include "alarm/alarmclock.h"
 
 namespace dorvane {
 
@@ -23,7 +23,7 @@ public:
     // Tree nodes carry their key ("year_2009", "alarm_3", ...) in this role.
     static constexpr int kKeyRole = Qt::UserRole;
 
-    AlarmListWindow(AlarmWorld& world, std::function<bool()> shuttingDown,
+    AlarmListWindow(AlarmClock& clock, std::function<bool()> shuttingDown,
                     QWidget* parent = nullptr);
 
     // Key of the node last clicked; empty after every rebuild.
@@ -56,8 +56,8 @@ signals:
     void newAlarmRequested();
     void editRequested(int index);
     void alarmMenuRequested(const QPoint& globalPos);
-    // An alarm left the table, so an open editor can follow.
-    void alarmRemoved(int index);
+    // Alt and the right button on "Close": the hidden way out.
+    void quitRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,8 +74,10 @@ private:
     void onDoubleClick();
     void onCloseMouseUp(const QMouseEvent& event);
     void layOut();
+    // The table changed: an open list follows it, and goes when it empties.
+    void followAlarms();
 
-    AlarmWorld& world_;
+    AlarmClock& clock_;
     std::function<bool()> shuttingDown_;
     // Null until the controls are made.
     QTreeWidget* alist_ = nullptr;

@@ -128,9 +128,13 @@ void ReminderWindow::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-ReminderAnswer runReminderWindow(const ReminderRequest& request) {
+ReminderAnswer runReminderWindow(const ReminderRequest& request,
+                                 QPointer<ReminderWindow>* shown) {
     ReminderWindow report;
     report.setup(request);
+    if (shown != nullptr) {
+        *shown = &report;
+    }
     QEventLoop loop;
     QObject::connect(&report, &ReminderWindow::hidden, &loop, &QEventLoop::quit);
     report.showInFront();

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
-#include "alarm/alarmviews.h"
+#include "alarm/reminderpresenter.h"
 
 class QGroupBox;
 class QLabel;
@@ -50,6 +51,8 @@ private:
 // Shows a fresh reminder window without making it modal and waits, with the
 // event loop running and no polling, until it is hidden or closed; returns
 // the flags it was left with (both false after the close box: Accept).
-ReminderAnswer runReminderWindow(const ReminderRequest& request);
+// shown points at the window while it runs, so it can be withdrawn.
+ReminderAnswer runReminderWindow(const ReminderRequest& request,
+                                 QPointer<ReminderWindow>* shown = nullptr);
 
 }  // namespace dorvane

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "alarm/alarmstore.h"
+#include "alarm/alarmfile.h"
 
 #include <QStringList>
 #include <algorithm>
 
 #include "alarm/alarmtext.h"
 #include "alarm/calendar.h"
-#include "alarm/traypicture.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,28 +44,6 @@ QString timeFault(const QString& prefix, int index, const AlarmTime& t) {
         return fault(u"The "_s + prefix + u"minute specified in alarm "_s, index, t.minute);
     }
     return {};
-}
-
-QString storedTimeFault(int index, const AlarmTime& trigger, const AlarmTime& display) {
-    QString text = timeFault(QString(), index, trigger);
-    const QString displayFault = timeFault(u"display "_s, index, display);
-    if (!displayFault.isEmpty()) {
-        text = displayFault;
-    }
-    if (text.isEmpty() && !validDay(trigger.year, trigger.month, trigger.day)) {
-        text = fault(u"The day specified in alarm "_s, index, trigger.day);
-    }
-    if (text.isEmpty() && !validDay(display.year, display.month, display.day)) {
-        text = fault(u"The display day specified in alarm "_s, index, display.day);
-    }
-    return text;
-}
-
-QString repairNotice(const QString& firstLine, const AlarmRecord& alarm) {
-    return QStringList{firstLine, u"Please edit this alarm to set the desired alarm time..."_s,
-                       QString(), u"The message provided with this alarm is:"_s,
-                       QString(), u"\t"_s + alarm.trimmedMessage()}
-        .join(kCrLf);
 }
 
 // "Alarm count" is a 16-bit number, so no index above this is ever read.
@@ -161,27 +138,6 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
     return alarm;
 }
 
-void checkAndRepair(AlarmWorld& world, int index) {
-    AlarmRecord& alarm = world.table().at(index);
-    const QString text = storedTimeFault(index, alarm.trigger, alarm.display);
-    if (!text.isEmpty()) {
-        world.messageBox(
-            {.text = repairNotice(
-                 text + u", so this alarm will be reset to go off at midnight tonight."_s, alarm),
-             .icon = MessageIcon::Information});
-        resetToMidnight(world, index);
-    }
-    if (!isKnownRepeat(alarm.repeat)) {
-        world.messageBox(
-            {.text = repairNotice(u"The repeat option specified in alarm "_s +
-                                      QString::number(index) + u" is invalid (it is "_s +
-                                      QString::number(repeatCode(alarm.repeat)) +
-                                      u"), so the repeat will be disabled."_s,
-                                  alarm)});
-        alarm.repeat = Repeat::None;
-    }
-}
-
 }  // namespace
 
 QString alarmKeyPrefix(int index) {
@@ -201,13 +157,15 @@ QString formatOptions(const AlarmRecord& alarm) {
            QString::number(repeatCode(alarm.repeat)) + u'!' + QString::number(alarm.id);
 }
 
-bool saveAlarms(AlarmWorld& world) {
+AlarmFile::AlarmFile(SettingsStore& settings) : settings_(settings) {}
+
+QString AlarmFile::save(const AlarmTable& table) {
     SettingsBatch batch;
-    batch.set(kSettingsSection, kCountKey, QString::number(world.alarmCount()));
-    if (world.alarmCount() > 0) {
+    batch.set(kSettingsSection, kCountKey, QString::number(table.count()));
+    if (table.count() > 0) {
         batch.removeSection(kAlarmsSection);
-        for (int i = 1; i <= world.alarmCount(); ++i) {
-            const AlarmRecord& a = world.table().at(i);
+        for (int i = 1; i <= table.count(); ++i) {
+            const AlarmRecord& a = table.at(i);
             const QString prefix = alarmKeyPrefix(i);
             batch.set(kAlarmsSection, prefix + u"Time"_s, formatStoredTime(a.trigger));
             batch.set(kAlarmsSection, prefix + u"Disp"_s, formatStoredTime(a.display));
@@ -215,52 +173,44 @@ bool saveAlarms(AlarmWorld& world) {
             batch.set(kAlarmsSection, prefix + u"Message"_s, a.trimmedMessage());
         }
     }
-    const QString error = world.platform().settings.commit(batch);
-    world.tableChanged();  // the table in memory changed, stored or not
-    if (error.isEmpty()) {
-        return true;
-    }
-    world.messageBox(
-        {.text = QStringList{u"Error while saving alarm data: "_s, u"\t"_s + error, QString(),
-                             u"Please report this to "_s + world.contactAddress()}
-                     .join(kCrLf)});
-    return false;
+    return settings_.commit(batch);
 }
 
-void loadAlarms(AlarmWorld& world) {
-    if (const QString damage = world.platform().settings.inspect(); !damage.isEmpty()) {
-        world.messageBox({.text = damage, .icon = MessageIcon::Information});
+LoadedAlarms AlarmFile::load() const {
+    LoadedAlarms loaded;
+    if (const QString damage = settings_.inspect(); !damage.isEmpty()) {
+        loaded.notices << damage;
     }
-    const SettingsStore& settings = world.platform().settings;
-    const CountToLoad load = countToLoad(settings);
-    if (!load.notice.isEmpty()) {
-        world.messageBox({.text = load.notice, .icon = MessageIcon::Information});
+    const CountToLoad count = countToLoad(settings_);
+    if (!count.notice.isEmpty()) {
+        loaded.notices << count.notice;
     }
-    const int count = load.count;
-    world.table().clear();
-    for (int i = 1; i <= count; ++i) {
-        world.table().append(readAlarm(settings, i));
-        checkAndRepair(world, i);
+    for (int i = 1; i <= count.count; ++i) {
+        loaded.table.append(readAlarm(settings_, i));
     }
-    refreshTrayIcon(world, false);
+    return loaded;
 }
 
-void resetToMidnight(AlarmWorld& world, int index) {
-    const LocalTime now = world.now();
-    int year = now.year;
-    int month = now.month;
-    int day = now.day + 1;
-    if (!validDay(year, month, day)) {
-        day = 1;
-        if (++month > 12) {
-            month = 1;
-            ++year;
-        }
+QString storedTimeFault(int index, const AlarmTime& trigger, const AlarmTime& display) {
+    QString text = timeFault(QString(), index, trigger);
+    const QString displayFault = timeFault(u"display "_s, index, display);
+    if (!displayFault.isEmpty()) {
+        text = displayFault;
     }
-    AlarmRecord& alarm = world.table().at(index);
-    alarm.trigger = {year, month, day, 0, 0};
-    alarm.display = alarm.trigger;
-    alarm.tweak = false;
+    if (text.isEmpty() && !validDay(trigger.year, trigger.month, trigger.day)) {
+        text = fault(u"The day specified in alarm "_s, index, trigger.day);
+    }
+    if (text.isEmpty() && !validDay(display.year, display.month, display.day)) {
+        text = fault(u"The display day specified in alarm "_s, index, display.day);
+    }
+    return text;
+}
+
+QString repairNotice(const QString& firstLine, const AlarmRecord& alarm) {
+    return QStringList{firstLine, u"Please edit this alarm to set the desired alarm time..."_s,
+                       QString(), u"The message provided with this alarm is:"_s,
+                       QString(), u"\t"_s + alarm.trimmedMessage()}
+        .join(kCrLf);
 }
 
 }  // namespace dorvane

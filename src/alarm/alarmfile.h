@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+
+#include "alarm/alarmrecord.h"
+#include "storage/settingsstore.h"
+
+namespace dorvane {
+
+inline const QString kAlarmsSection = QStringLiteral("Alarms");
+
+// What was read from the file: the alarms as stored, unchecked, and what
+// the user must be told about the file itself.
+struct LoadedAlarms {
+    AlarmTable table;
+    QStringList notices;
+};
+
+// The alarm table's keys in the settings file.
+class AlarmFile {
+public:
+    explicit AlarmFile(SettingsStore& settings);
+
+    // Writes the whole table in one commit; the store's reason on failure.
+    QString save(const AlarmTable& table);
+    LoadedAlarms load() const;
+
+private:
+    SettingsStore& settings_;
+};
+
+// "Alarm 001 " ... "Alarm 999 "; wider indexes keep all their digits so no
+// two alarms ever share a key.
+QString alarmKeyPrefix(int index);
+// YYYY/MM/DD-HH:MM
+QString formatStoredTime(const AlarmTime& time);
+QString formatOptions(const AlarmRecord& alarm);
+
+// The first field of a stored alarm that no calendar has, as the user is
+// told it; empty when both times are whole.
+QString storedTimeFault(int index, const AlarmTime& trigger, const AlarmTime& display);
+// A repaired alarm's box: the fault, the advice and the alarm's message.
+QString repairNotice(const QString& firstLine, const AlarmRecord& alarm);
+
+}  // namespace dorvane
