@@ -5,14 +5,10 @@
 #include <array>
 #include <cstdio>
 
-#include "alarm/alarmactions.h"
 #include "alarm/alarmeditor.h"
 #include "alarm/alarminfo.h"
-#include "alarm/alarmstore.h"
 #include "alarm/alarmtext.h"
 #include "alarm/deferral.h"
-#include "alarm/timezonetweak.h"
-#include "alarm/traypicture.h"
 #include "remote/commandline.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -135,8 +131,8 @@ QString plainLines(QString text) {
     return text.replace(kCrLf, u"\n"_s);
 }
 
-QString checkRequest(const AlarmWorld& world, const NewAlarmRequest& request) {
-    if (world.alarmCount() >= kMostAlarms) {
+QString checkRequest(int alarmCount, const NewAlarmRequest& request) {
+    if (alarmCount >= kMostAlarms) {
         return u"The alarm table is full ("_s + QString::number(kMostAlarms) +
                u" alarms); delete an alarm before setting another."_s;
     }
@@ -151,44 +147,38 @@ QString checkRequest(const AlarmWorld& world, const NewAlarmRequest& request) {
     return {};
 }
 
-EditorFields editorFields(const TypedTime& time, const NewAlarmRequest& request) {
-    const Repeat repeat = *repeatFromName(request.repeat.isEmpty() ? u"none"_s : request.repeat);
+AlarmDraft draftOf(const TypedTime& time, const NewAlarmRequest& request) {
     return {.date = time.date,
-            .hourText = QString::number(time.hour),
-            .minuteText = QString::number(time.minute),
+            .hour = time.hour,
+            .minute = time.minute,
             .tweak = request.tweak,
             .important = request.important,
-            .repeat = repeat != Repeat::None,
-            .repeatOption = repeat == Repeat::None ? -1 : repeatCode(repeat) - 1,
+            .repeat = *repeatFromName(request.repeat.isEmpty() ? u"none"_s : request.repeat),
             .message = request.message};
 }
 
-void rebuildVisibleList(AlarmWorld& world) {
-    if (!world.views().listVisible()) {
-        return;
-    }
-    if (world.alarmCount() > 0) {
-        world.views().buildAlarmTree();
-    } else {
-        world.views().hideList();
-    }
+// What a change that could not be saved tells the caller: what did not
+// happen, and the store's reason.
+RequestReply notSaved(const QString& whatFailed, const ChangeOutcome& outcome) {
+    return RequestReply::refusal(whatFailed + u": the alarms could not be saved ("_s +
+                                 outcome.text() + u")."_s);
 }
 
 }  // namespace
 
-QString missingAlarm(const AlarmWorld& world, int number) {
-    if (number >= 1 && number <= world.alarmCount()) {
+QString AlarmRequests::missingAlarm(int number) const {
+    if (clock_.contains(number)) {
         return {};
     }
-    if (world.alarmCount() == 0) {
+    if (clock_.count() == 0) {
         return u"There is no alarm "_s + QString::number(number) + u": no alarms are set."_s;
     }
     return u"There is no alarm "_s + QString::number(number) +
-           u"; the alarms are numbered 1 to "_s + QString::number(world.alarmCount()) + u"."_s;
+           u"; the alarms are numbered 1 to "_s + QString::number(clock_.count()) + u"."_s;
 }
 
-RequestReply addAlarm(AlarmWorld& world, const NewAlarmRequest& request) {
-    if (const QString refusal = checkRequest(world, request); !refusal.isEmpty()) {
+RequestReply AlarmRequests::add(const NewAlarmRequest& request) {
+    if (const QString refusal = checkRequest(clock_.count(), request); !refusal.isEmpty()) {
         return RequestReply::refusal(refusal);
     }
     const auto typed = parseTypedTime(request.when);
@@ -196,57 +186,39 @@ RequestReply addAlarm(AlarmWorld& world, const NewAlarmRequest& request) {
         return RequestReply::refusal(*refusal);
     }
     // The editor reads the tweak afresh each time it opens.
-    readTimeZoneTweak(world);
+    clock_.readTweak();
     const EditorVerdict verdict =
-        judgeAlarm(world, editorFields(std::get<TypedTime>(typed), request));
+        judgeAlarm(draftOf(std::get<TypedTime>(typed), request), clock_.tweak(), clock_.now());
     if (!verdict.accepted()) {
-        return RequestReply::refusal(verdict.fieldRefusal.isEmpty() ? verdict.refusal
-                                                                    : verdict.fieldRefusal);
+        return RequestReply::refusal(verdict.refusal);
     }
-    const int index = storeEditedAlarm(world, -1, verdict.alarm);
-    if (!saveAlarms(world)) {
-        // The save has shown why; the caller's alarm must not linger unsaved.
-        world.table().remove(index);
-        return RequestReply::refusal(u"The alarm was not set: the alarms could not be saved."_s);
+    const ChangeOutcome outcome = clock_.add(verdict.alarm);
+    if (!outcome.isDone()) {
+        return notSaved(u"The alarm was not set"_s, outcome);
     }
-    refreshTrayIcon(world, false);
-    rebuildVisibleList(world);
-    const QString notice = alarmSetNotice(world, world.table().at(index));
-    world.views().showNotice(notice);
-    return RequestReply::success(plainLines(notice));
+    return RequestReply::success(plainLines(outcome.text()));
 }
 
-RequestReply describeAlarm(const AlarmWorld& world, int number) {
-    if (const QString refusal = missingAlarm(world, number); !refusal.isEmpty()) {
+RequestReply AlarmRequests::describe(int number) const {
+    if (const QString refusal = missingAlarm(number); !refusal.isEmpty()) {
         return RequestReply::refusal(refusal);
     }
-    return RequestReply::success(
-        plainLines(alarmInformationText(world.table().at(number), number)));
+    return RequestReply::success(plainLines(alarmInformationText(clock_.alarm(number), number)));
 }
 
-RequestReply removeAlarm(AlarmWorld& world, int number) {
-    if (const QString refusal = missingAlarm(world, number); !refusal.isEmpty()) {
+RequestReply AlarmRequests::remove(int number) {
+    if (const QString refusal = missingAlarm(number); !refusal.isEmpty()) {
         return RequestReply::refusal(refusal);
     }
-    // The deletion lifts the hold on reminders when it ends; an open editor
-    // still needs it.
-    const bool suspended = world.suspended();
-    const int before = world.alarmCount();
-    const bool saved = deleteAlarm(world, number, /*noConfirm=*/true);
-    world.setSuspended(suspended);
-    refreshTrayIcon(world, false);
-    if (world.alarmCount() != before) {
-        rebuildVisibleList(world);
-    }
-    if (!saved) {
-        return RequestReply::refusal(u"Alarm "_s + QString::number(number) +
-                                     u" was deleted, but the alarms could not be saved."_s);
+    const ChangeOutcome outcome = clock_.remove(number);
+    if (!outcome.isDone()) {
+        return notSaved(u"Alarm "_s + QString::number(number) + u" was not deleted"_s, outcome);
     }
     return RequestReply::success(u"Alarm "_s + QString::number(number) + u" deleted."_s);
 }
 
-RequestReply deferAlarmBy(AlarmWorld& world, int number, const QString& deferral) {
-    if (const QString refusal = missingAlarm(world, number); !refusal.isEmpty()) {
+RequestReply AlarmRequests::defer(int number, const QString& deferral) {
+    if (const QString refusal = missingAlarm(number); !refusal.isEmpty()) {
         return RequestReply::refusal(refusal);
     }
     const int which = deferralFromName(deferral);
@@ -255,21 +227,22 @@ RequestReply deferAlarmBy(AlarmWorld& world, int number, const QString& deferral
                                      deferralCodes().join(u", "_s) + u"."_s);
     }
     const DeferralCommand& command = kDeferralCommands.at(static_cast<size_t>(which));
-    const AlarmRecord before = world.table().at(number);
-    deferAlarm(world, number, command.minutes, command.days, /*notify=*/true);
-    const AlarmRecord& after = world.table().at(number);
-    if (after.trigger == before.trigger) {
+    const ChangeOutcome outcome = clock_.defer(number, command.minutes, command.days);
+    if (outcome.result() == ChangeOutcome::Result::NotSaved) {
+        return notSaved(u"Alarm "_s + QString::number(number) + u" was not deferred"_s, outcome);
+    }
+    if (!outcome.isDone()) {
         return RequestReply::refusal(u"Alarm "_s + QString::number(number) +
                                      u" could not be deferred."_s);
     }
-    return RequestReply::success(plainLines(deferralNotice(world, after)));
+    return RequestReply::success(plainLines(outcome.text()));
 }
 
-QVariantList alarmFields(const AlarmWorld& world) {
+QVariantList AlarmRequests::fields() const {
     QVariantList alarms;
-    alarms.reserve(world.alarmCount());
-    for (int i = 1; i <= world.alarmCount(); ++i) {
-        const AlarmRecord& a = world.table().at(i);
+    alarms.reserve(clock_.count());
+    for (int i = 1; i <= clock_.count(); ++i) {
+        const AlarmRecord& a = clock_.alarm(i);
         alarms.append(QVariantMap{{u"number"_s, i},
                                   {u"id"_s, a.id},
                                   {u"time"_s, isoTime(a.trigger)},
@@ -286,13 +259,13 @@ QVariantList alarmFields(const AlarmWorld& world) {
 
 // Written straight from the table: a thousand maps taken through Qt's JSON
 // classes cost the running program about 25 ms a listing.
-QByteArray alarmListJson(const AlarmWorld& world) {
+QByteArray AlarmRequests::listJson() const {
     constexpr int kBytesPerAlarm = 400;
     QByteArray out;
-    out.reserve(64 + qsizetype{kBytesPerAlarm} * world.alarmCount());
+    out.reserve(64 + qsizetype{kBytesPerAlarm} * clock_.count());
     out += "{\n    \"alarms\": [";
-    for (int i = 1; i <= world.alarmCount(); ++i) {
-        const AlarmRecord& a = world.table().at(i);
+    for (int i = 1; i <= clock_.count(); ++i) {
+        const AlarmRecord& a = clock_.alarm(i);
         out += i == 1 ? "\n        {\n" : ",\n        {\n";
         appendJsonField(out, "display_time", a.display);
         appendJsonField(out, "expired", a.expired);

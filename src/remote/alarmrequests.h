@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <utility>
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmclock.h"
 
 namespace dorvane {
 
@@ -32,27 +32,37 @@ struct NewAlarmRequest {
     bool tweak = false;
 };
 
-// The editor's checks, then store, save, tray icon, list and notice as its
-// "&Accept" does. The notice's text is the reply.
-RequestReply addAlarm(AlarmWorld& world, const NewAlarmRequest& request);
-// Alarm number's information report.
-RequestReply describeAlarm(const AlarmWorld& world, int number);
-// Deletes without asking, keeping the editor's hold on reminders.
-RequestReply removeAlarm(AlarmWorld& world, int number);
-// One of the alarm menu's deferrals, by its code or caption.
-RequestReply deferAlarmBy(AlarmWorld& world, int number, const QString& deferral);
+// Requests on the alarms, answered through the alarm clock's changes.
+class AlarmRequests {
+public:
+    explicit AlarmRequests(AlarmClock& clock) : clock_(clock) {}
 
-// Every alarm's fields in table order, one map each (number, id, time,
-// display_time, message, important, triggered, expired, tweak, repeat).
-QVariantList alarmFields(const AlarmWorld& world);
-// {"version": 1, "alarms": [...]}: the stable form for scripts, the fields
-// of alarmFields() byte for byte as QJsonDocument indents them.
-QByteArray alarmListJson(const AlarmWorld& world);
+    // The editor's checks, then the change the editor's "&Accept" makes. The
+    // notice's text is the reply.
+    RequestReply add(const NewAlarmRequest& request);
+    // Alarm number's information report.
+    RequestReply describe(int number) const;
+    // Deletes without asking.
+    RequestReply remove(int number);
+    // One of the alarm menu's deferrals, by its code or caption.
+    RequestReply defer(int number, const QString& deferral);
+
+    // Every alarm's fields in table order, one map each (number, id, time,
+    // display_time, message, important, triggered, expired, tweak, repeat).
+    QVariantList fields() const;
+    // {"version": 1, "alarms": [...]}: the stable form for scripts, the
+    // fields of fields() byte for byte as QJsonDocument indents them.
+    QByteArray listJson() const;
+
+    // The sentence for a number that names no alarm; empty when it names one.
+    QString missingAlarm(int number) const;
+
+private:
+    AlarmClock& clock_;
+};
+
 // One line per alarm, for people.
 QString alarmListText(const QVariantList& alarms);
-
-// The sentence for a number that names no alarm; empty when it names one.
-QString missingAlarm(const AlarmWorld& world, int number);
 
 inline constexpr int kMostAlarms = 32767;
 

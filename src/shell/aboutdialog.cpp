@@ -20,15 +20,15 @@ void UrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     emit doubleClicked();
 }
 
-AboutDialog::AboutDialog(AlarmWorld& world, const QString& supportUrl, UrlOpener open,
-                         QWidget* parent)
-    : QDialog(parent, kDialogWithCloseBox), world_(world), open_(std::move(open)) {
+AboutDialog::AboutDialog(AlarmClock& clock, const QString& iconFolder, const QString& supportUrl,
+                         UrlOpener open, QWidget* parent)
+    : QDialog(parent, kDialogWithCloseBox), clock_(clock), open_(std::move(open)) {
     setObjectName(u"proginfo"_s);
     setWindowTitle(u"About Dorvane"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(4590), twips(3795));
     move(twips(2340), twips(1935));
-    buildControls(world.iconFolder() + u"/alarm_waiting.ico"_s);
+    buildControls(iconFolder + u"/alarm_waiting.ico"_s);
     connect(urlLink_, &UrlLabel::doubleClicked, this, &AboutDialog::urllinkDblClick);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
     load(supportUrl);
@@ -113,7 +113,7 @@ void AboutDialog::urllinkDblClick() {
     const QString target = urlLink_->text().trimmed();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (const auto failure = open_(QUrl(target))) {
-        world_.messageBox({.text = u"Unable to load '"_s + target + u"' : "_s +
+        clock_.messageBox({.text = u"Unable to load '"_s + target + u"' : "_s +
                                    failure->description + u" (Error "_s +
                                    QString::number(failure->number) + u')'});
     }

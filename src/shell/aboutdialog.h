@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmclock.h"
 #include "shell/desktopopen.h"
 
 class QFrame;
@@ -30,8 +30,8 @@ class AboutDialog final : public QDialog {
     Q_OBJECT
 public:
     // supportUrl is the stored, scrambled address.
-    AboutDialog(AlarmWorld& world, const QString& supportUrl, UrlOpener open,
-                QWidget* parent = nullptr);
+    AboutDialog(AlarmClock& clock, const QString& iconFolder, const QString& supportUrl,
+                UrlOpener open, QWidget* parent = nullptr);
 
     // The link's double click: asks the desktop to open the address.
     void urllinkDblClick();
@@ -40,7 +40,7 @@ private:
     void buildControls(const QString& iconFile);
     void load(const QString& supportUrl);
 
-    AlarmWorld& world_;
+    AlarmClock& clock_;
     UrlOpener open_;
     QLabel* picIcon_;
     QLabel* lblTitle_;

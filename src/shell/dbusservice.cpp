@@ -14,13 +14,15 @@ namespace dorvane {
 DBusService::DBusService(RemoteControl& control, QObject* parent)
     : QObject(parent), control_(control) {
     qDBusRegisterMetaType<QList<QVariantMap>>();
+    connect(&control.clock(), &AlarmClock::alarmsChanged, this, &DBusService::AlarmsChanged);
 }
 
 QString DBusService::publish(QDBusConnection connection) {
     if (!connection.isConnected()) {
         return QStringLiteral("no session bus: ") + connection.lastError().message();
     }
-    if (!connection.registerObject(kDBusPath, this, QDBusConnection::ExportAllSlots)) {
+    if (!connection.registerObject(kDBusPath, this,
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)) {
         return QStringLiteral("the object path is taken");
     }
     // Queued name requests would make a second owner wait in line; the lock

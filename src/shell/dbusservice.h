@@ -41,6 +41,10 @@ public slots:
     QString OpenWindow(const QString& window);
     QString Quit();
 
+signals:
+    // Once per change of the alarms, so an applet can watch instead of poll.
+    void AlarmsChanged();
+
 private:
     // The reply's text; a refusal goes back as a D-Bus error instead.
     QString answer(const RequestReply& reply);

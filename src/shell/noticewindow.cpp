@@ -19,11 +19,11 @@ constexpr int kBoxRecheckMs = 50;
 
 }  // namespace
 
-NoticeWindow::NoticeWindow(const AlarmWorld& world, QWidget* parent,
+NoticeWindow::NoticeWindow(const AlarmClock& clock, QWidget* parent,
                            std::chrono::milliseconds noticeTime)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       noticeTime_(noticeTime),
-      world_(world) {
+      clock_(clock) {
     setObjectName(u"mymsg"_s);
     setWindowTitle(u"Message from Dorvane..."_s);
     // A notice must not take the keyboard from what the user is typing in.
@@ -59,7 +59,7 @@ void NoticeWindow::withdraw() {
 }
 
 void NoticeWindow::ticktockTick() {
-    if (world_.inMessageBox()) {
+    if (clock_.boxOpen()) {
         closeTimer_->setInterval(kBoxRecheckMs);
         return;
     }

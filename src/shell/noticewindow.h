@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <chrono>
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmclock.h"
 
 class QLabel;
 class QTimer;
@@ -19,7 +19,7 @@ public:
     static constexpr std::chrono::milliseconds kNoticeTime{2000};
 
     // noticeTime: how long a notice stays; tests shorten it.
-    explicit NoticeWindow(const AlarmWorld& world, QWidget* parent = nullptr,
+    explicit NoticeWindow(const AlarmClock& clock, QWidget* parent = nullptr,
                           std::chrono::milliseconds noticeTime = kNoticeTime);
 
     // Shows message and (re)starts its two seconds.
@@ -34,7 +34,7 @@ private:
     QTimer* closeTimer_;
     std::chrono::milliseconds noticeTime_;
 
-    const AlarmWorld& world_;
+    const AlarmClock& clock_;
 };
 
 }  // namespace dorvane

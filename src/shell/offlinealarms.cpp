@@ -3,9 +3,7 @@
 
 #include <cstdio>
 
-#include "alarm/alarmstore.h"
-#include "alarm/alarmworld.h"
-#include "alarm/timezonetweak.h"
+#include "alarm/alarmclock.h"
 #include "platform/linux/systemclock.h"
 #include "storage/inisettingsstore.h"
 
@@ -33,38 +31,23 @@ public:
     void shutDown() override {}
 };
 
-class NoSound final : public Sound {
-public:
-    void beepDefault() override {}
-    void beepExclamation() override {}
-    void beepReminder(bool /*important*/) override {}
-};
-
-class NoTray final : public SystemTray {
-public:
-    void setIconFile(const QString& /*path*/) override {}
-    void setSystrayText(const QString& /*text*/) override {}
-    void setTrayAction(int /*action*/) override {}
-    bool hostAvailable() const override { return false; }
-};
-
-RequestReply carryOut(AlarmWorld& world, const CommandLine& line) {
+RequestReply carryOut(AlarmRequests& requests, const CommandLine& line) {
     switch (line.command) {
         case Command::Add:
-            return addAlarm(world, {.when = line.when,
+            return requests.add({.when = line.when,
                                     .message = line.message,
                                     .important = line.important,
                                     .repeat = line.repeat,
                                     .tweak = line.tweak});
         case Command::List:
-            return RequestReply::success(line.json ? QString::fromUtf8(alarmListJson(world))
-                                                   : alarmListText(alarmFields(world)));
+            return RequestReply::success(line.json ? QString::fromUtf8(requests.listJson())
+                                                   : alarmListText(requests.fields()));
         case Command::Show:
-            return describeAlarm(world, line.alarm);
+            return requests.describe(line.alarm);
         case Command::Delete:
-            return removeAlarm(world, line.alarm);
+            return requests.remove(line.alarm);
         case Command::Defer:
-            return deferAlarmBy(world, line.alarm, line.what);
+            return requests.defer(line.alarm, line.what);
         default:
             return RequestReply::refusal(u"Dorvane is not running."_s);
     }
@@ -77,12 +60,11 @@ RequestReply runWithoutProgram(const CommandLine& line) {
     IniSettingsStore settings(IniSettingsStore::defaultFilePath());
     ConsoleDialogs dialogs;
     NoShutdown shutdown;
-    NoSound sound;
-    NoTray tray;
-    AlarmWorld world(Platform{clock, settings, dialogs, shutdown, sound, tray});
-    readTimeZoneTweak(world);
-    loadAlarms(world);
-    return carryOut(world, line);
+    AlarmClock alarms(AlarmServices{clock, settings, dialogs, shutdown});
+    alarms.readTweak();
+    alarms.load();
+    AlarmRequests requests(alarms);
+    return carryOut(requests, line);
 }
 
 }  // namespace dorvane

@@ -8,21 +8,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "alarm/alarmactions.h"
-#include "alarm/alarmstore.h"
 #include "alarm/alarmtext.h"
 #include "alarm/importantwakeups.h"
-#include "alarm/missedalarms.h"
-#include "alarm/reminder.h"
-#include "alarm/ticker.h"
-#include "alarm/timezonetweak.h"
 #include "alarmwindows/alarmeditordialog.h"
 #include "alarmwindows/alarmlistwindow.h"
 #include "shell/aboutdialog.h"
 #include "shell/dbusservice.h"
 #include "shell/heartbeat.h"
 #include "shell/noticewindow.h"
-#include "shell/programviews.h"
+#include "shell/reminderpresenting.h"
 #include "shell/remotecontrol.h"
 #include "shell/scramble.h"
 #include "shell/splash.h"
@@ -42,14 +36,14 @@ namespace {
 // protocol once, so wait a bounded time for one before adding the icon.
 constexpr int kTrayHostWaitMs = 10000;
 
-// The program's own message boxes: inMessageBox is set while one is open.
+// The program's own message boxes: marked open while one is.
 class OwnBoxes final : public Dialogs {
 public:
-    explicit OwnBoxes(AlarmWorld& world) : world_(world) {}
-    MessageAnswer show(const MessageBox& box) override { return world_.messageBox(box); }
+    explicit OwnBoxes(AlarmClock& clock) : clock_(clock) {}
+    MessageAnswer show(const MessageBox& box) override { return clock_.messageBox(box); }
 
 private:
-    AlarmWorld& world_;
+    AlarmClock& clock_;
 };
 
 // For a program given no way to wake the machine (the tests).
@@ -64,8 +58,10 @@ public:
 
 Program::Program(ProgramServices services)
     : s_(std::move(services)),
-      world_(Platform{s_.clock, s_.settings, s_.dialogs, *this, s_.sound, s_.tray}),
-      ownBoxes_(std::make_unique<OwnBoxes>(world_)) {}
+      clock_(AlarmServices{s_.clock, s_.settings, s_.dialogs, *this}),
+      ownBoxes_(std::make_unique<OwnBoxes>(clock_)) {
+    connect(&clock_, &AlarmClock::saveFailed, this, &Program::reportSaveFailure);
+}
 
 Program::~Program() = default;
 
@@ -74,9 +70,8 @@ bool Program::main() {
         refuseSecondCopy(refusal);
         return false;
     }
-    world_.setIconFolder(s_.installedDataFolder);
     showSplash();
-    world_.setContactAddress(unscramble(scrambledContactAddress()));
+    clock_.setContactAddress(unscramble(scrambledContactAddress()));
     supportUrl_ = scrambledSupportUrl();
     helpFile_ = s_.installedDataFolder + u"/help/index.html"_s;
 
@@ -87,14 +82,12 @@ bool Program::main() {
     watchImportantAlarms();
     watchSuspends();
 
-    readTimeZoneTweak(world_, /*atStartUp=*/true);
-    loadAlarms(world_);
-    if (const int missed = markOverdue(world_); missed > 0) {
-        reviewMissed(world_, missed);
+    clock_.readTweak(/*atStartUp=*/true);
+    clock_.load();
+    if (const int missed = clock_.markOverdue(); missed > 0) {
+        clock_.reviewMissed(missed);
     }
-    for (AlarmRecord& alarm : world_.table()) {
-        alarm.triggered = false;
-    }
+    clock_.clearTriggered();
     importantWakeUps_->rearm();
     startUtilities();
     heartbeat_->enableTicker();
@@ -112,19 +105,22 @@ void Program::showSplash() {
     if (s_.fontsReady) {
         s_.fontsReady();
     }
-    splash_ = new Splash(world_.iconFolder());
+    splash_ = new Splash(s_.installedDataFolder);
     splash_->load();
     splash_->repaint();
     QApplication::processEvents();
 }
 
 void Program::createMainWindow() {
-    trayWindow_ = std::make_unique<TrayWindow>(world_);
+    trayWindow_ = std::make_unique<TrayWindow>(clock_, s_.sound);
+    trayIcon_ = std::make_unique<TrayIcon>(clock_, s_.tray, s_.installedDataFolder);
     heartbeat_ = std::make_unique<Heartbeat>(s_.wakeUp, this);
     connect(heartbeat_.get(), &Heartbeat::ticked, this, &Program::tick);
-    tickerHooks_ = {.beforeReminder = [this] { heartbeat_->keepTickingUnderneath(); },
-                    .everyMinute = [this] { everyMinute(); },
-                    .everyTick = [this] { everyTick(); }};
+    // A reminder's window waits in a nested event loop: the heartbeat must go
+    // on ticking underneath.
+    connect(&clock_, &AlarmClock::reminderDue, heartbeat_.get(),
+            &Heartbeat::keepTickingUnderneath);
+    connect(&clock_, &AlarmClock::minuteStarted, this, &Program::everyMinute);
     connect(&s_.tray, &SystemTray::mouseUp, trayWindow_.get(), &TrayWindow::trayMouseUp);
     // Answered on the next tick, like the other countdowns.
     connect(&s_.tray, &SystemTray::hostRestarted, this, [this] {
@@ -135,8 +131,8 @@ void Program::createMainWindow() {
     connectTrayMenu();
     s_.tray.setMenu(trayWindow_->trayMenu());
     waitForTrayHost();
-    addTrayIcon(world_);
-    trayWindow_->regenerateIcon = 2;
+    trayIcon_->add();
+    trayIcon_->readdInTwoTicks();
     trayWindow_->hide();
 }
 
@@ -144,10 +140,9 @@ void Program::connectTrayMenu() {
     TrayWindow* w = trayWindow_.get();
     connect(w, &TrayWindow::alarmListRequested, this, &Program::displayAlarmList);
     connect(w, &TrayWindow::newAlarmRequested, this, &Program::editNewAlarm);
-    connect(w, &TrayWindow::helpRequested, this,
-            [this] { openHelp(world_, helpFile_, s_.openUrl); });
+    connect(w, &TrayWindow::helpRequested, this, &Program::showHelp);
     connect(w, &TrayWindow::aboutRequested, this, &Program::showAbout);
-    connect(w, &TrayWindow::exitRequested, this, [this] { confirmExit(world_); });
+    connect(w, &TrayWindow::exitRequested, this, &Program::confirmExit);
     connect(w, &TrayWindow::wakeForImportantToggled, this, &Program::setWakeForImportant);
 }
 
@@ -158,14 +153,13 @@ void Program::watchImportantAlarms() {
         neverWakes_ = std::make_unique<NeverWakes>();
     }
     MachineWakeUp& machine = s_.machineWakeUp != nullptr ? *s_.machineWakeUp : *neverWakes_;
-    importantWakeUps_ =
-        std::make_unique<ImportantWakeUps>(world_, machine, [this](const QString& text) {
-            // Told from inside a save: the box waits until that is done.
-            QTimer::singleShot(0, this, [this, text] {
-                world_.messageBox({.text = text, .icon = MessageIcon::Information});
-            });
+    importantWakeUps_ = std::make_unique<ImportantWakeUps>(clock_, s_.settings, machine);
+    connect(importantWakeUps_.get(), &ImportantWakeUps::cannotWake, this, [this](const QString& text) {
+        // Told from inside a change: the box waits until that is done.
+        QTimer::singleShot(0, this, [this, text] {
+            clock_.messageBox({.text = text, .icon = MessageIcon::Information});
         });
-    world_.setTableWatcher([this] { importantWakeUps_->rearm(); });
+    });
     trayWindow_->setWakeForImportantChecked(importantWakeUps_->enabled());
 }
 
@@ -188,7 +182,7 @@ void Program::watchSuspends() {
     idleHoldLimit_.setSingleShot(true);
     idleHoldLimit_.setInterval(s_.idleHoldLimit);
     connect(&idleHoldLimit_, &QTimer::timeout, &sleep, &SleepWatch::releaseIdle);
-    views_->setReminderWatcher([this](bool open) { reminderShowing(open); });
+    connect(reminders_.get(), &ReminderPresenting::showing, this, &Program::reminderShowing);
     sleep.start();
 }
 
@@ -207,10 +201,38 @@ void Program::setWakeForImportant(bool on) {
     QString error;
     if (!importantWakeUps_->setEnabled(on, &error)) {
         trayWindow_->setWakeForImportantChecked(!on);
-        world_.messageBox(
+        clock_.messageBox(
             {.text = QStringList{u"Error while saving settings: "_s, u"\t"_s + error, QString(),
-                                 u"Please report this to "_s + world_.contactAddress()}
+                                 u"Please report this to "_s + clock_.contactAddress()}
                          .join(kCrLf)});
+    }
+}
+
+// Every change that could not be saved is told; the clock has already
+// undone it, or keeps it to save again later.
+void Program::reportSaveFailure(const QString& reason) {
+    clock_.messageBox({.text = QStringList{u"Error while saving alarm data: "_s, u"\t"_s + reason,
+                                           QString(),
+                                           u"Please report this to "_s + clock_.contactAddress()}
+                                   .join(kCrLf)});
+}
+
+// "E&xit Dorvane": asks first. The box stays marked open until the shutdown
+// has run: no click may open anything between the answer and the end.
+void Program::confirmExit() {
+    const AlarmClock::Hold box = clock_.holdForBox();
+    const MessageAnswer answer = s_.dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_s,
+                                                  .icon = MessageIcon::Question,
+                                                  .buttons = MessageButtons::YesNo,
+                                                  .defaultButton = MessageAnswer::No});
+    if (answer == MessageAnswer::Yes) {
+        shutDown();
+    }
+}
+
+void Program::showHelp() {
+    if (const QString failure = openHelp(helpFile_, s_.openUrl); !failure.isEmpty()) {
+        clock_.messageBox({.text = failure});
     }
 }
 
@@ -233,19 +255,21 @@ void Program::createUtilities() {
     }
 }
 
-// The notice window lives, hidden, for the whole run; the alarm code reaches
-// it and the other windows through the views.
+// The notice window lives, hidden, for the whole run. A notice replaces the
+// one on screen: that one goes first.
 void Program::createMessageWindow() {
-    noticeWindow_ = std::make_unique<NoticeWindow>(world_);
+    noticeWindow_ = std::make_unique<NoticeWindow>(clock_);
     noticeWindow_->hide();
-    views_ = std::make_unique<ProgramViews>(*noticeWindow_);
-    world_.setViews(views_.get());
+    connect(&clock_, &AlarmClock::notice, noticeWindow_.get(), [this](const QString& text) {
+        noticeWindow_->withdraw();
+        noticeWindow_->showNotice(text);
+    });
 }
 
 // The alarm list lives, hidden, for the whole run; the editor is created
 // when first asked for. Both hide on their close boxes until shutdown.
 void Program::createAlarmList() {
-    alarmListWindow_ = std::make_unique<AlarmListWindow>(world_, [this] { return shuttingDown(); });
+    alarmListWindow_ = std::make_unique<AlarmListWindow>(clock_, [this] { return shuttingDown(); });
     alarmListWindow_->hide();
     AlarmListWindow* list = alarmListWindow_.get();
     connect(list, &AlarmListWindow::newAlarmRequested, this, &Program::editNewAlarm);
@@ -253,12 +277,9 @@ void Program::createAlarmList() {
             [this](int index) { alarmEditor().editAlarm(index); });
     connect(list, &AlarmListWindow::alarmMenuRequested, trayWindow_.get(),
             &TrayWindow::popupAlarmMenu);
-    connect(list, &AlarmListWindow::alarmRemoved, this, [this](int index) {
-        if (alarmEditor_) {
-            alarmEditor_->alarmRemoved(index);
-        }
-    });
-    views_->setAlarmList(list);
+    connect(list, &AlarmListWindow::quitRequested, this, &Program::shutDown);
+    reminders_ = std::make_unique<ReminderPresenting>(s_.dialogs, s_.sound, *list);
+    clock_.setReminderPresenter(reminders_.get());
     connectAlarmMenu();
 }
 
@@ -279,7 +300,7 @@ void Program::editNewAlarm() {
 AlarmEditorDialog& Program::alarmEditor() {
     if (!alarmEditor_) {
         alarmEditor_ =
-            std::make_unique<AlarmEditorDialog>(world_, [this] { return shuttingDown(); });
+            std::make_unique<AlarmEditorDialog>(clock_, [this] { return shuttingDown(); });
     }
     return *alarmEditor_;
 }
@@ -304,8 +325,12 @@ void Program::startUtilities() {
 }
 
 void Program::displayWithoutList() {
-    if (world_.alarmCount() == 0) {
-        offerFirstAlarm(world_);  // nothing to create one with yet
+    if (clock_.count() == 0) {
+        // Nothing to create one with yet: the answer changes nothing.
+        clock_.messageBox({.text = u"There are no alarms currently set..."_s + kCrLf + kCrLf +
+                                   u"Would you like to create a new alarm?"_s,
+                           .icon = MessageIcon::Question,
+                           .buttons = MessageButtons::YesNo});
     }
 }
 
@@ -313,7 +338,8 @@ void Program::displayWithoutList() {
 // asking again brings it to the front.
 void Program::showAbout() {
     if (!aboutDialog_) {
-        aboutDialog_ = new AboutDialog(world_, supportUrl_, s_.openUrl, trayWindow_.get());
+        aboutDialog_ = new AboutDialog(clock_, s_.installedDataFolder, supportUrl_, s_.openUrl,
+                                       trayWindow_.get());
     }
     bringForward(*aboutDialog_);
 }
@@ -323,16 +349,10 @@ void Program::startRemoteControl() {
     // The reply to a quit must leave before the process ends.
     constexpr int kQuitDelayMs = 250;
     remote_ = std::make_unique<RemoteControl>(
-        world_, utilities_,
+        clock_, utilities_,
         RemoteHooks{
             .showAlarmList = [this] { displayAlarmList(); },
             .editNewAlarm = [this] { editNewAlarm(); },
-            .alarmRemoved =
-                [this](int index) {
-                    if (alarmEditor_) {
-                        alarmEditor_->alarmRemoved(index);
-                    }
-                },
             .quit = [this] { QTimer::singleShot(kQuitDelayMs, this, [this] { shutDown(); }); }});
     if (!s_.publishOnSessionBus) {
         return;
@@ -342,7 +362,7 @@ void Program::startRemoteControl() {
         !problem.isEmpty()) {
         // Once start-up is over: the alarms go on, only scripts cannot reach us.
         QTimer::singleShot(0, this, [this, problem] {
-            world_.messageBox(
+            clock_.messageBox(
                 {.text = u"Scripts and other programs cannot reach Dorvane over D-Bus ("_s +
                          problem + u"); the command line then edits the alarms only while "_s +
                          u"Dorvane is closed."_s,
@@ -362,26 +382,15 @@ void Program::waitForTrayHost() {
 }
 
 void Program::tick() {
-    const int pendingBefore = world_.ticker().pendingCount();
-    alarmTick(world_, tickerHooks_);
-    // The due check at second 0 leaves the reminder to the next tick, a whole
-    // second late. Bring that first step forward to just after this tick, so
-    // the reminder is on screen within milliseconds of its minute; the next
-    // tick then finds it open and carries on as usual.
-    if (pendingBefore == 0 && world_.ticker().pendingCount() > 0) {
-        QTimer::singleShot(0, this, [this] {
-            if (world_.ticker().pendingCount() > 0) {
-                showReminder(world_);
-            }
-        });
-    }
+    clock_.tick();
+    everyTick();
     heartbeat_->setTickEverySecond(tickHasWork());
 }
 
 // Whether anything may happen on the next second's tick; when nothing can,
 // the heartbeat sleeps until the next minute's due check.
 bool Program::tickHasWork() const {
-    return alarmTickHasWork(world_) || trayHostRestarted_ || trayWindow_->regenerateIcon > 0 ||
+    return clock_.tickHasWork() || trayHostRestarted_ || trayIcon_->countingDown() ||
            std::any_of(utilities_.begin(), utilities_.end(),
                        [](const auto& utility) { return utility->needsTick(); });
 }
@@ -398,7 +407,10 @@ void Program::everyMinute() {
 // The countdowns, after the alarms' share of each tick: the tray icon's
 // first, then the utilities'.
 void Program::everyTick() {
-    trayIconTick(world_, trayWindow_->regenerateIcon, std::exchange(trayHostRestarted_, false));
+    if (std::exchange(trayHostRestarted_, false)) {
+        trayIcon_->hostRestarted();
+    }
+    trayIcon_->tick();
     for (const auto& utility : utilities_) {
         utility->everyTick();
     }

@@ -7,8 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "alarm/alarmworld.h"
-#include "alarm/ticker.h"
+#include "alarm/alarmclock.h"
 #include "shell/programservices.h"
 #include "shell/shutdownsequence.h"
 
@@ -21,13 +20,14 @@ class DBusService;
 class Heartbeat;
 class ImportantWakeUps;
 class NoticeWindow;
-class ProgramViews;
+class ReminderPresenting;
 class RemoteControl;
 class Splash;
+class TrayIcon;
 class TrayWindow;
 class Utility;
 
-// The running program: the alarm world, the windows and the utilities over
+// The running program: the alarm clock, the windows and the utilities over
 // the services it is given, started by main() and ended by shutDown().
 class Program final : public QObject, private Shutdown {
     Q_OBJECT
@@ -40,8 +40,6 @@ public:
     bool main();
     // Ends the process; returns only when a shutdown is already under way.
     void shutDown() override;
-    // What scripts and other programs reach; there once main() succeeded.
-    RemoteControl* remoteControl() const { return remote_.get(); }
 
 private:
     void refuseSecondCopy(const QString& refusal);
@@ -59,6 +57,9 @@ private:
     void setWakeForImportant(bool on);
     void watchSuspends();
     void reminderShowing(bool open);
+    void reportSaveFailure(const QString& reason);
+    void confirmExit();
+    void showHelp();
     void displayAlarmList();
     void displayWithoutList();
     void editNewAlarm();
@@ -74,7 +75,7 @@ private:
     void everyTick();
 
     ProgramServices s_;
-    AlarmWorld world_;
+    AlarmClock clock_;
     // The program's own boxes: nothing may open over them.
     std::unique_ptr<Dialogs> ownBoxes_;
 
@@ -82,14 +83,14 @@ private:
     QString supportUrl_;
     QString helpFile_;
 
-    TickerHooks tickerHooks_;
     bool trayHostRestarted_ = false;  // since the last tick
     QPointer<Splash> splash_;
     QPointer<AboutDialog> aboutDialog_;
     std::unique_ptr<TrayWindow> trayWindow_;
+    std::unique_ptr<TrayIcon> trayIcon_;
     std::unique_ptr<Heartbeat> heartbeat_;
     std::unique_ptr<NoticeWindow> noticeWindow_;
-    std::unique_ptr<ProgramViews> views_;
+    std::unique_ptr<ReminderPresenting> reminders_;
     std::unique_ptr<AlarmListWindow> alarmListWindow_;
     std::unique_ptr<AlarmEditorDialog> alarmEditor_;
     std::unique_ptr<MachineWakeUp> neverWakes_;  // when given no way to wake

@@ -2,9 +2,7 @@
 #include "shell/remotecontrol.h"
 
 #include <QApplication>
-#include <QPushButton>
 
-#include "alarmwindows/reminderwindow.h"
 #include "utilities/utility.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,41 +18,21 @@ QString windowNameOf(const Utility& utility) {
     return name.trimmed().toLower().replace(u' ', u'-');
 }
 
-ReminderWindow* openReminder() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* reminder = qobject_cast<ReminderWindow*>(widget);
-            reminder != nullptr && reminder->isVisible()) {
-            return reminder;
-        }
-    }
-    return nullptr;
-}
-
-// The reminder's own button, so the answer takes the window's path.
-QPushButton* reminderButton(ReminderWindow& reminder, const QString& answer) {
-    static const QHash<QString, QString> kButtons{{u"accept"_s, u"btnaccept"_s},
-                                                  {u"snooze"_s, u"btnsnooze"_s},
-                                                  {u"delete"_s, u"btndelete"_s}};
-    const QString name = kButtons.value(answer);
-    auto* button = name.isEmpty() ? nullptr : reminder.findChild<QPushButton*>(name);
-    return button != nullptr && button->isVisible() && button->isEnabled() ? button : nullptr;
-}
-
 }  // namespace
 
-RemoteControl::RemoteControl(AlarmWorld& world,
+RemoteControl::RemoteControl(AlarmClock& clock,
                              const std::vector<std::unique_ptr<Utility>>& utilities,
                              RemoteHooks hooks)
-    : world_(world), utilities_(utilities), hooks_(std::move(hooks)) {}
+    : clock_(clock), requests_(clock), utilities_(utilities), hooks_(std::move(hooks)) {}
 
 // A box of ours is open (the flag), or some modal window of Qt's is.
 bool RemoteControl::waitingForUser() const {
-    return world_.inMessageBox() || QApplication::activeModalWidget() != nullptr;
+    return clock_.boxOpen() || QApplication::activeModalWidget() != nullptr;
 }
 
 RequestReply RemoteControl::busyReply() const {
     return RequestReply::waiting(
-        openReminder() != nullptr
+        clock_.reminderOpen()
             ? u"Dorvane is showing a reminder; answer it first (--accept or --snooze)."_s
             : u"Dorvane is waiting for an answer in one of its message boxes; answer it "
               u"first."_s);
@@ -64,57 +42,61 @@ RequestReply RemoteControl::add(const NewAlarmRequest& request) {
     if (waitingForUser()) {
         return busyReply();
     }
-    return addAlarm(world_, request);
+    return requests_.add(request);
 }
 
 QVariantList RemoteControl::list() const {
-    return alarmFields(world_);
+    return requests_.fields();
 }
 
 QByteArray RemoteControl::listJson() const {
-    return alarmListJson(world_);
+    return requests_.listJson();
 }
 
 RequestReply RemoteControl::describe(int number) const {
-    return describeAlarm(world_, number);
+    return requests_.describe(number);
 }
 
 RequestReply RemoteControl::remove(int number) {
     if (waitingForUser()) {
         return busyReply();
     }
-    const int before = world_.alarmCount();
-    RequestReply reply = removeAlarm(world_, number);
-    if (world_.alarmCount() < before && hooks_.alarmRemoved) {
-        hooks_.alarmRemoved(number);
-    }
-    return reply;
+    return requests_.remove(number);
 }
 
 RequestReply RemoteControl::defer(int number, const QString& deferral) {
     if (waitingForUser()) {
         return busyReply();
     }
-    return deferAlarmBy(world_, number, deferral);
+    return requests_.defer(number, deferral);
 }
 
 RequestReply RemoteControl::answerReminder(const QString& answer) {
-    ReminderWindow* reminder = openReminder();
-    if (reminder == nullptr) {
+    if (!clock_.reminderOpen()) {
         return RequestReply::refusal(u"No reminder is waiting for an answer."_s);
     }
     if (QApplication::activeModalWidget() != nullptr) {
         return busyReply();
     }
-    QPushButton* button = reminderButton(*reminder, answer);
-    if (button == nullptr) {
-        return RequestReply::refusal(answer == u"delete"_s
-                                         ? u"Only a repeating alarm's reminder can be deleted."_s
-                                         : u"\""_s + answer +
-                                               u"\" is not an answer; use accept, snooze or "
-                                               u"delete."_s);
+    ChangeOutcome outcome = ChangeOutcome::refused({});
+    if (answer == u"accept"_s) {
+        outcome = clock_.accept();
+    } else if (answer == u"snooze"_s) {
+        outcome = clock_.snooze();
+    } else if (answer == u"delete"_s) {
+        outcome = clock_.deleteFromReminder();
+    } else {
+        return RequestReply::refusal(u"\""_s + answer +
+                                     u"\" is not an answer; use accept, snooze or delete."_s);
     }
-    button->click();
+    if (outcome.result() == ChangeOutcome::Result::NotSaved) {
+        return RequestReply::refusal(u"The reminder was answered, but the alarms could not be "
+                                     u"saved ("_s +
+                                     outcome.text() + u")."_s);
+    }
+    if (!outcome.isDone()) {
+        return RequestReply::refusal(outcome.text());
+    }
     return RequestReply::success(u"Reminder answered: "_s + answer + u"."_s);
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmclock.h"
 #include "remote/alarmrequests.h"
 
 namespace dorvane {
@@ -15,11 +15,10 @@ namespace dorvane {
 class Utility;
 
 // What the running program lends to requests from outside: the windows the
-// tray menu opens, and what an alarm leaving the table means to the editor.
+// tray menu opens, and its end.
 struct RemoteHooks {
     std::function<void()> showAlarmList;
     std::function<void()> editNewAlarm;
-    std::function<void(int index)> alarmRemoved;
     std::function<void()> quit;
 };
 
@@ -29,7 +28,7 @@ struct RemoteHooks {
 // anything is refused rather than opening a second box.
 class RemoteControl {
 public:
-    RemoteControl(AlarmWorld& world, const std::vector<std::unique_ptr<Utility>>& utilities,
+    RemoteControl(AlarmClock& clock, const std::vector<std::unique_ptr<Utility>>& utilities,
                   RemoteHooks hooks);
 
     RequestReply add(const NewAlarmRequest& request);
@@ -45,6 +44,9 @@ public:
     RequestReply open(const QString& window);
     RequestReply quit();
 
+    // The alarm clock whose changes the service announces.
+    const AlarmClock& clock() const { return clock_; }
+
     // Windows open() knows, in the tray menu's order.
     QStringList windowNames() const;
 
@@ -52,7 +54,8 @@ private:
     bool waitingForUser() const;
     RequestReply busyReply() const;
 
-    AlarmWorld& world_;
+    AlarmClock& clock_;
+    AlarmRequests requests_;
     const std::vector<std::unique_ptr<Utility>>& utilities_;
     RemoteHooks hooks_;
 };

@@ -1,26 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/traycommands.h"
 
-#include "alarm/alarmtext.h"
 #include "storage/regularfile.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
-
-void confirmExit(AlarmWorld& world) {
-    // The box stays marked open until ShutDown has run: no click may open anything
-    // between the answer and the end.
-    const AlarmWorld::ModalBoxGuard guard(world);
-    const MessageAnswer answer =
-        world.platform().dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_s,
-                                       .icon = MessageIcon::Question,
-                                       .buttons = MessageButtons::YesNo,
-                                       .defaultButton = MessageAnswer::No});
-    if (answer == MessageAnswer::Yes) {
-        world.platform().shutdown.shutDown();
-    }
-}
 
 namespace {
 
@@ -46,20 +31,8 @@ QString helpFailure(const QString& helpFile, const UrlOpener& open) {
 
 }  // namespace
 
-void openHelp(AlarmWorld& world, const QString& helpFile, const UrlOpener& open) {
-    const QString failure = helpFailure(helpFile, open);
-    if (!failure.isEmpty()) {
-        world.messageBox({.text = failure});
-    }
-}
-
-bool offerFirstAlarm(AlarmWorld& world) {
-    const MessageAnswer answer =
-        world.messageBox({.text = u"There are no alarms currently set..."_s + kCrLf + kCrLf +
-                                  u"Would you like to create a new alarm?"_s,
-                          .icon = MessageIcon::Question,
-                          .buttons = MessageButtons::YesNo});
-    return answer == MessageAnswer::Yes;
+QString openHelp(const QString& helpFile, const UrlOpener& open) {
+    return helpFailure(helpFile, open);
 }
 
 }  // namespace dorvane

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "alarm/alarmworld.h"
+#include <QString>
+
 #include "shell/desktopopen.h"
 
 namespace dorvane {
 
-// "E&xit Dorvane": asks first, then ShutDown.
-void confirmExit(AlarmWorld& world);
-
-// "&Help": opens our help page in the desktop's browser; a missing page or
-// a refused request is reported in a box.
-void openHelp(AlarmWorld& world, const QString& helpFile, const UrlOpener& open);
-
-// With no alarms set, asks whether to create one; true on Yes.
-bool offerFirstAlarm(AlarmWorld& world);
+// "&Help": opens our help page in the desktop's browser; returns what went
+// wrong (a missing page, a refused request) for the user, empty when it opened.
+QString openHelp(const QString& helpFile, const UrlOpener& open);
 
 }  // namespace dorvane

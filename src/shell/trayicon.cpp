@@ -1,37 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/trayicon.h"
 
+#include <utility>
+
 #include "alarm/traypicture.h"
 
 namespace dorvane {
 
-void addTrayIcon(AlarmWorld& world) {
-    SystemTray& tray = world.platform().tray;
-    tray.setIconFile(world.iconFolder() + u'/' + trayPictureFile(TrayPicture::Normal));
-    tray.setSystrayText(kAddTooltip);
-    tray.setTrayAction(SystemTray::Add);
+TrayIcon::TrayIcon(const AlarmClock& clock, SystemTray& tray, QString iconFolder)
+    : clock_(clock), tray_(tray), iconFolder_(std::move(iconFolder)) {
+    connect(&clock, &AlarmClock::alarmsChanged, this, &TrayIcon::refresh);
+    connect(&clock, &AlarmClock::stateChanged, this, &TrayIcon::refresh);
 }
 
-void trayHostRestarted(AlarmWorld& world, int& regenerateIcon) {
-    regenerateIcon = 2;
-    world.platform().tray.setTrayAction(SystemTray::Delete);
+void TrayIcon::add() {
+    tray_.setIconFile(iconFolder_ + u'/' + trayPictureFile(TrayPicture::Normal));
+    tray_.setSystrayText(kAddTooltip);
+    tray_.setTrayAction(SystemTray::Add);
 }
 
-void regenerateIconStep(AlarmWorld& world, int& regenerateIcon) {
-    if (regenerateIcon <= 0) {
-        return;
-    }
-    if (--regenerateIcon == 0) {
-        addTrayIcon(world);
-        refreshTrayIcon(world, false);
-    }
+void TrayIcon::refresh() {
+    const TrayState state{.alarmCount = clock_.count(),
+                          .remindersHeld = clock_.remindersHeld(),
+                          .waitingReminders = clock_.waitingReminders(),
+                          .reminderOnScreen = clock_.reminderOpen()};
+    tray_.setIconFile(iconFolder_ + u'/' + trayPictureFile(chooseTrayPicture(state)));
+    tray_.setSystrayText(countTooltip(clock_.count()));
+    tray_.setTrayAction(SystemTray::Modify);
 }
 
-void trayIconTick(AlarmWorld& world, int& regenerateIcon, bool hostCameBack) {
-    if (hostCameBack) {
-        trayHostRestarted(world, regenerateIcon);
+void TrayIcon::hostRestarted() {
+    readdCountdown_ = 2;
+    tray_.setTrayAction(SystemTray::Delete);
+}
+
+void TrayIcon::tick() {
+    if (readdCountdown_ > 0 && --readdCountdown_ == 0) {
+        add();
+        refresh();
     }
-    regenerateIconStep(world, regenerateIcon);
 }
 
 }  // namespace dorvane

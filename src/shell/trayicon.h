@@ -1,24 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "alarm/alarmworld.h"
+#include <QObject>
+#include <QString>
+
+#include "alarm/alarmclock.h"
+#include "platform/systemtray.h"
 
 namespace dorvane {
 
-// Puts the icon into the notification area with its first picture and the
-// add tooltip.
-void addTrayIcon(AlarmWorld& world);
+// Keeps the tray icon's picture and tooltip on the state of the alarms: it
+// follows every change the alarm clock announces.
+class TrayIcon final : public QObject {
+    Q_OBJECT
+public:
+    // iconFolder: where the five tray pictures are.
+    TrayIcon(const AlarmClock& clock, SystemTray& tray, QString iconFolder);
 
-// The tray host has (re)started and holds none of the old icons: delete
-// ours and have it added again two ticks later.
-void trayHostRestarted(AlarmWorld& world, int& regenerateIcon);
+    // Puts the icon into the notification area with its first picture and
+    // the add tooltip.
+    void add();
+    // The picture and the count tooltip for the present state.
+    void refresh();
 
-// One tick of the regeneration countdown: on the tick that takes it from 1
-// to 0 the icon is added and at once shows the state picture and count.
-void regenerateIconStep(AlarmWorld& world, int& regenerateIcon);
+    // The tray host has (re)started and holds none of the old icons: ours
+    // is deleted and added again two ticks later.
+    void hostRestarted();
+    // Adds the icon again two ticks from now.
+    void readdInTwoTicks() { readdCountdown_ = 2; }
+    // One tick of that countdown.
+    void tick();
+    bool countingDown() const { return readdCountdown_ > 0; }
 
-// The tray's share of each tick: a host that came back since the last tick
-// has the icon deleted, then the countdown runs.
-void trayIconTick(AlarmWorld& world, int& regenerateIcon, bool hostCameBack);
+private:
+    const AlarmClock& clock_;
+    SystemTray& tray_;
+    QString iconFolder_;
+    int readdCountdown_ = 0;
+};
 
 }  // namespace dorvane

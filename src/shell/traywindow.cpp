@@ -17,7 +17,8 @@ constexpr std::size_t kEndOfDays = 14;
 
 }  // namespace
 
-TrayWindow::TrayWindow(AlarmWorld& world, QWidget* parent) : QWidget(parent), world_(world) {
+TrayWindow::TrayWindow(const AlarmClock& clock, Sound& sound, QWidget* parent)
+    : QWidget(parent), clock_(clock), sound_(sound) {
     setWindowTitle(u"Quorbyn !Dorvane"_s);
     buildSystrayMenu();
     buildAlarmMenu();
@@ -142,8 +143,8 @@ void TrayWindow::popupAlarmMenu(const QPoint& globalPos) {
 
 void TrayWindow::trayMouseUp(int button) {
     // A box of ours is modal: nothing may open over it.
-    if (world_.inMessageBox()) {
-        world_.platform().sound.beepDefault();
+    if (clock_.boxOpen()) {
+        sound_.beepDefault();
         return;
     }
     if (button == SystemTray::RightButton) {

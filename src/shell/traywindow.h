@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmclock.h"
+#include "platform/sound.h"
+#include "platform/systemtray.h"
 #include "alarm/deferral.h"
 #include "utilities/utility.h"
 
@@ -19,10 +21,7 @@ namespace dorvane {
 class TrayWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit TrayWindow(AlarmWorld& world, QWidget* parent = nullptr);
-
-    // Ticks left until the tray icon is added again; 0 means nothing pending.
-    int regenerateIcon = 0;
+    TrayWindow(const AlarmClock& clock, Sound& sound, QWidget* parent = nullptr);
 
     // MouseUp of the tray icon control.
     void trayMouseUp(int button);
@@ -70,7 +69,8 @@ private:
     QAction* addItem(QMenu& menu, const char* name, const QString& caption);
     QAction* addSeparator(QMenu& menu, const char* name);
 
-    AlarmWorld& world_;
+    const AlarmClock& clock_;
+    Sound& sound_;
 
     QMenu* menuSystray_;
     QMenu* menuSystrayUtils_;

@@ -2,7 +2,7 @@
 #pragma once
 
 // Full alarm tables for the benchmarks, the crash-safety test and the fuzz seeds, and an
-// alarm world that keeps them in a real INI file.
+// alarm clock that keeps them in a real INI file.
 
 #include <QString>
 

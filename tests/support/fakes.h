@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Small fakes of the platform services, so a test builds a whole alarm world
+// Small fakes of the platform services, so a test builds a whole alarm clock
 // in one line and scripts the user's answers.
 
 #include <QMap>
@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "alarm/alarmworld.h"
+#include "alarm/alarmclock.h"
+#include "platform/sound.h"
+#include "platform/systemtray.h"
 #include "platform/powersource.h"
 #include "platform/wallclockwakeup.h"
 
@@ -84,7 +86,8 @@ public:
 };
 
 // Records every box and answers from a queue (Ok, or No for a Yes/No box,
-// when the queue is empty). Each record also notes inMessageBox while it showed.
+// when the queue is empty). Each record also notes whether the clock had a box
+// of ours marked open while it showed.
 class FakeDialogs final : public Dialogs {
 public:
     struct Shown {
@@ -93,7 +96,7 @@ public:
     };
 
     MessageAnswer show(const MessageBox& box) override {
-        shown.push_back({box, world != nullptr && world->inMessageBox()});
+        shown.push_back({box, alarms != nullptr && alarms->boxOpen()});
         if (onShow) {
             onShow(box);
         }
@@ -115,7 +118,7 @@ public:
     std::vector<Shown> shown;
     std::deque<MessageAnswer> answers;
     std::function<void(const MessageBox&)> onShow;
-    const AlarmWorld* world = nullptr;
+    const AlarmClock* alarms = nullptr;
 };
 
 // The real shutdown never returns; this one throws so a test sees the call
@@ -200,7 +203,7 @@ public:
     qint64 armedAt = -1;  // -1: not armed
 };
 
-// Every fake and a world wired to them.
+// Every fake and an alarm clock wired to them.
 struct FakePlatform {
     FakeClock clock;
     FakeSettings settings;
@@ -209,25 +212,39 @@ struct FakePlatform {
     FakeSound sound;
     FakeTray tray;
     FakeWakeUp wakeUp;
-    AlarmWorld world{Platform{clock, settings, dialogs, shutdown, sound, tray}};
+    AlarmClock alarms{AlarmServices{clock, settings, dialogs, shutdown}};
 
     FakePlatform() {
-        dialogs.world = &world;
-        world.setIconFolder(u"/icons"_s);
-        world.setContactAddress(u"support@dorvane.example"_s);
+        dialogs.alarms = &alarms;
+        alarms.setContactAddress(u"support@dorvane.example"_s);
     }
 
-    // A plain one-off alarm with equal trigger and display times.
-    AlarmRecord& addAlarm(int year, int month, int day, int hour, int minute,
-                          const QString& message = u"Dentist"_s, Repeat repeat = Repeat::None) {
+    // A plain one-off alarm with equal trigger and display times, put in the
+    // table as a loaded one would be (unsaved); returns its index.
+    int addAlarm(int year, int month, int day, int hour, int minute,
+                 const QString& message = u"Dentist"_s, Repeat repeat = Repeat::None) {
         AlarmRecord alarm;
         alarm.trigger = {year, month, day, hour, minute};
         alarm.display = alarm.trigger;
         alarm.message = message;
         alarm.repeat = repeat;
-        alarm.id = world.table().count() + 1;
-        return world.table().at(world.table().append(alarm));
+        return addRecord(alarm);
     }
+    int addRecord(AlarmRecord alarm) {
+        AlarmTable table = alarms.alarms();
+        alarm.id = table.count() + 1;
+        const int index = table.append(alarm);
+        alarms.adopt(std::move(table));
+        return index;
+    }
+    // Changes alarm index in memory only, as a fixture.
+    template <typename Change>
+    void change(int index, Change how) {
+        AlarmTable table = alarms.alarms();
+        how(table.at(index));
+        alarms.adopt(std::move(table));
+    }
+    const AlarmRecord& alarm(int index) const { return alarms.alarm(index); }
 };
 
 }  // namespace dorvane::testsupport

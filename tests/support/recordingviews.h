@@ -1,33 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A recording AlarmViews for the tests: what the alarm code asked of
-// the windows, and scripted answers of the reminder window.
+// Records what the alarm clock announced and asked of the windows, and
+// answers its reminders from a script, as the program's windows would.
 
+#include <QObject>
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <vector>
 
-#include "alarm/alarmviews.h"
+#include "alarm/alarmclock.h"
 
 namespace dorvane::testsupport {
 
-class RecordingViews final : public AlarmViews {
+class RecordingViews final : public ReminderPresenter {
 public:
-    bool listVisible() const override { return listShown; }
-    void buildAlarmTree() override { ++treeBuilds; }
-    void hideList() override {
-        listShown = false;
-        ++listHides;
+    // Becomes the clock's reminder presenter and listens to its signals as
+    // the notice window and the alarm list do.
+    void watch(AlarmClock& clock) {
+        clock.setReminderPresenter(this);
+        QObject::connect(&clock, &AlarmClock::notice, [this](const QString& text) { notices << text; });
+        QObject::connect(&clock, &AlarmClock::alarmsChanged, [this, &clock] {
+            ++changes;
+            if (listShown && clock.count() > 0) {
+                ++treeBuilds;
+            } else if (listShown) {
+                listShown = false;
+                ++listHides;
+            }
+        });
+        QObject::connect(&clock, &AlarmClock::tweakChanged,
+                         [this](bool configured) { actualTimeVisible = configured; });
     }
-    void showListInFront() override {
-        listShown = true;
-        ++listFronts;
-        ++treeBuilds;
-    }
-    void setActualTimeVisible(bool visible) override { actualTimeVisible = visible; }
-    void showNotice(const QString& text) override { notices << text; }
-    ReminderAnswer showReminderWindow(const ReminderRequest& request) override {
+
+    ReminderAnswer present(const ReminderRequest& request) override {
+        if (request.oldStyle) {
+            listShown = true;
+            ++listFronts;
+        } else if (listShown) {
+            listShown = false;
+            ++listHides;
+        }
         reminders.push_back(request);
         if (onReminder) {
             onReminder(request);
@@ -39,12 +53,15 @@ public:
         answers.pop_front();
         return answer;
     }
+    void withdraw() override { ++withdrawals; }
 
     bool listShown = false;
     bool actualTimeVisible = false;
     int treeBuilds = 0;
     int listHides = 0;
     int listFronts = 0;
+    int changes = 0;  // alarmsChanged() seen
+    int withdrawals = 0;
     QStringList notices;
     std::vector<ReminderRequest> reminders;
     std::deque<ReminderAnswer> answers;
