@@ -2,7 +2,6 @@
 #include "alarm/alarmclock.h"
 
 #include <QStringList>
-#include <QTimer>
 #include <algorithm>
 
 #include "alarm/alarmeditor.h"
@@ -448,7 +447,6 @@ ChangeOutcome AlarmClock::answerFromOutside(ReminderAnswer reply) {
 // --- the heartbeat
 
 void AlarmClock::tick() {
-    const int waitingBefore = waiting_;
     if (waiting_ > 0) {
         showReminder();
     }
@@ -469,16 +467,6 @@ void AlarmClock::tick() {
         if (skipped || (clockNow.second > 10 && !checked)) {
             static_cast<void>(markOverdue());
         }
-    }
-    // The due check at second 0 leaves the reminder to the next tick, a whole
-    // second late: show it just after this tick instead, so it is on screen
-    // within milliseconds of its minute.
-    if (waitingBefore == 0 && waiting_ > 0) {
-        QTimer::singleShot(0, this, [this] {
-            if (waiting_ > 0) {
-                showReminder();
-            }
-        });
     }
 }
 

@@ -382,7 +382,19 @@ void Program::waitForTrayHost() {
 }
 
 void Program::tick() {
+    const int waitingBefore = clock_.waitingReminders();
     clock_.tick();
+    // The due check at second 0 leaves the reminder to the next tick, a whole
+    // second late. Bring it forward to just after this tick, so the reminder
+    // is on screen within milliseconds of its minute; the next tick then
+    // finds it open and carries on as usual.
+    if (waitingBefore == 0 && clock_.waitingReminders() > 0) {
+        QTimer::singleShot(0, this, [this] {
+            if (clock_.waitingReminders() > 0) {
+                clock_.showReminder();
+            }
+        });
+    }
     everyTick();
     heartbeat_->setTickEverySecond(tickHasWork());
 }
