@@ -7,10 +7,11 @@
 
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <memory>
+#include <optional>
 
-#include "alarm/alarmactions.h"
-#include "alarm/alarmstore.h"
+#include "alarm/alarmclock.h"
 #include "alarm/alarmtree.h"
 #include "alarm/deferral.h"
 #include "alarm/importantwakeups.h"
@@ -58,13 +59,13 @@ std::unique_ptr<SettingsStore> makeStore(const benchmark::State& state, const QT
     return std::make_unique<testsupport::FakeSettings>();
 }
 
-// A world over a full table A, its INI file in a folder of its own.
+// An alarm clock over a full table A, its INI file in a folder of its own.
 class BenchWorld {
 public:
     explicit BenchWorld(benchmark::State& state) : state_(state) {
-        dialogs.world = &world;
-        world.table() = makeTable('A');
-        saveAlarms(world);
+        dialogs.alarms = &alarms;
+        alarms.adopt(makeTable('A'));
+        static_cast<void>(AlarmFile(counting_).save(alarms.alarms()));
         counting_.commits = 0;
         state.SetLabel(state.range(0) == Ini ? "ini" : "memory");
     }
@@ -89,15 +90,22 @@ public:
     testsupport::FakeClock clock;
     testsupport::FakeDialogs dialogs;
     testsupport::FakeShutdown shutdown;
-    testsupport::FakeSound sound;
-    testsupport::FakeTray tray;
-    AlarmWorld world{Platform{clock, counting_, dialogs, shutdown, sound, tray}};
+    AlarmClock alarms{AlarmServices{clock, counting_, dialogs, shutdown}};
+
+    // A fixture's change of one alarm in memory, unsaved.
+    template <typename Change>
+    void change(int index, Change how) {
+        AlarmTable table = alarms.alarms();
+        how(table.at(index));
+        alarms.adopt(std::move(table));
+    }
+    AlarmFile file() { return AlarmFile(counting_); }
 };
 
 void bmSaveAlarms(benchmark::State& state) {
     BenchWorld bench(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(saveAlarms(bench.world));
+        benchmark::DoNotOptimize(bench.file().save(bench.alarms.alarms()));
     }
 }
 BENCHMARK(bmSaveAlarms)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
@@ -105,10 +113,10 @@ BENCHMARK(bmSaveAlarms)->Arg(Memory)->Arg(Ini)->Unit(benchmark::kMillisecond);
 void bmLoadAlarms(benchmark::State& state) {
     BenchWorld bench(state);
     for (auto _ : state) {
-        loadAlarms(bench.world);
-        benchmark::DoNotOptimize(bench.world.table().count());
+        bench.alarms.load();
+        benchmark::DoNotOptimize(bench.alarms.count());
     }
-    if (bench.world.table().count() != kFullTable) {
+    if (bench.alarms.count() != kFullTable) {
         state.SkipWithError("the table did not load in full");
     }
 }
@@ -120,7 +128,8 @@ void bmBuildTreeNodes(benchmark::State& state) {
     const auto form = state.range(1) == 0 ? TreeForm::OnScreen : TreeForm::Actual;
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(buildTreeNodes(bench.world, form, locale));
+        benchmark::DoNotOptimize(buildTreeNodes(bench.alarms.alarms(), bench.alarms.tweak(),
+                                                bench.alarms.now(), form, locale));
     }
     state.SetLabel(form == TreeForm::OnScreen ? "on-screen" : "actual time");
 }
@@ -131,7 +140,7 @@ BENCHMARK(bmBuildTreeNodes)->Args({Memory, 0})->Args({Memory, 1})->Unit(benchmar
 void bmListAlarmsJson(benchmark::State& state) {
     BenchWorld bench(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(alarmListJson(bench.world));
+        benchmark::DoNotOptimize(AlarmRequests(bench.alarms).listJson());
     }
 }
 BENCHMARK(bmListAlarmsJson)->Arg(Memory)->Unit(benchmark::kMillisecond);
@@ -141,7 +150,7 @@ BENCHMARK(bmListAlarmsJson)->Arg(Memory)->Unit(benchmark::kMillisecond);
 void bmMarkOverdue(benchmark::State& state) {
     BenchWorld bench(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(markOverdue(bench.world));
+        benchmark::DoNotOptimize(bench.alarms.markOverdue());
     }
 }
 BENCHMARK(bmMarkOverdue)->Arg(Memory)->Unit(benchmark::kMicrosecond);
@@ -151,7 +160,7 @@ BENCHMARK(bmMarkOverdue)->Arg(Memory)->Unit(benchmark::kMicrosecond);
 void bmDeferAlarm(benchmark::State& state) {
     BenchWorld bench(state);
     for (auto _ : state) {
-        deferAlarm(bench.world, kFullTable / 2, 5, 0, false);
+        benchmark::DoNotOptimize(bench.alarms.defer(kFullTable / 2, 5, 0).isDone());
     }
     bench.reportSaves();
 }
@@ -163,16 +172,18 @@ void bmAutoDeferHourlyMissedYear(benchmark::State& state) {
     BenchWorld bench(state);
     bench.clock.set(2025, 3, 5, 10, 30);
     const int index = kFullTable / 2;
-    AlarmRecord missed = bench.world.table().at(index);
-    missed.trigger = {2024, 3, 5, 10, 0};
-    missed.display = missed.trigger;
-    missed.tweak = false;
-    missed.repeat = Repeat::Hourly;
     for (auto _ : state) {
-        bench.world.table().at(index) = missed;
-        autoDefer(bench.world, index);
+        state.PauseTiming();
+        bench.change(index, [](AlarmRecord& missed) {
+            missed.trigger = {2024, 3, 5, 10, 0};
+            missed.display = missed.trigger;
+            missed.tweak = false;
+            missed.repeat = Repeat::Hourly;
+        });
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bench.alarms.advanceRepeat(index).isDone());
     }
-    const AlarmRecord& advanced = bench.world.table().at(index);
+    const AlarmRecord& advanced = bench.alarms.alarm(index);
     if (advanced.trigger != AlarmTime{2025, 3, 5, 11, 0}) {
         state.SkipWithError("the alarm did not land on the next hour to come");
     }
@@ -188,22 +199,27 @@ public:
     QString unavailableReason() override { return {}; }
 };
 
-// The wake-up for important alarms, recomputed after every save: one alarm
+// The wake-up for important alarms, recomputed after every change: one alarm
 // moved (so the earliest changes each time) and the machine armed again.
 void bmRearmImportantWakeUp(benchmark::State& state) {
     BenchWorld bench(state);
     NoMachine machine;
-    ImportantWakeUps wakeUps(bench.world, machine, {});
-    AlarmRecord& moved = bench.world.table().at(kFullTable / 2);
+    AlarmTable table = bench.alarms.alarms();
+    AlarmRecord& moved = table.at(kFullTable / 2);
     moved.important = true;
     moved.triggered = false;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
     int step = 0;
+    std::optional<qint64> moment;
     for (auto _ : state) {
         moved.trigger = {2026, 1, 1 + step % 28, 0, 0};
         step = (step + 1) % 28;
-        wakeUps.rearm();
+        moment = importantWakeUpMoment(table, bench.alarms.now(), zone);
+        if (moment) {
+            machine.arm(*moment);
+        }
     }
-    if (!wakeUps.armedMoment()) {
+    if (!moment) {
         state.SkipWithError("no wake-up was armed");
     }
 }

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "alarm/alarmstore.h"
+#include "alarm/alarmfile.h"
 #include "gamma/gammaprofiles.h"
 #include "support/alarmtables.h"
 #include "support/fakedisplayramp.h"
@@ -24,17 +24,14 @@ using testsupport::makeTable;
 
 enum Store { Memory = 0, Ini = 1 };
 
-// The profile folder and a world whose settings hold 999 alarms.
+// The profile folder and settings that hold 999 alarms.
 struct GammaBench {
     explicit GammaBench(const benchmark::State& state)
         : ini(folder.filePath(u"config/Dorvane.ini"_s)) {
         SettingsStore& store = settings(state);
-        ini.world.table() = makeTable('A');
-        AlarmWorld memoryWorld{
-            Platform{ini.clock, memory, ini.dialogs, ini.shutdown, ini.sound, ini.tray}};
-        memoryWorld.table() = ini.world.table();
-        saveAlarms(ini.world);
-        saveAlarms(memoryWorld);
+        const AlarmTable table = makeTable('A');
+        static_cast<void>(AlarmFile(ini.settings).save(table));
+        static_cast<void>(AlarmFile(memory).save(table));
         QFile profile(folder.filePath(u"gamma_bench.dat"_s));
         profile.open(QIODevice::WriteOnly);
         RampImage image;

@@ -3,7 +3,7 @@
 // alarms and filler, in the two shapes met in the field: many small
 // sections ("sections", as a script that stores its own data there leaves
 // it) and one long value ("value"). Each case shows what one look at the
-// file costs (parse), what start-up's load costs (loadAlarms: the check of
+// file costs (parse), what start-up's load costs (the alarm clock's load: the check of
 // the whole file, then the alarms), and what a save costs (read, change,
 // write, flush), with the heap the parsed file holds.
 
@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "alarm/alarmstore.h"
+#include "alarm/alarmclock.h"
 #include "storage/inifile.h"
 #include "support/alarmtables.h"
 
@@ -74,7 +74,7 @@ void bmParse(benchmark::State& state) {
     label(state);
 }
 
-// A world over the file, on the disk as the program has it.
+// An alarm clock over the file, on the disk as the program has it.
 class FileWorld {
 public:
     explicit FileWorld(benchmark::State& state)
@@ -83,7 +83,7 @@ public:
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes_) != bytes_.size()) {
             state.SkipWithError("cannot write the settings file");
         }
-        dialogs.world = &world;
+        dialogs.alarms = &alarms;
     }
     const QByteArray& bytes() const { return bytes_; }
 
@@ -96,19 +96,17 @@ public:
     testsupport::FakeClock clock;
     testsupport::FakeDialogs dialogs;
     testsupport::FakeShutdown shutdown;
-    testsupport::FakeSound sound;
-    testsupport::FakeTray tray;
     IniSettingsStore store{path_};
-    AlarmWorld world{Platform{clock, store, dialogs, shutdown, sound, tray}};
+    AlarmClock alarms{AlarmServices{clock, store, dialogs, shutdown}};
 };
 
 void bmLoadAlarms(benchmark::State& state) {
     FileWorld w(state);
     for (auto _ : state) {
-        loadAlarms(w.world);
-        benchmark::DoNotOptimize(w.world.alarmCount());
+        w.alarms.load();
+        benchmark::DoNotOptimize(w.alarms.count());
     }
-    if (w.world.alarmCount() != 3 || !w.dialogs.shown.empty()) {
+    if (w.alarms.count() != 3 || !w.dialogs.shown.empty()) {
         state.SkipWithError("the three alarms did not load cleanly");
     }
     label(state);
@@ -116,9 +114,10 @@ void bmLoadAlarms(benchmark::State& state) {
 
 void bmSaveAlarms(benchmark::State& state) {
     FileWorld w(state);
-    loadAlarms(w.world);
+    w.alarms.load();
+    AlarmFile file(w.store);
     for (auto _ : state) {
-        if (!saveAlarms(w.world)) {
+        if (!file.save(w.alarms.alarms()).isEmpty()) {
             state.SkipWithError("the save failed");
         }
     }

@@ -29,7 +29,7 @@ void bmAlarmListBuildAlarmTree(benchmark::State& state) {
         p.addAlarm(2027 + i % 5, 1 + i % 12, 1 + i * 3 % 28, i * 5 % 24, i * 11 % 60,
                    u"Alarm number "_s + QString::number(i) + u": water the plants"_s);
     }
-    AlarmListWindow list(p.world, [] { return false; });
+    AlarmListWindow list(p.alarms, [] { return false; });
     for (auto _ : state) {
         list.buildAlarmTree();
     }

@@ -15,7 +15,7 @@
 #include <QHash>
 #include <cstdio>
 
-#include "alarm/ticker.h"
+#include "alarm/alarmclock.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,21 +64,12 @@ private:
     LocalTime t_;
 };
 
-// A tray that keeps nothing: the test fakes record every call, which over a
-// year would be the only thing on the heap that grows.
-class QuietTray final : public SystemTray {
-public:
-    void setIconFile(const QString& /*path*/) override {}
-    void setSystrayText(const QString& /*text*/) override {}
-    void setTrayAction(int /*action*/) override {}
-    bool hostAvailable() const override { return true; }
-};
-
 // Answers every reminder with "Accept" and notes which alarm it was and
 // whether it came in the alarm's own minute.
-class ScriptedViews final : public AlarmViews {
+class ScriptedViews final : public ReminderPresenter {
 public:
-    ReminderAnswer showReminderWindow(const ReminderRequest& request) override {
+    void withdraw() override {}
+    ReminderAnswer present(const ReminderRequest& request) override {
         ++reminders;
         if (request.text.startsWith(u"Alarm originally set for"_s)) {
             ++late;
@@ -172,10 +163,10 @@ void bmSimulatedYear(benchmark::State& state) {
         state.PauseTiming();
         testsupport::FakePlatform p;
         SteppingClock clock;
-        QuietTray tray;
-        AlarmWorld world{Platform{clock, p.settings, p.dialogs, p.shutdown, p.sound, tray}};
+        AlarmClock alarms{AlarmServices{clock, p.settings, p.dialogs, p.shutdown}};
         ScriptedViews views;
-        world.setViews(&views);
+        alarms.setReminderPresenter(&views);
+        AlarmTable table;
         const std::vector<Plan> plan = yearPlan();
         for (const Plan& a : plan) {
             AlarmRecord r;
@@ -184,11 +175,11 @@ void bmSimulatedYear(benchmark::State& state) {
             r.trigger.minute = a.first.time().minute(), r.repeat = a.repeat;
             r.display = r.trigger;
             r.message = a.message;
-            r.id = world.table().count() + 1;
-            world.table().append(r);
+            r.id = table.count() + 1;
+            table.append(r);
         }
+        alarms.adopt(std::move(table));
         clock.start(kYear);
-        const TickerHooks hooks;
         size_t heapAfterFirstDay = 0;
         long long ticks = 0;
         QElapsedTimer elapsed;
@@ -196,7 +187,7 @@ void bmSimulatedYear(benchmark::State& state) {
         state.ResumeTiming();
 
         while (clock.before(kYear + 1)) {
-            alarmTick(world, hooks);
+            alarms.tick();
             clock.step();
             if (++ticks == 24 * 3600) {
                 heapAfterFirstDay = heapInUse();
@@ -217,10 +208,10 @@ void bmSimulatedYear(benchmark::State& state) {
                 continue;
             }
             const auto found =
-                std::find_if(world.table().begin(), world.table().end(),
+                std::find_if(alarms.alarms().begin(), alarms.alarms().end(),
                              [&](const AlarmRecord& r) { return r.message == a.message; });
             const QDateTime at =
-                found == world.table().end()
+                found == alarms.alarms().end()
                     ? QDateTime()
                     : QDateTime(
                           QDate(found->trigger.year, found->trigger.month, found->trigger.day),
@@ -232,7 +223,7 @@ void bmSimulatedYear(benchmark::State& state) {
         state.counters["expected"] = double(expectedReminders);
         state.counters["late"] = double(views.late);
         state.counters["saves"] = double(p.settings.commits);
-        state.counters["left"] = double(world.alarmCount());
+        state.counters["left"] = double(alarms.count());
         state.counters["heap_day1_KiB"] = double(heapAfterFirstDay) / 1024;
         state.counters["heap_end_KiB"] = double(heapAtEnd) / 1024;
         std::printf(
@@ -240,12 +231,12 @@ void bmSimulatedYear(benchmark::State& state) {
             "with a wrong count, %d repeats ending in the wrong place, %d left, "
             "%lld saves, heap %zu KiB after day 1 and %zu KiB at the end\n",
             kYear, seconds, ticks, views.reminders, expectedReminders, views.late, wrongCounts,
-            wrongEnds, world.alarmCount(), static_cast<long long>(p.settings.commits),
+            wrongEnds, alarms.count(), static_cast<long long>(p.settings.commits),
             heapAfterFirstDay / 1024, heapAtEnd / 1024);
         std::fflush(stdout);
         const bool asCalculated = views.reminders == expectedReminders && views.late == 0 &&
                                   wrongCounts == 0 && wrongEnds == 0 &&
-                                  world.alarmCount() == 3 * repeatCode(Repeat::Yearly);
+                                  alarms.count() == 3 * repeatCode(Repeat::Yearly);
         if (!asCalculated) {
             state.SkipWithError("the year did not go as calculated (see the line above)");
             break;
