@@ -66,17 +66,15 @@ inline AlarmTable makeTable(char variant, int count = kFullTable) {
 // The fakes of the platform with the real INI settings store underneath.
 struct IniWorld {
     explicit IniWorld(const QString& iniPath) : settings(iniPath) {
-        dialogs.world = &world;
-        world.setContactAddress(u"support@dorvane.example"_s);
+        dialogs.alarms = &alarms;
+        alarms.setContactAddress(u"support@dorvane.example"_s);
     }
 
     FakeClock clock;
     IniSettingsStore settings;
     FakeDialogs dialogs;
     FakeShutdown shutdown;
-    FakeSound sound;
-    FakeTray tray;
-    AlarmWorld world{Platform{clock, settings, dialogs, shutdown, sound, tray}};
+    AlarmClock alarms{AlarmServices{clock, settings, dialogs, shutdown}};
 };
 
 }  // namespace dorvane::testsupport
