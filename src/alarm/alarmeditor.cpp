@@ -11,13 +11,17 @@ namespace dorvane {
 
 namespace {
 
-QString checkHourAndMinute(const EditorFields& fields, int hour, int minute) {
+QString checkFieldsGiven(const EditorFields& fields) {
     if (fields.hourText.trimmed().isEmpty()) {
         return u"No hour value was specified."_s;
     }
     if (fields.minuteText.trimmed().isEmpty()) {
         return u"No minutes value was specified."_s;
     }
+    return {};
+}
+
+QString checkHourAndMinute(int hour, int minute) {
     if (hour < 0 || hour > 23) {
         return u"The hour value must be in the range 0 to 23..."_s;
     }
@@ -38,16 +42,14 @@ Repeat chosenRepeat(const EditorFields& fields) {
 
 EditorVerdict judgeEditorFields(const EditorFields& fields, const TimeZoneTweak& tweak,
                                 const LocalTime& now) {
-    const int hour = leadingNumber(fields.hourText);
-    const int minute = leadingNumber(fields.minuteText);
-    if (QString refusal = checkHourAndMinute(fields, hour, minute); !refusal.isEmpty()) {
+    if (QString refusal = checkFieldsGiven(fields); !refusal.isEmpty()) {
         EditorVerdict verdict;
         verdict.fieldRefusal = std::move(refusal);
         return verdict;
     }
     return judgeAlarm({.date = fields.date,
-                       .hour = hour,
-                       .minute = minute,
+                       .hour = leadingNumber(fields.hourText),
+                       .minute = leadingNumber(fields.minuteText),
                        .pm = fields.pm,
                        .tweak = fields.tweak,
                        .important = fields.important,
@@ -59,6 +61,10 @@ EditorVerdict judgeEditorFields(const EditorFields& fields, const TimeZoneTweak&
 EditorVerdict judgeAlarm(const AlarmDraft& draft, const TimeZoneTweak& tweak,
                          const LocalTime& now) {
     EditorVerdict verdict;
+    verdict.fieldRefusal = checkHourAndMinute(draft.hour, draft.minute);
+    if (!verdict.fieldRefusal.isEmpty()) {
+        return verdict;
+    }
     int hour = draft.hour;
     if (draft.pm && hour > 12) {
         verdict.pmNotice = true;

@@ -190,7 +190,8 @@ RequestReply AlarmRequests::add(const NewAlarmRequest& request) {
     const EditorVerdict verdict =
         judgeAlarm(draftOf(std::get<TypedTime>(typed), request), clock_.tweak(), clock_.now());
     if (!verdict.accepted()) {
-        return RequestReply::refusal(verdict.refusal);
+        return RequestReply::refusal(verdict.fieldRefusal.isEmpty() ? verdict.refusal
+                                                                    : verdict.fieldRefusal);
     }
     const ChangeOutcome outcome = clock_.add(verdict.alarm);
     if (!outcome.isDone()) {
