@@ -43,10 +43,12 @@ public:
     class Hold {
     public:
         Hold() = default;
-        Hold(Hold&& other) noexcept : release_(std::exchange(other.release_, nullptr)) {}
+        Hold(Hold&& other) noexcept
+            : clock_(other.clock_), release_(std::exchange(other.release_, nullptr)) {}
         Hold& operator=(Hold&& other) noexcept {
             if (this != &other) {
                 end();
+                clock_ = other.clock_;
                 release_ = std::exchange(other.release_, nullptr);
             }
             return *this;
