@@ -127,12 +127,6 @@ bool startProgram() {
     return program.startDetached();
 }
 
-// A live copy (or another command line) holds the lock, rather than the lock
-// being impossible to make.
-bool heldByAnotherCopy(const SingleInstance& lock) {
-    return lock.refusal() == u"Dorvane is already running..."_s;
-}
-
 RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
     const QDeadlineTimer deadline(kWaitMs);
     BusClient bus;
@@ -148,7 +142,8 @@ RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
     for (;;) {
         if (!started) {
             auto lock = std::make_unique<SingleInstance>();
-            if (lock->acquire()) {
+            const LockState state = lock->acquire();
+            if (state == LockState::Acquired) {
                 if (line.command != Command::Open) {
                     return runWithoutProgram(line);
                 }
@@ -158,7 +153,7 @@ RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
                         u"Dorvane is not running, and cannot be started from here."_s);
                 }
                 started = true;
-            } else if (!heldByAnotherCopy(*lock)) {
+            } else if (state == LockState::Unusable) {
                 return RequestReply::refusal(lock->refusal());  // no lock can be made at all
             }
         }

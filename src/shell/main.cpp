@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <cstdio>
@@ -47,27 +46,23 @@ std::unique_ptr<DisplayRamp> sessionDisplayRamp() {
     return RandrDisplayRamp::create();
 }
 
-// Whether a running copy answers on the session bus.
-bool copyOnTheBus() {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface()->isServiceRegistered(kDBusService).value();
-}
-
-// A command line holds the lock only for the moment it edits the alarms, and
-// so does a copy still starting; a copy on the bus is another running copy
-// at once.
+// A command line holds the lock only while it edits the alarms, which takes
+// seconds for a big table: a start waits for it. A running program's lock
+// refuses at once.
 QString claimSingleCopy(SingleInstance& instance) {
-    constexpr int kPatienceMs = 1000;
+    constexpr int kCommandLinePatienceMs = 30000;
     constexpr unsigned long kRetryMs = 20;
-    const QDeadlineTimer deadline(kPatienceMs);
-    while (!instance.acquire()) {
-        if (instance.refusal() != QStringLiteral("Dorvane is already running...") ||
-            deadline.hasExpired() || copyOnTheBus()) {
+    const QDeadlineTimer deadline(kCommandLinePatienceMs);
+    for (;;) {
+        const LockState state = instance.acquire();
+        if (state == LockState::Acquired) {
+            return {};
+        }
+        if (state != LockState::HeldByCommandLine || deadline.hasExpired()) {
             return instance.refusal();
         }
         QThread::msleep(kRetryMs);
     }
-    return {};
 }
 
 // The program over the real services, which outlive it.

@@ -25,14 +25,47 @@ QByteArray commandOf(pid_t pid) {
     return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
 }
 
-TEST(SingleInstance, RefusesWhileAnotherCopyHoldsTheLock) {
-    QTemporaryDir dir;
-    const QString path = dir.path() + u"/Dorvane.lock"_s;
-    SingleInstance first(path);
-    SingleInstance second(path);
-    EXPECT_TRUE(first.acquire());
-    EXPECT_FALSE(second.acquire());
-    EXPECT_EQ(second.refusal(), u"Dorvane is already running..."_s);
+// Whether the holder is the tray program or a command line decides whether a
+// starting program refuses at once or waits; the process table is stood in for.
+TEST(SingleInstance, TellsWhichKindOfCopyHoldsTheLock) {
+    struct Case {
+        const char* name;
+        SingleInstance::HolderProbe probe;
+        LockState expected;
+    };
+    for (const Case& c :
+         {Case{"a command line", [](qint64) { return true; }, LockState::HeldByCommandLine},
+          Case{"the program", [](qint64) { return false; }, LockState::HeldByProgram}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.path() + u"/Dorvane.lock"_s;
+        SingleInstance first(path);
+        SingleInstance second(path, c.probe);
+        EXPECT_EQ(first.acquire(), LockState::Acquired);
+        EXPECT_EQ(second.acquire(), c.expected);
+        EXPECT_EQ(second.refusal(), u"Dorvane is already running..."_s);
+    }
+}
+
+// The real probe: this test runs with arguments or without, as its parent
+// chose; a forked child that execs `sleep 30` runs with one.
+TEST(SingleInstance, ArgumentsOfALiveProcessAreRead) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    bool seen = false;
+    for (int i = 0; i < 200 && !seen; ++i) {
+        seen = commandOf(child) == "sleep";
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(startedWithArguments(child));
+    EXPECT_FALSE(startedWithArguments(999999999)) << "no such process";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
 }
 
 // A folder or a named pipe where the lock belongs is not another copy: the
@@ -52,7 +85,7 @@ TEST(SingleInstance, SaysWhatStandsWhereTheLockGoes) {
         const QString path = dir.path() + u"/Dorvane.lock"_s;
         ASSERT_TRUE(make(path));
         SingleInstance instance(path);
-        EXPECT_FALSE(instance.acquire());
+        EXPECT_EQ(instance.acquire(), LockState::Unusable);
         EXPECT_EQ(instance.refusal(), u"Dorvane cannot start: its lock file\r\n\t"_s + path +
                                           u"\r\nis "_s + kind +
                                           u", not a file. Remove or rename it, then start "
@@ -69,7 +102,7 @@ TEST(SingleInstance, SaysWhenNoLockCanBeCreated) {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     SingleInstance instance(dir.path() + u"/Dorvane.lock"_s);
-    EXPECT_FALSE(instance.acquire());
+    EXPECT_EQ(instance.acquire(), LockState::Unusable);
     EXPECT_TRUE(instance.refusal().contains(u"cannot be created (permission denied)"_s))
         << instance.refusal().toStdString();
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -82,7 +115,7 @@ TEST(SingleInstance, TakesOverTheLockOfACrashedCopy) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         SingleInstance crashing(path);
-        if (crashing.acquire()) {
+        if (crashing.acquire() == LockState::Acquired) {
             raise(SIGKILL);
         }
         _exit(3);
@@ -93,7 +126,7 @@ TEST(SingleInstance, TakesOverTheLockOfACrashedCopy) {
     ASSERT_TRUE(QFile::exists(path)) << "a killed copy leaves its lock file behind";
 
     SingleInstance next(path);
-    EXPECT_TRUE(next.acquire());
+    EXPECT_EQ(next.acquire(), LockState::Acquired);
 }
 
 // A lock nobody can be shown to own: empty (a copy killed between creating
@@ -123,9 +156,9 @@ TEST(SingleInstance, TakesOverALockWithNoLiveCopyBehindIt) {
         lock.write(content);
         lock.close();
         SingleInstance next(path);
-        EXPECT_TRUE(next.acquire()) << content.toStdString();
+        EXPECT_EQ(next.acquire(), LockState::Acquired) << content.toStdString();
         SingleInstance another(path);
-        EXPECT_FALSE(another.acquire()) << "the new owner holds it now";
+        EXPECT_NE(another.acquire(), LockState::Acquired) << "the new owner holds it now";
     }
     kill(other, SIGKILL);
     waitpid(other, nullptr, 0);

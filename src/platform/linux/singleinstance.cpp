@@ -27,6 +27,19 @@ QByteArray commandOf(qint64 pid) {
     return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
 }
 
+}  // namespace
+
+bool startedWithArguments(qint64 pid) {
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!cmdline.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // The arguments, each ended by a NUL: more than one is a command.
+    return cmdline.read(64 * 1024).count('\0') > 1;
+}
+
+namespace {
+
 // The lock names a process that is alive and runs the same program as we do.
 bool ownedByLiveCopy(const QLockFile& lock) {
     qint64 pid = 0;
@@ -44,8 +57,10 @@ bool ownedByLiveCopy(const QLockFile& lock) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& lockPath)
-    : path_(lockPath), lock_(std::make_unique<QLockFile>(lockPath)) {
+SingleInstance::SingleInstance(const QString& lockPath, HolderProbe holderIsCommandLine)
+    : path_(lockPath),
+      holderIsCommandLine_(holderIsCommandLine),
+      lock_(std::make_unique<QLockFile>(lockPath)) {
     // Stale time 0: only a dead owner's lock counts as stale, whatever its age.
     lock_->setStaleLockTime(0);
 }
@@ -56,31 +71,43 @@ SingleInstance::~SingleInstance() = default;
 // between creating and filling it, a full runtime folder) or one whose
 // owner it cannot judge: every later start would be refused for ever. Such a
 // lock, or one naming a process that is not a live copy, is stale.
-bool SingleInstance::acquire() {
+LockState SingleInstance::acquire() {
     problem_.clear();
     // Qt reads a lock it cannot take, and reading a named pipe would block for
     // ever: anything but a lock file in its place is reported first.
     if (probeRegularFile(path_).problem == FileProblem::NotRegular) {
         problem_ = unusableLock();
-        return false;
+        return LockState::Unusable;
     }
     if (lock_->tryLock(0)) {
-        return true;
+        return LockState::Acquired;
     }
     if (lock_->error() != QLockFile::LockFailedError) {
         problem_ = unusableLock();
-        return false;
+        return LockState::Unusable;
     }
     if (ownedByLiveCopy(*lock_)) {
-        return false;
+        return heldBy();
     }
     QThread::msleep(kSettleMs);
     if (ownedByLiveCopy(*lock_)) {
-        return false;
+        return heldBy();
     }
     // This removal fails while a live process holds the lock file open and
     // locked, so a copy that is just starting keeps its lock.
-    return lock_->removeStaleLockFile() && lock_->tryLock(0);
+    if (lock_->removeStaleLockFile() && lock_->tryLock(0)) {
+        return LockState::Acquired;
+    }
+    return heldBy();
+}
+
+LockState SingleInstance::heldBy() const {
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    const bool named = lock_->getLockInfo(&pid, &host, &app) && pid > 0;
+    return named && holderIsCommandLine_(pid) ? LockState::HeldByCommandLine
+                                              : LockState::HeldByProgram;
 }
 
 QString SingleInstance::refusal() const {

@@ -8,18 +8,33 @@ class QLockFile;
 
 namespace dorvane {
 
+// What acquire() found.
+enum class LockState {
+    Acquired,           // this process holds the lock now
+    HeldByProgram,      // a running tray program holds it
+    HeldByCommandLine,  // a command line holds it while it edits the alarms
+    Unusable,           // no lock can be made: something else is in its place
+};
+
+// Whether the live process pid was started with arguments: a command line,
+// as opposed to the tray program, which takes none.
+bool startedWithArguments(qint64 pid);
+
 // The previous-instance test: a lock file in the runtime folder. A lock left
 // by a crashed copy is taken over; a live copy's lock is not.
 class SingleInstance {
 public:
-    explicit SingleInstance(const QString& lockPath = defaultLockPath());
+    using HolderProbe = bool (*)(qint64 pid);
+
+    // holderIsCommandLine tells the two kinds of holder apart; tests stand in
+    // for the process table.
+    explicit SingleInstance(const QString& lockPath = defaultLockPath(),
+                            HolderProbe holderIsCommandLine = startedWithArguments);
     ~SingleInstance();
 
-    // True when this process now holds the lock; false when another copy
-    // runs, or when no lock can be made at all.
-    bool acquire();
-    // What to tell the user when acquire() failed: that another copy runs,
-    // or what stands in the lock's way and where.
+    LockState acquire();
+    // What to tell the user when acquire() did not get the lock: that
+    // another copy runs, or what stands in the lock's way and where.
     QString refusal() const;
 
     static QString defaultLockPath();
@@ -27,7 +42,10 @@ public:
 private:
     QString unusableLock() const;
 
+    LockState heldBy() const;
+
     QString path_;
+    HolderProbe holderIsCommandLine_;
     std::unique_ptr<QLockFile> lock_;
     QString problem_;
 };
