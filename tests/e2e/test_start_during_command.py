@@ -27,7 +27,8 @@ def test_waits():
         wait_for(lambda: os.path.exists(lock) and os.path.getsize(lock) > 0, 30,
                  "the command line's lock")
         started = time.monotonic()
-        app = d.launch()
+        # Before every stored alarm: no missed-alarm review holds the start.
+        app = d.launch(faketime="2024-03-05 08:00:00")
         out, err = adder.communicate(timeout=120)
         held = time.monotonic() - started
         assert adder.returncode == 0 and "Alarm set for 2099/05/01" in out, (out, err)
@@ -44,7 +45,7 @@ def test_waits():
         assert alarm_count(d) == 32001
         print(f"the command line held the lock {held:.1f} s after the program started")
 
-        second = d.launch()
+        second = d.launch(faketime="2024-03-05 08:00:00")
         box = d.find_window(re.compile(".*"), pid=second.pid, timeout=30)
         assert ALREADY in d.texts(box), f"second copy's box: {d.texts(box)}"
         d.press(box, "OK")
