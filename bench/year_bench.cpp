@@ -68,9 +68,10 @@ private:
 // year would be the only thing on the heap that grows.
 class QuietTray final : public SystemTray {
 public:
-    void setIconFile(const QString& /*path*/) override {}
-    void setSystrayText(const QString& /*text*/) override {}
-    void setTrayAction(int /*action*/) override {}
+    void setIcon(const QString& /*file*/) override {}
+    void setToolTip(const QString& /*text*/) override {}
+    void show() override {}
+    void hide() override {}
     bool hostAvailable() const override { return true; }
 };
 

@@ -37,9 +37,8 @@ QString countTooltip(int alarmCount) {
 
 void refreshTrayIcon(AlarmWorld& world, bool active) {
     SystemTray& tray = world.platform().tray;
-    tray.setIconFile(world.iconFolder() + u'/' + trayPictureFile(chooseTrayPicture(world, active)));
-    tray.setSystrayText(countTooltip(world.alarmCount()));
-    tray.setTrayAction(SystemTray::Modify);
+    tray.setIcon(world.iconFolder() + u'/' + trayPictureFile(chooseTrayPicture(world, active)));
+    tray.setToolTip(countTooltip(world.alarmCount()));
 }
 
 }  // namespace dorvane

@@ -125,18 +125,12 @@ void Program::createMainWindow() {
     tickerHooks_ = {.beforeReminder = [this] { heartbeat_->keepTickingUnderneath(); },
                     .everyMinute = [this] { everyMinute(); },
                     .everyTick = [this] { everyTick(); }};
-    connect(&s_.tray, &SystemTray::mouseUp, trayWindow_.get(), &TrayWindow::trayMouseUp);
-    // Answered on the next tick, like the other countdowns.
-    connect(&s_.tray, &SystemTray::hostRestarted, this, [this] {
-        trayHostRestarted_ = true;
-        heartbeat_->setTickEverySecond(true);
-    });
+    connect(&s_.tray, &SystemTray::activated, trayWindow_.get(), &TrayWindow::trayActivated);
     createUtilities();
     connectTrayMenu();
     s_.tray.setMenu(trayWindow_->trayMenu());
     waitForTrayHost();
-    addTrayIcon(world_);
-    trayWindow_->regenerateIcon = 2;
+    addTrayIcon(s_.tray, world_.iconFolder());
     trayWindow_->hide();
 }
 
@@ -381,7 +375,7 @@ void Program::tick() {
 // Whether anything may happen on the next second's tick; when nothing can,
 // the heartbeat sleeps until the next minute's due check.
 bool Program::tickHasWork() const {
-    return alarmTickHasWork(world_) || trayHostRestarted_ || trayWindow_->regenerateIcon > 0 ||
+    return alarmTickHasWork(world_) ||
            std::any_of(utilities_.begin(), utilities_.end(),
                        [](const auto& utility) { return utility->needsTick(); });
 }
@@ -395,10 +389,8 @@ void Program::everyMinute() {
     }
 }
 
-// The countdowns, after the alarms' share of each tick: the tray icon's
-// first, then the utilities'.
+// The utilities' countdowns, after the alarms' share of each tick.
 void Program::everyTick() {
-    trayIconTick(world_, trayWindow_->regenerateIcon, std::exchange(trayHostRestarted_, false));
     for (const auto& utility : utilities_) {
         utility->everyTick();
     }
@@ -406,7 +398,7 @@ void Program::everyTick() {
 
 void Program::shutDown() {
     shutdown_.run({
-        .removeTrayIcon = [this] { s_.tray.setTrayAction(SystemTray::Delete); },
+        .removeTrayIcon = [this] { s_.tray.hide(); },
         .closeWindows = [this] { closeEveryWindow(); },
         .anyWindowLeft =
             [] {

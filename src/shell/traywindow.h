@@ -7,6 +7,7 @@
 
 #include "alarm/alarmworld.h"
 #include "alarm/deferral.h"
+#include "platform/systemtray.h"
 #include "utilities/utility.h"
 
 class QAction;
@@ -14,18 +15,14 @@ class QAction;
 namespace dorvane {
 
 // The hidden main window: never shown to the user, it carries the two popup
-// menus and the countdown that re-adds the tray icon, and owns the windows
-// that must stay off the taskbar.
+// menus and owns the windows that must stay off the taskbar.
 class TrayWindow final : public QWidget {
     Q_OBJECT
 public:
     explicit TrayWindow(AlarmWorld& world, QWidget* parent = nullptr);
 
-    // Ticks left until the tray icon is added again; 0 means nothing pending.
-    int regenerateIcon = 0;
-
-    // MouseUp of the tray icon control.
-    void trayMouseUp(int button);
+    // A click on the tray icon.
+    void trayActivated(SystemTray::Button button);
 
     // Reads "TimeZoneDebug" and shapes the alarm menu by it.
     void applyStartupSwitches(const SettingsStore& settings);
