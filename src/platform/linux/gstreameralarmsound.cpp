@@ -85,7 +85,8 @@ QString GStreamerAlarmSound::fileProblem(const QString& path) {
     const FileContents probe = probeRegularFile(path);
     switch (probe.problem) {
         case FileProblem::None:
-        case FileProblem::TooLarge:
+        case FileProblem::TooLarge:  // a probe reads nothing, so never says so
+        case FileProblem::Outside:   // nor this: a sound file may live anywhere
             break;
         case FileProblem::Missing:
             return u"the file is missing"_s;
