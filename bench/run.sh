@@ -88,3 +88,9 @@ echo "== The command line against a trivial D-Bus call =="
 # untouched.
 PYTHONPATH="$(pwd)/tests/e2e:$(pwd)/bench" /usr/bin/python3 bench/commandline.py \
   --dorvane "$build_dir/stage/bin/dorvane" --runs "$((runs * 6 + 1))"
+
+echo "== The alarm sound at a sound server of its own =="
+# Its GStreamer registry kept in the build folder, as a user's is kept in
+# their cache: the first scan of the plugins is no part of a ring.
+GST_REGISTRY="$(pwd)/$build_dir/gstreamer-registry.bin" /usr/bin/python3 bench/alarmsound.py \
+  --driver "$build_dir/bin/alarm_sound_driver" --runs "$runs"

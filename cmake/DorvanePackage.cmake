@@ -3,7 +3,8 @@
 # configured for /usr) gives dorvane_<version>_<arch>.deb. Library
 # dependencies are worked out by dpkg-shlibdeps; the ones it cannot see
 # (libcanberra, its PulseAudio driver and the sound theme are loaded at the
-# first beep, the Wayland platform plugin only in a Wayland session) are named
+# first beep, GStreamer's plugins by the player module at the first alarm
+# sound, the Wayland platform plugin only in a Wayland session) are named
 # here.
 set(CPACK_PACKAGE_NAME dorvane)
 set(CPACK_PACKAGE_VENDOR "The Dorvane developers")
@@ -18,6 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Dorvane developers <maintainers@dorvane
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra0, libcanberra-pulse, sound-theme-freedesktop")
+# playbin, volume, Ogg Vorbis and Opus (base); WAV, FLAC, MP3 and the
+# PulseAudio output (good, and pulseaudio where that output is a package
+# of its own).
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+       ", gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 # What a distribution expects beside the program: the licence in Debian's
 # machine-readable copyright format, and a changelog and the manual page

@@ -20,6 +20,10 @@ RUN_PACKAGES=(
   libdbus-1-dev
   # sound-theme events played in-process, through PulseAudio when it runs
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  # an alarm's ringing sound: GStreamer's playbin, its decoders (Ogg Vorbis,
+  # Opus, FLAC, WAV, MP3) and its PulseAudio output
+  libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-pulseaudio
   # Qt's Wayland platform plugin, for a Wayland desktop session
   qt6-wayland
   # gamma ramps on wlroots compositors: the client library, and

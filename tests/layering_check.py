@@ -12,7 +12,10 @@ import re
 import sys
 
 SRC = pathlib.Path(__file__).resolve().parent.parent / "src"
-UTILITIES = ["conversions", "numbers", "battery", "gamma"]
+# The one list of utilities, which CMake reads too: one folder a line.
+UTILITIES = [line.strip() for line in
+             (SRC / "utilities" / "utilities.txt").read_text(encoding="utf-8").splitlines()
+             if line.strip() and not line.startswith("#")]
 INTERFACES = r"platform/[a-z_]+\.h"
 # What the logic may know of storage: the store it is given, and the checks
 # it makes on a file of its own before reading or writing it.
@@ -34,8 +37,8 @@ ALLOWED = {
     "wakehelper": [r"wakehelper/"],
 }
 for utility in UTILITIES:
-    ALLOWED[utility] = [INTERFACES, STORAGE, r"alarm/alarmtext\.h", r"alarm/digits\.h",
-                        rf"{utility}/", r"widgetsupport/", r"utilities/utility\.h"]
+    ALLOWED[utility] = [INTERFACES, STORAGE, r"alarm/digits\.h", rf"{utility}/",
+                        r"widgetsupport/", r"utilities/"]
 
 X11_HEADERS = re.compile(r"#include <(xcb/|X11/)")
 WAYLAND_HEADERS = re.compile(r"#include <wayland-")

@@ -52,11 +52,7 @@ BatteryGraphWindow::BatteryGraphWindow(const BatteryLog& mon, QWidget* parent)
     connect(okayButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void BatteryGraphWindow::showGraph() {
-    if (!isVisible()) {
-        centreOnScreen(*this);
-    }
-    bringForward(*this);
+void BatteryGraphWindow::resetView() {
     infoLabel_->clear();
     drawBatteryGraph();
 }

@@ -18,8 +18,8 @@ class BatteryGraphWindow final : public QWidget {
 public:
     explicit BatteryGraphWindow(const BatteryLog& mon, QWidget* parent = nullptr);
 
-    // Shows the window with an empty info line and a fresh drawing.
-    void showGraph();
+    // Empties the info line and draws the graph afresh.
+    void resetView();
     // Redraws the whole window from the log.
     void drawBatteryGraph();
 

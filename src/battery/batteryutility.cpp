@@ -2,6 +2,7 @@
 #include "battery/batteryutility.h"
 
 #include "battery/batterygraphwindow.h"
+#include "widgetsupport/openorraise.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,6 +11,9 @@ namespace dorvane {
 BatteryUtility::BatteryUtility(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
                                QWidget* windowParent)
     : power_(power), mon_(power, clock, dialogs), windowParent_(windowParent) {}
+
+BatteryUtility::BatteryUtility(const UtilityServices& services, QWidget* windowParent)
+    : BatteryUtility(services.power, services.clock, services.ownBoxes, windowParent) {}
 
 BatteryUtility::~BatteryUtility() {
     delete batteryGraphWindow_.data();
@@ -45,25 +49,17 @@ void BatteryUtility::redrawIfVisible() {
 }
 
 void BatteryUtility::showWindow() {
-    BatteryGraphWindow& window = loadWindow();
     if (mon_.canShowBattery()) {
-        window.showGraph();
-    } else {
-        // Never shown, or shown before the battery went: either way unloaded.
-        window.close();
-        window.deleteLater();
+        showRequestedWindow();
+    } else if (batteryGraphWindow_) {
+        batteryGraphWindow_->close();  // shown before the battery went: unloaded
     }
 }
 
-void BatteryUtility::showGraph() {
-    loadWindow().showGraph();
-}
-
-BatteryGraphWindow& BatteryUtility::loadWindow() {
-    if (!batteryGraphWindow_) {
-        batteryGraphWindow_ = new BatteryGraphWindow(mon_, windowParent_);
-    }
-    return *batteryGraphWindow_;
+void BatteryUtility::showRequestedWindow() {
+    openOrRaise(batteryGraphWindow_, [this] {
+        return new BatteryGraphWindow(mon_, windowParent_);
+    }).resetView();
 }
 
 }  // namespace dorvane

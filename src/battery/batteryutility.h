@@ -5,6 +5,7 @@
 
 #include "battery/batterylog.h"
 #include "utilities/utility.h"
+#include "utilities/utilityservices.h"
 
 class QWidget;
 
@@ -21,6 +22,7 @@ public:
     // taskbar).
     BatteryUtility(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
                    QWidget* windowParent = nullptr);
+    BatteryUtility(const UtilityServices& services, QWidget* windowParent);
     ~BatteryUtility() override;
     Q_DISABLE_COPY_MOVE(BatteryUtility)
 
@@ -35,12 +37,11 @@ public:
     void showWindow() override;
 
     // Opens the graph without asking whether anything has been logged.
-    void showGraph();
+    void showRequestedWindow() override;
     // The graph window while it is loaded, else null.
     BatteryGraphWindow* batteryGraphWindow() const;
 
 private:
-    BatteryGraphWindow& loadWindow();
     void redrawIfVisible();
 
     const PowerSource& power_;

@@ -6,6 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -194,8 +197,11 @@ QString nativePath(const QString& path) {
 }
 
 // Why a file that was not read cannot be a conversions file.
-QString unusableFile(const QString& path, const FileContents& file) {
+QString unusableFile(const QString& folder, const QString& path, const FileContents& file) {
     switch (file.problem) {
+        case FileProblem::Outside:
+            return nativePath(path) + u" leads outside Dorvane's data folder ("_s +
+                   nativePath(folder) + u")."_s;
         case FileProblem::NotRegular:
             return nativePath(path) + u" is "_s + file.detail + u", not a regular file."_s;
         case FileProblem::TooLarge:
@@ -222,16 +228,46 @@ QString writeAtomically(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
+// Where the file at path is read and written: path itself or the end of its
+// links, only inside the folder.
+FileContents readInside(const QString& folder, const QString& path) {
+    const WriteTarget target = writeTargetInside(folder, path);
+    if (target.problem != FileProblem::None) {
+        return {.bytes = {}, .problem = target.problem, .detail = target.detail};
+    }
+    return readRegularFile(target.path, kMaxConversionsFileBytes);
+}
+
+// Writes a file of the folder, never through a link that leads out of it.
+QString writeInside(const QString& folder, const QString& path, const QByteArray& bytes) {
+    const WriteTarget target = writeTargetInside(folder, path);
+    if (target.problem == FileProblem::Outside) {
+        return u"it leads outside Dorvane's data folder ("_s + nativePath(folder) + u')';
+    }
+    if (target.problem != FileProblem::None) {
+        return target.detail;
+    }
+    return writeAtomically(target.path, bytes);
+}
+
 // Keeps the damaged file beside itself before the defaults replace it;
-// returns the failure, if any. Bytes that could not be read are moved aside.
-QString keepBeside(const QString& path, const std::optional<QByteArray>& bytes) {
+// returns the failure, if any. Bytes that could not be read are moved aside,
+// a link as the link itself. An older copy is replaced, never written
+// through: a link in its place that leads out of the folder goes first.
+QString keepBeside(const QString& folder, const QString& path,
+                   const std::optional<QByteArray>& bytes) {
     const QString backup = path + kBackupSuffix;
     if (bytes) {
-        return writeAtomically(backup, *bytes);
+        if (writeTargetInside(folder, backup).problem == FileProblem::Outside) {
+            QFile::remove(backup);
+        }
+        return writeInside(folder, backup, *bytes);
     }
     QFile::remove(backup);
-    QFile file(path);
-    return file.rename(backup) ? QString() : file.errorString();
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return {};
 }
 
 void showExclamation(Dialogs& dialogs, const QString& text) {
@@ -241,7 +277,7 @@ void showExclamation(Dialogs& dialogs, const QString& text) {
 // The defaults in memory, and on disk when the folder lets us write.
 ConversionTable regenerate(const QString& folder, const QString& path, Dialogs& dialogs) {
     QDir().mkpath(folder);
-    const QString error = writeAtomically(path, writeConversionsBytes(defaultConversions()));
+    const QString error = writeInside(folder, path, writeConversionsBytes(defaultConversions()));
     if (!error.isEmpty()) {
         showExclamation(dialogs, u"The conversions file could not be written:"_s + kCrLf + u'\t' +
                                      nativePath(path) + u": "_s + error + kCrLf + kCrLf +
@@ -295,7 +331,8 @@ QByteArray writeConversionsBytes(const ConversionTable& table) {
 
 ConversionTable loadConversions(const QString& folder, Dialogs& dialogs) {
     const QString path = folder + u'/' + kFileName;
-    const FileContents file = readRegularFile(path, kMaxConversionsFileBytes);
+    // Read only inside the folder: a link out of it counts as damaged.
+    const FileContents file = readInside(folder, path);
     if (file.problem == FileProblem::Missing) {
         return regenerate(folder, path, dialogs);
     }
@@ -305,7 +342,7 @@ ConversionTable loadConversions(const QString& folder, Dialogs& dialogs) {
         bytes = file.bytes;
         reading = readConversionsBytes(*bytes);
     } else {
-        reading.problem = unusableFile(path, file);
+        reading.problem = unusableFile(folder, path, file);
         reading.failure = loadErrorMessage(reading.problem);
     }
     if (reading.failure.isEmpty()) {
@@ -314,7 +351,7 @@ ConversionTable loadConversions(const QString& folder, Dialogs& dialogs) {
     // Nothing the user wrote is thrown away: the old file goes beside the new
     // one, or, when it cannot, stays where it is and is not regenerated.
     const QString backup = path + kBackupSuffix;
-    const QString kept = keepBeside(path, bytes);
+    const QString kept = keepBeside(folder, path, bytes);
     if (!kept.isEmpty()) {
         showExclamation(dialogs, u"The conversions file "_s + nativePath(path) +
                                      u" cannot be used:"_s + kCrLf + u'\t' + reading.problem +

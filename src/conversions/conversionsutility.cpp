@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "conversions/conversionswindow.h"
-#include "widgetsupport/twips.h"
+#include "widgetsupport/openorraise.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,6 +12,9 @@ namespace dorvane {
 
 ConversionsUtility::ConversionsUtility(QString dataFolder, Dialogs& dialogs, QWidget* windowParent)
     : dataFolder_(std::move(dataFolder)), dialogs_(dialogs), windowParent_(windowParent) {}
+
+ConversionsUtility::ConversionsUtility(const UtilityServices& services, QWidget* windowParent)
+    : ConversionsUtility(services.dataFolder, services.dialogs, windowParent) {}
 
 ConversionsUtility::~ConversionsUtility() {
     delete conversionsWindow_.data();
@@ -30,10 +33,8 @@ void ConversionsUtility::startUp() {
 }
 
 void ConversionsUtility::showWindow() {
-    if (!conversionsWindow_) {
-        conversionsWindow_ = new ConversionsWindow(conversions_, windowParent_);
-    }
-    bringForward(*conversionsWindow_);
+    openOrRaise(conversionsWindow_,
+                [this] { return new ConversionsWindow(conversions_, windowParent_); });
 }
 
 }  // namespace dorvane

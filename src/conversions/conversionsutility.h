@@ -7,6 +7,7 @@
 #include "conversions/unitconversions.h"
 #include "platform/dialogs.h"
 #include "utilities/utility.h"
+#include "utilities/utilityservices.h"
 
 class QWidget;
 
@@ -22,6 +23,7 @@ public:
     // dataFolder holds "conv.dat"; dialogs shows the file's messages; the
     // window stays with windowParent, off the taskbar.
     ConversionsUtility(QString dataFolder, Dialogs& dialogs, QWidget* windowParent = nullptr);
+    ConversionsUtility(const UtilityServices& services, QWidget* windowParent);
     ~ConversionsUtility() override;
     Q_DISABLE_COPY_MOVE(ConversionsUtility)
 

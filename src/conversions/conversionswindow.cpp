@@ -43,7 +43,6 @@ ConversionsWindow::ConversionsWindow(UnitConversions& conversions, QWidget* pare
     connect(doneButton_, &QPushButton::clicked, this, &QDialog::close);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    centreOnScreen(*this);
 }
 
 namespace {

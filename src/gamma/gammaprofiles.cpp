@@ -36,6 +36,10 @@ struct ProfileFile {
     static ProfileFile refused(const QString& fault) { return {{}, false, fault}; }
 };
 
+QString leadsOutside(const QString& folder) {
+    return u"leads outside Dorvane's data folder ("_s + QDir::toNativeSeparators(folder) + u')';
+}
+
 // Only a regular file whose real path (links resolved) lies in the folder
 // is opened, so a link cannot make us read anything elsewhere.
 ProfileFile readProfileFile(const QString& folder, const QString& file) {
@@ -45,8 +49,7 @@ ProfileFile readProfileFile(const QString& folder, const QString& file) {
         if (QFileInfo(path).canonicalFilePath().isEmpty()) {
             return ProfileFile::notThere();
         }
-        return ProfileFile::refused(u"leads outside Dorvane's data folder ("_s +
-                                    QDir::toNativeSeparators(folder) + u')');
+        return ProfileFile::refused(leadsOutside(folder));
     }
     const FileContents contents = readRegularFile(real, kMaxProfileBytes);
     switch (contents.problem) {
@@ -250,8 +253,20 @@ void GammaProfiles::captureGammaProfile() {
     ProfileHeader header;
     header.name = captureProfileName(now);
     QDir().mkpath(s_.folder);
+    // Written where the file's links end, and only inside the folder: a link
+    // placed there never gets a profile written over a file elsewhere.
+    const QString file = captureFileName(now);
+    const WriteTarget target = writeTargetInside(s_.folder, s_.folder + u'/' + file);
+    if (target.problem == FileProblem::Outside) {
+        tell(exclamation(u"Unable to capture the gamma profile, as its file ('"_s + file +
+                         u"') "_s + leadsOutside(s_.folder) + u'.'));
+        return;
+    }
+    if (target.problem != FileProblem::None) {
+        return;  // like any capture that cannot create its file
+    }
     // Through a temporary file: a capture cut short never leaves half a profile.
-    QSaveFile out(s_.folder + u'/' + captureFileName(now));
+    QSaveFile out(target.path);
     if (out.open(QIODevice::WriteOnly)) {
         out.write(profileFileBytes(header, rampimage_));
         out.commit();

@@ -2,7 +2,7 @@
 #include "gamma/gammautility.h"
 
 #include "gamma/gammawindow.h"
-#include "widgetsupport/twips.h"
+#include "widgetsupport/openorraise.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,6 +17,10 @@ GammaUtility::GammaUtility(DisplayRamp& display, SettingsStore& settings, Dialog
         emit tickNeeded();
     });
 }
+
+GammaUtility::GammaUtility(const UtilityServices& services, QWidget* windowParent)
+    : GammaUtility(services.displayRamp, services.settings, services.ownBoxes, services.clock,
+                   services.dataFolder, windowParent) {}
 
 GammaUtility::~GammaUtility() {
     delete gammaWindow_;
@@ -42,13 +46,11 @@ void GammaUtility::showWindow() {
     if (gammaProfiles_.gammaDisabled()) {
         return;
     }
-    if (!gammaWindow_) {
-        gammaWindow_ = new GammaWindow(gammaProfiles_, windowParent_);
-        gammaWindow_->load();
-        gammaWindow_->show();
-        centreOnScreen(*gammaWindow_);
-    }
-    bringForward(*gammaWindow_);
+    openOrRaise(gammaWindow_, [this] {
+        auto* window = new GammaWindow(gammaProfiles_, windowParent_);
+        window->load();
+        return window;
+    });
 }
 
 }  // namespace dorvane

@@ -5,6 +5,7 @@
 
 #include "gamma/gammaprofiles.h"
 #include "utilities/utility.h"
+#include "utilities/utilityservices.h"
 
 class QWidget;
 
@@ -21,6 +22,7 @@ public:
     // windowParent owns the window while it is open (the hidden main window).
     GammaUtility(DisplayRamp& display, SettingsStore& settings, Dialogs& dialogs,
                  const Clock& clock, const QString& dataFolder, QWidget* windowParent = nullptr);
+    GammaUtility(const UtilityServices& services, QWidget* windowParent);
     ~GammaUtility() override;
     Q_DISABLE_COPY_MOVE(GammaUtility)
 

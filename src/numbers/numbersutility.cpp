@@ -2,7 +2,7 @@
 #include "numbers/numbersutility.h"
 
 #include "numbers/numberswindow.h"
-#include "widgetsupport/twips.h"
+#include "widgetsupport/openorraise.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,6 +10,9 @@ namespace dorvane {
 
 NumbersUtility::NumbersUtility(Dialogs& dialogs, QWidget* owner)
     : dialogs_(dialogs), owner_(owner) {}
+
+NumbersUtility::NumbersUtility(const UtilityServices& services, QWidget* owner)
+    : NumbersUtility(services.dialogs, owner) {}
 
 NumbersUtility::~NumbersUtility() {
     delete numbersWindow_.data();
@@ -24,14 +27,14 @@ NumbersWindow* NumbersUtility::window() const {
 }
 
 void NumbersUtility::showWindow() {
-    if (numbersWindow_) {
-        bringForward(*numbersWindow_);
-        return;
-    }
-    numbersWindow_ = new NumbersWindow(dialogs_, owner_);
-    connect(numbersWindow_, &NumbersWindow::batteryMonitorRequested, this,
-            &NumbersUtility::batteryMonitorRequested);
-    numbersWindow_->load();
+    openOrRaise(numbersWindow_, [this] {
+        auto* window = new NumbersWindow(dialogs_, owner_);
+        // The window's hidden shortcut into the battery graph.
+        connect(window, &NumbersWindow::batteryMonitorRequested, this,
+                [this] { emit windowRequested(u"battery-monitor"_s); });
+        window->load();
+        return window;
+    });
 }
 
 }  // namespace dorvane

@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "utilities/utility.h"
+#include "utilities/utilityservices.h"
 
 class QWidget;
 
@@ -20,6 +21,7 @@ public:
     // The window is owned by `owner` (the hidden main window) so that it
     // stays out of the taskbar.
     explicit NumbersUtility(Dialogs& dialogs, QWidget* owner = nullptr);
+    NumbersUtility(const UtilityServices& services, QWidget* owner);
     ~NumbersUtility() override;
     Q_DISABLE_COPY_MOVE(NumbersUtility)
 
@@ -29,10 +31,6 @@ public:
 
     // The window while it is open.
     NumbersWindow* window() const;
-
-signals:
-    // The window's hidden shortcut asks for the battery window.
-    void batteryMonitorRequested();
 
 private:
     Dialogs& dialogs_;

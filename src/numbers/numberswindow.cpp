@@ -125,8 +125,6 @@ QLineEdit* NumbersWindow::addRow(NumberField field, const QString& name, const Q
 void NumbersWindow::load() {
     fields_.clearNumberFields();
     adjustSize();
-    centreOnScreen(*this);
-    bringForward(*this);
     edit(NumberField::Denary)->setFocus();
 }
 

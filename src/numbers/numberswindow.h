@@ -21,8 +21,7 @@ class NumbersWindow final : public QDialog {
 public:
     explicit NumbersWindow(Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // Empties the fields, shows the window and puts the cursor in the
-    // denary field.
+    // Empties the fields and puts the cursor in the denary field.
     void load();
 
 signals:

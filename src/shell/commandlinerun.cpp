@@ -17,6 +17,7 @@
 #include "platform/linux/singleinstance.h"
 #include "remote/alarmrequests.h"
 #include "remote/commandline.h"
+#include "remote/terminaltext.h"
 #include "shell/busclient.h"
 #include "shell/dbusnames.h"
 #include "shell/offlinealarms.h"
@@ -38,8 +39,11 @@ constexpr unsigned long kRetryMs = 20;
 // A call answers at once unless the program is busy with something long.
 constexpr int kCallTimeoutMs = 30000;
 
-int finish(const RequestReply& reply) {
-    const QByteArray text = reply.text.toLocal8Bit();
+// Human-readable text is escaped for the terminal (a stored message may hold
+// controls); JSON already escapes what it must and is printed as it is.
+int finish(const RequestReply& reply, bool json = false) {
+    const QByteArray text =
+        (json && reply.done ? reply.text : terminalText(reply.text)).toLocal8Bit();
     if (reply.done) {
         if (!text.isEmpty()) {
             std::fprintf(stdout, "%s%s", text.constData(), text.endsWith('\n') ? "" : "\n");
@@ -190,7 +194,7 @@ int runCommandLine(int argc, char* argv[]) {
         case Command::Version:
             return finish(RequestReply::success(u"Dorvane "_s + aboutVersionLine().mid(8)));
         default:
-            return finish(dispatch(line, argc, argv));
+            return finish(dispatch(line, argc, argv), line.json);
     }
 }
 

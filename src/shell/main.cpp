@@ -7,25 +7,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/linux/alarmclockwakeup.h"
 #include "platform/linux/applicationid.h"
 #include "platform/linux/fontwarmup.h"
-#include "platform/linux/logindsleep.h"
 #include "platform/linux/paths.h"
-#include "platform/linux/qtdialogs.h"
-#include "platform/linux/qtsound.h"
-#include "platform/linux/qtsystemtray.h"
 #include "platform/linux/singleinstance.h"
-#include "platform/linux/sysfspowersource.h"
-#include "platform/linux/systemclock.h"
-#include "platform/linux/timerfdwakeup.h"
-#include "platform/linux/upowerpowersource.h"
-#include "platform/wayland/wlrdisplayramp.h"
-#include "platform/x11/randrdisplayramp.h"
 #include "shell/commandlinerun.h"
 #include "shell/dbusnames.h"
+#include "shell/platformservices.h"
 #include "shell/program.h"
-#include "storage/inisettingsstore.h"
 
 namespace dorvane {
 namespace {
@@ -35,15 +24,6 @@ namespace {
 [[noreturn]] void endProcess() {
     std::fflush(nullptr);
     std::_Exit(0);
-}
-
-// A compositor's own gamma control comes first: under XWayland the RandR
-// ramp reaches no screen.
-std::unique_ptr<DisplayRamp> sessionDisplayRamp() {
-    if (std::unique_ptr<DisplayRamp> wayland = WlrDisplayRamp::create()) {
-        return wayland;
-    }
-    return RandrDisplayRamp::create();
 }
 
 // A command line holds the lock only while it edits the alarms, which takes
@@ -67,27 +47,25 @@ QString claimSingleCopy(SingleInstance& instance) {
 
 // The program over the real services, which outlive it.
 int run(FontWarmUp& fonts) {
-    SystemClock clock;
-    IniSettingsStore settings(IniSettingsStore::defaultFilePath());
-    QtDialogs dialogs;
-    QtSound sound;
-    QtSystemTray tray;
-    TimerFdWakeUp wakeUp;
-    AlarmClockWakeUp machineWakeUp(AlarmClockWakeUp::installedHelperPath());
-    LogindSleep sleepWatch(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+    const std::unique_ptr<Clock> clock = makeClock();
+    const std::unique_ptr<SettingsStore> settings = makeSettingsStore();
+    const std::unique_ptr<Dialogs> dialogs = makeDialogs();
+    const std::unique_ptr<Sound> sound = makeSound();
+    const std::unique_ptr<SystemTray> tray = makeSystemTray();
+    const std::unique_ptr<WallClockWakeUp> wakeUp = makeHeartbeatWakeUp();
+    const std::unique_ptr<MachineWakeUp> machineWakeUp = makeMachineWakeUp();
+    const std::unique_ptr<SleepWatch> sleepWatch = makeSleepWatch();
     SingleInstance instance;
-    // UPower where it runs, as the desktop's own battery indicator reads.
-    SysfsPowerSource powerSupplies;
-    UPowerPowerSource power(powerSupplies, QDBusConnection::systemBus());
-    const std::unique_ptr<DisplayRamp> displayRamp = sessionDisplayRamp();
+    const std::unique_ptr<PowerSource> power = makePowerSource();
+    const std::unique_ptr<DisplayRamp> displayRamp = makeDisplayRamp();
 
-    Program program({.clock = clock,
-                     .settings = settings,
-                     .dialogs = dialogs,
-                     .sound = sound,
-                     .tray = tray,
-                     .wakeUp = wakeUp,
-                     .power = power,
+    Program program({.clock = *clock,
+                     .settings = *settings,
+                     .dialogs = *dialogs,
+                     .sound = *sound,
+                     .tray = *tray,
+                     .wakeUp = *wakeUp,
+                     .power = *power,
                      .displayRamp = *displayRamp,
                      .claimSingleCopy = [&instance] { return claimSingleCopy(instance); },
                      .installedDataFolder = installedDataFolder(),
@@ -96,8 +74,8 @@ int run(FontWarmUp& fonts) {
                      .endProcess = endProcess,
                      .fontsReady = [&fonts] { fonts.wait(); },
                      .publishOnSessionBus = true,
-                     .machineWakeUp = &machineWakeUp,
-                     .sleepWatch = &sleepWatch});
+                     .machineWakeUp = machineWakeUp.get(),
+                     .sleepWatch = sleepWatch.get()});
     if (!program.main()) {
         return 0;
     }

@@ -121,18 +121,12 @@ void Program::createMainWindow() {
     connect(&clock_, &AlarmClock::reminderDue, heartbeat_.get(),
             &Heartbeat::keepTickingUnderneath);
     connect(&clock_, &AlarmClock::minuteStarted, this, &Program::everyMinute);
-    connect(&s_.tray, &SystemTray::mouseUp, trayWindow_.get(), &TrayWindow::trayMouseUp);
-    // Answered on the next tick, like the other countdowns.
-    connect(&s_.tray, &SystemTray::hostRestarted, this, [this] {
-        trayHostRestarted_ = true;
-        heartbeat_->setTickEverySecond(true);
-    });
+    connect(&s_.tray, &SystemTray::activated, trayWindow_.get(), &TrayWindow::trayActivated);
     createUtilities();
     connectTrayMenu();
     s_.tray.setMenu(trayWindow_->trayMenu());
     waitForTrayHost();
     trayIcon_->add();
-    trayIcon_->readdInTwoTicks();
     trayWindow_->hide();
 }
 
@@ -402,7 +396,7 @@ void Program::tick() {
 // Whether anything may happen on the next second's tick; when nothing can,
 // the heartbeat sleeps until the next minute's due check.
 bool Program::tickHasWork() const {
-    return clock_.tickHasWork() || trayHostRestarted_ || trayIcon_->countingDown() ||
+    return clock_.tickHasWork() ||
            std::any_of(utilities_.begin(), utilities_.end(),
                        [](const auto& utility) { return utility->needsTick(); });
 }
@@ -416,13 +410,8 @@ void Program::everyMinute() {
     }
 }
 
-// The countdowns, after the alarms' share of each tick: the tray icon's
-// first, then the utilities'.
+// The utilities' countdowns, after the alarms' share of each tick.
 void Program::everyTick() {
-    if (std::exchange(trayHostRestarted_, false)) {
-        trayIcon_->hostRestarted();
-    }
-    trayIcon_->tick();
     for (const auto& utility : utilities_) {
         utility->everyTick();
     }
@@ -430,7 +419,7 @@ void Program::everyTick() {
 
 void Program::shutDown() {
     shutdown_.run({
-        .removeTrayIcon = [this] { s_.tray.setTrayAction(SystemTray::Delete); },
+        .removeTrayIcon = [this] { s_.tray.hide(); },
         .closeWindows = [this] { closeEveryWindow(); },
         .anyWindowLeft =
             [] {

@@ -83,7 +83,6 @@ private:
     QString supportUrl_;
     QString helpFile_;
 
-    bool trayHostRestarted_ = false;  // since the last tick
     QPointer<Splash> splash_;
     QPointer<AboutDialog> aboutDialog_;
     std::unique_ptr<TrayWindow> trayWindow_;

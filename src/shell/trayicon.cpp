@@ -14,9 +14,9 @@ TrayIcon::TrayIcon(const AlarmClock& clock, SystemTray& tray, QString iconFolder
 }
 
 void TrayIcon::add() {
-    tray_.setIconFile(iconFolder_ + u'/' + trayPictureFile(TrayPicture::Normal));
-    tray_.setSystrayText(kAddTooltip);
-    tray_.setTrayAction(SystemTray::Add);
+    tray_.setIcon(iconFolder_ + u'/' + trayPictureFile(TrayPicture::Normal));
+    tray_.setToolTip(kAddTooltip);
+    tray_.show();
 }
 
 void TrayIcon::refresh() {
@@ -24,21 +24,8 @@ void TrayIcon::refresh() {
                           .remindersHeld = clock_.remindersHeld(),
                           .waitingReminders = clock_.waitingReminders(),
                           .reminderOnScreen = clock_.reminderOpen()};
-    tray_.setIconFile(iconFolder_ + u'/' + trayPictureFile(chooseTrayPicture(state)));
-    tray_.setSystrayText(countTooltip(clock_.count()));
-    tray_.setTrayAction(SystemTray::Modify);
-}
-
-void TrayIcon::hostRestarted() {
-    readdCountdown_ = 2;
-    tray_.setTrayAction(SystemTray::Delete);
-}
-
-void TrayIcon::tick() {
-    if (readdCountdown_ > 0 && --readdCountdown_ == 0) {
-        add();
-        refresh();
-    }
+    tray_.setIcon(iconFolder_ + u'/' + trayPictureFile(chooseTrayPicture(state)));
+    tray_.setToolTip(countTooltip(clock_.count()));
 }
 
 }  // namespace dorvane

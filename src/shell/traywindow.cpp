@@ -141,13 +141,13 @@ void TrayWindow::popupAlarmMenu(const QPoint& globalPos) {
     menuAlarm_->popup(globalPos);
 }
 
-void TrayWindow::trayMouseUp(int button) {
+void TrayWindow::trayActivated(SystemTray::Button button) {
     // A box of ours is modal: nothing may open over it.
     if (clock_.boxOpen()) {
         sound_.beepDefault();
         return;
     }
-    if (button == SystemTray::RightButton) {
+    if (button == SystemTray::Button::Right) {
         menuSystray_->popup(QCursor::pos());
         return;
     }

@@ -16,15 +16,14 @@ class QAction;
 namespace dorvane {
 
 // The hidden main window: never shown to the user, it carries the two popup
-// menus and the countdown that re-adds the tray icon, and owns the windows
-// that must stay off the taskbar.
+// menus and owns the windows that must stay off the taskbar.
 class TrayWindow final : public QWidget {
     Q_OBJECT
 public:
     TrayWindow(const AlarmClock& clock, Sound& sound, QWidget* parent = nullptr);
 
-    // MouseUp of the tray icon control.
-    void trayMouseUp(int button);
+    // A click on the tray icon.
+    void trayActivated(SystemTray::Button button);
 
     // Reads "TimeZoneDebug" and shapes the alarm menu by it.
     void applyStartupSwitches(const SettingsStore& settings);

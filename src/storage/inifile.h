@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "storage/inisectionindex.h"
+
 namespace dorvane {
 
 // An INI file in the layout QSettings writes (percent-encoded keys, values
@@ -88,25 +90,6 @@ private:
         mutable std::unique_ptr<Entries> entries;
     };
     struct Scan;
-    // Section spellings -> positions in sections_, open addressing over
-    // one flat array: a file of millions of sections costs one memory
-    // access an insert, where a node-based table costs three.
-    class SectionIndex {
-    public:
-        void reserve(qsizetype sections);  // before the first insert
-        // -1 when missing
-        int find(QByteArrayView spelling, const std::vector<Section>& sections) const;
-        void insert(QByteArrayView spelling, int at, const std::vector<Section>& sections);
-        // Indexes the first count sections afresh.
-        void rebuild(const std::vector<Section>& sections, int count);
-
-    private:
-        void place(size_t hash, int at);
-
-        std::vector<quint64> slots_;  // hash bits << 32 | position + 1; 0 is free
-        qsizetype used_ = 0;
-    };
-
     void scanLine(QByteArrayView line, qsizetype begin, qsizetype next, bool carriageReturn,
                   Scan& scan);
     void scanKeyLine(QByteArrayView line, QByteArrayView text, qsizetype equals, qsizetype begin,
@@ -117,18 +100,16 @@ private:
     const Section* findSection(const QString& name) const;
     Entries readEntries(const Section& section) const;
     Entries& entriesOf(const Section& section) const;
+    // Reads the spelling of the section at a position, for the index.
+    auto sectionName() const {
+        return [this](int at) { return sections_[at].name; };
+    }
 
     QByteArray source_;                 // the file as read; sections point into it
     std::deque<QByteArray> spellings_;  // names not spelled as in the file
     std::vector<Section> sections_;
-    SectionIndex sectionIndex_;
+    IniSectionIndex sectionIndex_;
     QStringList damage_;
 };
-
-// The value text of one INI value as QSettings writes it, and back.
-QByteArray encodeIniValue(const QString& value);
-QString decodeIniValue(const QByteArray& raw, bool* unbalancedQuote = nullptr);
-QByteArray encodeIniKey(const QString& key);
-QString decodeIniKey(const QByteArray& raw);
 
 }  // namespace dorvane

@@ -5,11 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -110,6 +115,34 @@ private:
     FileContents contents_;
 };
 
+// As many links as the system follows in one path before it gives up.
+constexpr int kMaxLinks = 40;
+
+WriteTarget failedTarget(FileProblem problem, int error) {
+    return {.path = {}, .problem = problem, .detail = errnoText(error)};
+}
+
+// A folder on the way that is not there (or is no folder) makes the file
+// missing, as for a reader; anything else stops the way.
+WriteTarget stoppedAt(int error) {
+    const bool missing = error == ENOENT || error == ENOTDIR;
+    return failedTarget(missing ? FileProblem::Missing : FileProblem::Unreadable, error);
+}
+
+// The text of the link at path, as the system stores it; errno says why not.
+std::optional<QByteArray> linkText(const QByteArray& path) {
+    std::array<char, PATH_MAX> text{};
+    const ssize_t got = ::readlink(path.constData(), text.data(), text.size());
+    if (got < 0) {
+        return std::nullopt;
+    }
+    if (static_cast<size_t>(got) >= text.size()) {
+        errno = ENAMETOOLONG;
+        return std::nullopt;
+    }
+    return QByteArray(text.data(), got);
+}
+
 }  // namespace
 
 FileContents readRegularFile(const QString& path, qint64 maxBytes) {
@@ -127,6 +160,65 @@ QString realPathInside(const QString& folder, const QString& path) {
         return {};
     }
     return real;
+}
+
+WriteTarget followLinks(const QString& path) {
+    // Made absolute without tidying: "link/.." leads where the link does.
+    QByteArray next = QFile::encodeName(path);
+    if (!next.startsWith('/')) {
+        next = QFile::encodeName(QDir::currentPath()) + '/' + next;
+    }
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        const qsizetype slash = next.lastIndexOf('/');
+        const QByteArray name = next.mid(slash + 1);
+        const std::unique_ptr<char, decltype(&std::free)> folder(
+            ::realpath(slash == 0 ? "/" : next.left(slash).constData(), nullptr), &std::free);
+        if (!folder) {
+            return stoppedAt(errno);
+        }
+        QByteArray here(folder.get());
+        if (name.isEmpty() || name == "." || name == "..") {
+            // Ends in a folder, which no write of a file can replace.
+            return {.path = {}, .problem = FileProblem::NotRegular, .detail = u"a folder"_s};
+        }
+        if (!here.endsWith('/')) {
+            here += '/';
+        }
+        here += name;
+        struct stat info {};
+        if (::lstat(here.constData(), &info) != 0) {
+            if (errno == ENOENT) {
+                return {
+                    .path = QFile::decodeName(here), .problem = FileProblem::None, .detail = {}};
+            }
+            return stoppedAt(errno);
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            return {.path = QFile::decodeName(here), .problem = FileProblem::None, .detail = {}};
+        }
+        const std::optional<QByteArray> target = linkText(here);
+        if (!target) {
+            return stoppedAt(errno);
+        }
+        // A relative link leads on from the folder it stands in.
+        next = target->startsWith('/') ? *target : QByteArray(folder.get()) + '/' + *target;
+    }
+    return failedTarget(FileProblem::Unreadable, ELOOP);
+}
+
+WriteTarget writeTargetInside(const QString& folder, const QString& path) {
+    WriteTarget target = followLinks(path);
+    if (target.problem != FileProblem::None) {
+        return target;
+    }
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty()) {
+        return failedTarget(FileProblem::Missing, ENOENT);
+    }
+    if (!target.path.startsWith(root + u'/')) {
+        return {.path = {}, .problem = FileProblem::Outside, .detail = target.path};
+    }
+    return target;
 }
 
 }  // namespace dorvane

@@ -3,6 +3,8 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
+#include <vector>
 
 namespace dorvane {
 
@@ -29,6 +31,11 @@ public:
     // (until then the item is greyed).
     virtual bool menuEnabled() const { return true; }
 
+    // The name another utility asks for this one's window by: the caption
+    // in lower case, its words joined by hyphens ("&Number conversions..."
+    // is "number-conversions").
+    QString windowName() const;
+
     // The utility's share of start-up, after the alarms are loaded and before
     // the heartbeat starts.
     virtual void startUp() {}
@@ -42,11 +49,19 @@ public:
 
     // The item was chosen.
     virtual void showWindow() = 0;
+    // Another utility asked for the window; unless a utility says otherwise,
+    // as if its item were chosen.
+    virtual void showRequestedWindow() { showWindow(); }
 
 signals:
     // Work came up for the coming ticks (a countdown started) while the
     // heartbeat may be asleep: it ticks every second again.
     void tickNeeded();
+    // This utility asks for another's window, by the other's windowName().
+    void windowRequested(const QString& windowName);
 };
+
+// Lets each utility of the list open the others' windows by name.
+void connectWindowRequests(const std::vector<std::unique_ptr<Utility>>& utilities);
 
 }  // namespace dorvane

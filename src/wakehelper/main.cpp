@@ -4,12 +4,11 @@
 // CAP_WAKE_ALARM, so it takes nothing from outside but numbers: each line
 // on standard input is a moment in seconds since the epoch or "off". It
 // keeps no other capability, and ends when the pipe closes or its parent
-// dies.
+// dies. It refuses to run set-user-ID or set-group-ID, or with a standard
+// descriptor closed, and takes no new privileges from anything.
 
-#include <linux/capability.h>
 #include <poll.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -19,27 +18,25 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
+#include "wakehelper/privileges.h"
 #include "wakehelper/wakeline.h"
 
 namespace {
 
-enum ExitCode { Done = 0, NoTimer = 2, Failed = 3 };
+enum ExitCode { Done = 0, NoTimer = 2, Failed = 3, Refused = 4 };
 
 void complain(const char* what, int error) {
     std::fprintf(stderr, "dorvane-wake: %s: %s\n", what, std::strerror(error));
 }
 
-// Keeps CAP_WAKE_ALARM alone (setting the timer needs it too), whatever
-// else the helper was started with.
-bool keepOnlyWakeAlarm() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-    const unsigned word = CAP_WAKE_ALARM / 32;
-    const std::uint32_t bit = 1U << (CAP_WAKE_ALARM % 32);
-    data[word].effective = bit;
-    data[word].permitted = bit;
-    return syscall(SYS_capset, &header, data) == 0;
+// Written straight to the descriptor: with one of them closed, stdio must
+// not be the first to notice.
+int refuse(const std::string& why) {
+    const std::string line = "dorvane-wake: " + why + "\n";
+    (void)::write(STDERR_FILENO, line.data(), line.size());
+    return Refused;
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -126,6 +123,14 @@ int serve(int timer) {  // NOLINT(readability-function-cognitive-complexity)
 }  // namespace
 
 int main() {
+    // Before anything opens a descriptor, which would take a closed one's
+    // number.
+    if (const auto closed = dorvane::closedStandardDescriptor()) {
+        return refuse(*closed);
+    }
+    if (const auto mixed = dorvane::mixedIds(dorvane::currentIds())) {
+        return refuse(*mixed);
+    }
     // The pipe's close ends us as well; this covers a parent that died
     // before we ever read.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -137,9 +142,8 @@ int main() {
         complain("cannot make a wake-up timer", errno);
         return NoTimer;
     }
-    if (!keepOnlyWakeAlarm()) {
-        complain("capset", errno);
-        return Failed;
+    if (const auto refusal = dorvane::keepOnlyWakeAlarm()) {
+        return refuse(*refusal);
     }
     if (!writeAll(STDOUT_FILENO, "ready\n")) {
         return Failed;

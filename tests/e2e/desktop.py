@@ -549,9 +549,9 @@ class Desktop(X11Input, Accessibility, SettingsFile, SoundServer):
 
     def wait_icon_settled(self, quiet=2.0, timeout=20):
         """Wait until one icon has stayed docked in the same window for
-        ``quiet`` seconds. Two ticks after start-up, and after the tray host
-        returns, the icon is deleted and added again, which docks a new
-        window; a click in that moment would hit the old one."""
+        ``quiet`` seconds. Two seconds after it is first shown, and after
+        the tray host returns, the icon is taken out and put in again, which
+        docks a new window; a click in that moment would hit the old one."""
         state = {"wids": None, "since": time.monotonic()}
 
         def settled():

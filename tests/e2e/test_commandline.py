@@ -11,7 +11,10 @@ stored, the first due at 09:00):
 3. ``--add`` stores alarm 1000: the file holds it and the alarm list, opened
    with ``--open alarm-list``, shows it.
 4. Twenty ``--add`` at once: all twenty stored, none twice.
-5. Bad D-Bus calls (gdbus with wrong types, numbers out of range, a huge
+5. A message holding ESC, BEL and a lone CR is stored as given (the JSON
+   list shows it so) but ``--list``, ``--show`` and a refusal echoing
+   such a text print the controls escaped.
+6. Bad D-Bus calls (gdbus with wrong types, numbers out of range, a huge
    message, then a thousand calls in a row): clear errors, the program
    alive and the settings file unchanged. ``--quit`` ends it.
 
@@ -22,6 +25,7 @@ stored, the first due at 09:00):
    a tray host that never comes): ``--add`` then waits for it and goes
    through it, so the alarm survives the copy's own saves. ``--quit`` ends it.
 3. With no session bus at all, as cron runs it, ``--add`` edits the file.
+4. The controls of a message are escaped as with a running copy.
 """
 import concurrent.futures
 import json
@@ -114,6 +118,26 @@ def add_and_see_it_listed(d, app):
              "the new alarm in the list window")
 
 
+RAW = "Ring\x1b[2J\x1b]0;owned\a now\rX"
+SHOWN = b"Ring\\e[2J\\e]0;owned\\a now\\rX"
+
+
+def control_characters_escaped(d, when):
+    added = cli(d, "--add", when, RAW)
+    assert added.returncode == 0, added
+    number = next(a["number"] for a in listed(d) if a["message"] == RAW)
+    # Bytes: text mode would turn the lone CR into a line feed.
+    listing, shown, refused = (
+        subprocess.run([d.binary, *args], env=d.env, capture_output=True, timeout=60, check=False)
+        for args in (["--list"], ["--show", str(number)], ["--show", "\x1b[2J\a"]))
+    for result in (listing, shown):
+        assert result.returncode == 0 and SHOWN in result.stdout, result
+        assert not any(c in result.stdout for c in b"\x1b\a\r"), result.stdout
+    assert refused.returncode == 2, refused
+    assert b'"\\e[2J\\a" is not an alarm number' in refused.stderr, refused.stderr
+    assert not any(c in refused.stderr for c in b"\x1b\a"), refused.stderr
+
+
 def bad_dbus_calls(d, app):
     before = open(d.settings_path, "rb").read()
     gdbus = ["gdbus", "call", "--session", "--dest", SERVICE, "--object-path", PATH, "--method"]
@@ -176,6 +200,7 @@ def test_running():
         add_twenty_at_once(d, 2)
         assert alarm_count(d) == 1020
         matches_file(d, listed(d))
+        control_characters_escaped(d, "2099-05-01 07:00")
         bad_dbus_calls(d, app)
         assert cli(d, "--quit").returncode == 0
         assert app.wait(timeout=15) == 0
@@ -222,6 +247,7 @@ def test_closed():
                                capture_output=True, text=True, timeout=60, check=False)
         assert added.returncode == 0 and "Alarm set for 2099/04/01" in added.stdout, added
         assert [a["message"] for a in listed(d)] == messages + ["From cron"]
+        control_characters_escaped(d, "2099-05-01 07:00")
 
 
 if __name__ == "__main__":

@@ -265,11 +265,9 @@ def check_tray_host_restart(d, tray, app):
     d.stop_tray()
     time.sleep(1.0)
     # Qt docks its icon in the new host by itself at once. The program's own
-    # answer to the host's announcement comes on its ticks, which fall on
-    # second boundaries: the icon is deleted on the next tick and added anew
-    # (a new window) on the one after. Starting the host just after a
-    # boundary leaves each of those states on screen for most of a second.
-    time.sleep(1.1 - time.time() % 1.0)
+    # answer to the host's announcement takes the icon out a second later
+    # and puts it in anew (a new window) a second after that, leaving each of
+    # those states on screen for a second.
     d.start_tray()
     seen = []  # docked icon window, or None, every few hundredths of a second
     end = time.monotonic() + 3.5

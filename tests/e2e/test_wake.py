@@ -12,12 +12,20 @@
    helper, whose timerfd shows the same expiry (exit 77 when the test's file
    system cannot hold file capabilities).
 3. With neither, the user is told once why the machine cannot be woken.
+4. The helper itself (``limits``, no desktop): run as root, or by another
+   user with its file capability, it keeps CAP_WAKE_ALARM alone (nothing
+   inheritable or ambient, even when its parent passed some on), sets
+   no-new-privs and, as root, empties its bounding set; made set-user-ID or
+   set-group-ID root and run by another user, or started with a standard
+   descriptor closed, it refuses with the reason and never says "ready".
 
 Every wake-up armed here lies in 2099, and the programs end with the test.
 """
 import datetime
 import os
+import select
 import shutil
+import tempfile
 import subprocess
 import sys
 import time
@@ -209,8 +217,98 @@ def notice_once_with_neither():
         d.terminate(app)
 
 
+WAKE_ALARM = 1 << 35
+NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--inh-caps=-all", "--"]
+
+
+def staged_helper():
+    stage = os.path.dirname(os.path.dirname(os.environ["DORVANE_BIN"]))
+    return os.path.join(stage, "libexec", "dorvane", "dorvane-wake")
+
+
+def process_status(pid):
+    fields = {}
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            key, _, value = line.partition(":")
+            fields[key] = value.strip()
+    return fields
+
+
+def helper_keeps(command, bounding_emptied):
+    """Starts the helper, waits for "ready" and checks what it kept."""
+    proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE)
+    try:
+        readable, _, _ = select.select([proc.stdout], [], [], 10)
+        said = proc.stdout.readline() if readable else b""
+        assert said == b"ready\n", (command, said, proc.poll())
+        status = process_status(proc.pid)
+        sets = {name: int(status[name], 16) for name in ("CapInh", "CapPrm", "CapEff", "CapAmb",
+                                                         "CapBnd")}
+        assert sets["CapPrm"] == WAKE_ALARM and sets["CapEff"] == WAKE_ALARM, (command, sets)
+        assert sets["CapInh"] == 0 and sets["CapAmb"] == 0, (command, sets)
+        assert status["NoNewPrivs"] == "1", (command, status["NoNewPrivs"])
+        if bounding_emptied:
+            assert sets["CapBnd"] == 0, (command, hex(sets["CapBnd"]))
+    finally:
+        proc.stdin.close()
+        proc.wait(timeout=10)
+
+
+def helper_refuses(command, reason, closed=None):
+    """The helper ends at once with exit 4, saying why (where its standard
+    error is open), never "ready"."""
+    proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE,
+                            preexec_fn=None if closed is None else lambda: os.close(closed))
+    try:
+        out, err = proc.communicate(timeout=10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        out, err = proc.communicate()
+        raise AssertionError(f"{command} with {closed} closed still ran after 10 s") from None
+    assert proc.returncode == 4 and b"ready" not in out, (command, closed, proc.returncode, out,
+                                                           err)
+    if closed != 2:
+        assert reason in err.decode(), (command, closed, err)
+
+
+def copy_helper(folder, name, mode, capable):
+    helper = os.path.join(folder, name)
+    shutil.copy2(staged_helper(), helper)
+    os.chown(helper, 0, 0)
+    os.chmod(helper, mode)
+    if capable and subprocess.run(["setcap", "cap_wake_alarm+ep", helper]).returncode != 0:
+        return None
+    return helper
+
+
+def helper_limits():
+    helper = staged_helper()
+    # As root: whatever root and the parent had, CAP_WAKE_ALARM alone.
+    helper_keeps([helper], bounding_emptied=True)
+    helper_keeps(["setpriv", "--inh-caps=+wake_alarm", "--ambient-caps=+wake_alarm", "--",
+                  helper], bounding_emptied=True)
+    for closed, reason in ((0, "standard input is closed"), (1, "standard output is closed"),
+                           (2, "")):
+        helper_refuses([helper], reason, closed)
+    with tempfile.TemporaryDirectory() as folder:
+        os.chmod(folder, 0o755)  # nobody reaches the copies
+        capable = copy_helper(folder, "capable", 0o755, capable=True)
+        if capable is None:
+            print("SKIP: this file system cannot hold file capabilities")
+            sys.exit(77)
+        # As installed: another user, the file capability; no bounding set
+        # to empty without CAP_SETPCAP.
+        helper_keeps(NOBODY + [capable], bounding_emptied=False)
+        for name, mode in (("setuid", 0o4755), ("setgid", 0o2755)):
+            made = copy_helper(folder, name, mode, capable=True)
+            helper_refuses(NOBODY + [made], "ids differ")
+
+
 def test_wake():
-    """One case per run (argument own, helper or notice): each its own
+    """One case per run (argument own, helper, notice or limits): each its own
     desktop and accessibility connection."""
     if os.geteuid() != 0:
         print("SKIP: needs root (CAP_WAKE_ALARM and setcap)")
@@ -220,6 +318,8 @@ def test_wake():
         own_timer_follows_the_alarm()
     elif case == "notice":
         notice_once_with_neither()
+    elif case == "limits":
+        helper_limits()
     elif not helper_holds_the_timer():
         print("SKIP: this file system cannot hold file capabilities")
         sys.exit(77)

@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -149,31 +150,35 @@ public:
     int importantReminderBeeps = 0;
 };
 
+// Keeps what the program set and logs each change in order, as
+// "icon <file name>", "tip <text>", "show" and "hide".
 class FakeTray final : public SystemTray {
 public:
-    struct Call {
-        QString iconFile, text;
-        int action;
-    };
-    void setIconFile(const QString& path) override { iconFile = path; }
-    void setSystrayText(const QString& t) override { text = t; }
-    void setTrayAction(int action) override {
-        calls.push_back({iconFile, text, action});
-        if (action == Add) {
-            shown = true;
-        } else if (action == Delete) {
-            shown = false;
-        }
+    void setIcon(const QString& file) override {
+        iconFile = file;
+        changes << u"icon "_s + iconName();
+    }
+    void setToolTip(const QString& text) override {
+        toolTip = text;
+        changes << u"tip "_s + text;
+    }
+    void show() override {
+        shown = true;
+        changes << u"show"_s;
+    }
+    void hide() override {
+        shown = false;
+        changes << u"hide"_s;
     }
     bool hostAvailable() const override { return hostUp; }
     void setMenu(QMenu* m) override { menu = m; }
     QString iconName() const { return iconFile.section(u'/', -1); }
 
-    QString iconFile, text;
+    QString iconFile, toolTip;
     bool shown = false;
     bool hostUp = true;
     QMenu* menu = nullptr;
-    std::vector<Call> calls;
+    QStringList changes;
 };
 
 // A power status set by the test; counts the queries.

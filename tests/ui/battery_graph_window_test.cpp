@@ -128,7 +128,7 @@ TEST_F(BatteryWindow, PositionsOlderThanTheLogAreEmpty) {
 }
 
 TEST_F(BatteryWindow, HiddenEntryOpensAnEmptyGraph) {
-    monitor.showGraph();
+    monitor.showRequestedWindow();
     ASSERT_NE(monitor.batteryGraphWindow(), nullptr);
     EXPECT_TRUE(monitor.batteryGraphWindow()->isVisible());
     EXPECT_TRUE(dialogs.shown.empty());

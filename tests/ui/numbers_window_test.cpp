@@ -155,15 +155,16 @@ TEST_F(NumConvFixture, PastedTextThatIsNoNumberIsShownRedInItsField) {
 }
 
 TEST_F(NumConvFixture, DoneWithTheBatteryKeyAsksForTheBatteryWindow) {
-    QSignalSpy asked(&numbers, &NumbersUtility::batteryMonitorRequested);
+    QSignalSpy asked(&numbers, &Utility::windowRequested);
     type(u"txthex"_s, u"d4c18e39"_s);  // typed in small letters: the filter makes capitals
     QTest::mouseClick(numbers.window()->findChild<QPushButton*>(u"btndone"_s), Qt::LeftButton);
-    EXPECT_EQ(asked.count(), 1);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toString(), u"battery-monitor"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return numbers.window() == nullptr; }));
 }
 
 TEST_F(NumConvFixture, DoneWithAnythingElseOnlyCloses) {
-    QSignalSpy asked(&numbers, &NumbersUtility::batteryMonitorRequested);
+    QSignalSpy asked(&numbers, &Utility::windowRequested);
     paste(u"txthex"_s, u"d4c18e39"_s);
     QTest::mouseClick(numbers.window()->findChild<QPushButton*>(u"btndone"_s), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return numbers.window() == nullptr; }));

@@ -166,11 +166,7 @@ protected:
             [&] { return answered && topLevel<ReminderWindow>() == nullptr; }, 10000));
     }
 
-    int iconAdds() const {
-        return static_cast<int>(
-            std::count_if(tray_.calls.begin(), tray_.calls.end(),
-                          [](const auto& call) { return call.action == SystemTray::Add; }));
-    }
+    int iconShows() const { return static_cast<int>(tray_.changes.count(u"show"_s)); }
 
     QStringList enabledUtilityItems() const {
         QStringList names;
@@ -262,10 +258,10 @@ TEST_F(ProgramTest, EachUtilityItemOpensItsWindow) {
     EXPECT_EQ(visibleWindowTitled(u"Battery monitor"_s), nullptr);
 }
 
-// After start-up the tray icon's countdown needs two ticks, then the
-// heartbeat sleeps until the next minute; a display-mode change wakes it for
-// gamma correction's countdown, and a wake-up with nothing to do goes
-// straight back to sleep.
+// After start-up one tick finds nothing to do and the heartbeat sleeps until
+// the next minute (putting the icon back is the tray's own business); a
+// display-mode change wakes it for gamma correction's countdown, and a
+// wake-up with nothing to do goes straight back to sleep.
 TEST_F(ProgramTest, TheHeartbeatTicksEverySecondOnlyWhileSomethingNeedsIt) {
     ASSERT_TRUE(program().main());
     ASSERT_NE(heartbeat(), nullptr);
@@ -273,23 +269,23 @@ TEST_F(ProgramTest, TheHeartbeatTicksEverySecondOnlyWhileSomethingNeedsIt) {
     int ticks = 0;
     QObject::connect(&beat, &Heartbeat::ticked, [&] { ++ticks; });
     EXPECT_TRUE(beat.ticksEverySecond());
-    EXPECT_EQ(iconAdds(), 1);
+    EXPECT_EQ(iconShows(), 1);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !beat.ticksEverySecond(); }, 5000));
-    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(ticks, 1);
     EXPECT_NE(wakeUp_.armedAt, -1);
-    EXPECT_EQ(iconAdds(), 2) << "added again on the second tick";
+    EXPECT_EQ(iconShows(), 1);
 
     emit display_.displayModeChanged();
     EXPECT_TRUE(beat.ticksEverySecond());
     EXPECT_EQ(wakeUp_.armedAt, -1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !beat.ticksEverySecond(); }, 5000));
-    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(ticks, 3);
     EXPECT_NE(wakeUp_.armedAt, -1);
 
     wakeUp_.armedAt = -1;
     emit wakeUp_.wokeUp();
-    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(ticks, 4);
     EXPECT_FALSE(beat.ticksEverySecond());
     EXPECT_NE(wakeUp_.armedAt, -1);
 }
@@ -306,9 +302,7 @@ TEST_F(ProgramTest, ASecondCopyIsRefusedBeforeAnythingStarts) {
     ASSERT_EQ(dialogs_.shown.size(), 1u) << "no missed-alarm review";
     EXPECT_EQ(dialogs_.shown[0].box.text, u"Dorvane is already running..."_s);
     EXPECT_EQ(dialogs_.shown[0].box.icon, MessageIcon::Stop);
-    for (const FakeTray::Call& call : tray_.calls) {
-        EXPECT_NE(call.action, SystemTray::Add);
-    }
+    EXPECT_EQ(iconShows(), 0);
     EXPECT_FALSE(QFile::exists(userData_.filePath(u"conv.dat"_s)));
 }
 

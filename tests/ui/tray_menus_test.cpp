@@ -6,9 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "shell/traywindow.h"
 #include "shell/utilitylist.h"
@@ -153,6 +156,28 @@ TEST_F(MenusFixture, DeferralSubmenuGroupsHoursDaysAndWeekdays) {
         EXPECT_EQ(asked[i], std::make_pair(kDeferralCommands[i].minutes, kDeferralCommands[i].days))
             << kDeferralCommands[i].name;
     }
+}
+
+// One utility opens another's window by its name, through the list alone:
+// the number window's hidden key opens the battery graph, unchecked (no
+// reading has been logged).
+TEST_F(MenusFixture, UtilitiesOpenEachOthersWindowsByName) {
+    QStringList names;
+    for (const auto& utility : utilities.list) {
+        names << utility->windowName();
+    }
+    EXPECT_EQ(names, QStringList({u"conversions"_s, u"number-conversions"_s, u"battery-monitor"_s,
+                                  u"gamma-correction"_s}));
+
+    utilities.list.at(1)->showWindow();
+    auto* hex = window.findChild<QLineEdit*>(u"txthex"_s);
+    ASSERT_NE(hex, nullptr);
+    QTest::keyClicks(hex, u"D4C18E39"_s);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"btndone"_s), Qt::LeftButton);
+    const auto* graph = window.findChild<QWidget*>(u"battstat"_s);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_TRUE(p.dialogs.shown.empty());
 }
 
 struct SwitchCase {

@@ -10,8 +10,10 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <cstring>
 
 #include "alarm/traypicture.h"
@@ -53,12 +55,12 @@ TEST_P(RefreshTrayIconTest, ShowsThePictureOfTheFirstRuleThatHoldsAndTheCount) {
 
     refreshTrayIcon(p.world, c.active);
 
-    ASSERT_EQ(p.tray.calls.size(), 1u);
-    const auto& call = p.tray.calls.back();
-    EXPECT_EQ(call.iconFile, u"/icons/"_s + QString::fromLatin1(c.picture));
-    EXPECT_EQ(call.text, QString::number(c.alarms) +
-                             u" alarms. LEFT button for alarm list, or RIGHT for menu..."_s);
-    EXPECT_EQ(call.action, SystemTray::Modify);
+    const QString tooltip =
+        QString::number(c.alarms) + u" alarms. LEFT button for alarm list, or RIGHT for menu..."_s;
+    EXPECT_EQ(p.tray.iconFile, u"/icons/"_s + QString::fromLatin1(c.picture));
+    EXPECT_EQ(p.tray.changes,
+              QStringList({u"icon "_s + QString::fromLatin1(c.picture), u"tip "_s + tooltip}))
+        << "a refresh neither shows nor hides the icon";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,61 +75,37 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"ReminderWithNoAlarmsLeft", 0, false, 0, true, "alarm_active.ico"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-// The tray host as the program sees it, switched by the test.
-struct TrayHostFixture : ::testing::Test {
+TEST(AddTrayIcon, ShowsTheNoAlarmsPictureWithTheAddTooltip) {
     FakePlatform p;
-    int regenerateIcon = 0;
+    addTrayIcon(p.tray, u"/icons"_s);
+    EXPECT_EQ(p.tray.changes,
+              QStringList({u"icon alarm.ico"_s, u"tip "_s + kAddTooltip, u"show"_s}));
+    EXPECT_EQ(p.tray.iconFile, u"/icons/alarm.ico"_s);
+}
 
-    void tick(bool hostCameBack = false) { trayIconTick(p.world, regenerateIcon, hostCameBack); }
+// Each change of the icon's visibility, as seen on every pass of the event
+// loop: the icon stays out for a whole step of the put-back, many passes.
+class VisibilityLog {
+public:
+    explicit VisibilityLog(const QtSystemTray& tray)
+        : icon_(*tray.findChild<QSystemTrayIcon*>()), last_(icon_.isVisible()) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (icon_.isVisible() != last_) {
+                last_ = icon_.isVisible();
+                changes.push_back(last_);
+            }
+        });
+        poll_.start(0);
+    }
+    std::vector<bool> changes;
+
+private:
+    const QSystemTrayIcon& icon_;
+    bool last_;
+    QTimer poll_;
 };
 
-TEST_F(TrayHostFixture, StartUpAddsTheIconAgainOnTheSecondTickWithStateAndCount) {
-    p.addAlarm(2030, 1, 1, 9, 0);
-    addTrayIcon(p.world);
-    regenerateIcon = 2;
-    ASSERT_EQ(p.tray.calls.size(), 1u);
-    EXPECT_EQ(p.tray.calls[0].iconFile, u"/icons/alarm.ico"_s);
-    EXPECT_EQ(p.tray.calls[0].text, kAddTooltip);
-    EXPECT_EQ(p.tray.calls[0].action, SystemTray::Add);
-
-    tick();
-    EXPECT_EQ(p.tray.calls.size(), 1u) << "nothing happens on the first tick";
-    tick();
-    ASSERT_EQ(p.tray.calls.size(), 3u);
-    EXPECT_EQ(p.tray.calls[1].action, SystemTray::Add);
-    EXPECT_EQ(p.tray.calls[1].iconFile, u"/icons/alarm.ico"_s);
-    EXPECT_EQ(p.tray.calls[1].text, kAddTooltip);
-    EXPECT_EQ(p.tray.calls[2].action, SystemTray::Modify);
-    EXPECT_EQ(p.tray.calls[2].iconFile, u"/icons/alarm_waiting.ico"_s);
-    EXPECT_EQ(p.tray.calls[2].text, countTooltip(1));
-    EXPECT_EQ(regenerateIcon, 0);
-
-    tick();
-    EXPECT_EQ(p.tray.calls.size(), 3u) << "the countdown stays idle at 0";
-}
-
-TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLater) {
-    p.world.ticker().setPendingCount(1);
-    p.addAlarm(2030, 1, 1, 9, 0);
-    addTrayIcon(p.world);
-    tick();
-    EXPECT_EQ(p.tray.calls.size(), 1u);
-
-    tick(/*hostCameBack=*/true);
-    ASSERT_EQ(p.tray.calls.size(), 2u);
-    EXPECT_EQ(p.tray.calls[1].action, SystemTray::Delete);
-    EXPECT_FALSE(p.tray.shown);
-    EXPECT_EQ(regenerateIcon, 1) << "set to 2 and counted down on the same tick";
-
-    tick();
-    ASSERT_EQ(p.tray.calls.size(), 4u);
-    EXPECT_EQ(p.tray.calls[2].action, SystemTray::Add);
-    EXPECT_EQ(p.tray.calls[3].iconFile, u"/icons/alarm_pending.ico"_s);
-    EXPECT_TRUE(p.tray.shown);
-
-    tick();
-    EXPECT_EQ(p.tray.calls.size(), 4u) << "one return, one regeneration";
-}
+constexpr std::chrono::milliseconds kStep{20};
 
 // Qt caches the pictures it scales from an icon under the icon's identity, so
 // the tray keeps one icon per picture file: a state that comes back shows the
@@ -135,45 +113,84 @@ TEST_F(TrayHostFixture, AHostThatComesBackGetsTheIconDeletedThenAddedTwoTicksLat
 TEST(QtSystemTray, AStateThatComesBackShowsTheIconItShowedBefore) {
     const QString folder = installedDataFolder() + u'/';
     QtSystemTray tray;
-    const auto show = [&tray, &folder](TrayPicture state) {
-        tray.setIconFile(folder + trayPictureFile(state));
-        tray.setTrayAction(SystemTray::Modify);
-        return tray.icon().cacheKey();
+    const QSystemTrayIcon& icon = *tray.findChild<QSystemTrayIcon*>();
+    const auto show = [&](TrayPicture state) {
+        tray.setIcon(folder + trayPictureFile(state));
+        return icon.icon().cacheKey();
     };
     const qint64 waiting = show(TrayPicture::Waiting);
     const qint64 suspend = show(TrayPicture::Suspend);
     EXPECT_NE(suspend, waiting);
-    EXPECT_FALSE(tray.icon().pixmap(16, 16).isNull());
+    EXPECT_FALSE(icon.icon().pixmap(16, 16).isNull());
     EXPECT_EQ(show(TrayPicture::Waiting), waiting);
     EXPECT_EQ(show(TrayPicture::Suspend), suspend);
 }
 
 // Qt takes the StatusNotifierItem path or XEmbed once, when the icon is made;
 // the tray follows that choice even when the watcher came or went before the
-// first Add, and on the StatusNotifierItem path every watcher that appears
-// after it is a host to register with.
-TEST(QtSystemTray, FollowsThePathTakenAtCreationAndRegistersWithEveryNewWatcher) {
+// first show(), and on the StatusNotifierItem path every watcher that
+// appears after it is a host to give the icon to again.
+TEST(QtSystemTray, FollowsThePathTakenAtCreationAndPutsTheIconBackForEveryNewWatcher) {
     for (const bool atCreation : {true, false}) {
-        SCOPED_TRACE(atCreation ? "watcher at creation, gone by the Add"
-                                : "no watcher at creation, one by the Add");
+        SCOPED_TRACE(atCreation ? "watcher at creation, gone by the show"
+                                : "no watcher at creation, one by the show");
         bool watcher = atCreation;
-        QtSystemTray tray(nullptr, [&watcher] { return watcher; });
+        QtSystemTray tray(
+            nullptr, [&watcher] { return watcher; }, kStep);
+        const QSystemTrayIcon& icon = *tray.findChild<QSystemTrayIcon*>();
         watcher = !atCreation;
         QMenu menu;
         tray.setMenu(&menu);
-        int restarts = 0;
-        QObject::connect(&tray, &SystemTray::hostRestarted, [&restarts] { ++restarts; });
-        tray.statusNotifierWatcherAppeared();  // before the Add: the Add registers
-        EXPECT_EQ(restarts, 0);
-
-        tray.setIconFile(installedDataFolder() + u'/' + trayPictureFile(TrayPicture::Waiting));
-        tray.setTrayAction(SystemTray::Add);
+        tray.statusNotifierWatcherAppeared();  // before the show: the show registers
+        tray.setIcon(installedDataFolder() + u'/' + trayPictureFile(TrayPicture::Waiting));
+        tray.show();
+        QTest::qWait(4 * kStep.count());  // the first show's own put-back
+        EXPECT_TRUE(icon.isVisible());
         EXPECT_EQ(tray.onStatusNotifierPath(), atCreation);
-        EXPECT_EQ(tray.exportedMenu(), atCreation ? &menu : nullptr);
+        EXPECT_EQ(icon.contextMenu(), atCreation ? &menu : nullptr);
+
+        VisibilityLog log(tray);
         tray.statusNotifierWatcherAppeared();
-        EXPECT_EQ(restarts, atCreation ? 1 : 0);
-        tray.setTrayAction(SystemTray::Delete);
+        QTest::qWait(6 * kStep.count());
+        const std::vector<bool> expected =
+            atCreation ? std::vector<bool>{false, true} : std::vector<bool>{};
+        EXPECT_EQ(log.changes, expected);
+        tray.hide();
     }
+}
+
+// A host that comes back finds the icon as the program last set it, even
+// when the program changed it while the icon was out; an icon the program
+// hid stays hidden.
+TEST(QtSystemTray, PutsTheIconBackAsLastSetOnlyWhileItIsShown) {
+    QtSystemTray tray(
+        nullptr, [] { return true; }, kStep);
+    const QSystemTrayIcon& icon = *tray.findChild<QSystemTrayIcon*>();
+    const QString folder = installedDataFolder() + u'/';
+    tray.setIcon(folder + trayPictureFile(TrayPicture::Normal));
+    tray.setToolTip(kAddTooltip);
+    tray.show();
+
+    VisibilityLog log(tray);
+    tray.statusNotifierWatcherAppeared();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !icon.isVisible(); }, 2000));
+    tray.setIcon(folder + trayPictureFile(TrayPicture::Pending));
+    const qint64 pending = icon.icon().cacheKey();
+    tray.setToolTip(countTooltip(2));
+    EXPECT_FALSE(icon.isVisible()) << "a change while the icon is out does not show it";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return icon.isVisible(); }, 2000));
+    QTest::qWait(4 * kStep.count());
+    EXPECT_EQ(log.changes, std::vector<bool>({false, true})) << "one return, one put-back";
+    EXPECT_EQ(icon.icon().cacheKey(), pending);
+    EXPECT_EQ(icon.toolTip(), countTooltip(2));
+
+    tray.statusNotifierWatcherAppeared();
+    QTest::qWait(kStep.count() / 2);
+    tray.hide();
+    tray.statusNotifierWatcherAppeared();
+    QTest::qWait(6 * kStep.count());
+    EXPECT_FALSE(icon.isVisible());
+    EXPECT_EQ(log.changes, std::vector<bool>({false, true, false}));
 }
 
 // Where no host announces itself, the tray asks once a second whether one is there.
@@ -263,8 +280,9 @@ struct MouseFixture : ::testing::Test {
 
 TEST_F(MouseFixture, WhileABoxIsOpenAnyButtonOnlyBeeps) {
     const AlarmWorld::ModalBoxGuard box(p.world);
-    for (int button : {SystemTray::LeftButton, SystemTray::RightButton, SystemTray::MiddleButton}) {
-        window.trayMouseUp(button);
+    for (const auto button :
+         {SystemTray::Button::Left, SystemTray::Button::Right, SystemTray::Button::Middle}) {
+        window.trayActivated(button);
     }
     EXPECT_EQ(p.sound.defaultBeeps, 3);
     EXPECT_EQ(displays, 0);
@@ -272,13 +290,13 @@ TEST_F(MouseFixture, WhileABoxIsOpenAnyButtonOnlyBeeps) {
 }
 
 TEST_F(MouseFixture, RightButtonPopsUpTheTrayMenuOtherButtonsDisplayTheList) {
-    window.trayMouseUp(SystemTray::RightButton);
+    window.trayActivated(SystemTray::Button::Right);
     EXPECT_TRUE(menuSystray.isVisible());
     EXPECT_EQ(displays, 0);
     menuSystray.close();
 
-    window.trayMouseUp(SystemTray::LeftButton);
-    window.trayMouseUp(SystemTray::MiddleButton);
+    window.trayActivated(SystemTray::Button::Left);
+    window.trayActivated(SystemTray::Button::Middle);
     EXPECT_EQ(displays, 2);
     EXPECT_FALSE(menuSystray.isVisible());
     EXPECT_EQ(p.sound.defaultBeeps, 0);
@@ -311,16 +329,16 @@ TEST(TrayAnnouncements, OnlyATrayManagerAnnouncementCountsAndOnlyOnce) {
 }
 
 // Clicks on the X11 tray icon while one of our boxes is open: Qt drops them
-// (the box is application-modal), so the filter must hand them to MouseUp.
+// (the box is application-modal), so the filter must hand them on as the icon's.
 struct ModalClicksFixture : ::testing::Test {
     static constexpr quint32 kTrayWindow = 0x600018;
     bool blocked = true;
-    std::vector<int> mouseUps;
+    std::vector<SystemTray::Button> released;
     ModalTrayClicks filter{[](quint32 w) { return w == kTrayWindow; }, [this] { return blocked; }};
 
     ModalClicksFixture() {
-        QObject::connect(&filter, &ModalTrayClicks::mouseUp,
-                         [this](int button) { mouseUps.push_back(button); });
+        QObject::connect(&filter, &ModalTrayClicks::released,
+                         [this](SystemTray::Button button) { released.push_back(button); });
     }
 
     bool feed(void* event) {
@@ -346,7 +364,7 @@ struct ModalClicksFixture : ::testing::Test {
     }
 };
 
-TEST_F(ModalClicksFixture, ClicksOnTheIconBecomeMouseUpsWhileABoxIsOpen) {
+TEST_F(ModalClicksFixture, ClicksOnTheIconReachTheProgramWhileABoxIsOpen) {
     EXPECT_TRUE(xi2(5, kTrayWindow, 1, 50)) << "the release of the click that opened the box";
     EXPECT_TRUE(core(XCB_BUTTON_PRESS, kTrayWindow, 3, 100));
     EXPECT_TRUE(core(XCB_BUTTON_RELEASE, kTrayWindow, 3, 110));
@@ -354,7 +372,8 @@ TEST_F(ModalClicksFixture, ClicksOnTheIconBecomeMouseUpsWhileABoxIsOpen) {
     EXPECT_TRUE(xi2(4, kTrayWindow, 1, 200));  // and from the slave device
     EXPECT_TRUE(xi2(5, kTrayWindow, 1, 210));  // XI_ButtonRelease, master pointer
     EXPECT_TRUE(xi2(5, kTrayWindow, 1, 210));  // the same click from the slave device
-    EXPECT_EQ(mouseUps, std::vector<int>({SystemTray::RightButton, SystemTray::LeftButton}));
+    EXPECT_EQ(released, std::vector<SystemTray::Button>(
+                            {SystemTray::Button::Right, SystemTray::Button::Left}));
 }
 
 TEST_F(ModalClicksFixture, LeavesEverythingElseToQt) {
@@ -364,7 +383,7 @@ TEST_F(ModalClicksFixture, LeavesEverythingElseToQt) {
     blocked = false;
     EXPECT_FALSE(core(XCB_BUTTON_RELEASE, kTrayWindow, 1, 300)) << "no box open: Qt's own path";
     EXPECT_FALSE(filter.nativeEventFilter("windows_generic_MSG", nullptr, nullptr));
-    EXPECT_TRUE(mouseUps.empty());
+    EXPECT_TRUE(released.empty());
 }
 
 }  // namespace

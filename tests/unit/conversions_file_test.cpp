@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
@@ -234,10 +235,13 @@ TEST_F(ConversionsFileTest, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
 }
 
 // What is not a regular file, or is larger than any table, is never read:
-// a named pipe would block the start for ever, a device never ends. Each
-// counts as damaged and is moved aside unread, link and all.
+// a named pipe would block the start for ever, a device never ends. Nor is
+// what a link leads to out of the folder, which is never written either.
+// Each counts as damaged and is moved aside unread, link and all.
 TEST_F(ConversionsFileTest, WhatCannotBeAConversionsFileIsMovedAsideUnread) {
     const QByteArray path = QFile::encodeName(file());
+    QTemporaryDir outside;
+    const QByteArray outsideFile = QFile::encodeName(outside.filePath(u"precious"_s));
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -245,6 +249,8 @@ TEST_F(ConversionsFileTest, WhatCannotBeAConversionsFileIsMovedAsideUnread) {
         mode_t kept;  // what conv.dat.bad is afterwards
     };
     const QString where = QDir::toNativeSeparators(file());
+    const QString leadsOutside =
+        u" leads outside Dorvane's data folder ("_s + QDir::toNativeSeparators(folder()) + u")."_s;
     const std::vector<Case> cases = {
         {"named pipe", [&] { ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); },
          where + u" is a named pipe, not a regular file."_s, S_IFIFO},
@@ -256,7 +262,25 @@ TEST_F(ConversionsFileTest, WhatCannotBeAConversionsFileIsMovedAsideUnread) {
          },
          where + u" is a named pipe, not a regular file."_s, S_IFLNK},
         {"link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0); },
-         where + u" is a device, not a regular file."_s, S_IFLNK},
+         where + leadsOutside, S_IFLNK},
+        {"link to a file outside",
+         [&] {
+             writeAll(QFile::decodeName(outsideFile), kTwoRecords);
+             ASSERT_EQ(::symlink(outsideFile.constData(), path.constData()), 0);
+         },
+         where + leadsOutside, S_IFLNK},
+        {"dangling link out of the folder",
+         [&] { ASSERT_EQ(::symlink(outsideFile.constData(), path.constData()), 0); },
+         where + leadsOutside, S_IFLNK},
+        {"link to a link out of the folder",
+         [&] {
+             writeAll(QFile::decodeName(outsideFile), kTwoRecords);
+             ASSERT_EQ(::symlink(outsideFile.constData(),
+                                 QFile::encodeName(dir_.filePath(u"hop"_s)).constData()),
+                       0);
+             ASSERT_EQ(::symlink("hop", path.constData()), 0);
+         },
+         where + leadsOutside, S_IFLNK},
         {"folder", [&] { ASSERT_TRUE(QDir(folder()).mkdir(u"conv.dat"_s)); },
          where + u" is a folder, not a regular file."_s, S_IFDIR},
         {"one byte over the limit",
@@ -268,9 +292,15 @@ TEST_F(ConversionsFileTest, WhatCannotBeAConversionsFileIsMovedAsideUnread) {
         SCOPED_TRACE(c.what);
         QDir(folder()).removeRecursively();
         QDir().mkpath(folder());
+        QFile::remove(QFile::decodeName(outsideFile));
         dialogs_.shown.clear();
         c.make();
+        const bool outsideBefore = QFileInfo::exists(QFile::decodeName(outsideFile));
         EXPECT_EQ(load(), defaultConversions());
+        EXPECT_EQ(QFileInfo::exists(QFile::decodeName(outsideFile)), outsideBefore);
+        if (outsideBefore) {
+            EXPECT_EQ(readAll(QFile::decodeName(outsideFile)), kTwoRecords);
+        }
         ASSERT_EQ(dialogs_.shown.size(), 1u);
         EXPECT_EQ(
             dialogs_.shown[0].box.text,
@@ -280,6 +310,24 @@ TEST_F(ConversionsFileTest, WhatCannotBeAConversionsFileIsMovedAsideUnread) {
         EXPECT_EQ(kept.st_mode & S_IFMT, c.kept);
         EXPECT_EQ(readAll(file()), writeConversionsBytes(defaultConversions()));
     }
+}
+
+// A damaged file's copy replaces a link in its place that leads out of the
+// folder rather than writing the user's bytes over a file elsewhere.
+TEST_F(ConversionsFileTest, TheDamagedCopyIsNeverWrittenThroughALinkOutOfTheFolder) {
+    QTemporaryDir outside;
+    const QString outsideFile = outside.filePath(u"precious"_s);
+    writeAll(outsideFile, "precious");
+    const QString backup = file() + u".bad"_s;
+    ASSERT_EQ(::symlink(QFile::encodeName(outsideFile).constData(),
+                        QFile::encodeName(backup).constData()),
+              0);
+    writeAll(file(), "\"conv-2\",1,254\r\n");
+    EXPECT_EQ(load(), defaultConversions());
+    EXPECT_EQ(readAll(outsideFile), "precious");
+    EXPECT_FALSE(QFileInfo(backup).isSymLink());
+    EXPECT_EQ(readAll(backup), "\"conv-2\",1,254\r\n");
+    EXPECT_EQ(readAll(file()), writeConversionsBytes(defaultConversions()));
 }
 
 // The largest file allowed is still read.

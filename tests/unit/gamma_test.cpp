@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -382,6 +383,64 @@ TEST_F(GammaTest, ASecondCaptureInTheSameMinuteOverwritesTheFirst) {
     const QStringList files = QDir(dir_.path()).entryList(QDir::Files);
     EXPECT_EQ(files, QStringList{u"gamma_2030-12-31_00-00.dat"_s});
     EXPECT_EQ(readInt(read(files.value(0)), 44), 0x00020002);
+}
+
+// A capture is written where the file's links end only while that stays in
+// the folder: a link out of it is reported and nothing is written through
+// it, neither over a file elsewhere nor as a new one where a dangling link
+// points.
+TEST_F(GammaTest, CaptureNeverWritesThroughALinkOutOfTheFolder) {
+    QTemporaryDir outside;
+    const QString file = u"gamma_2030-12-31_00-00.dat"_s;
+    const QByteArray link = QFile::encodeName(dir_.filePath(file));
+    const QString outsideFile = outside.filePath(u"precious"_s);
+    struct Case {
+        const char* what;
+        QString target;
+        bool writesInside;
+    };
+    const std::vector<Case> cases = {
+        {"link to a file outside", outsideFile, false},
+        {"dangling link out of the folder", outside.filePath(u"absent"_s), false},
+        {"link to a file inside", u"gamma_kept.dat"_s, true},
+    };
+    clock_.set(2030, 12, 31, 0, 0);
+    display_.ramp.fill(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs_.shown.clear();
+        QFile::remove(dir_.filePath(file));
+        QFile::remove(outside.filePath(u"absent"_s));
+        write(u"gamma_kept.dat"_s, "before");
+        QFile precious(outsideFile);
+        ASSERT_TRUE(precious.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        precious.write("before");
+        precious.close();
+        ASSERT_EQ(::symlink(QFile::encodeName(c.target).constData(), link.constData()), 0);
+
+        gamma_.captureGammaProfile();
+
+        QFile kept(outsideFile);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "before");
+        EXPECT_FALSE(QFileInfo::exists(outside.filePath(u"absent"_s)));
+        EXPECT_TRUE(QFileInfo(dir_.filePath(file)).isSymLink());
+        if (c.writesInside) {
+            EXPECT_EQ(read(u"gamma_kept.dat"_s).size(), 3116);
+            EXPECT_TRUE(dialogs_.shown.empty());
+            continue;
+        }
+        EXPECT_EQ(read(u"gamma_kept.dat"_s), "before");
+        EXPECT_EQ(dialogs_.shown.size(), 1u);
+        if (dialogs_.shown.empty()) {
+            continue;
+        }
+        EXPECT_EQ(dialogs_.shown[0].box.text,
+                  u"Unable to capture the gamma profile, as its file ('"_s + file +
+                      u"') leads outside Dorvane's data folder ("_s +
+                      QDir::toNativeSeparators(dir_.path()) + u")."_s);
+        EXPECT_EQ(dialogs_.shown[0].box.title, kM1Title);
+    }
 }
 
 TEST_F(GammaTest, ForcedProfileIsAppliedOnTheSecondTick) {

@@ -248,7 +248,7 @@ TEST_F(Reminder, NothingHappensWhileSuspendOrInMsgBox) {
     showReminder(p_.world);
     EXPECT_TRUE(views_.reminders.empty());
     EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
-    EXPECT_TRUE(p_.tray.calls.empty());
+    EXPECT_TRUE(p_.tray.changes.isEmpty());
 }
 
 TEST_F(Reminder, NoTriggeredAlarmOnlyRecountsAndRefreshes) {

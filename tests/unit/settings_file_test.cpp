@@ -12,6 +12,7 @@
 #include <csignal>
 
 #include "alarm/alarmstore.h"
+#include "storage/inicodec.h"
 #include "storage/inifile.h"
 #include "storage/inisettingsstore.h"
 #include "support/fakes.h"

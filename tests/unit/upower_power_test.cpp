@@ -18,6 +18,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/linux/upoweranswers.h"
 #include "platform/linux/upowerpowersource.h"
 #include "platform/linux/upowerreadings.h"
 #include "support/fakes.h"
@@ -402,6 +403,37 @@ TEST_F(UPowerSourceTest, HistoryFromTheSystemBatteriesWhenTheDisplayDeviceHasNon
     EXPECT_EQ(readings[0].secondsSinceEpoch, 200);
     EXPECT_DOUBLE_EQ(readings[0].percent, 40);
     EXPECT_DOUBLE_EQ(readings[1].percent, 27.5);
+}
+
+// A daemon answering far past what was asked: its first points are read,
+// the rest left unread (today's daemons answer the newest point first).
+TEST_F(UPowerSourceTest, HistoryFarPastWhatWasAskedIsCut) {
+    startMock();
+    setDisplay(kDischarging, 87, true);
+    giveHistory(kDisplayPath, u"[(2000000000 - i, 50.0, 2) for i in range(100000)]"_s);
+    const auto power = source();
+    const std::vector<PastPowerReading> readings = history(*power);
+    ASSERT_EQ(readings.size(), kMostHistoryPoints);
+    EXPECT_EQ(readings.front().secondsSinceEpoch, 2000000000 - qint64{kMostHistoryPoints} + 1);
+    EXPECT_EQ(readings.back().secondsSinceEpoch, 2000000000);
+}
+
+// The first 64 devices listed are asked for their histories, no more.
+TEST_F(UPowerSourceTest, AtMost64DevicesAreAsked) {
+    startMock();
+    std::vector<QString> batteries;
+    for (int i = 0; i < 70; ++i) {
+        batteries.push_back(addBattery(u"BAT"_s + QString::number(i), 50, false));
+        giveHistory(batteries.back(), u"[(1000, 50.0, 2)]"_s);
+    }
+    const auto power = source();
+    ASSERT_FALSE(history(*power).empty());
+    int asked = 0;
+    for (const QString& battery : batteries) {
+        const QDBusMessage calls = mockCall(battery, u"GetMethodCalls"_s, {u"GetHistory"_s});
+        asked += lastCallArguments(calls).isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(asked, static_cast<int>(kMostDevices));
 }
 
 }  // namespace

@@ -80,9 +80,15 @@ bool TrayHostWatch::cameBack() {
     return back;
 }
 
-QtSystemTray::QtSystemTray(QObject* parent, const std::function<bool()>& sniWatcherPresent)
-    : SystemTray(parent), sni_(sniWatcherPresent()) {
+QtSystemTray::QtSystemTray(QObject* parent, const std::function<bool()>& sniWatcherPresent,
+                           std::chrono::milliseconds step)
+    : SystemTray(parent), sni_(sniWatcherPresent()), icon_(this) {
     connect(&icon_, &QSystemTrayIcon::activated, this, &QtSystemTray::onActivated);
+    // One step at a time: the next step's wait starts once this one is done,
+    // so the icon stays out for a whole step however late the first came.
+    putBackTimer_.setSingleShot(true);
+    putBackTimer_.setInterval(step);
+    connect(&putBackTimer_, &QTimer::timeout, this, &QtSystemTray::advancePutBack);
 }
 
 QtSystemTray::~QtSystemTray() = default;
@@ -122,52 +128,74 @@ void QtSystemTray::followModalBoxes(bool boxOpen) {
     }
 }
 
-void QtSystemTray::setIconFile(const QString& path) {
-    iconFile_ = path;
+void QtSystemTray::setToolTip(const QString& text) {
+    icon_.setToolTip(text);
 }
 
-void QtSystemTray::setSystrayText(const QString& text) {
-    text_ = text;
-}
-
-void QtSystemTray::setTrayAction(int action) {
-    switch (action) {
-        case Add:
-            watchHostAndModalClicks();
-            showIcon(iconFile_);
-            icon_.setToolTip(text_);
-            // Re-adding a docked icon must dock it afresh (the tray host may
-            // have lost it), so take it out first.
-            icon_.hide();
-            icon_.show();
-            break;
-        case Modify:
-            showIcon(iconFile_);
-            icon_.setToolTip(text_);
-            break;
-        case Delete:
-            icon_.hide();
-            break;
-        default:
-            break;
+void QtSystemTray::show() {
+    if (std::exchange(shown_, true)) {
+        return;
     }
+    const bool first = !watching_;
+    watchHostAndModalClicks();
+    icon_.show();
+    if (first) {
+        putBackLater(/*takeOutFirst=*/false);
+    }
+}
+
+void QtSystemTray::hide() {
+    shown_ = false;
+    putBackStepsLeft_ = 0;
+    putBackTimer_.stop();
+    icon_.hide();
+}
+
+void QtSystemTray::hostRestarted() {
+    if (shown_) {
+        putBackLater(/*takeOutFirst=*/true);
+    }
+}
+
+// A host that comes again meanwhile starts the count afresh.
+void QtSystemTray::putBackLater(bool takeOutFirst) {
+    putBackStepsLeft_ = 2;
+    takeOutFirst_ = takeOutFirst;
+    putBackTimer_.start();
+}
+
+void QtSystemTray::advancePutBack() {
+    if (!shown_ || putBackStepsLeft_ <= 0) {
+        return;
+    }
+    if (--putBackStepsLeft_ > 0) {
+        if (takeOutFirst_) {
+            icon_.hide();
+        }
+        putBackTimer_.start();
+        return;
+    }
+    // Out and in again: a docked icon docks afresh, in a new window, and a
+    // StatusNotifierItem registers afresh with the watcher.
+    icon_.hide();
+    icon_.show();
 }
 
 // Each picture file is read once and kept: Qt caches the pictures it scales
 // from an icon under that icon's identity, so a fresh icon at every change of
 // state would leave one more set in that cache each time. The same picture
 // again is not set again, which would only repaint it.
-void QtSystemTray::showIcon(const QString& path) {
-    auto held = icons_.constFind(path);
+void QtSystemTray::setIcon(const QString& file) {
+    auto held = icons_.constFind(file);
     if (held == icons_.cend()) {
-        held = icons_.insert(path, loadIconFile(path));
+        held = icons_.insert(file, loadIconFile(file));
     }
     if (icon_.icon().cacheKey() != held->cacheKey()) {
         icon_.setIcon(*held);
     }
 }
 
-// Set up with the first icon rather than at construction, so that nothing
+// Set up with the first show() rather than at construction, so that nothing
 // of it lies on the start-up path before the splash is up.
 void QtSystemTray::watchHostAndModalClicks() {
     if (std::exchange(watching_, true)) {
@@ -182,12 +210,12 @@ void QtSystemTray::watchHostAndModalClicks() {
     announcements_ = TrayAnnouncements::onX11();
     if (announcements_) {
         connect(announcements_.get(), &TrayAnnouncements::announced, this,
-                &SystemTray::hostRestarted);
+                &QtSystemTray::hostRestarted);
         qApp->installNativeEventFilter(announcements_.get());
         // Qt drops clicks on the XEmbed icon while a modal box is open.
         modalClicks_ = std::make_unique<ModalTrayClicks>(
             isQtTrayIconWindow, [] { return QApplication::activeModalWidget() != nullptr; });
-        connect(modalClicks_.get(), &ModalTrayClicks::mouseUp, this, &SystemTray::mouseUp);
+        connect(modalClicks_.get(), &ModalTrayClicks::released, this, &SystemTray::activated);
         qApp->installNativeEventFilter(modalClicks_.get());
         return;
     }
@@ -195,7 +223,7 @@ void QtSystemTray::watchHostAndModalClicks() {
     hostWatch_ = std::make_unique<TrayHostWatch>([this] { return hostAvailable(); });
     connect(&hostPoll_, &QTimer::timeout, this, [this] {
         if (hostWatch_->cameBack()) {
-            emit hostRestarted();
+            hostRestarted();
         }
     });
     hostPoll_.start(kHostPollMs);
@@ -203,8 +231,8 @@ void QtSystemTray::watchHostAndModalClicks() {
 
 // Qt chose the SNI path when it started, as a watcher was on the bus then.
 // Clicks come over D-Bus also while a box is modal, so no X11 filter is
-// needed. Every watcher that appears from the first Add on is a host to
-// register with, even when none was there at that Add.
+// needed. Every watcher that appears from the first show() on is a host to
+// register with, even when none was there at that show().
 void QtSystemTray::watchSniHost() {
     sniWatch_ = std::make_unique<SniHostWatch>([this] { statusNotifierWatcherAppeared(); },
                                                [this](bool open) { followModalBoxes(open); });
@@ -213,20 +241,20 @@ void QtSystemTray::watchSniHost() {
 
 void QtSystemTray::statusNotifierWatcherAppeared() {
     if (sni_ && watching_) {
-        emit hostRestarted();
+        hostRestarted();
     }
 }
 
 void QtSystemTray::onActivated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
         case QSystemTrayIcon::Trigger:
-            emit mouseUp(LeftButton);
+            emit activated(Button::Left);
             break;
         case QSystemTrayIcon::Context:
-            emit mouseUp(RightButton);
+            emit activated(Button::Right);
             break;
         case QSystemTrayIcon::MiddleClick:
-            emit mouseUp(MiddleButton);
+            emit activated(Button::Middle);
             break;
         default:
             break;

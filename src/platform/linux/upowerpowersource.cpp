@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/upowerpowersource.h"
 
-#include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QObject>
@@ -12,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/linux/upoweranswers.h"
 #include "platform/linux/upowerlink.h"
 #include "platform/linux/upowerreadings.h"
 
@@ -30,8 +29,6 @@ const QString kPropertiesInterface = u"org.freedesktop.DBus.Properties"_s;
 // A daemon that has not answered by then counts as silent, and the
 // fallback is read until it answers again.
 constexpr int kCallTimeoutMs = 2000;
-// Points asked of a history: one a minute over the battery log.
-constexpr quint32 kHistoryResolution = 240;
 
 QDBusMessage getAll(const QString& path, const QString& interface) {
     QDBusMessage message =
@@ -45,47 +42,6 @@ QDBusMessage getHistory(const QString& path, qint64 seconds) {
         QDBusMessage::createMethodCall(kService, path, kDeviceInterface, u"GetHistory"_s);
     message << u"charge"_s << static_cast<quint32>(seconds) << kHistoryResolution;
     return message;
-}
-
-bool isAnswer(const QDBusMessage& reply, const char* signature) {
-    return reply.type() == QDBusMessage::ReplyMessage &&
-           reply.signature() == QLatin1String(signature);
-}
-
-std::optional<QVariantMap> propertiesIn(const QDBusMessage& reply) {
-    if (!isAnswer(reply, "a{sv}")) {
-        return std::nullopt;
-    }
-    return qdbus_cast<QVariantMap>(reply.arguments().constFirst());
-}
-
-std::optional<std::vector<UPowerHistoryPoint>> historyIn(const QDBusMessage& reply) {
-    if (!isAnswer(reply, "a(udu)")) {
-        return std::nullopt;
-    }
-    const auto argument = reply.arguments().constFirst().value<QDBusArgument>();
-    std::vector<UPowerHistoryPoint> points;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        UPowerHistoryPoint point;
-        argument.beginStructure();
-        argument >> point.time >> point.value >> point.state;
-        argument.endStructure();
-        points.push_back(point);
-    }
-    argument.endArray();
-    return points;
-}
-
-std::vector<QString> pathsIn(const QDBusMessage& reply) {
-    std::vector<QString> paths;
-    if (isAnswer(reply, "ao")) {
-        for (const QDBusObjectPath& path :
-             qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().constFirst())) {
-            paths.push_back(path.path());
-        }
-    }
-    return paths;
 }
 
 }  // namespace
@@ -209,7 +165,7 @@ void UPowerLink::fetchBatteryHistories(qint64 seconds, const Delivery& deliver) 
     call(enumerate, [this, seconds, deliver](const QDBusMessage& reply) {
         auto gathering = std::make_shared<BatteryHistoryGathering>();
         gathering->deliver = deliver;
-        const std::vector<QString> paths = pathsIn(reply);
+        const std::vector<QString> paths = devicePathsIn(reply);
         gathering->pending = static_cast<int>(paths.size());
         for (const QString& path : paths) {
             call(getAll(path, kDeviceInterface),

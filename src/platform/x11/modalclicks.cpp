@@ -76,8 +76,8 @@ bool ModalTrayClicks::nativeEventFilter(const QByteArray& eventType, void* messa
         pressedButton_ = button->button;
     } else if (button->button == pressedButton_) {
         pressedButton_ = 0;
-        emit mouseUp(button->button == XCB_BUTTON_INDEX_3 ? SystemTray::RightButton
-                                                          : SystemTray::LeftButton);
+        emit released(button->button == XCB_BUTTON_INDEX_3 ? SystemTray::Button::Right
+                                                           : SystemTray::Button::Left);
     }
     return true;
 }

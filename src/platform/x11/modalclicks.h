@@ -5,12 +5,15 @@
 #include <QObject>
 #include <functional>
 
+#include "platform/systemtray.h"
+
 namespace dorvane {
 
 // An application-modal box makes Qt drop every click on our other windows,
-// the XEmbed tray icon among them, so the icon's MouseUp would never come
-// while a box of ours is open. This filter sees those clicks first and
-// hands them on as the icon's MouseUp, so the icon can answer them (with a beep).
+// the XEmbed tray icon among them, so a click on the icon would never reach
+// the program while a box of ours is open. This filter sees those clicks
+// first and hands them on as the icon's own, so the program can answer them
+// (with a beep).
 class ModalTrayClicks final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -22,7 +25,8 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 signals:
-    void mouseUp(int button);
+    // A whole click on the icon ended with the release of this button.
+    void released(dorvane::SystemTray::Button button);
 
 private:
     std::function<bool(quint32)> isTrayWindow_;

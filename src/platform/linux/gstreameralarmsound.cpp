@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/linux/gstreameralarmsound.h"
+
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QUrl>
+
+#include "platform/linux/applicationid.h"
+#include "platform/linux/playerengine.h"
+#include "storage/regularfile.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane {
+
+// Carries the engine's news from its thread to the GUI thread. Calls left
+// queued when the sound is gone are dropped with it.
+class GStreamerAlarmSound::Listener final : public player::EngineListener {
+public:
+    explicit Listener(GStreamerAlarmSound* owner) : owner_(owner) {}
+
+    void failed(unsigned serial, player::Failure failure, const std::string& why) override {
+        const bool output = failure == player::Failure::Output;
+        const QString text = QString::fromStdString(why);
+        QMetaObject::invokeMethod(
+            owner_,
+            [owner = owner_, serial, output, text] { owner->onFailed(serial, output, text); },
+            Qt::QueuedConnection);
+    }
+
+    void ended(unsigned serial) override {
+        QMetaObject::invokeMethod(
+            owner_, [owner = owner_, serial] { owner->onEnded(serial); }, Qt::QueuedConnection);
+    }
+
+private:
+    GStreamerAlarmSound* owner_;
+};
+
+GStreamerAlarmSound::GStreamerAlarmSound(SoundTheme theme, QString moduleFile, QObject* parent)
+    : AlarmSound(parent),
+      theme_(std::move(theme)),
+      moduleFile_(moduleFile.isEmpty() ? installedModuleFile() : std::move(moduleFile)),
+      listener_(std::make_unique<Listener>(this)) {
+    limitTimer_.setSingleShot(true);
+    connect(&limitTimer_, &QTimer::timeout, this, [this] {
+        stop();
+        emit finished();
+    });
+    bellTimer_.setInterval(kBellSeconds * 1000);
+    connect(&bellTimer_, &QTimer::timeout, this, [] {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+            QApplication::beep();
+        }
+    });
+}
+
+// The engine stops the sound and ends its thread before the listener goes;
+// one still being loaded is waited for and ended alike.
+GStreamerAlarmSound::~GStreamerAlarmSound() {
+    if (loader_.joinable()) {
+        loader_.join();
+    }
+    if (engineState_ == EngineState::Loading) {
+        delete loading_.get().engine;
+    }
+    engine_.reset();
+}
+
+QString GStreamerAlarmSound::installedModuleFile() {
+    const QDir bin(QCoreApplication::applicationDirPath());
+    return QDir::cleanPath(bin.absoluteFilePath(u"../lib/dorvane/plugins/dorvane-player.so"_s));
+}
+
+QStringList GStreamerAlarmSound::themeSoundNames() const {
+    return theme_.soundNames();
+}
+
+QString GStreamerAlarmSound::fileProblem(const QString& path) {
+    const FileContents probe = probeRegularFile(path);
+    switch (probe.problem) {
+        case FileProblem::None:
+        case FileProblem::TooLarge:  // a probe reads nothing, so never says so
+        case FileProblem::Outside:   // nor this: a sound file may live anywhere
+            break;
+        case FileProblem::Missing:
+            return u"the file is missing"_s;
+        case FileProblem::NotRegular:
+            return u"it is "_s + probe.detail + u", not a sound file"_s;
+        case FileProblem::Unreadable:
+            return u"the file cannot be read ("_s + probe.detail + u')';
+    }
+    const qint64 size = QFileInfo(path).size();
+    if (size == 0) {
+        return u"the file is empty"_s;
+    }
+    if (size > kMaxFileBytes) {
+        return u"the file is larger than 100 MB"_s;
+    }
+    return {};
+}
+
+GStreamerAlarmSound::Loaded GStreamerAlarmSound::openModule(const QString& file,
+                                                            player::EngineListener* listener) {
+    // Kept open for good: the engine's code must outlive every call into it.
+    void* module = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        return {nullptr, u"the sound player could not be loaded ("_s +
+                             QString::fromLocal8Bit(dlerror()) + u')'};
+    }
+    auto create =
+        reinterpret_cast<player::CreateEngine>(dlsym(module, player::kCreateEngineSymbol));
+    const player::EngineIdentity identity{"Dorvane", kApplicationId, kApplicationId};
+    player::Engine* engine =
+        create != nullptr ? create(player::kEngineVersion, listener, &identity) : nullptr;
+    if (engine == nullptr) {
+        return {nullptr, u"the sound player installed is of another version"_s};
+    }
+    return {engine, {}};
+}
+
+void GStreamerAlarmSound::loadEngine() {
+    if (engineState_ != EngineState::Unloaded) {
+        return;
+    }
+    engineState_ = EngineState::Loading;
+    std::promise<Loaded> promise;
+    loading_ = promise.get_future();
+    loader_ = std::jthread([this, file = moduleFile_, promise = std::move(promise)]() mutable {
+        promise.set_value(openModule(file, listener_.get()));
+        QMetaObject::invokeMethod(this, &GStreamerAlarmSound::engineLoaded, Qt::QueuedConnection);
+    });
+}
+
+void GStreamerAlarmSound::engineLoaded() {
+    if (engineState_ != EngineState::Loading) {
+        return;
+    }
+    Loaded loaded = loading_.get();
+    engine_.reset(loaded.engine);
+    engineProblem_ = loaded.problem;
+    engineState_ = engine_ != nullptr ? EngineState::Ready : EngineState::Failed;
+    const std::unique_ptr<player::Track> track = std::move(pendingTrack_);
+    if (engine_ != nullptr) {
+        if (pendingWarmUp_ || track != nullptr) {
+            engine_->warmUp();
+        }
+        if (track != nullptr) {
+            engine_->play(pendingSerial_, *track);
+        }
+    } else if (track != nullptr && pendingSerial_ == serial_ && ringing_) {
+        ringBell(engineProblem_);
+    }
+    pendingWarmUp_ = false;
+}
+
+void GStreamerAlarmSound::prepare() {
+    if (engineState_ == EngineState::Ready) {
+        engine_->warmUp();
+    } else {
+        pendingWarmUp_ = true;
+        loadEngine();
+    }
+}
+
+void GStreamerAlarmSound::start(const AlarmSoundRequest& request) {
+    stop();
+    request_ = request.bounded();
+    ringing_ = true;
+    if (request_.untilAnswered) {
+        limitTimer_.start(std::chrono::minutes(request_.ringLimitMinutes));
+    }
+    if (request_.isFile()) {
+        const QString problem = fileProblem(request_.sound);
+        if (!problem.isEmpty()) {
+            playFallback(problem);
+            return;
+        }
+        play(request_.sound, Attempt::Requested);
+        return;
+    }
+    const QString name =
+        request_.sound.isEmpty() ? QString::fromLatin1(kFallbackSound) : request_.sound;
+    const QString file = theme_.find(name);
+    if (file.isEmpty()) {
+        playFallback(u"the sound theme has no sound of that name"_s);
+        return;
+    }
+    play(file, Attempt::Requested);
+}
+
+void GStreamerAlarmSound::stop() {
+    ++serial_;
+    ringing_ = false;
+    limitTimer_.stop();
+    bellTimer_.stop();
+    pendingTrack_.reset();
+    if (engine_ != nullptr) {
+        engine_->stop();
+    }
+}
+
+void GStreamerAlarmSound::play(const QString& file, Attempt attempt) {
+    if (engineState_ == EngineState::Failed) {
+        ringBell(engineProblem_);
+        return;
+    }
+    attempt_ = attempt;
+    auto track = std::make_unique<player::Track>();
+    track->uri = QUrl::fromLocalFile(file).toEncoded().toStdString();
+    track->repeat = request_.untilAnswered;
+    track->volume = request_.volumePercent / 100.0;
+    track->fadeMilliseconds = request_.fadeSeconds * 1000;
+    if (engineState_ == EngineState::Ready) {
+        engine_->play(++serial_, *track);
+        return;
+    }
+    pendingSerial_ = ++serial_;
+    pendingTrack_ = std::move(track);
+    loadEngine();
+}
+
+void GStreamerAlarmSound::playFallback(const QString& why) {
+    const QString file = theme_.find(QString::fromLatin1(kFallbackSound));
+    if (file.isEmpty() || !fileProblem(file).isEmpty()) {
+        ringBell(why);
+        return;
+    }
+    fail(Fallback::ThemeSound, why);
+    play(file, Attempt::Fallback);
+}
+
+void GStreamerAlarmSound::ringBell(const QString& why) {
+    fail(Fallback::Bell, why);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+        QApplication::beep();
+    }
+    if (request_.untilAnswered) {
+        bellTimer_.start();
+        return;
+    }
+    // Rung once: the sound is over, told once the caller's call is done.
+    QMetaObject::invokeMethod(
+        this, [this, serial = serial_] { onEnded(serial); }, Qt::QueuedConnection);
+}
+
+void GStreamerAlarmSound::fail(Fallback fallback, const QString& why) {
+    const QString name = request_.isFile()          ? QFileInfo(request_.sound).fileName()
+                         : request_.sound.isEmpty() ? QString::fromLatin1(kFallbackSound)
+                                                    : request_.sound;
+    emit fallbackPlayed(fallback, u"could not play "_s + name + u": "_s + why);
+}
+
+void GStreamerAlarmSound::onFailed(unsigned serial, bool outputFailed, const QString& why) {
+    if (serial != serial_ || !ringing_) {
+        return;
+    }
+    if (!outputFailed && attempt_ == Attempt::Requested) {
+        playFallback(why);
+    } else {
+        ringBell(why);
+    }
+}
+
+void GStreamerAlarmSound::onEnded(unsigned serial) {
+    if (serial != serial_ || !ringing_) {
+        return;
+    }
+    end();
+}
+
+void GStreamerAlarmSound::end() {
+    ringing_ = false;
+    limitTimer_.stop();
+    bellTimer_.stop();
+    emit finished();
+}
+
+}  // namespace dorvane

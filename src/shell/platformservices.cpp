@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/platformservices.h"
+
+#include <QDBusConnection>
+
+#include "platform/linux/alarmclockwakeup.h"
+#include "platform/linux/logindsleep.h"
+#include "platform/linux/qtdialogs.h"
+#include "platform/linux/qtsound.h"
+#include "platform/linux/qtsystemtray.h"
+#include "platform/linux/sysfspowersource.h"
+#include "platform/linux/systemclock.h"
+#include "platform/linux/timerfdwakeup.h"
+#include "platform/linux/upowerpowersource.h"
+#include "platform/wayland/wlrdisplayramp.h"
+#include "platform/x11/randrdisplayramp.h"
+#include "storage/inisettingsstore.h"
+
+namespace dorvane {
+
+namespace {
+
+// UPower in front of the kernel's power-supply folder it falls back on,
+// owned together.
+class UPowerOverSysfs final : public PowerSource {
+public:
+    explicit UPowerOverSysfs(const QDBusConnection& bus) : upower_(supplies_, bus) {}
+
+    PowerStatus query() const override { return upower_.query(); }
+    void requestHistory(qint64 seconds, QObject* context,
+                        const PowerHistoryHandler& handler) const override {
+        upower_.requestHistory(seconds, context, handler);
+    }
+
+private:
+    SysfsPowerSource supplies_;  // before upower_, which reads it
+    UPowerPowerSource upower_;
+};
+
+}  // namespace
+
+std::unique_ptr<Clock> makeClock() {
+    return std::make_unique<SystemClock>();
+}
+
+std::unique_ptr<SettingsStore> makeSettingsStore() {
+    return std::make_unique<IniSettingsStore>(IniSettingsStore::defaultFilePath());
+}
+
+std::unique_ptr<Dialogs> makeDialogs() {
+    return std::make_unique<QtDialogs>();
+}
+
+std::unique_ptr<Sound> makeSound() {
+    return std::make_unique<QtSound>();
+}
+
+std::unique_ptr<SystemTray> makeSystemTray() {
+    return std::make_unique<QtSystemTray>();
+}
+
+std::unique_ptr<WallClockWakeUp> makeHeartbeatWakeUp() {
+    return std::make_unique<TimerFdWakeUp>();
+}
+
+std::unique_ptr<MachineWakeUp> makeMachineWakeUp() {
+    return std::make_unique<AlarmClockWakeUp>(AlarmClockWakeUp::installedHelperPath());
+}
+
+std::unique_ptr<SleepWatch> makeSleepWatch() {
+    return std::make_unique<LogindSleep>(QDBusConnection::systemBus(),
+                                         QDBusConnection::sessionBus());
+}
+
+// UPower where it runs, as the desktop's own battery indicator reads.
+std::unique_ptr<PowerSource> makePowerSource() {
+    return std::make_unique<UPowerOverSysfs>(QDBusConnection::systemBus());
+}
+
+// A compositor's own gamma control comes first: under XWayland the RandR
+// ramp reaches no screen.
+std::unique_ptr<DisplayRamp> makeDisplayRamp() {
+    if (std::unique_ptr<DisplayRamp> wayland = WlrDisplayRamp::create()) {
+        return wayland;
+    }
+    return RandrDisplayRamp::create();
+}
+
+}  // namespace dorvane

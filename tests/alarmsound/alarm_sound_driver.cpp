@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drives the alarm sound from a test script, one command a line on standard
+// input, and tells on standard output what it does:
+//
+//   prepare | start {"sound":..,"ring":bool,"limit":min,"volume":%,"fade":s}
+//   | stop | names | quit
+//
+//   took <command> <wall us> <processor us> <waits>
+//                                   how long the call held the GUI thread,
+//                                   how much of it it computed, and how
+//                                   often it slept waiting for something
+//                                   (time taken by other programs is neither)
+//   fallback theme|bell <reason>    finished    names <name>...
+//   stall <milliseconds>            the longest the event loop was held up
+//                                   since the last such line (on "stall")
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "platform/linux/gstreameralarmsound.h"
+
+using namespace dorvane;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void say(const QString& line) {
+    std::cout << line.toStdString() << std::endl;
+}
+
+qint64 threadProcessorMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+long threadWaits() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+AlarmSoundRequest requestFrom(const QByteArray& json) {
+    const QJsonObject object = QJsonDocument::fromJson(json).object();
+    AlarmSoundRequest request;
+    request.sound = object.value(u"sound").toString();
+    request.untilAnswered = object.value(u"ring").toBool();
+    request.ringLimitMinutes = object.value(u"limit").toInt(request.ringLimitMinutes);
+    request.volumePercent = object.value(u"volume").toInt(request.volumePercent);
+    request.fadeSeconds = object.value(u"fade").toInt(request.fadeSeconds);
+    return request;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication app(argc, argv);
+    GStreamerAlarmSound sound;
+    QObject::connect(&sound, &AlarmSound::fallbackPlayed,
+                     [](AlarmSound::Fallback fallback, const QString& reason) {
+                         say(u"fallback "_s +
+                             (fallback == AlarmSound::Fallback::Bell ? u"bell "_s : u"theme "_s) +
+                             reason);
+                     });
+    QObject::connect(&sound, &AlarmSound::finished, [] { say(u"finished"_s); });
+
+    // The event loop's longest hold-up, seen as a late tick of a short timer.
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(2);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestStall = std::max(longestStall, sinceTick.nsecsElapsed() / 1000000 - 2);
+        sinceTick.restart();
+    });
+    sinceTick.start();
+    ticker.start();
+
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        std::string line;
+        if (!std::getline(std::cin, line)) {
+            QApplication::quit();
+            return;
+        }
+        const QByteArray text = QByteArray::fromStdString(line).trimmed();
+        const QByteArray command =
+            text.left(text.indexOf(' ') < 0 ? text.size() : text.indexOf(' '));
+        QElapsedTimer took;
+        took.start();
+        const qint64 processorBefore = threadProcessorMicroseconds();
+        const long waitsBefore = threadWaits();
+        if (command == "prepare") {
+            sound.prepare();
+        } else if (command == "start") {
+            sound.start(requestFrom(text.mid(command.size())));
+        } else if (command == "stop") {
+            sound.stop();
+        } else if (command == "names") {
+            say(u"names "_s + sound.themeSoundNames().join(u' '));
+        } else if (command == "stall") {
+            say(u"stall "_s + QString::number(longestStall));
+            longestStall = 0;
+            return;
+        } else if (command == "quit") {
+            QApplication::quit();
+        } else {
+            say(u"unknown "_s + QString::fromUtf8(command));
+            return;
+        }
+        const qint64 wall = took.nsecsElapsed() / 1000;
+        const qint64 processor = threadProcessorMicroseconds() - processorBefore;
+        const long waits = threadWaits() - waitsBefore;
+        say(u"took "_s + QString::fromUtf8(command) + u' ' + QString::number(wall) + u' ' +
+            QString::number(processor) + u' ' + QString::number(waits));
+        // The call itself is not a stall of the loop: it was timed above.
+        sinceTick.restart();
+    });
+    say(u"ready"_s);
+    return QApplication::exec();
+}
