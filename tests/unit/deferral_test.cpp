@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "alarm/alarmstore.h"
+#include "alarm/alarmfile.h"
 #include "alarm/alarmtree.h"
 #include "alarm/deferral.h"
 #include "alarm/timezonetweak.h"
@@ -32,10 +32,21 @@ QString displayOf(const AlarmRecord& a) {
 
 class Deferral : public ::testing::Test {
 protected:
-    Deferral() { p_.world.setViews(&views_); }
-    AlarmRecord& add(const When& w, Repeat repeat = Repeat::None) {
+    Deferral() { views_.watch(p_.alarms); }
+    int add(const When& w, Repeat repeat = Repeat::None) {
         return p_.addAlarm(w.year, w.month, w.day, w.hour, w.minute, u"Dentist"_s, repeat);
     }
+    // Defers alarm index and expects the change to be stored.
+    void defer(int index, int minutes, int days) {
+        const ChangeOutcome outcome = p_.alarms.defer(index, minutes, days);
+        EXPECT_EQ(outcome.result(), ChangeOutcome::Result::Done) << outcome.text().toStdString();
+    }
+    void advanceRepeat(int index) {
+        const ChangeOutcome outcome = p_.alarms.advanceRepeat(index);
+        EXPECT_EQ(outcome.result(), ChangeOutcome::Result::Done) << outcome.text().toStdString();
+    }
+    // Writes the table as it stands, as an earlier change would have.
+    void saveFixture() { ASSERT_TRUE(AlarmFile(p_.settings).save(p_.alarms.alarms()).isEmpty()); }
     QString storedTime(int index = 1) const {
         return p_.settings.get(kAlarmsSection, alarmKeyPrefix(index) + u"Time"_s);
     }
@@ -56,14 +67,14 @@ class DeferralTable : public Deferral, public ::testing::WithParamInterface<Defe
 TEST_P(DeferralTable, MovesTheTriggerTimeAndSavesIt) {
     const DeferCase& c = GetParam();
     add(c.from);
-    deferAlarm(p_.world, 1, c.minutes, c.days, true);
-    const AlarmRecord& a = p_.world.table().at(1);
+    defer(1, c.minutes, c.days);
+    const AlarmRecord& a = p_.alarm(1);
     EXPECT_EQ(triggerOf(a), stored(c.to));
     EXPECT_EQ(displayOf(a), stored(c.to));
     EXPECT_EQ(storedTime(), stored(c.to));
     EXPECT_EQ(p_.settings.commits, 1);
     ASSERT_EQ(views_.notices.size(), 1);
-    EXPECT_EQ(views_.notices[0], deferralNotice(p_.world, a));
+    EXPECT_EQ(views_.notices[0], deferralNotice(p_.alarms.tweak(), a));
     EXPECT_EQ(p_.shutdown.calls, 0);
 }
 
@@ -103,8 +114,8 @@ TEST_P(WeekdayTable, MovesToTheNextWeekdayKeepingHourAndMinute) {
     const WeekdayCase& c = GetParam();
     p_.clock.set(c.today.year, c.today.month, c.today.day, c.today.hour, c.today.minute);
     add({2019, 7, 15, 6, 45});  // its former date does not matter
-    deferAlarm(p_.world, 1, 0, c.days, true);
-    EXPECT_EQ(triggerOf(p_.world.table().at(1)), stored(c.to));
+    defer(1, 0, c.days);
+    EXPECT_EQ(triggerOf(p_.alarm(1)), stored(c.to));
     EXPECT_EQ(storedTime(), stored(c.to));
 }
 
@@ -139,14 +150,14 @@ TEST_F(Deferral, EveryMenuCommandDefersTheSelectedAlarmWithNotice) {
     ASSERT_EQ(expected.size(), kDeferralCommands.size());
     for (size_t i = 0; i < kDeferralCommands.size(); ++i) {
         const DeferralCommand& command = kDeferralCommands[i];
-        p_.world.table().clear();
+        p_.alarms.adopt({});
         views_.notices.clear();
-        AlarmRecord& a = add({2024, 3, 5, 8, 0});
-        a.triggered = true;
-        a.important = true;
-        deferAlarm(p_.world, alarmIndexFromNodeId(u"alarm_1"_s), command.minutes, command.days,
-                   true);
-        const AlarmRecord& after = p_.world.table().at(1);
+        p_.change(add({2024, 3, 5, 8, 0}), [](AlarmRecord& a) {
+            a.triggered = true;
+            a.important = true;
+        });
+        defer(alarmIndexFromNodeId(u"alarm_1"_s), command.minutes, command.days);
+        const AlarmRecord& after = p_.alarm(1);
         EXPECT_EQ(triggerOf(after), stored(expected[i])) << command.name;
         EXPECT_EQ(views_.notices.size(), 1) << command.name;
         // A deferral from the menu touches no flag.
@@ -158,53 +169,45 @@ TEST_F(Deferral, EveryMenuCommandDefersTheSelectedAlarmWithNotice) {
 
 TEST_F(Deferral, NoticeGivesTheTriggerTimeOnTwoLines) {
     add({2024, 3, 5, 9, 0});
-    deferAlarm(p_.world, 1, 5, 0, true);
+    defer(1, 5, 0);
     ASSERT_EQ(views_.notices.size(), 1);
     EXPECT_EQ(views_.notices[0], u"Alarm deferred until 2024/03/05,\r\nat 09:05"_s);
 }
 
-TEST_F(Deferral, WithoutNotifyNoNoticeButStillSaved) {
-    add({2024, 3, 5, 9, 0});
-    deferAlarm(p_.world, 1, 5, 0, false);
-    EXPECT_TRUE(views_.notices.isEmpty());
-    EXPECT_EQ(storedTime(), u"2024/03/05-09:05"_s);
-}
-
 TEST_F(Deferral, RebuildsTheListOnlyWhenItIsVisible) {
     add({2024, 3, 5, 9, 0});
-    deferAlarm(p_.world, 1, 5, 0, true);
+    defer(1, 5, 0);
     EXPECT_EQ(views_.treeBuilds, 0);
     views_.listShown = true;
-    deferAlarm(p_.world, 1, 5, 0, true);
+    defer(1, 5, 0);
     EXPECT_EQ(views_.treeBuilds, 1);
 }
 
 TEST_F(Deferral, TweakedAlarmGetsShiftedDisplayAndLocalTimeNotice) {
     p_.settings.put(kSettingsSection, u"TimeZoneTweak"_s, u"-5!New York"_s);
-    readTimeZoneTweak(p_.world);
-    AlarmRecord& a = add({2023, 3, 1, 1, 30});
-    a.tweak = true;
-    deferAlarm(p_.world, 1, 60, 0, true);
-    EXPECT_EQ(triggerOf(a), u"2023/03/01-02:30"_s);
-    EXPECT_EQ(displayOf(a), u"2023/02/28-21:30"_s);
+    p_.alarms.readTweak();
+    p_.change(add({2023, 3, 1, 1, 30}), [](AlarmRecord& a) { a.tweak = true; });
+    defer(1, 60, 0);
+    EXPECT_EQ(triggerOf(p_.alarm(1)), u"2023/03/01-02:30"_s);
+    EXPECT_EQ(displayOf(p_.alarm(1)), u"2023/02/28-21:30"_s);
     EXPECT_EQ(p_.settings.get(kAlarmsSection, u"Alarm 001 Disp"_s), u"2023/02/28-21:30"_s);
     ASSERT_EQ(views_.notices.size(), 1);
     EXPECT_EQ(views_.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30 (local time)..."_s);
 }
 
 TEST_F(Deferral, TweakFlagWithoutSettingLeavesDisplayEqual) {
-    AlarmRecord& a = add({2023, 3, 1, 1, 30});
-    a.tweak = true;
-    deferAlarm(p_.world, 1, 60, 0, true);
-    EXPECT_EQ(displayOf(a), u"2023/03/01-02:30"_s);
+    p_.change(add({2023, 3, 1, 1, 30}), [](AlarmRecord& a) { a.tweak = true; });
+    defer(1, 60, 0);
+    EXPECT_EQ(displayOf(p_.alarm(1)), u"2023/03/01-02:30"_s);
     EXPECT_EQ(views_.notices[0], u"Alarm deferred until 2023/03/01,\r\nat 02:30"_s);
 }
 
 TEST_F(Deferral, PastYear2100MustAbortAndKeepsTheStoredTime) {
     add({2100, 6, 15, 7, 0});
-    ASSERT_TRUE(saveAlarms(p_.world));
+    saveFixture();
     const int commits = p_.settings.commits;
-    EXPECT_THROW(deferAlarm(p_.world, 1, 0, 365, true), ShutdownCalled);
+    const int changes = views_.changes;
+    EXPECT_THROW(static_cast<void>(p_.alarms.defer(1, 0, 365)), ShutdownCalled);
     EXPECT_EQ(p_.shutdown.calls, 1);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     const FakeDialogs::Shown& box = p_.dialogs.shown[0];
@@ -216,8 +219,9 @@ TEST_F(Deferral, PastYear2100MustAbortAndKeepsTheStoredTime) {
     EXPECT_TRUE(box.inMessageBox);
     EXPECT_EQ(p_.settings.commits, commits);
     EXPECT_EQ(storedTime(), u"2100/06/15-07:00"_s);
-    EXPECT_EQ(triggerOf(p_.world.table().at(1)), u"2100/06/15-07:00"_s);
+    EXPECT_EQ(triggerOf(p_.alarm(1)), u"2100/06/15-07:00"_s);
     EXPECT_TRUE(views_.notices.isEmpty());
+    EXPECT_EQ(views_.changes, changes);
 }
 
 TEST_F(Deferral, ShutdownThatReturnsStillStoresNothing) {
@@ -226,36 +230,39 @@ TEST_F(Deferral, ShutdownThatReturnsStillStoresNothing) {
         void shutDown() override { ++calls; }
         int calls = 0;
     } returning;
-    AlarmWorld world(Platform{p_.clock, p_.settings, p_.dialogs, returning, p_.sound, p_.tray});
-    world.setViews(&views_);
-    world.table() = p_.world.table();
+    AlarmClock alarms(AlarmServices{p_.clock, p_.settings, p_.dialogs, returning});
+    views_.watch(alarms);
     AlarmRecord a;
     a.trigger = {2100, 12, 31, 23, 58};
     a.display = a.trigger;
-    world.table().append(a);
-    deferAlarm(world, 1, 5, 0, true);
+    AlarmTable table;
+    table.append(a);
+    alarms.adopt(table);
+    views_.changes = 0;
+    const ChangeOutcome outcome = alarms.defer(1, 5, 0);
+    EXPECT_EQ(outcome.result(), ChangeOutcome::Result::Refused);
     EXPECT_EQ(returning.calls, 1);
     EXPECT_EQ(p_.settings.commits, 0);
-    EXPECT_EQ(triggerOf(world.table().at(1)), u"2100/12/31-23:58"_s);
+    EXPECT_EQ(triggerOf(alarms.alarm(1)), u"2100/12/31-23:58"_s);
     EXPECT_TRUE(views_.notices.isEmpty());
+    EXPECT_EQ(views_.changes, 0);
 }
 
-TEST_F(Deferral, SettleCarriesWhatIsInTheTable) {
-    AlarmRecord& a = add({2024, 3, 31, 23, 75});
-    settleAlarmTime(p_.world, 1, false);
-    EXPECT_EQ(triggerOf(a), u"2024/04/01-00:15"_s);
+TEST_F(Deferral, DeferByNothingCarriesWhatIsInTheTable) {
+    add({2024, 3, 31, 23, 75});
+    defer(1, 0, 0);
+    EXPECT_EQ(triggerOf(p_.alarm(1)), u"2024/04/01-00:15"_s);
     EXPECT_EQ(storedTime(), u"2024/04/01-00:15"_s);
 }
 
-// AutoDefer
+// Advancing a repeating alarm
 
 TEST_F(Deferral, HourlyRemindedInItsMinuteAdvancesOnce) {
     p_.clock.set(2024, 3, 5, 10, 0, 30);
-    AlarmRecord& a = add({2024, 3, 5, 10, 0}, Repeat::Hourly);
-    a.triggered = true;
-    autoDefer(p_.world, 1);
-    EXPECT_EQ(triggerOf(a), u"2024/03/05-11:00"_s);
-    EXPECT_FALSE(a.triggered);
+    p_.change(add({2024, 3, 5, 10, 0}, Repeat::Hourly), [](AlarmRecord& a) { a.triggered = true; });
+    advanceRepeat(1);
+    EXPECT_EQ(triggerOf(p_.alarm(1)), u"2024/03/05-11:00"_s);
+    EXPECT_FALSE(p_.alarm(1).triggered);
     EXPECT_EQ(storedTime(), u"2024/03/05-11:00"_s);
     EXPECT_EQ(p_.settings.get(kAlarmsSection, u"Alarm 001 Options"_s), u"FFFXX!1!1"_s);
     ASSERT_EQ(views_.notices.size(), 1);
@@ -264,19 +271,19 @@ TEST_F(Deferral, HourlyRemindedInItsMinuteAdvancesOnce) {
 
 TEST_F(Deferral, HourlyDealtWithLateAdvancesPastThePresent) {
     p_.clock.set(2024, 3, 5, 12, 30);
-    AlarmRecord& a = add({2024, 3, 5, 10, 0}, Repeat::Hourly);
-    autoDefer(p_.world, 1);
-    EXPECT_EQ(triggerOf(a), u"2024/03/05-13:00"_s);
+    add({2024, 3, 5, 10, 0}, Repeat::Hourly);
+    advanceRepeat(1);
+    EXPECT_EQ(triggerOf(p_.alarm(1)), u"2024/03/05-13:00"_s);
     EXPECT_EQ(p_.settings.commits, 1);
     EXPECT_EQ(views_.notices.size(), 1);
 }
 
 TEST_F(Deferral, HourlyMissedForAYearIsSavedOnceWithOneNotice) {
     p_.clock.set(2024, 3, 5, 8, 30);
-    AlarmRecord& a = add({2023, 3, 5, 8, 0}, Repeat::Hourly);
-    a.triggered = true;
+    p_.change(add({2023, 3, 5, 8, 0}, Repeat::Hourly), [](AlarmRecord& a) { a.triggered = true; });
     views_.listShown = true;
-    autoDefer(p_.world, 1);
+    advanceRepeat(1);
+    const AlarmRecord& a = p_.alarm(1);
     EXPECT_EQ(triggerOf(a), u"2024/03/05-09:00"_s);
     EXPECT_EQ(displayOf(a), u"2024/03/05-09:00"_s);
     EXPECT_FALSE(a.triggered);
@@ -294,19 +301,19 @@ struct RepeatCase {
     When to;
 };
 
-class AutoDeferTable : public Deferral, public ::testing::WithParamInterface<RepeatCase> {};
+class AdvanceRepeatTable : public Deferral, public ::testing::WithParamInterface<RepeatCase> {};
 
-TEST_P(AutoDeferTable, AdvancesByTheRepeatUntilTheFuture) {
+TEST_P(AdvanceRepeatTable, AdvancesByTheRepeatUntilTheFuture) {
     const RepeatCase& c = GetParam();
     p_.clock.set(2024, 3, 5, 9, 0);
     add(c.from, c.repeat);
-    autoDefer(p_.world, 1);
-    EXPECT_EQ(triggerOf(p_.world.table().at(1)), stored(c.to));
+    advanceRepeat(1);
+    EXPECT_EQ(triggerOf(p_.alarm(1)), stored(c.to));
     EXPECT_EQ(p_.settings.commits, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryRepeatCode, AutoDeferTable,
+    EveryRepeatCode, AdvanceRepeatTable,
     ::testing::Values(
         RepeatCase{"Hourly", Repeat::Hourly, {2024, 3, 5, 9, 0}, {2024, 3, 5, 10, 0}},
         RepeatCase{"DailyMissedThreeDays", Repeat::Daily, {2024, 3, 2, 7, 0}, {2024, 3, 6, 7, 0}},
@@ -320,19 +327,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Deferral, YearlyIn2100MustAbortAndKeepsTheStoredTime) {
     p_.clock.set(2100, 6, 15, 9, 0);
     add({2100, 6, 15, 9, 0}, Repeat::Yearly);
-    ASSERT_TRUE(saveAlarms(p_.world));
-    EXPECT_THROW(autoDefer(p_.world, 1), ShutdownCalled);
+    saveFixture();
+    EXPECT_THROW(static_cast<void>(p_.alarms.advanceRepeat(1)), ShutdownCalled);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p_.dialogs.shown[0].box.text.startsWith(
         u"MustAbort: Alarm date is later than 2100, can't do it!\r\n"_s));
     EXPECT_EQ(storedTime(), u"2100/06/15-09:00"_s);
-    EXPECT_EQ(triggerOf(p_.world.table().at(1)), u"2100/06/15-09:00"_s);
+    EXPECT_EQ(triggerOf(p_.alarm(1)), u"2100/06/15-09:00"_s);
     EXPECT_EQ(p_.settings.commits, 1);  // only the save above
 }
 
-TEST_F(Deferral, AutoDeferWithoutRepeatMustAbort) {
+TEST_F(Deferral, AdvanceWithoutRepeatMustAbort) {
     add({2024, 3, 5, 8, 0});
-    EXPECT_THROW(autoDefer(p_.world, 1), ShutdownCalled);
+    EXPECT_THROW(static_cast<void>(p_.alarms.advanceRepeat(1)), ShutdownCalled);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     EXPECT_EQ(p_.dialogs.shown[0].box.text,
               u"MustAbort: Autodefer called for alarm without a repeat option\r\n\r\n"
@@ -342,9 +349,9 @@ TEST_F(Deferral, AutoDeferWithoutRepeatMustAbort) {
     EXPECT_EQ(p_.settings.commits, 0);
 }
 
-TEST_F(Deferral, AutoDeferWithUnknownRepeatMustAbort) {
+TEST_F(Deferral, AdvanceWithUnknownRepeatMustAbort) {
     add({2024, 3, 5, 8, 0}, static_cast<Repeat>(9));
-    EXPECT_THROW(autoDefer(p_.world, 1), ShutdownCalled);
+    EXPECT_THROW(static_cast<void>(p_.alarms.advanceRepeat(1)), ShutdownCalled);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     EXPECT_EQ(p_.dialogs.shown[0].box.text, u"MustAbort: Auto-defer option unknown, is '9'."_s);
     EXPECT_EQ(p_.dialogs.shown[0].box.icon, MessageIcon::None);

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "alarm/alarmactions.h"
-#include "alarm/alarmstore.h"
+#include "alarm/alarmfile.h"
 #include "alarm/missedalarms.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
+#include "support/traywatch.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,25 +17,24 @@ namespace {
 class Missed : public ::testing::Test {
 protected:
     Missed() {
-        p_.world.setViews(&views_);
+        views_.watch(p_.alarms);
         p_.clock.set(2024, 3, 5, 9, 0, 30);
-        p_.dialogs.onShow = [this](const MessageBox&) { trayAtBoxes_ << p_.tray.iconName(); };
+        p_.dialogs.onShow = [this](const MessageBox&) { trayAtBoxes_ << tray_.picture(); };
     }
     // Start-up: mark overdue, review, clear every triggered flag.
     void startUp() {
-        const int n = markOverdue(p_.world);
+        const int n = p_.alarms.markOverdue();
         if (n > 0) {
-            reviewMissed(p_.world, n);
+            p_.alarms.reviewMissed(n);
         }
-        for (AlarmRecord& a : p_.world.table()) {
-            a.triggered = false;
-        }
+        p_.alarms.clearTriggered();
     }
     QString storedTime(int index = 1) const {
         return p_.settings.get(kAlarmsSection, alarmKeyPrefix(index) + u"Time"_s);
     }
     FakePlatform p_;
     RecordingViews views_;
+    TrayWatch tray_{p_.alarms};
     QStringList trayAtBoxes_;
 };
 
@@ -103,16 +102,16 @@ TEST_F(Missed, DecliningMarksThemExpiredAndSavesNothing) {
     p_.dialogs.answers = {MessageAnswer::No};
     startUp();
     EXPECT_EQ(p_.dialogs.shown.size(), 1u);
-    ASSERT_EQ(p_.world.alarmCount(), 3);
-    EXPECT_TRUE(p_.world.table().at(1).expired);
-    EXPECT_FALSE(p_.world.table().at(2).expired);
-    EXPECT_TRUE(p_.world.table().at(3).expired);
-    EXPECT_EQ(p_.world.table().at(3).trigger.day, 1);
+    ASSERT_EQ(p_.alarms.count(), 3);
+    EXPECT_TRUE(p_.alarm(1).expired);
+    EXPECT_FALSE(p_.alarm(2).expired);
+    EXPECT_TRUE(p_.alarm(3).expired);
+    EXPECT_EQ(p_.alarm(3).trigger.day, 1);
     EXPECT_EQ(p_.settings.commits, 0);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
-    EXPECT_EQ(p_.tray.iconName(), u"alarm_waiting.ico"_s);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 0);
+    EXPECT_EQ(tray_.picture(), u"alarm_waiting.ico"_s);
     // An expired alarm is never marked overdue again in this run.
-    EXPECT_EQ(markOverdue(p_.world), 0);
+    EXPECT_EQ(p_.alarms.markOverdue(), 0);
 }
 
 TEST_F(Missed, AcceptedDeletionsOfTwoAndFiveLeaveTheOthersRenumbered) {
@@ -128,32 +127,34 @@ TEST_F(Missed, AcceptedDeletionsOfTwoAndFiveLeaveTheOthersRenumbered) {
     ASSERT_EQ(p_.dialogs.shown.size(), 3u);
     EXPECT_TRUE(p_.dialogs.shown[1].box.text.contains(u"B missed"_s));
     EXPECT_TRUE(p_.dialogs.shown[2].box.text.contains(u"E missed"_s));
-    ASSERT_EQ(p_.world.alarmCount(), 4);
+    ASSERT_EQ(p_.alarms.count(), 4);
     const QStringList expected{u"A"_s, u"C"_s, u"D"_s, u"F"_s};
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(p_.world.table().at(i).trimmedMessage(), expected[i - 1]);
-        EXPECT_EQ(p_.world.table().at(i).id, i);
+        EXPECT_EQ(p_.alarm(i).trimmedMessage(), expected[i - 1]);
+        EXPECT_EQ(p_.alarm(i).id, i);
         EXPECT_EQ(p_.settings.get(kAlarmsSection, alarmKeyPrefix(i) + u"Message"_s),
                   expected[i - 1]);
     }
     EXPECT_EQ(p_.settings.get(kSettingsSection, u"Alarm count"_s), u"4"_s);
-    EXPECT_EQ(views_.treeBuilds, 1);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
+    // Once for the marking, once for the review however many it deleted.
+    EXPECT_EQ(views_.treeBuilds, 2);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 0);
 }
 
 TEST_F(Missed, DeclinedDeletionKeepsTheAlarmForTheCatchUp) {
     p_.addAlarm(2024, 3, 4, 8, 0, u"Kept"_s);
     p_.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::No};
     startUp();
-    ASSERT_EQ(p_.world.alarmCount(), 1);
-    EXPECT_FALSE(p_.world.table().at(1).expired);
-    EXPECT_FALSE(p_.world.table().at(1).triggered);
+    ASSERT_EQ(p_.alarms.count(), 1);
+    EXPECT_FALSE(p_.alarm(1).expired);
+    EXPECT_FALSE(p_.alarm(1).triggered);
     EXPECT_EQ(p_.settings.commits, 0);
 }
 
 TEST_F(Missed, DailyMissedThreeDaysIsAdvancedToTomorrowWithOneNotice) {
     p_.clock.set(2024, 3, 5, 9, 0, 12);
-    p_.addAlarm(2024, 3, 2, 7, 0, u"Walk the dog"_s, Repeat::Daily).triggered = true;
+    p_.change(p_.addAlarm(2024, 3, 2, 7, 0, u"Walk the dog"_s, Repeat::Daily),
+              [](AlarmRecord& a) { a.triggered = true; });
     p_.dialogs.answers = {MessageAnswer::Yes};
     startUp();
     ASSERT_EQ(p_.dialogs.shown.size(), 2u);
@@ -167,7 +168,7 @@ TEST_F(Missed, DailyMissedThreeDaysIsAdvancedToTomorrowWithOneNotice) {
     EXPECT_EQ(p_.settings.get(kAlarmsSection, u"Alarm 001 Options"_s), u"FFFXX!2!1"_s);
     EXPECT_EQ(views_.notices, QStringList{u"Alarm deferred until 2024/03/06,\r\nat 07:00"_s});
     EXPECT_EQ(p_.settings.commits, 1);
-    EXPECT_FALSE(p_.world.table().at(1).triggered);
+    EXPECT_FALSE(p_.alarm(1).triggered);
 }
 
 TEST_F(Missed, HourlyMissedForAYearIsAdvancedWithOneSave) {
@@ -188,11 +189,11 @@ TEST_F(Missed, MixedReviewAdvancesRepeatingAndDeletesMarkedOneOffs) {
     p_.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Ok,
                           MessageAnswer::No};
     startUp();
-    ASSERT_EQ(p_.world.alarmCount(), 2);
-    EXPECT_EQ(p_.world.table().at(1).trimmedMessage(), u"Weekly"_s);
+    ASSERT_EQ(p_.alarms.count(), 2);
+    EXPECT_EQ(p_.alarm(1).trimmedMessage(), u"Weekly"_s);
     EXPECT_EQ(storedTime(1), u"2024/03/11-08:30"_s);
-    EXPECT_EQ(p_.world.table().at(2).trimmedMessage(), u"Another one-off"_s);
-    for (const AlarmRecord& a : p_.world.table()) {
+    EXPECT_EQ(p_.alarm(2).trimmedMessage(), u"Another one-off"_s);
+    for (const AlarmRecord& a : p_.alarms.alarms()) {
         EXPECT_FALSE(a.triggered);
         EXPECT_FALSE(a.expired);
     }

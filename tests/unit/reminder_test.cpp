@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "alarm/alarmactions.h"
-#include "alarm/alarmstore.h"
+#include "alarm/alarmfile.h"
 #include "alarm/reminder.h"
-#include "alarm/ticker.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
+#include "support/traywatch.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,19 +17,22 @@ namespace {
 class Reminder : public ::testing::Test {
 protected:
     Reminder() {
-        p_.world.setViews(&views_);
+        views_.watch(p_.alarms);
         views_.onReminder = [this](const ReminderRequest&) {
-            inmsgboxDuringReminder_ = p_.world.inMessageBox();
-            trayDuringReminder_ = p_.tray.iconName();
+            boxOpenDuringReminder_ = p_.alarms.boxOpen();
+            trayDuringReminder_ = tray_.picture();
         };
     }
-    // An alarm due now, marked as the due check marks it.
-    AlarmRecord& due(int hour, int minute, const QString& message = u"Dentist"_s,
-                     Repeat repeat = Repeat::None) {
-        AlarmRecord& a = p_.addAlarm(2024, 3, 5, hour, minute, message, repeat);
-        a.triggered = true;
-        p_.world.ticker().setPendingCount(markOverdue(p_.world));
-        return a;
+    // An alarm due now, marked as the due check marks it; returns its index.
+    int due(int hour, int minute, const QString& message = u"Dentist"_s,
+            Repeat repeat = Repeat::None) {
+        const int index = p_.addAlarm(2024, 3, 5, hour, minute, message, repeat);
+        p_.change(index, [](AlarmRecord& a) { a.triggered = true; });
+        static_cast<void>(p_.alarms.markOverdue());
+        return index;
+    }
+    void makeImportant(int index) {
+        p_.change(index, [](AlarmRecord& a) { a.important = true; });
     }
     QString storedTime(int index = 1) const {
         return p_.settings.get(kAlarmsSection, alarmKeyPrefix(index) + u"Time"_s);
@@ -39,39 +41,39 @@ protected:
 
     FakePlatform p_;
     RecordingViews views_;
-    bool inmsgboxDuringReminder_ = false;
+    TrayWatch tray_{p_.alarms};
+    bool boxOpenDuringReminder_ = false;
     QString trayDuringReminder_;
 };
 
-TEST_F(Reminder, ShowsTheMessageInTheWindowWithBeepAndActiveTray) {
+// The beep belongs to the window's presenter in the shell; here the request
+// says which beep it gets.
+TEST_F(Reminder, ShowsTheMessageInTheWindowWithActiveTray) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0, u"  Take the cake out  "_s, Repeat::Daily);
     views_.listShown = true;
-    showReminder(p_.world);
+    p_.alarms.showReminder();
     ASSERT_EQ(views_.reminders.size(), 1u);
     const ReminderRequest& r = views_.reminders[0];
     EXPECT_EQ(r.caption, u"Meep! Meep! Meep!"_s);
     EXPECT_EQ(r.text, u"Take the cake out"_s);
     EXPECT_FALSE(r.important);
     EXPECT_EQ(r.repeat, Repeat::Daily);
-    EXPECT_EQ(p_.sound.reminderBeeps, 1);
-    EXPECT_EQ(p_.sound.importantReminderBeeps, 0);
-    EXPECT_TRUE(inmsgboxDuringReminder_);
-    EXPECT_FALSE(p_.world.inMessageBox());
+    EXPECT_FALSE(r.oldStyle);
+    EXPECT_TRUE(boxOpenDuringReminder_);
+    EXPECT_FALSE(p_.alarms.boxOpen());
     EXPECT_EQ(trayDuringReminder_, u"alarm_active.ico"_s);
     EXPECT_FALSE(views_.listShown);  // the new style hides the list
-    EXPECT_EQ(p_.tray.iconName(), u"alarm_waiting.ico"_s);
+    EXPECT_EQ(tray_.picture(), u"alarm_waiting.ico"_s);
 }
 
-TEST_F(Reminder, ImportantAlarmHasMarkedCaptionAndImportantBeep) {
+TEST_F(Reminder, ImportantAlarmHasMarkedCaptionAndImportantRequest) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
-    due(8, 0).important = true;
-    showReminder(p_.world);
+    makeImportant(due(8, 0));
+    p_.alarms.showReminder();
     ASSERT_EQ(views_.reminders.size(), 1u);
     EXPECT_EQ(views_.reminders[0].caption, u"Meep! Meep! Meep! [IMPORTANT alarm]"_s);
     EXPECT_TRUE(views_.reminders[0].important);
-    EXPECT_EQ(p_.sound.importantReminderBeeps, 1);
-    EXPECT_EQ(p_.sound.reminderBeeps, 0);
 }
 
 TEST_F(Reminder, AcceptDeletesAOneOffAlarm) {
@@ -79,13 +81,13 @@ TEST_F(Reminder, AcceptDeletesAOneOffAlarm) {
     due(8, 0);
     p_.addAlarm(2024, 3, 6, 8, 0, u"Tomorrow"_s);
     views_.answers.push_back({});
-    showReminder(p_.world);
-    ASSERT_EQ(p_.world.alarmCount(), 1);
-    EXPECT_EQ(p_.world.table().at(1).trimmedMessage(), u"Tomorrow"_s);
-    EXPECT_EQ(p_.world.table().at(1).id, 1);
+    p_.alarms.showReminder();
+    ASSERT_EQ(p_.alarms.count(), 1);
+    EXPECT_EQ(p_.alarm(1).trimmedMessage(), u"Tomorrow"_s);
+    EXPECT_EQ(p_.alarm(1).id, 1);
     EXPECT_EQ(p_.settings.get(kSettingsSection, u"Alarm count"_s), u"1"_s);
     EXPECT_EQ(storedTime(), u"2024/03/06-08:00"_s);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 0);
     EXPECT_TRUE(views_.notices.isEmpty());
 }
 
@@ -93,43 +95,43 @@ TEST_F(Reminder, ClosingTheWindowCountsAsAccept) {
     // Both flags read back false after the close box.
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0);
-    showReminder(p_.world);
-    EXPECT_EQ(p_.world.alarmCount(), 0);
+    p_.alarms.showReminder();
+    EXPECT_EQ(p_.alarms.count(), 0);
 }
 
 TEST_F(Reminder, AcceptAdvancesARepeatingAlarm) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0, u"Pills"_s, Repeat::Daily);
-    showReminder(p_.world);
-    ASSERT_EQ(p_.world.alarmCount(), 1);
-    const AlarmRecord& a = p_.world.table().at(1);
+    p_.alarms.showReminder();
+    ASSERT_EQ(p_.alarms.count(), 1);
+    const AlarmRecord& a = p_.alarm(1);
     EXPECT_EQ(formatStoredTime(a.trigger), u"2024/03/06-08:00"_s);
     EXPECT_FALSE(a.triggered);
     EXPECT_EQ(storedTime(), u"2024/03/06-08:00"_s);
     EXPECT_EQ(views_.notices, QStringList{u"Alarm deferred until 2024/03/06,\r\nat 08:00"_s});
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 0);
 }
 
 TEST_F(Reminder, SnoozeDefersFiveMinutesWithNotice) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0);
     views_.answers.push_back({.snooze = true});
-    showReminder(p_.world);
-    ASSERT_EQ(p_.world.alarmCount(), 1);
-    const AlarmRecord& a = p_.world.table().at(1);
+    p_.alarms.showReminder();
+    ASSERT_EQ(p_.alarms.count(), 1);
+    const AlarmRecord& a = p_.alarm(1);
     EXPECT_EQ(a.trigger.hour, 8);
     EXPECT_EQ(a.trigger.minute, 5);
     EXPECT_FALSE(a.triggered);
     EXPECT_EQ(storedTime(), u"2024/03/05-08:05"_s);
     EXPECT_EQ(views_.notices, QStringList{u"Alarm deferred until 2024/03/05,\r\nat 08:05"_s});
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 0);
 }
 
 TEST_F(Reminder, SnoozeOfARepeatingAlarmDefersItToo) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0, u"Pills"_s, Repeat::Daily);
     views_.answers.push_back({.snooze = true});
-    showReminder(p_.world);
+    p_.alarms.showReminder();
     EXPECT_EQ(storedTime(), u"2024/03/05-08:05"_s);
 }
 
@@ -138,16 +140,15 @@ TEST_F(Reminder, SnoozedLateTheAlarmReturnsOnTheNextTickAsLate) {
     p_.clock.set(2024, 3, 5, 8, 10, 20);
     due(8, 0, u"Dentist"_s);
     views_.answers.push_back({.snooze = true});
-    TickerHooks hooks;
-    alarmTick(p_.world, hooks);
+    p_.alarms.tick();
     ASSERT_EQ(views_.reminders.size(), 1u);
     EXPECT_EQ(views_.reminders[0].text, u"Alarm originally set for 8:00:\r\n\r\nDentist"_s);
     EXPECT_EQ(views_.notices, QStringList{u"Alarm deferred until 2024/03/05,\r\nat 08:05"_s});
-    EXPECT_TRUE(p_.world.table().at(1).triggered);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
-    EXPECT_EQ(p_.tray.iconName(), u"alarm_pending.ico"_s);
+    EXPECT_TRUE(p_.alarm(1).triggered);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 1);
+    EXPECT_EQ(tray_.picture(), u"alarm_pending.ico"_s);
     p_.clock.advanceSeconds(1);
-    alarmTick(p_.world, hooks);
+    p_.alarms.tick();
     ASSERT_EQ(views_.reminders.size(), 2u);
     EXPECT_EQ(views_.reminders[1].text, u"Alarm originally set for 8:05:\r\n\r\nDentist"_s);
 }
@@ -156,8 +157,8 @@ TEST_F(Reminder, DeleteRemovesARepeatingAlarm) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0, u"Pills"_s, Repeat::Hourly);
     views_.answers.push_back({.remove = true});
-    showReminder(p_.world);
-    EXPECT_EQ(p_.world.alarmCount(), 0);
+    p_.alarms.showReminder();
+    EXPECT_EQ(p_.alarms.count(), 0);
     EXPECT_EQ(p_.settings.get(kSettingsSection, u"Alarm count"_s), u"0"_s);
     EXPECT_TRUE(views_.notices.isEmpty());
 }
@@ -165,7 +166,7 @@ TEST_F(Reminder, DeleteRemovesARepeatingAlarm) {
 TEST_F(Reminder, LateReminderBeginsWithTheOriginalTime) {
     p_.clock.set(2024, 3, 5, 8, 3, 0);
     due(8, 0, u"Dentist"_s);
-    showReminder(p_.world);
+    p_.alarms.showReminder();
     ASSERT_EQ(views_.reminders.size(), 1u);
     EXPECT_EQ(views_.reminders[0].text, u"Alarm originally set for 8:00:\r\n\r\nDentist"_s);
 }
@@ -173,7 +174,7 @@ TEST_F(Reminder, LateReminderBeginsWithTheOriginalTime) {
 TEST_F(Reminder, LateByAnHourSameMinuteIsLateToo) {
     p_.clock.set(2024, 3, 5, 9, 5, 0);
     due(8, 5, u"Dentist"_s);
-    showReminder(p_.world);
+    p_.alarms.showReminder();
     EXPECT_EQ(views_.reminders[0].text, u"Alarm originally set for 8:05:\r\n\r\nDentist"_s);
 }
 
@@ -192,8 +193,8 @@ TEST_F(Reminder, DeletingTheLastAlarmHidesAVisibleList) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     oldStyle();  // the old style shows the list in front
     due(8, 0);
-    showReminder(p_.world);
-    EXPECT_EQ(p_.world.alarmCount(), 0);
+    p_.alarms.showReminder();
+    EXPECT_EQ(p_.alarms.count(), 0);
     EXPECT_FALSE(views_.listShown);
     EXPECT_EQ(views_.listHides, 1);
 }
@@ -203,62 +204,79 @@ TEST_F(Reminder, DeletingWithAlarmsLeftRebuildsAVisibleList) {
     oldStyle();
     due(8, 0);
     p_.addAlarm(2024, 3, 6, 8, 0);
-    showReminder(p_.world);
+    p_.alarms.showReminder();
     EXPECT_TRUE(views_.listShown);
-    EXPECT_EQ(views_.treeBuilds, 2);  // shown in front, then after the deletion
+    EXPECT_EQ(views_.listFronts, 1);  // shown in front,
+    EXPECT_EQ(views_.treeBuilds, 1);  // then rebuilt after the deletion
 }
 
-TEST_F(Reminder, OldStyleUsesAMessageBoxAndCountsAsAccept) {
+// The plain box itself is put up by the presenter in the shell; the clock
+// asks for it and takes its end as Accept.
+TEST_F(Reminder, OldStyleAsksForThePlainBoxAndCountsAsAccept) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     oldStyle();
     due(8, 0, u"Dentist"_s);
-    showReminder(p_.world);
-    EXPECT_TRUE(views_.reminders.empty());
+    p_.alarms.showReminder();
     EXPECT_EQ(views_.listFronts, 1);
-    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
-    const FakeDialogs::Shown& box = p_.dialogs.shown[0];
-    EXPECT_EQ(box.box.title, u"Meep! Meep! Meep!"_s);
-    EXPECT_EQ(box.box.text, u"Dentist"_s);
-    EXPECT_EQ(box.box.icon, MessageIcon::None);
-    EXPECT_EQ(box.box.buttons, MessageButtons::Ok);
-    EXPECT_TRUE(box.box.setForeground);
-    EXPECT_TRUE(box.inMessageBox);
-    EXPECT_EQ(p_.world.alarmCount(), 0);
+    ASSERT_EQ(views_.reminders.size(), 1u);
+    const ReminderRequest& r = views_.reminders[0];
+    EXPECT_TRUE(r.oldStyle);
+    EXPECT_EQ(r.caption, u"Meep! Meep! Meep!"_s);
+    EXPECT_EQ(r.text, u"Dentist"_s);
+    EXPECT_FALSE(r.important);
+    EXPECT_TRUE(boxOpenDuringReminder_);
+    EXPECT_TRUE(p_.dialogs.shown.empty());
+    EXPECT_EQ(p_.alarms.count(), 0);
 }
 
 TEST_F(Reminder, OldStyleImportantRepeatingIsAdvanced) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     oldStyle();
-    due(8, 0, u"Pills"_s, Repeat::Weekly).important = true;
-    showReminder(p_.world);
-    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
-    EXPECT_EQ(p_.dialogs.shown[0].box.title, u"Meep! Meep! Meep! [IMPORTANT alarm]"_s);
-    EXPECT_EQ(p_.dialogs.shown[0].box.icon, MessageIcon::Exclamation);
-    ASSERT_EQ(p_.world.alarmCount(), 1);
+    makeImportant(due(8, 0, u"Pills"_s, Repeat::Weekly));
+    p_.alarms.showReminder();
+    ASSERT_EQ(views_.reminders.size(), 1u);
+    EXPECT_TRUE(views_.reminders[0].oldStyle);
+    EXPECT_EQ(views_.reminders[0].caption, u"Meep! Meep! Meep! [IMPORTANT alarm]"_s);
+    EXPECT_TRUE(views_.reminders[0].important);
+    ASSERT_EQ(p_.alarms.count(), 1);
     EXPECT_EQ(storedTime(), u"2024/03/12-08:00"_s);
 }
 
-TEST_F(Reminder, NothingHappensWhileSuspendOrInMsgBox) {
+TEST_F(Reminder, NothingHappensWhileHeldOrABoxIsOpen) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
     due(8, 0);
-    p_.world.setSuspended(true);
-    showReminder(p_.world);
-    p_.world.setSuspended(false);
-    const AlarmWorld::ModalBoxGuard box(p_.world);
-    showReminder(p_.world);
+    const int changes = views_.changes;
+    AlarmClock::Hold hold = p_.alarms.holdReminders();
+    // Taking the holds announces them; showing nothing announces nothing.
+    qsizetype announced = tray_.pictures.size();
+    p_.alarms.showReminder();
+    EXPECT_EQ(tray_.pictures.size(), announced);
+    hold.end();
+    const AlarmClock::Hold box = p_.alarms.holdForBox();
+    announced = tray_.pictures.size();
+    p_.alarms.showReminder();
+    EXPECT_EQ(tray_.pictures.size(), announced);
     EXPECT_TRUE(views_.reminders.empty());
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
-    EXPECT_TRUE(p_.tray.changes.isEmpty());
+    EXPECT_EQ(p_.alarms.waitingReminders(), 1);
+    EXPECT_EQ(views_.changes, changes);
 }
 
 TEST_F(Reminder, NoTriggeredAlarmOnlyRecountsAndRefreshes) {
     p_.clock.set(2024, 3, 5, 8, 0, 1);
-    p_.addAlarm(2024, 3, 6, 8, 0);
-    p_.world.ticker().setPendingCount(1);
-    showReminder(p_.world);
+    // A reminder was waiting, but its alarm has gone since.
+    due(8, 0);
+    ASSERT_EQ(p_.alarms.waitingReminders(), 1);
+    AlarmTable table;
+    AlarmRecord tomorrow = p_.alarm(1);
+    tomorrow.trigger.day = 6;
+    tomorrow.display = tomorrow.trigger;
+    tomorrow.triggered = false;
+    table.append(tomorrow);
+    p_.alarms.adopt(table);
+    p_.alarms.showReminder();
     EXPECT_TRUE(views_.reminders.empty());
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
-    EXPECT_EQ(p_.tray.iconName(), u"alarm_waiting.ico"_s);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 0);
+    EXPECT_EQ(tray_.picture(), u"alarm_waiting.ico"_s);
 }
 
 TEST_F(Reminder, TheLowestTriggeredIndexComesFirst) {
@@ -266,10 +284,10 @@ TEST_F(Reminder, TheLowestTriggeredIndexComesFirst) {
     p_.addAlarm(2024, 3, 6, 8, 0, u"Future"_s);
     due(8, 0, u"First"_s);
     due(8, 0, u"Second"_s);
-    showReminder(p_.world);
+    p_.alarms.showReminder();
     ASSERT_EQ(views_.reminders.size(), 1u);
     EXPECT_EQ(views_.reminders[0].text, u"First"_s);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 1);
 }
 
 }  // namespace

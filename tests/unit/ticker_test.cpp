@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "alarm/alarmstore.h"
-#include "alarm/ticker.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 
@@ -16,16 +14,24 @@ namespace {
 class Ticker : public ::testing::Test {
 protected:
     Ticker() {
-        p_.world.setViews(&views_);
-        hooks_.everyMinute = [this] { calls_ << u"minute"_s; };
-        hooks_.everyTick = [this] { calls_ << u"tick"_s; };
+        views_.watch(p_.alarms);
+        QObject::connect(&p_.alarms, &AlarmClock::minuteStarted, [this] { calls_ << u"minute"_s; });
         views_.onReminder = [this](const ReminderRequest& request) {
             reminderTimes_ << p_.clock.current.time().toString(u"HH:mm:ss"_s);
             reminderTexts_ << request.text;
-            inmsgboxDuringReminder_ = p_.world.inMessageBox();
+            boxOpenDuringReminder_ = p_.alarms.boxOpen();
         };
     }
-    void tick() { alarmTick(p_.world, hooks_); }
+    // One tick, then what the heartbeat does after it.
+    void tick() {
+        p_.alarms.tick();
+        calls_ << u"tick"_s;
+    }
+    // The due check of hour:minute, at its second 0.
+    void dueCheckAt(int hour, int minute) {
+        p_.clock.set(2024, 3, 5, hour, minute, 0);
+        tick();
+    }
     // Ticks once a second, the clock moving on before each tick.
     void runUntil(int hour, int minute, int second) {
         const QTime end(hour, minute, second);
@@ -37,11 +43,10 @@ protected:
 
     FakePlatform p_;
     RecordingViews views_;
-    TickerHooks hooks_;
     QStringList calls_;
     QStringList reminderTimes_;
     QStringList reminderTexts_;
-    bool inmsgboxDuringReminder_ = false;
+    bool boxOpenDuringReminder_ = false;
 };
 
 TEST_F(Ticker, DueCheckAtSecondZeroMarksTheAlarmsOfThisMinute) {
@@ -49,21 +54,27 @@ TEST_F(Ticker, DueCheckAtSecondZeroMarksTheAlarmsOfThisMinute) {
     p_.addAlarm(2024, 3, 5, 9, 1, u"Next minute"_s);
     p_.addAlarm(2024, 3, 6, 9, 0, u"Tomorrow"_s);
     p_.clock.set(2024, 3, 5, 9, 0, 0);
-    EXPECT_EQ(checkDue(p_.world, hooks_), 1);
-    EXPECT_TRUE(p_.world.table().at(1).triggered);
-    EXPECT_FALSE(p_.world.table().at(2).triggered);
-    EXPECT_FALSE(p_.world.table().at(3).triggered);
-    EXPECT_TRUE(p_.world.ticker().dueCheckDone(p_.clock.now()));
-    p_.clock.set(2024, 3, 5, 9, 1, 0);
-    EXPECT_FALSE(p_.world.ticker().dueCheckDone(p_.clock.now()));
+    p_.alarms.tick();
+    EXPECT_EQ(p_.alarms.waitingReminders(), 1);
+    EXPECT_TRUE(p_.alarm(1).triggered);
+    EXPECT_FALSE(p_.alarm(2).triggered);
+    EXPECT_FALSE(p_.alarm(3).triggered);
     EXPECT_EQ(calls_, QStringList{u"minute"_s});
+    // With no reminder waiting only the due check is work, and this
+    // minute's is done; the next minute's is not.
+    p_.alarms.clearTriggered();
+    p_.clock.set(2024, 3, 5, 9, 0, 30);
+    EXPECT_FALSE(p_.alarms.tickHasWork());
+    p_.clock.set(2024, 3, 5, 9, 1, 0);
+    EXPECT_TRUE(p_.alarms.tickHasWork());
 }
 
 TEST_F(Ticker, DueCheckCountsAlarmsAlreadyTriggered) {
-    p_.addAlarm(2024, 3, 5, 8, 0).triggered = true;
+    p_.change(p_.addAlarm(2024, 3, 5, 8, 0), [](AlarmRecord& a) { a.triggered = true; });
     p_.addAlarm(2024, 3, 5, 9, 0);
     p_.clock.set(2024, 3, 5, 9, 0, 0);
-    EXPECT_EQ(checkDue(p_.world, hooks_), 2);
+    p_.alarms.tick();
+    EXPECT_EQ(p_.alarms.waitingReminders(), 2);
 }
 
 TEST_F(Ticker, EachTickRunsTheCountdownsAfterTheDueCheck) {
@@ -78,22 +89,22 @@ TEST_F(Ticker, EachTickRunsTheCountdownsAfterTheDueCheck) {
 
 TEST_F(Ticker, AlarmIsMarkedAtSecondZeroAndRemindedOnTheNextTick) {
     p_.addAlarm(2024, 3, 5, 9, 0, u"Stand-up meeting"_s);
+    dueCheckAt(8, 59);
     p_.clock.set(2024, 3, 5, 8, 59, 50);
-    p_.world.ticker().noteDueCheck(p_.clock.now());  // the due check of 08:59
     runUntil(8, 59, 59);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
-    EXPECT_FALSE(p_.world.table().at(1).triggered);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 0);
+    EXPECT_FALSE(p_.alarm(1).triggered);
     runUntil(9, 0, 0);
-    EXPECT_TRUE(p_.world.table().at(1).triggered);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
+    EXPECT_TRUE(p_.alarm(1).triggered);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 1);
     EXPECT_TRUE(views_.reminders.empty());
     runUntil(9, 0, 1);
     ASSERT_EQ(reminderTimes_, QStringList{u"09:00:01"_s});
     EXPECT_EQ(reminderTexts_, QStringList{u"Stand-up meeting"_s});
-    EXPECT_TRUE(inmsgboxDuringReminder_);
+    EXPECT_TRUE(boxOpenDuringReminder_);
     // Accepted: the one-off alarm is gone.
-    EXPECT_EQ(p_.world.alarmCount(), 0);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
+    EXPECT_EQ(p_.alarms.count(), 0);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 0);
     runUntil(9, 2, 0);
     EXPECT_EQ(views_.reminders.size(), 1u);
 }
@@ -107,11 +118,11 @@ TEST_F(Ticker, MissedSecondZeroIsCaughtUpPastSecondTen) {
     tick();
     p_.clock.set(2024, 3, 5, 10, 0, 10);
     tick();
-    EXPECT_FALSE(p_.world.table().at(1).triggered);
+    EXPECT_FALSE(p_.alarm(1).triggered);
     p_.clock.set(2024, 3, 5, 10, 0, 15);
     tick();
-    EXPECT_TRUE(p_.world.table().at(1).triggered);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
+    EXPECT_TRUE(p_.alarm(1).triggered);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 1);
     p_.clock.set(2024, 3, 5, 10, 0, 16);
     tick();
     EXPECT_EQ(reminderTexts_, QStringList{u"Coffee"_s});
@@ -120,13 +131,13 @@ TEST_F(Ticker, MissedSecondZeroIsCaughtUpPastSecondTen) {
 TEST_F(Ticker, NoCatchUpAfterTheDueCheckOfThisMinute) {
     p_.clock.set(2024, 3, 5, 10, 0, 0);
     tick();
-    p_.addAlarm(2024, 3, 5, 9, 0).expired = false;  // an overdue alarm added afterwards
+    p_.addAlarm(2024, 3, 5, 9, 0);  // an overdue alarm added afterwards
     for (int s = 11; s <= 59; ++s) {
         p_.clock.set(2024, 3, 5, 10, 0, s);
         tick();
     }
-    EXPECT_FALSE(p_.world.table().at(1).triggered);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 0);
+    EXPECT_FALSE(p_.alarm(1).triggered);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 0);
 }
 
 TEST_F(Ticker, CatchUpRunsSoonAfterStartUp) {
@@ -135,10 +146,10 @@ TEST_F(Ticker, CatchUpRunsSoonAfterStartUp) {
     p_.addAlarm(2024, 3, 5, 7, 0, u"Kept"_s);
     p_.clock.set(2024, 3, 5, 9, 30, 3);
     runUntil(9, 30, 10);
-    EXPECT_FALSE(p_.world.table().at(1).triggered);
+    EXPECT_FALSE(p_.alarm(1).triggered);
     runUntil(9, 30, 11);
-    EXPECT_TRUE(p_.world.table().at(1).triggered);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
+    EXPECT_TRUE(p_.alarm(1).triggered);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 1);
     runUntil(9, 30, 12);
     EXPECT_EQ(reminderTimes_, QStringList{u"09:30:12"_s});
     EXPECT_EQ(reminderTexts_, QStringList{u"Alarm originally set for 7:00:\r\n\r\nKept"_s});
@@ -148,24 +159,24 @@ TEST_F(Ticker, TwoAlarmsInOneMinuteAreRemindedOneTickApartInIndexOrder) {
     p_.addAlarm(2024, 3, 5, 9, 0, u"First"_s);
     p_.addAlarm(2024, 3, 5, 12, 0, u"Later"_s);
     p_.addAlarm(2024, 3, 5, 9, 0, u"Second"_s);
+    dueCheckAt(8, 59);
     p_.clock.set(2024, 3, 5, 8, 59, 58);
-    p_.world.ticker().noteDueCheck(p_.clock.now());  // the due check of 08:59
     runUntil(9, 0, 5);
     EXPECT_EQ(reminderTexts_, (QStringList{u"First"_s, u"Second"_s}));
     EXPECT_EQ(reminderTimes_, (QStringList{u"09:00:01"_s, u"09:00:02"_s}));
-    ASSERT_EQ(p_.world.alarmCount(), 1);
-    EXPECT_EQ(p_.world.table().at(1).trimmedMessage(), u"Later"_s);
+    ASSERT_EQ(p_.alarms.count(), 1);
+    EXPECT_EQ(p_.alarm(1).trimmedMessage(), u"Later"_s);
 }
 
-TEST_F(Ticker, RemindersAreHeldWhileSuspendIsSet) {
+TEST_F(Ticker, RemindersWaitWhileTheEditorHoldsThem) {
     p_.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
     p_.clock.set(2024, 3, 5, 8, 59, 59);
-    p_.world.setSuspended(true);  // the alarm editor is open
+    AlarmClock::Hold hold = p_.alarms.holdReminders();  // the alarm editor is open
     runUntil(9, 3, 0);
     EXPECT_TRUE(views_.reminders.empty());
-    EXPECT_TRUE(p_.world.table().at(1).triggered);
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
-    p_.world.setSuspended(false);
+    EXPECT_TRUE(p_.alarm(1).triggered);
+    EXPECT_EQ(p_.alarms.waitingReminders(), 1);
+    hold.end();
     runUntil(9, 3, 1);
     ASSERT_EQ(reminderTimes_, QStringList{u"09:03:01"_s});
     EXPECT_EQ(reminderTexts_, QStringList{u"Alarm originally set for 9:00:\r\n\r\nHeld"_s});
@@ -175,10 +186,10 @@ TEST_F(Ticker, RemindersAreHeldWhileAMessageBoxIsOpen) {
     p_.addAlarm(2024, 3, 5, 9, 0, u"Held"_s);
     p_.clock.set(2024, 3, 5, 8, 59, 59);
     {
-        const AlarmWorld::ModalBoxGuard box(p_.world);
+        const AlarmClock::Hold box = p_.alarms.holdForBox();
         runUntil(9, 0, 30);
         EXPECT_TRUE(views_.reminders.empty());
-        EXPECT_TRUE(p_.world.table().at(1).triggered);
+        EXPECT_TRUE(p_.alarm(1).triggered);
     }
     runUntil(9, 0, 31);
     EXPECT_EQ(reminderTexts_, QStringList{u"Held"_s});
@@ -190,7 +201,8 @@ TEST_F(Ticker, TicksUnderAnOpenReminderStillCheckButNeverNest) {
     p_.clock.set(2024, 3, 5, 9, 0, 0);
     tick();
     int nested = 0;
-    hooks_.beforeReminder = [this] { calls_ << u"before reminder"_s; };
+    QObject::connect(&p_.alarms, &AlarmClock::reminderDue,
+                     [this] { calls_ << u"before reminder"_s; });
     views_.onReminder = [&](const ReminderRequest& request) {
         // The heartbeat was told first, so its ticks go on underneath.
         EXPECT_EQ(calls_.value(calls_.size() - 1), u"before reminder"_s) << nested;
@@ -207,8 +219,8 @@ TEST_F(Ticker, TicksUnderAnOpenReminderStillCheckButNeverNest) {
     p_.clock.set(2024, 3, 5, 9, 0, 1);
     tick();
     EXPECT_EQ(nested, 1);
-    EXPECT_TRUE(p_.world.table().at(1).triggered);  // 09:01 was marked underneath
-    EXPECT_EQ(p_.world.ticker().pendingCount(), 1);
+    EXPECT_TRUE(p_.alarm(1).triggered);  // 09:01 was marked underneath
+    EXPECT_EQ(p_.alarms.waitingReminders(), 1);
     p_.clock.advanceSeconds(1);
     tick();
     EXPECT_EQ(nested, 2);
@@ -232,21 +244,29 @@ TEST_F(Ticker, AnAlarmInMinutesTheClockJumpsOverRingsOnceMarkedLate) {
         {"resume at a second 0", QTime(1, 29, 40), QTime(1, 32, 0), u"01:32:01"_s},
     };
     for (const ClockJump& jump : jumps) {
-        p_.world.table().clear();
-        reminderTimes_.clear();
-        reminderTexts_.clear();
-        p_.world.ticker() = TickerState();
-        p_.addAlarm(2026, 3, 29, 1, 30, u"Skipped hour"_s);
-        p_.clock.current = QDateTime(QDate(2026, 3, 29), jump.before);
-        tick();
-        p_.clock.current = QDateTime(QDate(2026, 3, 29), jump.after);
-        tick();
-        runUntil(2, 10, 0);
-        EXPECT_EQ(reminderTimes_, QStringList{jump.reminderAt}) << jump.name;
-        EXPECT_EQ(reminderTexts_,
-                  QStringList{u"Alarm originally set for 1:30:\r\n\r\nSkipped hour"_s})
+        // A fresh clock for each: the heartbeat remembers its last tick.
+        FakePlatform p;
+        RecordingViews views;
+        views.watch(p.alarms);
+        QStringList times;
+        QStringList texts;
+        views.onReminder = [&](const ReminderRequest& request) {
+            times << p.clock.current.time().toString(u"HH:mm:ss"_s);
+            texts << request.text;
+        };
+        p.addAlarm(2026, 3, 29, 1, 30, u"Skipped hour"_s);
+        p.clock.current = QDateTime(QDate(2026, 3, 29), jump.before);
+        p.alarms.tick();
+        p.clock.current = QDateTime(QDate(2026, 3, 29), jump.after);
+        p.alarms.tick();
+        while (p.clock.current.time() < QTime(2, 10, 0)) {
+            p.clock.advanceSeconds(1);
+            p.alarms.tick();
+        }
+        EXPECT_EQ(times, QStringList{jump.reminderAt}) << jump.name;
+        EXPECT_EQ(texts, QStringList{u"Alarm originally set for 1:30:\r\n\r\nSkipped hour"_s})
             << jump.name;
-        EXPECT_EQ(p_.world.alarmCount(), 0) << jump.name;
+        EXPECT_EQ(p.alarms.count(), 0) << jump.name;
     }
 }
 
@@ -260,12 +280,12 @@ TEST_F(Ticker, AnAlarmInTheRepeatedHourRingsOnce) {
     p_.clock.set(2026, 10, 25, 0, 59, 59);  // back an hour, as the wall clock goes
     runUntil(2, 0, 30);
     EXPECT_EQ(reminderTimes_, (QStringList{u"01:15:01"_s, u"01:30:01"_s}));
-    ASSERT_EQ(p_.world.alarmCount(), 1);
-    EXPECT_EQ(p_.world.table().at(1).trigger.hour, 2);
-    EXPECT_EQ(p_.world.table().at(1).trigger.minute, 15);
+    ASSERT_EQ(p_.alarms.count(), 1);
+    EXPECT_EQ(p_.alarm(1).trigger.hour, 2);
+    EXPECT_EQ(p_.alarm(1).trigger.minute, 15);
 }
 
-// The heartbeat sleeps to the next minute whenever AlarmTickHasWork says no
+// The heartbeat sleeps to the next minute whenever tickHasWork() says no
 // tick before then can do anything. Run one morning both ways: the same
 // reminders at the same moments, the same due checks, far fewer ticks.
 struct MorningRun {
@@ -277,11 +297,10 @@ struct MorningRun {
 MorningRun runMorning(bool sleepWhenIdle) {
     FakePlatform p;
     RecordingViews views;
-    p.world.setViews(&views);
+    views.watch(p.alarms);
     MorningRun run;
     const auto at = [&] { return p.clock.current.time().toString(u"HH:mm:ss"_s); };
-    TickerHooks hooks;
-    hooks.everyMinute = [&] { run.dueChecks << at(); };
+    QObject::connect(&p.alarms, &AlarmClock::minuteStarted, [&] { run.dueChecks << at(); });
     views.onReminder = [&](const ReminderRequest& request) {
         run.reminders << at() + u' ' + request.text;
     };
@@ -293,10 +312,10 @@ MorningRun runMorning(bool sleepWhenIdle) {
     p.addAlarm(2024, 3, 5, 10, 15, u"Hourly"_s, Repeat::Hourly);
     p.clock.set(2024, 3, 5, 7, 59, 30);
     while (p.clock.current.time() < QTime(12, 0)) {
-        alarmTick(p.world, hooks);
+        p.alarms.tick();
         ++run.ticks;
         const int second = p.clock.current.time().second();
-        const bool sleep = sleepWhenIdle && !alarmTickHasWork(p.world);
+        const bool sleep = sleepWhenIdle && !p.alarms.tickHasWork();
         p.clock.advanceSeconds(sleep ? 60 - second : 1);
     }
     return run;

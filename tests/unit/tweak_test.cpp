@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "alarm/alarmstore.h"
 #include "alarm/timezonetweak.h"
 #include "support/casenames.h"
 #include "support/fakes.h"
@@ -25,7 +24,7 @@ AlarmRecord alarmTriggeringAt(const AlarmTime& t, bool tweak) {
 
 class Tweak : public ::testing::Test {
 protected:
-    Tweak() { p_.world.setViews(&views_); }
+    Tweak() { views_.watch(p_.alarms); }
     void setting(const QString& value) {
         p_.settings.put(kSettingsSection, u"TimeZoneTweak"_s, value);
     }
@@ -35,58 +34,58 @@ protected:
 
 TEST_F(Tweak, NoSettingMeansNoTweak) {
     views_.actualTimeVisible = true;
-    readTimeZoneTweak(p_.world, true);
-    EXPECT_FALSE(p_.world.tweak().enabled());
-    EXPECT_EQ(p_.world.tweak().hours(), 0);
-    EXPECT_EQ(p_.world.tweak().caption(), u"<timezone>"_s);
+    p_.alarms.readTweak(true);
+    EXPECT_FALSE(p_.alarms.tweak().enabled());
+    EXPECT_EQ(p_.alarms.tweak().hours(), 0);
+    EXPECT_EQ(p_.alarms.tweak().caption(), u"<timezone>"_s);
     EXPECT_FALSE(views_.actualTimeVisible);
     EXPECT_TRUE(p_.dialogs.shown.empty());
 }
 
 TEST_F(Tweak, EmptySettingMeansNoTweak) {
     setting(QString());
-    readTimeZoneTweak(p_.world);
-    EXPECT_FALSE(p_.world.tweak().enabled());
+    p_.alarms.readTweak();
+    EXPECT_FALSE(p_.alarms.tweak().enabled());
 }
 
 TEST_F(Tweak, HoursAndPlaceName) {
     setting(u"-5!New York"_s);
-    readTimeZoneTweak(p_.world, true);
-    EXPECT_TRUE(p_.world.tweak().enabled());
-    EXPECT_EQ(p_.world.tweak().hours(), -5);
-    EXPECT_EQ(p_.world.tweak().caption(), u"New York"_s);
+    p_.alarms.readTweak(true);
+    EXPECT_TRUE(p_.alarms.tweak().enabled());
+    EXPECT_EQ(p_.alarms.tweak().hours(), -5);
+    EXPECT_EQ(p_.alarms.tweak().caption(), u"New York"_s);
     EXPECT_TRUE(views_.actualTimeVisible);
     EXPECT_TRUE(p_.dialogs.shown.empty());
 }
 
 TEST_F(Tweak, WithoutBangTheCaptionIsTheWholeText) {
     setting(u"3"_s);
-    readTimeZoneTweak(p_.world);
-    EXPECT_EQ(p_.world.tweak().hours(), 3);
-    EXPECT_EQ(p_.world.tweak().caption(), u"3"_s);
-    EXPECT_TRUE(p_.world.tweak().enabled());
+    p_.alarms.readTweak();
+    EXPECT_EQ(p_.alarms.tweak().hours(), 3);
+    EXPECT_EQ(p_.alarms.tweak().caption(), u"3"_s);
+    EXPECT_TRUE(p_.alarms.tweak().enabled());
 }
 
 TEST_F(Tweak, TextWithoutNumberIsZeroHours) {
     setting(u"Paris"_s);
-    readTimeZoneTweak(p_.world);
-    EXPECT_TRUE(p_.world.tweak().enabled());
-    EXPECT_EQ(p_.world.tweak().hours(), 0);
-    EXPECT_EQ(p_.world.tweak().caption(), u"Paris"_s);
+    p_.alarms.readTweak();
+    EXPECT_TRUE(p_.alarms.tweak().enabled());
+    EXPECT_EQ(p_.alarms.tweak().hours(), 0);
+    EXPECT_EQ(p_.alarms.tweak().caption(), u"Paris"_s);
 }
 
 TEST_F(Tweak, FractionalHoursAreRounded) {
     setting(u"5.6!Kathmandu"_s);
-    readTimeZoneTweak(p_.world);
-    EXPECT_EQ(p_.world.tweak().hours(), 6);
-    EXPECT_EQ(p_.world.tweak().caption(), u"Kathmandu"_s);
+    p_.alarms.readTweak();
+    EXPECT_EQ(p_.alarms.tweak().hours(), 6);
+    EXPECT_EQ(p_.alarms.tweak().caption(), u"Kathmandu"_s);
 }
 
 TEST_F(Tweak, LimitsAreAccepted) {
     for (const QString& text : {u"23!Far east"_s, u"-23!Far west"_s}) {
         setting(text);
-        readTimeZoneTweak(p_.world, true);
-        EXPECT_TRUE(p_.world.tweak().enabled()) << text.toStdString();
+        p_.alarms.readTweak(true);
+        EXPECT_TRUE(p_.alarms.tweak().enabled()) << text.toStdString();
     }
     EXPECT_TRUE(p_.dialogs.shown.empty());
 }
@@ -95,10 +94,10 @@ class TweakRefusal : public Tweak, public ::testing::WithParamInterface<const ch
 
 TEST_P(TweakRefusal, OutOfRangeIsNotConfiguredAndSaidOnceAtStartUp) {
     setting(QString::fromUtf8(GetParam()));
-    readTimeZoneTweak(p_.world, true);
-    EXPECT_FALSE(p_.world.tweak().enabled());
-    EXPECT_EQ(p_.world.tweak().hours(), 0);
-    EXPECT_EQ(p_.world.tweak().caption(), u"<timezone>"_s);
+    p_.alarms.readTweak(true);
+    EXPECT_FALSE(p_.alarms.tweak().enabled());
+    EXPECT_EQ(p_.alarms.tweak().hours(), 0);
+    EXPECT_EQ(p_.alarms.tweak().caption(), u"<timezone>"_s);
     EXPECT_FALSE(views_.actualTimeVisible);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     const FakeDialogs::Shown& box = p_.dialogs.shown[0];
@@ -107,12 +106,12 @@ TEST_P(TweakRefusal, OutOfRangeIsNotConfiguredAndSaidOnceAtStartUp) {
     EXPECT_TRUE(box.box.text.contains(u"TimeZoneTweak"_s));
     EXPECT_TRUE(box.box.text.contains(QString::fromUtf8(GetParam())));
     EXPECT_TRUE(box.box.text.contains(u"-23 to 23 hours"_s));
-    EXPECT_FALSE(p_.world.inMessageBox());
+    EXPECT_FALSE(p_.alarms.boxOpen());
 
     // The editor's re-reads refuse it silently.
-    readTimeZoneTweak(p_.world);
-    readTimeZoneTweak(p_.world, false);
-    EXPECT_FALSE(p_.world.tweak().enabled());
+    p_.alarms.readTweak();
+    p_.alarms.readTweak(false);
+    EXPECT_FALSE(p_.alarms.tweak().enabled());
     EXPECT_EQ(p_.dialogs.shown.size(), 1u);
 }
 
@@ -138,15 +137,15 @@ class ShiftTable : public Tweak, public ::testing::WithParamInterface<ShiftCase>
 TEST_P(ShiftTable, ShiftsTheDisplayAndBack) {
     const ShiftCase& c = GetParam();
     setting(QString::number(c.hours) + u"!Elsewhere"_s);
-    readTimeZoneTweak(p_.world);
+    p_.alarms.readTweak();
     AlarmRecord a = alarmTriggeringAt(c.trigger, /*tweak=*/true);
-    a.display = p_.world.tweak().displayTimeOf(a);
+    a.display = p_.alarms.tweak().displayTimeOf(a);
     EXPECT_EQ(a.display, c.shown);
 
     AlarmRecord entered;
     entered.tweak = true;
     entered.display = c.shown;
-    EXPECT_EQ(p_.world.tweak().triggerTimeOf(entered), c.trigger);
+    EXPECT_EQ(p_.alarms.tweak().triggerTimeOf(entered), c.trigger);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,25 +164,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Tweak, NoShiftWithoutTheAlarmsFlag) {
     setting(u"-5!New York"_s);
-    readTimeZoneTweak(p_.world);
+    p_.alarms.readTweak();
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/false);
-    a.display = p_.world.tweak().displayTimeOf(a);
+    a.display = p_.alarms.tweak().displayTimeOf(a);
     EXPECT_EQ(a.display.hour, 2);
     EXPECT_EQ(a.display.day, 1);
 }
 
 TEST_F(Tweak, NoShiftWithoutTheSettingWhateverTheFlag) {
-    readTimeZoneTweak(p_.world);
+    p_.alarms.readTweak();
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
-    a.display = p_.world.tweak().displayTimeOf(a);
+    a.display = p_.alarms.tweak().displayTimeOf(a);
     EXPECT_EQ(a.display, (AlarmTime{2023, 3, 1, 2, 30}));
 }
 
 TEST_F(Tweak, RefusedSettingShiftsNothing) {
     setting(u"30!Mars"_s);
-    readTimeZoneTweak(p_.world, true);
+    p_.alarms.readTweak(true);
     AlarmRecord a = alarmTriggeringAt({2023, 3, 1, 2, 30}, /*tweak=*/true);
-    a.display = p_.world.tweak().displayTimeOf(a);
+    a.display = p_.alarms.tweak().displayTimeOf(a);
     EXPECT_EQ(a.display.hour, 2);
 }
 
