@@ -225,6 +225,13 @@ ChangeOutcome AlarmClock::remove(int index) {
     table_.remove(index);
     ChangeOutcome outcome = commit(std::move(before), KeepOnFailure::No, 0, {});
     if (outcome.isDone()) {
+        // A reminder on screen follows its alarm, and is answered for
+        // nothing once its alarm is gone.
+        if (openReminder_ == index) {
+            reminderAnswered_ = true;
+        } else if (openReminder_ > index) {
+            --openReminder_;
+        }
         emit alarmRemoved(index);
     }
     return outcome;
