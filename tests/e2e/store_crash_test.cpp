@@ -29,7 +29,6 @@
 #include <string>
 #include <thread>
 
-#include "alarm/alarmstore.h"
 #include "support/alarmtables.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -63,8 +62,8 @@ int saveLoop(const QString& iniPath, int fd, char first) {
     IniWorld w(iniPath);
     writeByte(fd, 'r');
     for (unsigned n = 0;; ++n) {
-        w.world.table() = tables[n % 2];
-        if (!saveAlarms(w.world)) {
+        w.alarms.adopt(tables[n % 2]);
+        if (!w.save().isEmpty()) {
             writeByte(fd, 'x');
             return 1;
         }
@@ -115,21 +114,21 @@ void onStuckSave(int) {
 // What a fresh start of the program sees, then its next save.
 char loadAndResave(const QString& iniPath, const AlarmTable& a, const AlarmTable& b) {
     IniWorld w(iniPath);
-    loadAlarms(w.world);
+    w.alarms.load();
     if (!w.dialogs.shown.empty()) {
         fail("loading after a kill showed a box: " +
              w.dialogs.shown.front().box.text.left(200).toStdString());
     }
-    const char found = whichTable(w.world.table(), a, b);
+    const char found = whichTable(w.alarms.alarms(), a, b);
     if (found == 0) {
-        fail(describeMismatch(w.world.table(), a, b));
+        fail(describeMismatch(w.alarms.alarms(), a, b));
     }
     describeLock(iniPath);
     ::alarm(kStuckSaveSeconds);
-    const bool saved = saveAlarms(w.world);
+    const QString error = w.save();
     ::alarm(0);
-    if (!saved) {
-        fail("the save after a kill failed: " + w.dialogs.texts().join(u' ').toStdString());
+    if (!error.isEmpty()) {
+        fail("the save after a kill failed: " + error.toStdString());
     }
     return found;
 }
@@ -193,12 +192,12 @@ int killSaver(Saver& saver) {
 // of three leaves out the first save's cold start.
 std::chrono::microseconds seedAndTimeSave(const QString& iniPath, const AlarmTable& a) {
     IniWorld w(iniPath);
-    w.world.table() = a;
+    w.alarms.adopt(a);
     qint64 fastest = std::numeric_limits<qint64>::max();
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer timer;
         timer.start();
-        if (!saveAlarms(w.world)) {
+        if (!w.save().isEmpty()) {
             fail("saving table A failed");
         }
         fastest = std::min(fastest, timer.nsecsElapsed());

@@ -43,17 +43,18 @@ void checkTypedTime(const QString& text) {
 void checkAdd(const CommandLine& line) {
     testsupport::FakePlatform platform;
     const auto before = platform.settings.values;
-    const RequestReply reply = addAlarm(platform.world, {.when = line.when,
-                                                         .message = line.message,
-                                                         .important = line.important,
-                                                         .repeat = line.repeat,
-                                                         .tweak = line.tweak});
+    AlarmRequests requests(platform.alarms);
+    const RequestReply reply = requests.add({.when = line.when,
+                                             .message = line.message,
+                                             .important = line.important,
+                                             .repeat = line.repeat,
+                                             .tweak = line.tweak});
     require(!reply.text.isEmpty());
     if (reply.done) {
-        require(platform.world.alarmCount() == 1);
-        require(!platform.world.table().at(1).trimmedMessage().isEmpty());
+        require(platform.alarms.count() == 1);
+        require(!platform.alarms.alarm(1).trimmedMessage().isEmpty());
     } else {
-        require(platform.world.alarmCount() == 0 && platform.settings.values == before);
+        require(platform.alarms.count() == 0 && platform.settings.values == before);
     }
 }
 

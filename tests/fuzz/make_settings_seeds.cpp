@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <functional>
 
-#include "alarm/alarmstore.h"
 #include "support/alarmtables.h"
 
 using namespace dorvane;
@@ -23,9 +22,10 @@ QByteArray savedTable(int count) {
     QTemporaryDir folder;
     const QString path = folder.path() + QStringLiteral("/Dorvane.ini");
     testsupport::IniWorld w(path);
-    w.world.table() = testsupport::makeTable('A', count);
-    if (!saveAlarms(w.world)) {
-        std::fprintf(stderr, "cannot save a table of %d alarms\n", count);
+    w.alarms.adopt(testsupport::makeTable('A', count));
+    if (const QString error = w.save(); !error.isEmpty()) {
+        std::fprintf(stderr, "cannot save a table of %d alarms: %s\n", count,
+                     error.toLocal8Bit().constData());
         std::exit(1);
     }
     QFile file(path);

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "alarm/alarmstore.h"
+#include "alarm/alarmfile.h"
 #include "storage/inifile.h"
 #include "support/fakes.h"
 #include "support/memoryinistore.h"
@@ -26,15 +26,14 @@ namespace {
 // and gaps among them are the unit tests' part.
 constexpr int kMostAlarms = 40;
 
-// A world over one in-memory settings file.
-struct MemoryWorld {
-    explicit MemoryWorld(QByteArray bytes) : store(std::move(bytes)) {
-        fakes.dialogs.world = &world;
+// An alarm clock over one in-memory settings file.
+struct MemoryClock {
+    explicit MemoryClock(QByteArray bytes) : store(std::move(bytes)) {
+        fakes.dialogs.alarms = &alarms;
     }
     testsupport::FakePlatform fakes;
     testsupport::MemoryIniStore store;
-    AlarmWorld world{
-        Platform{fakes.clock, store, fakes.dialogs, fakes.shutdown, fakes.sound, fakes.tray}};
+    AlarmClock alarms{AlarmServices{fakes.clock, store, fakes.dialogs, fakes.shutdown}};
 };
 
 void check(bool condition, const char* what) {
@@ -76,16 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (stored > kMostAlarms) {
         return -1;
     }
-    MemoryWorld first(input);
-    loadAlarms(first.world);
+    MemoryClock first(input);
+    first.alarms.load();
     // A count of 0 or less is a table the user emptied; any other count
     // loads every alarm stored.
     const std::optional<int> count =
         leadingNumberIfAny(before.value(u"Settings"_s, u"Alarm count"_s).value_or(u"0"_s));
     if (!count || *count > 0) {
-        check(first.world.alarmCount() >= stored, "a stored alarm was not loaded");
+        check(first.alarms.count() >= stored, "a stored alarm was not loaded");
     }
-    check(saveAlarms(first.world), "the save failed");
+    // Written as every change writes the table.
+    check(AlarmFile(first.store).save(first.alarms.alarms()).isEmpty(), "the save failed");
 
     // What the save could not carry over as it was is kept as found first.
     const IniFile after = IniFile::parse(first.store.bytes());
@@ -94,15 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The saved file reads cleanly (no notice at all) and gives back the table.
-    MemoryWorld second(first.store.bytes());
-    loadAlarms(second.world);
+    MemoryClock second(first.store.bytes());
+    second.alarms.load();
     check(second.fakes.dialogs.shown.empty(), "the saved file does not read cleanly");
-    check(second.world.alarmCount() == first.world.alarmCount(),
-          "the saved table has another length");
-    for (int i = 1; i <= first.world.alarmCount(); ++i) {
-        AlarmRecord expected = first.world.table().at(i);
+    check(second.alarms.count() == first.alarms.count(), "the saved table has another length");
+    for (int i = 1; i <= first.alarms.count(); ++i) {
+        AlarmRecord expected = first.alarms.alarm(i);
         expected.message = expected.trimmedMessage();
-        check(second.world.table().at(i) == expected, "an alarm changed in the save");
+        check(second.alarms.alarm(i) == expected, "an alarm changed in the save");
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "alarm/alarmfile.h"
 #include "alarm/alarmrecord.h"
 #include "storage/inisettingsstore.h"
 #include "support/fakes.h"
@@ -69,6 +70,10 @@ struct IniWorld {
         dialogs.alarms = &alarms;
         alarms.setContactAddress(u"support@dorvane.example"_s);
     }
+
+    // Writes the whole table in memory as every change does; the store's
+    // reason on failure.
+    QString save() { return AlarmFile(settings).save(alarms.alarms()); }
 
     FakeClock clock;
     IniSettingsStore settings;

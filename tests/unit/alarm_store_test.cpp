@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "alarm/alarmstore.h"
+#include "alarm/alarmfile.h"
+#include "alarm/traypicture.h"
 #include "storage/inisettingsstore.h"
 #include "support/fakes.h"
 
@@ -27,18 +28,34 @@ struct TemporaryConfigHome {
     QTemporaryDir folder;
 };
 
-// A world whose store is a real INI file in a fresh XDG_CONFIG_HOME.
+// An alarm clock whose store is a real INI file in a fresh XDG_CONFIG_HOME.
 class IniStoreTest : public ::testing::Test {
 protected:
     IniStoreTest() {
-        p_.dialogs.world = &world_;
-        world_.setContactAddress(u"support@dorvane.example"_s);
+        p_.dialogs.alarms = &alarms_;
+        alarms_.setContactAddress(u"support@dorvane.example"_s);
+        QObject::connect(&alarms_, &AlarmClock::saveFailed,
+                         [this](const QString& reason) { saveFailures_ << reason; });
+    }
+    // Puts alarms in memory as a load would, unsaved.
+    void append(const AlarmRecord& alarm) {
+        AlarmTable table = alarms_.alarms();
+        table.append(alarm);
+        alarms_.adopt(std::move(table));
+    }
+    // Writes the whole table as every change does; the store's reason on failure.
+    QString save() { return AlarmFile(ini_).save(alarms_.alarms()); }
+    QByteArray fileBytes() const {
+        QFile f(ini_.filePath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
     }
 
     TemporaryConfigHome configHome_;
     FakePlatform p_;
     IniSettingsStore ini_{IniSettingsStore::defaultFilePath()};
-    AlarmWorld world_{Platform{p_.clock, ini_, p_.dialogs, p_.shutdown, p_.sound, p_.tray}};
+    AlarmClock alarms_{AlarmServices{p_.clock, ini_, p_.dialogs, p_.shutdown}};
+    QStringList saveFailures_;
 };
 
 TEST_F(IniStoreTest, LivesUnderXdgConfigHome) {
@@ -78,102 +95,117 @@ TEST_F(IniStoreTest, RoundTripKeepsRecordsButTrimsMessagesAndDropsExpired) {
     AlarmRecord third = plain;
     third.repeat = Repeat::Hourly, third.id = 3;
     for (const AlarmRecord& a : {plain, tweaked, third}) {
-        world_.table().append(a);
+        append(a);
     }
-    ASSERT_TRUE(saveAlarms(world_));
+    ASSERT_EQ(save(), QString());
 
-    loadAlarms(world_);
+    alarms_.load();
     EXPECT_TRUE(p_.dialogs.shown.empty());
-    ASSERT_EQ(world_.alarmCount(), 3);
+    ASSERT_EQ(alarms_.count(), 3);
     plain.message = third.message = u"Dentist; bring the letter, please"_s;
     tweaked.expired = false;
-    EXPECT_EQ(world_.table().at(1), plain);
-    EXPECT_EQ(world_.table().at(2), tweaked);
-    EXPECT_EQ(world_.table().at(3), third);
+    EXPECT_EQ(alarms_.alarm(1), plain);
+    EXPECT_EQ(alarms_.alarm(2), tweaked);
+    EXPECT_EQ(alarms_.alarm(3), third);
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 001 Options"_s), u"FFFXX!0!1"_s);
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Options"_s), u"TTTXX!7!2"_s);
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Disp"_s), u"2024/03/05-04:00"_s);
 }
 
 TEST_F(IniStoreTest, SavingNoAlarmsChangesOnlyTheCount) {
-    world_.table().append(AlarmRecord{.trigger = {.year = 2030}, .message = u"x"_s, .id = 1});
-    ASSERT_TRUE(saveAlarms(world_));
-    world_.table().clear();
-    ASSERT_TRUE(saveAlarms(world_));
+    AlarmRecord alarm;
+    alarm.trigger = {2030, 1, 1, 9, 0};
+    alarm.display = alarm.trigger;
+    alarm.message = u"x"_s;
+    ASSERT_TRUE(alarms_.add(alarm).isDone());
+    ASSERT_TRUE(alarms_.remove(1).isDone());
     EXPECT_EQ(ini_.get(kSettings, u"Alarm count"_s), u"0"_s);
     EXPECT_TRUE(ini_.contains(kAlarms, u"Alarm 001 Time"_s));
 }
 
-TEST_F(IniStoreTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheTable) {
-    world_.table().append(AlarmRecord{.trigger = {.year = 2030}, .message = u"keep me"_s, .id = 1});
-    ASSERT_TRUE(saveAlarms(world_));
+// The change that could not be saved is undone, so memory and file agree;
+// the store's reason goes to whoever reports it (the program's box).
+TEST_F(IniStoreTest, ASaveIntoAReadOnlyFolderIsReportedAndUndone) {
+    AlarmRecord alarm;
+    alarm.trigger = {2030, 1, 1, 9, 0};
+    alarm.display = alarm.trigger;
+    alarm.message = u"keep me"_s;
+    ASSERT_TRUE(alarms_.add(alarm).isDone());
     const QString folder = configHome_.path() + u"/Dorvane"_s;
-    const QByteArray before = [&] {
-        QFile f(ini_.filePath());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+    const QByteArray before = fileBytes();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     QFile::setPermissions(ini_.filePath(), QFile::ReadOwner);
     if (QFileInfo(ini_.filePath()).isWritable()) {
         GTEST_SKIP() << "running as a user who ignores file permissions";
     }
 
-    world_.table().append(AlarmRecord{.trigger = {.year = 2031}, .message = u"second"_s, .id = 2});
-    EXPECT_FALSE(saveAlarms(world_));
-    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
-    const auto& report = p_.dialogs.shown[0];
-    EXPECT_TRUE(report.inMessageBox);
-    EXPECT_EQ(report.box.icon, MessageIcon::None);
-    EXPECT_TRUE(report.box.text.startsWith(u"Error while saving alarm data: \r\n\t"_s));
-    EXPECT_TRUE(report.box.text.contains(ini_.filePath()));
-    EXPECT_TRUE(
-        report.box.text.endsWith(u"\r\n\r\nPlease report this to support@dorvane.example"_s));
-    EXPECT_EQ(world_.alarmCount(), 2);
+    alarm.message = u"second"_s;
+    const ChangeOutcome outcome = alarms_.add(alarm);
+    EXPECT_EQ(outcome.result(), ChangeOutcome::Result::NotSaved);
+    ASSERT_EQ(saveFailures_.size(), 1);
+    EXPECT_TRUE(saveFailures_[0].contains(ini_.filePath())) << saveFailures_[0].toStdString();
+    EXPECT_EQ(outcome.text(), saveFailures_[0]);
+    EXPECT_TRUE(p_.dialogs.shown.empty()) << "the clock shows no box of its own";
+    EXPECT_EQ(alarms_.count(), 1);
+    EXPECT_EQ(fileBytes(), before);
 
-    QFile after(ini_.filePath());
-    after.open(QIODevice::ReadOnly);
-    EXPECT_EQ(after.readAll(), before);
-
-    // Once the folder is writable again the next save writes everything.
+    // Once the folder is writable again the next change writes everything.
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(ini_.filePath(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_TRUE(saveAlarms(world_));
+    EXPECT_TRUE(alarms_.add(alarm).isDone());
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Message"_s), u"second"_s);
 }
 
 // Root ignores permissions, so block the folder with a plain file instead:
-// this failure path runs for every user.
+// this failure path runs for every user. A new alarm that cannot be saved
+// is undone; an answered reminder is kept and saved at the next minute.
 TEST_F(IniStoreTest, ASaveThatCannotReachTheFolderIsReportedAndRetried) {
     const QString folder = configHome_.path() + u"/Dorvane"_s;
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    world_.table().append(AlarmRecord{.trigger = {.year = 2030}, .message = u"keep me"_s, .id = 1});
-    EXPECT_FALSE(saveAlarms(world_));
-    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(p_.dialogs.shown[0].box.text.contains(u"Dorvane.ini"_s));
-    EXPECT_EQ(world_.alarmCount(), 1);
+    append(AlarmRecord{.trigger = {2024, 3, 5, 7, 0},
+                       .display = {2024, 3, 5, 7, 0},
+                       .message = u"keep me"_s,
+                       .triggered = true,
+                       .repeat = Repeat::Daily,
+                       .id = 1});
+    AlarmRecord added;
+    added.trigger = {2030, 1, 1, 9, 0};
+    added.display = added.trigger;
+    added.message = u"not kept"_s;
+    EXPECT_EQ(alarms_.add(added).result(), ChangeOutcome::Result::NotSaved);
+    ASSERT_EQ(saveFailures_.size(), 1);
+    EXPECT_TRUE(saveFailures_[0].contains(u"Dorvane.ini"_s)) << saveFailures_[0].toStdString();
+    EXPECT_EQ(alarms_.count(), 1);
+
+    EXPECT_EQ(alarms_.advanceRepeat(1).result(), ChangeOutcome::Result::NotSaved);
+    EXPECT_EQ(formatStoredTime(alarms_.alarm(1).trigger), u"2024/03/06-07:00"_s);
+    EXPECT_EQ(saveFailures_.size(), 2);
 
     ASSERT_TRUE(QFile::remove(folder));
-    EXPECT_TRUE(saveAlarms(world_));
+    p_.clock.set(2024, 3, 5, 8, 1, 0);
+    alarms_.tick();
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 001 Message"_s), u"keep me"_s);
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 001 Time"_s), u"2024/03/06-07:00"_s);
+    EXPECT_EQ(ini_.get(kSettings, u"Alarm count"_s), u"1"_s);
+    EXPECT_EQ(saveFailures_.size(), 2);
+    EXPECT_TRUE(p_.dialogs.shown.empty());
 }
 
 TEST_F(IniStoreTest, IndexesAbove999GetWiderKeysAndNeverCollide) {
     for (int i = 1; i <= 1001; ++i) {
-        world_.table().append(
-            AlarmRecord{.trigger = {.year = 2030}, .message = QString::number(i), .id = i});
+        append(AlarmRecord{.trigger = {.year = 2030}, .message = QString::number(i), .id = i});
     }
-    ASSERT_TRUE(saveAlarms(world_));
+    ASSERT_EQ(save(), QString());
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 001 Message"_s), u"1"_s);
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 999 Message"_s), u"999"_s);
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 1000 Message"_s), u"1000"_s);
-    loadAlarms(world_);
-    ASSERT_EQ(world_.alarmCount(), 1001);
-    EXPECT_EQ(world_.table().at(1).message, u"1"_s);
-    EXPECT_EQ(world_.table().at(1001).message, u"1001"_s);
+    alarms_.load();
+    ASSERT_EQ(alarms_.count(), 1001);
+    EXPECT_EQ(alarms_.alarm(1).message, u"1"_s);
+    EXPECT_EQ(alarms_.alarm(1001).message, u"1001"_s);
 }
 
 // Alarm 999 missing (a hand edit, or a save cut short) hides nothing that
@@ -193,16 +225,16 @@ TEST_F(IniStoreTest, AlarmsAboveAMissingAlarm999SurviveASave) {
     }
     ASSERT_EQ(ini_.commit(batch), QString());
 
-    loadAlarms(world_);
-    ASSERT_EQ(world_.alarmCount(), 1010);
+    alarms_.load();
+    ASSERT_EQ(alarms_.count(), 1010);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u) << "alarm 999 is repaired";
     EXPECT_TRUE(p_.dialogs.shown[0].box.text.contains(u"in alarm 999 "_s));
-    ASSERT_TRUE(saveAlarms(world_));
+    ASSERT_EQ(save(), QString());
     EXPECT_EQ(ini_.get(kAlarms, u"Alarm 1010 Message"_s), u"1010"_s);
-    loadAlarms(world_);
-    ASSERT_EQ(world_.alarmCount(), 1010);
-    EXPECT_EQ(world_.table().at(1000).message, u"1000"_s);
-    EXPECT_EQ(world_.table().at(1010).message, u"1010"_s);
+    alarms_.load();
+    ASSERT_EQ(alarms_.count(), 1010);
+    EXPECT_EQ(alarms_.alarm(1000).message, u"1000"_s);
+    EXPECT_EQ(alarms_.alarm(1010).message, u"1010"_s);
 }
 
 TEST(AlarmKeyPrefix, KeepsThreeDigitsUpTo999) {
@@ -232,9 +264,9 @@ TEST_P(LoadFaultTest, ReportsTheFaultAndRepairs) {
     p.settings.put(kAlarms, u"Alarm 001 Options"_s, f.options);
     p.settings.put(kAlarms, u"Alarm 001 Message"_s, u"  Call home  "_s);
 
-    loadAlarms(p.world);
-    ASSERT_EQ(p.world.alarmCount(), 1);
-    const AlarmRecord& a = p.world.table().at(1);
+    p.alarms.load();
+    ASSERT_EQ(p.alarms.count(), 1);
+    const AlarmRecord& a = p.alarm(1);
     const QString tail =
         u"\r\nPlease edit this alarm to set the desired alarm time...\r\n\r\nThe message "
         u"provided with this alarm is:\r\n\r\n\tCall home"_s;
@@ -355,8 +387,8 @@ TEST(LoadAlarms, ReadsTheCountLeniently) {
                            u"FFFXX!0!"_s + QString::number(i));
             p.settings.put(kAlarms, alarmKeyPrefix(i) + u"Message"_s, u"m"_s);
         }
-        loadAlarms(p.world);
-        EXPECT_EQ(p.world.alarmCount(), c.loaded) << c.count.toStdString();
+        p.alarms.load();
+        EXPECT_EQ(p.alarms.count(), c.loaded) << c.count.toStdString();
         ASSERT_EQ(p.dialogs.shown.size(), size_t(c.repairBoxes)) << c.count.toStdString();
         if (c.repairBoxes > 0) {
             EXPECT_EQ(p.dialogs.shown[0].box.text,
@@ -379,8 +411,8 @@ TEST(LoadAlarms, OnlyTheStoresOwnAlarmKeysCount) {
                                u"Alarm -9 Time"_s, u"Alarm +10 Time"_s, u"Alarm 011Time"_s}) {
         p.settings.put(kAlarms, key, kGood);
     }
-    loadAlarms(p.world);
-    EXPECT_EQ(p.world.alarmCount(), 3);
+    p.alarms.load();
+    EXPECT_EQ(p.alarms.count(), 3);
 }
 
 TEST(LoadAlarms, AGapInTheKeysIsRepairedNotSkipped) {
@@ -392,17 +424,25 @@ TEST(LoadAlarms, AGapInTheKeysIsRepairedNotSkipped) {
         p.settings.put(kAlarms, alarmKeyPrefix(i) + u"Disp"_s, kGood);
         p.settings.put(kAlarms, alarmKeyPrefix(i) + u"Message"_s, u"m"_s);
     }
-    loadAlarms(p.world);
-    ASSERT_EQ(p.world.alarmCount(), 3);
-    EXPECT_EQ(p.world.table().at(2).message, u"<this alarm has no message>"_s);
-    EXPECT_EQ(p.world.table().at(2).trigger.year, 2025);  // midnight after New Year's Eve
-    EXPECT_EQ(p.world.table().at(2).trigger.month, 1);
-    EXPECT_EQ(p.world.table().at(2).trigger.day, 1);
+    int changes = 0;
+    QObject::connect(&p.alarms, &AlarmClock::alarmsChanged, [&changes] { ++changes; });
+    p.alarms.load();
+    ASSERT_EQ(p.alarms.count(), 3);
+    EXPECT_EQ(p.alarm(2).message, u"<this alarm has no message>"_s);
+    EXPECT_EQ(p.alarm(2).trigger.year, 2025);  // midnight after New Year's Eve
+    EXPECT_EQ(p.alarm(2).trigger.month, 1);
+    EXPECT_EQ(p.alarm(2).trigger.day, 1);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     // With no keys at all the display time fails last, so its fault is the one told.
     EXPECT_TRUE(p.dialogs.shown[0].box.text.startsWith(
         u"The display year specified in alarm 2 is invalid (it is 0)"_s));
-    EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
+    // The tray follows the one announcement of the load.
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(trayPictureFile(chooseTrayPicture({.alarmCount = p.alarms.count(),
+                                                 .remindersHeld = p.alarms.remindersHeld(),
+                                                 .waitingReminders = p.alarms.waitingReminders(),
+                                                 .reminderOnScreen = p.alarms.reminderOpen()})),
+              u"alarm_waiting.ico"_s);
 }
 
 TEST(LoadAlarms, CutsLongMessagesAndReadsOptionsByPosition) {
@@ -412,8 +452,8 @@ TEST(LoadAlarms, CutsLongMessagesAndReadsOptionsByPosition) {
     p.settings.put(kAlarms, u"Alarm 001 Disp"_s, kGood);
     p.settings.put(kAlarms, u"Alarm 001 Options"_s, u"TFTXX!3!7"_s);
     p.settings.put(kAlarms, u"Alarm 001 Message"_s, QString(2000, u'x'));
-    loadAlarms(p.world);
-    const AlarmRecord& a = p.world.table().at(1);
+    p.alarms.load();
+    const AlarmRecord& a = p.alarm(1);
     EXPECT_EQ(a.message.size(), 1024);
     EXPECT_TRUE(a.important);
     EXPECT_FALSE(a.triggered);

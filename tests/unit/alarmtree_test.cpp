@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "alarm/alarmtree.h"
+#include "alarm/timezonetweak.h"
 #include "support/fakes.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,12 +38,20 @@ struct TwoYears : ::testing::Test {
 
     void SetUp() override {
         p.clock.set(2009, 7, 26, 8, 0);
-        p.world.setTweak(TimeZoneTweak(-5, u"Halifax"_s));
+        useTweak(u"-5!Halifax"_s);
         p.addAlarm(2010, 1, 3, 10, 0, u"New year call"_s);
-        tweaked(p.addAlarm(2009, 7, 26, 14, 30, u"  Dentist  "_s));
-        p.addAlarm(2009, 7, 26, 17, 5, u"Call home"_s).expired = true;
-        tweaked(p.addAlarm(2010, 1, 1, 4, 30, u"Fireworks"_s));
+        p.change(p.addAlarm(2009, 7, 26, 14, 30, u"  Dentist  "_s), tweaked);
+        p.change(p.addAlarm(2009, 7, 26, 17, 5, u"Call home"_s),
+                 [](AlarmRecord& a) { a.expired = true; });
+        p.change(p.addAlarm(2010, 1, 1, 4, 30, u"Fireworks"_s), tweaked);
         p.addAlarm(2009, 7, 26, 9, 30, u"Same minute"_s);
+    }
+    void useTweak(const QString& setting) {
+        p.settings.put(kSettingsSection, kTweakKey, setting);
+        p.alarms.readTweak();
+    }
+    AlarmTreeNodes nodes(TreeForm form, const QLocale& locale) const {
+        return buildTreeNodes(p.alarms.alarms(), p.alarms.tweak(), p.alarms.now(), form, locale);
     }
     static void tweaked(AlarmRecord& r) {
         r.tweak = true;
@@ -58,7 +67,7 @@ struct TwoYears : ::testing::Test {
 };
 
 TEST_F(TwoYears, OnScreenFormGroupsByShownTimeAndKeepsTableOrderWithinAMinute) {
-    const AlarmTreeNodes tree = buildTreeNodes(p.world, TreeForm::OnScreen, english);
+    const AlarmTreeNodes tree = nodes(TreeForm::OnScreen, english);
     const std::vector<Node> expected = {
         {u"year_2009"_s, u"2009"_s, u""_s},
         {u"month_200907"_s, u"July  (3 alarms)"_s, u"year_2009"_s},
@@ -79,7 +88,7 @@ TEST_F(TwoYears, OnScreenFormGroupsByShownTimeAndKeepsTableOrderWithinAMinute) {
 }
 
 TEST_F(TwoYears, ActualFormGroupsByTriggerTimeAndDropsTheExpiredMark) {
-    const AlarmTreeNodes tree = buildTreeNodes(p.world, TreeForm::Actual, english);
+    const AlarmTreeNodes tree = nodes(TreeForm::Actual, english);
     const std::vector<Node> expected = {
         {u"year_2009"_s, u"2009"_s, u""_s},
         {u"month_200907"_s, u"July, 3 alarms"_s, u"year_2009"_s},
@@ -99,8 +108,8 @@ TEST_F(TwoYears, ActualFormGroupsByTriggerTimeAndDropsTheExpiredMark) {
 }
 
 TEST_F(TwoYears, WithoutTheTweakAlarmTextsHaveOneSpaceBeforeTheMessage) {
-    p.world.setTweak(TimeZoneTweak());
-    const AlarmTreeNodes tree = buildTreeNodes(p.world, TreeForm::OnScreen, english);
+    useTweak(QString());
+    const AlarmTreeNodes tree = nodes(TreeForm::OnScreen, english);
     QStringList alarms;
     for (const TreeNode& n : tree.nodes) {
         if (n.level == NodeLevel::Alarm) {
@@ -114,12 +123,12 @@ TEST_F(TwoYears, WithoutTheTweakAlarmTextsHaveOneSpaceBeforeTheMessage) {
 
 TEST_F(TwoYears, NoTodayKeyWhenNoAlarmFallsOnToday) {
     p.clock.set(2009, 7, 27, 8, 0);
-    EXPECT_EQ(buildTreeNodes(p.world, TreeForm::OnScreen, english).todayKey, QString());
+    EXPECT_EQ(nodes(TreeForm::OnScreen, english).todayKey, QString());
 }
 
 TEST_F(TwoYears, MonthAndWeekdayNamesFollowTheLocale) {
     const AlarmTreeNodes tree =
-        buildTreeNodes(p.world, TreeForm::OnScreen, QLocale(QLocale::German, QLocale::Germany));
+        nodes(TreeForm::OnScreen, QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(tree.nodes[6].text, u"Dezember  (1 alarm)"_s);
     EXPECT_EQ(tree.nodes[7].text, u"31, Donnerstag  (1 alarm)"_s);
 }
@@ -134,7 +143,7 @@ TEST(SortedAlarmIndices, OrdersByYearMonthDayHourMinuteKeepingTiesInTableOrder) 
     p.addAlarm(2024, 5, 1, 0, 59);     // 4: same minute as 1
     p.addAlarm(2024, 4, 30, 23, 0);    // 5
     p.addAlarm(2024, 5, 1, 0, 59);     // 6: same minute as 1
-    EXPECT_EQ(sortedAlarmIndices(p.world.table(), TreeForm::OnScreen),
+    EXPECT_EQ(sortedAlarmIndices(p.alarms.alarms(), TreeForm::OnScreen),
               (std::vector<int>{2, 5, 1, 4, 6, 3}));
 }
 
@@ -144,7 +153,8 @@ TEST(BuildTreeNodes, ListsEveryAlarmOfAFullTable) {
     for (int i = 0; i < 999; ++i) {
         p.addAlarm(2025 + i % 7, 1 + i % 12, 1 + i % 28, i % 24, (i * 7) % 60);
     }
-    const AlarmTreeNodes tree = buildTreeNodes(p.world, TreeForm::OnScreen, QLocale::c());
+    const AlarmTreeNodes tree = buildTreeNodes(p.alarms.alarms(), p.alarms.tweak(), p.alarms.now(),
+                                               TreeForm::OnScreen, QLocale::c());
     int alarms = 0;
     for (const TreeNode& n : tree.nodes) {
         alarms += n.level == NodeLevel::Alarm ? 1 : 0;

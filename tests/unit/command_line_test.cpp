@@ -7,7 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "alarm/alarmstore.h"
+#include <algorithm>
+#include <functional>
+#include <ostream>
+
+#include "alarm/alarmfile.h"
 #include "alarm/timezonetweak.h"
 #include "remote/alarmrequests.h"
 #include "remote/commandline.h"
@@ -143,10 +147,14 @@ TEST(TypedTime, ReadsOnlyTheIsoForm) {
 
 class AlarmRequests : public ::testing::Test {
 protected:
-    AlarmRequests() { p_.world.setViews(&views_); }
+    AlarmRequests() {
+        views_.watch(p_.alarms);
+        QObject::connect(&p_.alarms, &AlarmClock::saveFailed,
+                         [this](const QString& reason) { saveFailures_ << reason; });
+    }
     RequestReply add(const QString& when, const QString& message = u"Dentist"_s,
                      const QString& repeat = {}) {
-        return addAlarm(p_.world, {.when = when, .message = message, .repeat = repeat});
+        return requests_.add({.when = when, .message = message, .repeat = repeat});
     }
     QString stored(const QString& key, int index = 1) const {
         return p_.settings.get(kAlarmsSection, alarmKeyPrefix(index) + key);
@@ -154,14 +162,16 @@ protected:
 
     FakePlatform p_;  // the clock reads 2024-03-05 08:00
     RecordingViews views_;
+    dorvane::AlarmRequests requests_{p_.alarms};
+    QStringList saveFailures_;
 };
 
 TEST_F(AlarmRequests, AddStoresSavesAndShowsTheEditorsNotice) {
     views_.listShown = true;
-    const RequestReply reply = addAlarm(p_.world, {.when = u"2024-03-05 08:01"_s,
-                                                   .message = u"  Call\r\nthe vet  "_s,
-                                                   .important = true,
-                                                   .repeat = u"fortnightly"_s});
+    const RequestReply reply = requests_.add({.when = u"2024-03-05 08:01"_s,
+                                              .message = u"  Call\r\nthe vet  "_s,
+                                              .important = true,
+                                              .repeat = u"fortnightly"_s});
     EXPECT_TRUE(reply.done);
     EXPECT_EQ(reply.text, u"Alarm set for 2024/03/05,\nat 08:01"_s);
     EXPECT_EQ(views_.notices, QStringList{u"Alarm set for 2024/03/05,\r\nat 08:01"_s});
@@ -174,7 +184,7 @@ TEST_F(AlarmRequests, AddStoresSavesAndShowsTheEditorsNotice) {
 
 TEST_F(AlarmRequests, AddRefusesWithTheEditorsTextsAndChangesNothing) {
     p_.addAlarm(2024, 3, 6, 9, 0);
-    saveAlarms(p_.world);
+    ASSERT_EQ(AlarmFile(p_.settings).save(p_.alarms.alarms()), QString());
     const QString before = stored(u"Time"_s);
     const std::vector<std::pair<RequestReply, QString>> cases = {
         {add(u"2024-03-05 08:00"_s), u"You are setting an alarm in the past!"_s},
@@ -191,33 +201,41 @@ TEST_F(AlarmRequests, AddRefusesWithTheEditorsTextsAndChangesNothing) {
         EXPECT_EQ(reply.text, refusal);
     }
     EXPECT_TRUE(add(u"2024-03-06 09:00"_s, QString(888, u'x')).done);
-    EXPECT_EQ(p_.world.alarmCount(), 2);
+    EXPECT_EQ(p_.alarms.count(), 2);
     EXPECT_EQ(stored(u"Time"_s), before);
     EXPECT_TRUE(p_.dialogs.shown.empty());
 }
 
 TEST_F(AlarmRequests, AFullTableTakesNoMoreAlarms) {
-    p_.world.table().resize(kMostAlarms);
+    AlarmTable full;
+    full.resize(kMostAlarms);
+    p_.alarms.adopt(full);
     const RequestReply reply = add(u"2024-03-06 09:00"_s);
     EXPECT_FALSE(reply.done);
     EXPECT_EQ(reply.text,
               u"The alarm table is full (32767 alarms); delete an alarm before setting another."_s);
-    EXPECT_EQ(p_.world.alarmCount(), kMostAlarms);
+    EXPECT_EQ(p_.alarms.count(), kMostAlarms);
 }
 
 TEST_F(AlarmRequests, AFailedSaveLeavesNoAlarmBehind) {
     p_.settings.failCommits = true;
     const RequestReply reply = add(u"2024-03-06 09:00"_s);
     EXPECT_FALSE(reply.done);
-    EXPECT_EQ(p_.world.alarmCount(), 0);
-    ASSERT_EQ(p_.dialogs.shown.size(), 1U);  // the save's own report
-    EXPECT_TRUE(p_.dialogs.texts().at(0).startsWith(u"Error while saving alarm data: "_s));
+    EXPECT_EQ(p_.alarms.count(), 0);
+    // The reason goes to the caller and to whoever reports failed saves
+    // (the program's box); the clock shows none itself.
+    EXPECT_EQ(reply.text,
+              u"The alarm was not set: the alarms could not be saved (cannot write "
+              u"/fake/Dorvane.ini (permission denied or disk full))."_s);
+    EXPECT_EQ(saveFailures_,
+              QStringList{u"cannot write /fake/Dorvane.ini (permission denied or disk full)"_s});
+    EXPECT_TRUE(p_.dialogs.shown.empty());
+    EXPECT_TRUE(views_.notices.isEmpty());
 }
 
 TEST_F(AlarmRequests, TheTweakShiftsTheTriggerAsInTheEditor) {
     p_.settings.put(kSettingsSection, u"TimeZoneTweak"_s, u"-5!New York"_s);
-    const RequestReply reply = addAlarm(
-        p_.world,
+    const RequestReply reply = requests_.add(
         {.when = u"2024-03-10 22:30"_s, .message = u"Call"_s, .repeat = {}, .tweak = true});
     EXPECT_EQ(reply.text, u"Alarm set for 2024/03/11,\nat 03:30 (local time)..."_s);
     EXPECT_EQ(stored(u"Disp"_s), u"2024/03/10-22:30"_s);
@@ -226,39 +244,39 @@ TEST_F(AlarmRequests, TheTweakShiftsTheTriggerAsInTheEditor) {
 TEST_F(AlarmRequests, DeleteDeferAndDescribeNameAlarmsByNumber) {
     p_.addAlarm(2024, 3, 6, 9, 0, u"First"_s);
     p_.addAlarm(2024, 3, 7, 9, 0, u"Second"_s);
-    p_.world.setSuspended(true);  // the editor is open
-    EXPECT_EQ(describeAlarm(p_.world, 2).text.section(u'\n', 0, 0),
+    const AlarmClock::Hold editorOpen = p_.alarms.holdReminders();
+    EXPECT_EQ(requests_.describe(2).text.section(u'\n', 0, 0),
               u"Information on alarm 2 (ID #2):"_s);
-    EXPECT_EQ(deferAlarmBy(p_.world, 2, u"h1"_s).text,
-              u"Alarm deferred until 2024/03/07,\nat 10:00"_s);
+    EXPECT_EQ(requests_.defer(2, u"h1"_s).text, u"Alarm deferred until 2024/03/07,\nat 10:00"_s);
     EXPECT_EQ(stored(u"Time"_s, 2), u"2024/03/07-10:00"_s);
 
-    const RequestReply removed = removeAlarm(p_.world, 1);
+    const RequestReply removed = requests_.remove(1);
     EXPECT_EQ(removed.text, u"Alarm 1 deleted."_s);
-    EXPECT_TRUE(p_.world.suspended());
-    EXPECT_EQ(p_.world.table().at(1).message, u"Second"_s);
+    EXPECT_TRUE(p_.alarms.remindersHeld());
+    EXPECT_EQ(p_.alarm(1).message, u"Second"_s);
     EXPECT_EQ(p_.settings.get(kSettingsSection, u"Alarm count"_s), u"1"_s);
     EXPECT_TRUE(p_.dialogs.shown.empty());  // no confirmation asked
 
     for (const int number : {0, 2, -7}) {
-        EXPECT_EQ(removeAlarm(p_.world, number).text, u"There is no alarm "_s +
-                                                          QString::number(number) +
-                                                          u"; the alarms are numbered 1 to 1."_s);
-        EXPECT_FALSE(deferAlarmBy(p_.world, number, u"m5"_s).done);
-        EXPECT_FALSE(describeAlarm(p_.world, number).done);
+        EXPECT_EQ(requests_.remove(number).text, u"There is no alarm "_s + QString::number(number) +
+                                                     u"; the alarms are numbered 1 to 1."_s);
+        EXPECT_FALSE(requests_.defer(number, u"m5"_s).done);
+        EXPECT_FALSE(requests_.describe(number).done);
     }
-    EXPECT_EQ(p_.world.alarmCount(), 1);
+    EXPECT_EQ(p_.alarms.count(), 1);
 }
 
 TEST_F(AlarmRequests, TheJsonListHoldsEveryFieldInTableOrder) {
-    AlarmRecord& tweaked =
-        p_.addAlarm(2024, 3, 6, 3, 30, u"Call \"New York\"\r\nnow"_s, Repeat::Yearly);
-    tweaked.display = {2024, 3, 5, 22, 30};
-    tweaked.tweak = true;
-    tweaked.important = true;
-    p_.addAlarm(2024, 3, 7, 9, 0, u"Second"_s).triggered = true;
+    p_.change(p_.addAlarm(2024, 3, 6, 3, 30, u"Call \"New York\"\r\nnow"_s, Repeat::Yearly),
+              [](AlarmRecord& tweaked) {
+                  tweaked.display = {2024, 3, 5, 22, 30};
+                  tweaked.tweak = true;
+                  tweaked.important = true;
+              });
+    p_.change(p_.addAlarm(2024, 3, 7, 9, 0, u"Second"_s),
+              [](AlarmRecord& a) { a.triggered = true; });
 
-    const QJsonObject list = QJsonDocument::fromJson(alarmListJson(p_.world)).object();
+    const QJsonObject list = QJsonDocument::fromJson(requests_.listJson()).object();
     EXPECT_EQ(list.value(u"version"_s).toInt(), 1);
     const QJsonArray alarms = list.value(u"alarms"_s).toArray();
     ASSERT_EQ(alarms.size(), 2);
@@ -276,7 +294,7 @@ TEST_F(AlarmRequests, TheJsonListHoldsEveryFieldInTableOrder) {
     EXPECT_TRUE(alarms.at(1).toObject().value(u"triggered"_s).toBool());
     EXPECT_EQ(alarms.at(1).toObject().value(u"repeat"_s).toString(), u"none"_s);
 
-    EXPECT_EQ(alarmListText(alarmFields(p_.world)),
+    EXPECT_EQ(alarmListText(requests_.fields()),
               u"  1  2024-03-05 22:30  (important, yearly)  Call \"New York\" / now\n"
               u"  2  2024-03-07 09:00  Second"_s);
     EXPECT_EQ(alarmListText({}), u"No alarms are set."_s);
@@ -287,10 +305,10 @@ TEST_F(AlarmRequests, TheJsonListHoldsEveryFieldInTableOrder) {
 TEST_F(AlarmRequests, TheJsonListIsWhatQtsJsonWriterWrites) {
     const auto qtsJson = [this] {
         const QJsonObject list{{u"version"_s, 1},
-                               {u"alarms"_s, QJsonArray::fromVariantList(alarmFields(p_.world))}};
+                               {u"alarms"_s, QJsonArray::fromVariantList(requests_.fields())}};
         return QJsonDocument(list).toJson(QJsonDocument::Indented);
     };
-    EXPECT_EQ(alarmListJson(p_.world).toStdString(), qtsJson().toStdString());  // no alarms
+    EXPECT_EQ(requests_.listJson().toStdString(), qtsJson().toStdString());  // no alarms
     for (const QString& message :
          {u"Plain"_s, u"Quote \" and backslash \\ and slash /"_s, u"Tab\tform\fback\bline\r\nend"_s,
           QString(u"\u0001\u001f\u007f null:"_s) + QChar(0),
@@ -298,13 +316,81 @@ TEST_F(AlarmRequests, TheJsonListIsWhatQtsJsonWriterWrites) {
           QString(u"Lone "_s) + QChar(0xD800) + u" high, "_s + QChar(0xDC00) + u" low, "_s +
               QChar(0xD83D),
           QString(888, u'x')}) {
-        p_.addAlarm(2024, 3, 6, 9, 0, message, Repeat::Weekly).important = true;
+        p_.change(p_.addAlarm(2024, 3, 6, 9, 0, message, Repeat::Weekly),
+                  [](AlarmRecord& a) { a.important = true; });
     }
-    AlarmRecord& last = p_.addAlarm(2100, 12, 31, 23, 59, u"Last"_s);
-    last.id = 1000000;  // never written as 1e+06
-    last.triggered = last.expired = last.tweak = true;
-    EXPECT_EQ(alarmListJson(p_.world).toStdString(), qtsJson().toStdString());
+    p_.change(p_.addAlarm(2100, 12, 31, 23, 59, u"Last"_s), [](AlarmRecord& last) {
+        last.id = 1000000;  // never written as 1e+06
+        last.triggered = last.expired = last.tweak = true;
+    });
+    EXPECT_EQ(requests_.listJson().toStdString(), qtsJson().toStdString());
 }
+
+// With no copy running the command line reads the file into a clock of its
+// own and changes it there. A change the store cannot save is refused with
+// what did not happen and the store's reason, on one line, and neither the
+// clock nor the file keeps any of it.
+struct OfflineChange {
+    const char* name;
+    std::function<RequestReply(dorvane::AlarmRequests&)> request;
+    QString whatFailed;
+};
+
+void PrintTo(const OfflineChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class OfflineRequests : public ::testing::TestWithParam<OfflineChange> {};
+
+TEST_P(OfflineRequests, AChangeThatCannotBeSavedIsRefusedAndTheFileKeepsTheTable) {
+    FakePlatform earlierRun;
+    earlierRun.addAlarm(2024, 3, 6, 9, 0, u"First"_s);
+    earlierRun.addAlarm(2024, 3, 7, 9, 0, u"Second"_s, Repeat::Weekly);
+    ASSERT_EQ(AlarmFile(earlierRun.settings).save(earlierRun.alarms.alarms()), QString());
+
+    FakePlatform p;
+    p.settings.values = earlierRun.settings.values;
+    p.alarms.readTweak();
+    p.alarms.load();
+    ASSERT_EQ(p.alarms.count(), 2);
+    const AlarmTable loaded = p.alarms.alarms();
+    RecordingViews views;
+    views.watch(p.alarms);
+    p.settings.failCommits = true;
+
+    dorvane::AlarmRequests requests(p.alarms);
+    const RequestReply reply = GetParam().request(requests);
+    EXPECT_FALSE(reply.done);
+    EXPECT_FALSE(reply.busy);
+    EXPECT_EQ(reply.text, GetParam().whatFailed +
+                              u": the alarms could not be saved (cannot write /fake/Dorvane.ini "
+                              u"(permission denied or disk full))."_s);
+    EXPECT_FALSE(reply.text.contains(u'\n') || reply.text.contains(u'\r'));
+    EXPECT_EQ(p.settings.commits, 1);
+
+    EXPECT_TRUE(std::equal(loaded.begin(), loaded.end(), p.alarms.alarms().begin(),
+                           p.alarms.alarms().end()));
+    EXPECT_EQ(p.settings.values, earlierRun.settings.values);
+    EXPECT_EQ(views.changes, 0);
+    EXPECT_TRUE(views.notices.isEmpty()) << "no \"Alarm set\" or \"deferred\" notice";
+    EXPECT_TRUE(p.dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, OfflineRequests,
+    ::testing::Values(OfflineChange{"Add",
+                                    [](dorvane::AlarmRequests& r) {
+                                        return r.add({.when = u"2024-03-06 10:00"_s,
+                                                      .message = u"Third"_s,
+                                                      .repeat = {}});
+                                    },
+                                    u"The alarm was not set"_s},
+                      OfflineChange{"Delete", [](dorvane::AlarmRequests& r) { return r.remove(1); },
+                                    u"Alarm 1 was not deleted"_s},
+                      OfflineChange{"Defer",
+                                    [](dorvane::AlarmRequests& r) { return r.defer(2, u"d1"_s); },
+                                    u"Alarm 2 was not deferred"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dorvane::testsupport

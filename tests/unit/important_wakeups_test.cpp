@@ -6,11 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "alarm/alarmactions.h"
-#include "alarm/alarmstore.h"
-#include "alarm/deferral.h"
 #include "alarm/importantwakeups.h"
-#include "alarm/missedalarms.h"
 #include "support/casenames.h"
 #include "support/fakes.h"
 
@@ -52,8 +48,12 @@ struct MomentCase {
     std::optional<qint64> expected;
 };
 
+void makeImportant(AlarmRecord& a) {
+    a.important = true;
+}
+
 void important(FakePlatform& p, int day, int hour, int minute) {
-    p.addAlarm(2024, 3, day, hour, minute).important = true;
+    p.change(p.addAlarm(2024, 3, day, hour, minute), makeImportant);
 }
 
 const std::vector<MomentCase> kMomentCases = {
@@ -76,10 +76,14 @@ const std::vector<MomentCase> kMomentCases = {
      epochOfLocal(2024, 3, 6, 23, 59) - 60},
     {u"expired triggered and past important alarms do not count"_s,
      [](FakePlatform& p) {
-         p.addAlarm(2024, 3, 5, 10, 0).important = true;
-         p.world.table().at(1).expired = true;
-         p.addAlarm(2024, 3, 5, 11, 0).important = true;
-         p.world.table().at(2).triggered = true;
+         p.change(p.addAlarm(2024, 3, 5, 10, 0), [](AlarmRecord& a) {
+             a.important = true;
+             a.expired = true;
+         });
+         p.change(p.addAlarm(2024, 3, 5, 11, 0), [](AlarmRecord& a) {
+             a.important = true;
+             a.triggered = true;
+         });
          important(p, 4, 12, 0);
          important(p, 5, 8, 0);  // this very minute: already due
      },
@@ -89,18 +93,20 @@ const std::vector<MomentCase> kMomentCases = {
     {u"a tweaked alarm wakes by its trigger time not its display"_s,
      [](FakePlatform& p) {
          p.settings.put(kSettingsSection, u"TimeZoneTweak"_s, u"-5!New York"_s);
-         AlarmRecord& a = p.addAlarm(2024, 3, 6, 2, 30);
-         a.important = true;
-         a.tweak = true;
-         a.display = {2024, 3, 5, 21, 30};
+         p.change(p.addAlarm(2024, 3, 6, 2, 30), [](AlarmRecord& a) {
+             a.important = true;
+             a.tweak = true;
+             a.display = {2024, 3, 5, 21, 30};
+         });
      },
      epochOfLocal(2024, 3, 6, 2, 30) - 60},
     {u"a repeating important alarm by its next trigger"_s,
      [](FakePlatform& p) {
-         p.addAlarm(2024, 3, 6, 7, 0, u"daily"_s, Repeat::Daily).important = true;
+         p.change(p.addAlarm(2024, 3, 6, 7, 0, u"daily"_s, Repeat::Daily), makeImportant);
      },
      epochOfLocal(2024, 3, 6, 7, 0) - 60},
-    {u"across a year end"_s, [](FakePlatform& p) { p.addAlarm(2025, 1, 1, 0, 0).important = true; },
+    {u"across a year end"_s,
+     [](FakePlatform& p) { p.change(p.addAlarm(2025, 1, 1, 0, 0), makeImportant); },
      epochOfLocal(2024, 12, 31, 23, 59)},
     {u"setting off"_s,
      [](FakePlatform& p) {
@@ -127,7 +133,7 @@ TEST_P(WakeMoment, ArmsForTheEarliestImportantAlarm) {
     p.clock.set(2024, 3, 5, 8, 0, 30);
     GetParam().arrange(p);
     FakeMachine machine;
-    ImportantWakeUps wakeUps(p.world, machine, {}, kZone);
+    ImportantWakeUps wakeUps(p.alarms, p.settings, machine, kZone);
     wakeUps.rearm();
     EXPECT_EQ(machine.armedAt, GetParam().expected);
 }
@@ -135,63 +141,72 @@ TEST_P(WakeMoment, ArmsForTheEarliestImportantAlarm) {
 INSTANTIATE_TEST_SUITE_P(Table, WakeMoment, ::testing::ValuesIn(kMomentCases),
                          [](const auto& info) { return caseName(info.index, info.param.name); });
 
-// The wake-up follows every change of the table, through the world's
-// watcher as the program wires it.
+// The wake-up follows every change of the alarms by itself.
 class FollowsTheTable : public ::testing::Test {
 protected:
     FollowsTheTable() {
         p_.clock.set(2024, 3, 5, 8, 0);
-        p_.world.setTableWatcher([this] { wakeUps_.rearm(); });
+        QObject::connect(&wakeUps_, &ImportantWakeUps::cannotWake,
+                         [this](const QString& text) { notices_.push_back(text); });
+    }
+    // An important alarm set as the editor sets it, saved.
+    void addImportant(int day, int hour, int minute) {
+        AlarmRecord alarm;
+        alarm.trigger = {2024, 3, day, hour, minute};
+        alarm.display = alarm.trigger;
+        alarm.message = u"Flight"_s;
+        alarm.important = true;
+        ASSERT_TRUE(p_.alarms.add(alarm).isDone());
     }
     FakePlatform p_;
     FakeMachine machine_;
     std::vector<QString> notices_;
-    ImportantWakeUps wakeUps_{p_.world, machine_,
-                              [this](const QString& text) { notices_.push_back(text); }, kZone};
+    ImportantWakeUps wakeUps_{p_.alarms, p_.settings, machine_, kZone};
 };
 
 TEST_F(FollowsTheTable, SaveDeferAndDeleteMoveIt) {
-    p_.addAlarm(2024, 3, 5, 9, 0).important = true;
-    saveAlarms(p_.world);
+    addImportant(5, 9, 0);
     EXPECT_EQ(machine_.armedAt, epochOfLocal(2024, 3, 5, 9, 0) - 60);
 
-    deferAlarm(p_.world, 1, 0, 1, false);
+    ASSERT_TRUE(p_.alarms.defer(1, 0, 1).isDone());
     EXPECT_EQ(machine_.armedAt, epochOfLocal(2024, 3, 6, 9, 0) - 60);
 
-    p_.addAlarm(2024, 3, 5, 18, 15).important = true;
-    saveAlarms(p_.world);
+    addImportant(5, 18, 15);
     EXPECT_EQ(machine_.armedAt, epochOfLocal(2024, 3, 5, 18, 15) - 60);
 
-    deleteAlarm(p_.world, 2, true);
+    ASSERT_TRUE(p_.alarms.remove(2).isDone());
     EXPECT_EQ(machine_.armedAt, epochOfLocal(2024, 3, 6, 9, 0) - 60);
-    deleteAlarm(p_.world, 1, true);
+    ASSERT_TRUE(p_.alarms.remove(1).isDone());
     EXPECT_EQ(machine_.armedAt, std::nullopt);
     EXPECT_TRUE(notices_.empty());
 }
 
 TEST_F(FollowsTheTable, AcceptedRepeatMovesToTheNextOne) {
     p_.clock.set(2024, 3, 5, 7, 0, 5);
-    p_.addAlarm(2024, 3, 5, 7, 0, u"daily"_s, Repeat::Daily).important = true;
-    p_.world.table().at(1).triggered = true;
-    autoDefer(p_.world, 1);
+    p_.change(p_.addAlarm(2024, 3, 5, 7, 0, u"daily"_s, Repeat::Daily), [](AlarmRecord& a) {
+        a.important = true;
+        a.triggered = true;
+    });
+    ASSERT_TRUE(p_.alarms.advanceRepeat(1).isDone());
     EXPECT_EQ(machine_.armedAt, epochOfLocal(2024, 3, 6, 7, 0) - 60);
 }
 
 TEST_F(FollowsTheTable, DeclinedReviewLeavesExpiredAlarmsOut) {
-    p_.addAlarm(2024, 3, 5, 7, 0).important = true;
-    p_.addAlarm(2024, 3, 5, 9, 0).important = true;
+    p_.change(p_.addAlarm(2024, 3, 5, 7, 0), makeImportant);
+    p_.change(p_.addAlarm(2024, 3, 5, 9, 0), makeImportant);
     wakeUps_.rearm();
     EXPECT_EQ(machine_.armedAt, epochOfLocal(2024, 3, 5, 9, 0) - 60);
     // Declined at once, the review marks the missed alarm expired; the
     // later one still wakes the machine, and nothing was saved meanwhile.
-    p_.world.table().at(1).triggered = true;
-    reviewMissed(p_.world, 1);
-    EXPECT_TRUE(p_.world.table().at(1).expired);
+    p_.change(1, [](AlarmRecord& a) { a.triggered = true; });
+    p_.alarms.reviewMissed(1);
+    EXPECT_TRUE(p_.alarm(1).expired);
     EXPECT_EQ(machine_.armedAt, epochOfLocal(2024, 3, 5, 9, 0) - 60);
+    EXPECT_EQ(p_.settings.commits, 0);
 }
 
 TEST_F(FollowsTheTable, SettingTurnsItOffAndOnAndIsStored) {
-    p_.addAlarm(2024, 3, 5, 9, 0).important = true;
+    p_.change(p_.addAlarm(2024, 3, 5, 9, 0), makeImportant);
     wakeUps_.rearm();
     ASSERT_TRUE(machine_.armedAt.has_value());
     EXPECT_TRUE(wakeUps_.setEnabled(false));
@@ -203,7 +218,7 @@ TEST_F(FollowsTheTable, SettingTurnsItOffAndOnAndIsStored) {
 }
 
 TEST_F(FollowsTheTable, SettingThatCannotBeSavedLeavesTheWakeUpAsItWas) {
-    p_.addAlarm(2024, 3, 5, 9, 0).important = true;
+    p_.change(p_.addAlarm(2024, 3, 5, 9, 0), makeImportant);
     wakeUps_.rearm();
     p_.settings.failCommits = true;
     QString error;
@@ -214,7 +229,7 @@ TEST_F(FollowsTheTable, SettingThatCannotBeSavedLeavesTheWakeUpAsItWas) {
 }
 
 TEST_F(FollowsTheTable, UnchangedMomentIsNotSentAgainUnlessForced) {
-    p_.addAlarm(2024, 3, 5, 9, 0).important = true;
+    p_.change(p_.addAlarm(2024, 3, 5, 9, 0), makeImportant);
     wakeUps_.rearm();
     wakeUps_.rearm();
     EXPECT_EQ(machine_.requests, 1);
@@ -224,13 +239,15 @@ TEST_F(FollowsTheTable, UnchangedMomentIsNotSentAgainUnlessForced) {
 
 TEST_F(FollowsTheTable, WithoutAWayToWakeTheUserIsToldOnceWhenItMatters) {
     machine_.reason = u"no capability"_s;
-    p_.addAlarm(2024, 3, 5, 9, 0);
-    saveAlarms(p_.world);
+    AlarmRecord ordinary;
+    ordinary.trigger = {2024, 3, 5, 9, 0};
+    ordinary.display = ordinary.trigger;
+    ordinary.message = u"Coffee"_s;
+    ASSERT_TRUE(p_.alarms.add(ordinary).isDone());
     EXPECT_TRUE(notices_.empty()) << "an ordinary alarm needs no wake-up";
-    p_.world.table().at(1).important = true;
-    saveAlarms(p_.world);
-    p_.addAlarm(2024, 3, 6, 9, 0).important = true;
-    saveAlarms(p_.world);
+    ordinary.important = true;
+    ASSERT_TRUE(p_.alarms.edit(1, ordinary).isDone());
+    addImportant(6, 9, 0);
     ASSERT_EQ(notices_.size(), 1U);
     EXPECT_TRUE(notices_[0].contains(u"no capability"_s));
     EXPECT_TRUE(notices_[0].contains(u"Wake for important alarms"_s));

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "alarm/alarmstore.h"
+#include "alarm/alarmfile.h"
 #include "storage/inicodec.h"
 #include "storage/inifile.h"
 #include "storage/inisettingsstore.h"
@@ -36,24 +36,36 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// A world whose store is a real INI file in a folder of its own.
+AlarmRecord alarmWith(const QString& message) {
+    AlarmRecord alarm;
+    alarm.trigger = {2030, 3, 5, 9, 30};
+    alarm.display = alarm.trigger;
+    alarm.message = message;
+    return alarm;
+}
+
+// An alarm clock whose store is a real INI file in a folder of its own.
 class SettingsFile : public ::testing::Test {
 protected:
     SettingsFile() {
-        p_.dialogs.world = &world_;
-        world_.setContactAddress(u"support@dorvane.example"_s);
+        p_.dialogs.alarms = &alarms_;
+        alarms_.setContactAddress(u"support@dorvane.example"_s);
+        QObject::connect(&alarms_, &AlarmClock::saveFailed,
+                         [this](const QString& reason) { saveFailures_ << reason; });
     }
+    // An alarm in memory only, as a load would leave it.
     void addAlarm(const QString& message) {
-        AlarmRecord alarm;
-        alarm.trigger = {2030, 3, 5, 9, 30};
-        alarm.display = alarm.trigger;
-        alarm.message = message;
-        alarm.id = world_.alarmCount() + 1;
-        world_.table().append(alarm);
+        AlarmTable table = alarms_.alarms();
+        AlarmRecord alarm = alarmWith(message);
+        alarm.id = table.count() + 1;
+        table.append(alarm);
+        alarms_.adopt(std::move(table));
     }
+    // Writes the whole table as every change does; the store's reason on failure.
+    QString save() { return AlarmFile(ini_).save(alarms_.alarms()); }
     QStringList messages() const {
         QStringList list;
-        for (const AlarmRecord& alarm : world_.table()) {
+        for (const AlarmRecord& alarm : alarms_.alarms()) {
             list << alarm.trimmedMessage();
         }
         return list;
@@ -63,7 +75,8 @@ protected:
     QString path_ = folder_.path() + u"/Dorvane.ini"_s;
     FakePlatform p_;
     IniSettingsStore ini_{path_};
-    AlarmWorld world_{Platform{p_.clock, ini_, p_.dialogs, p_.shutdown, p_.sound, p_.tray}};
+    AlarmClock alarms_{AlarmServices{p_.clock, ini_, p_.dialogs, p_.shutdown}};
+    QStringList saveFailures_;
 };
 
 // Values that need quoting or escapes come back as they were; keys are
@@ -207,23 +220,26 @@ private:
 
 TEST_F(SettingsFile, ASaveCutShortKeepsTheOldFileAndSaysSo) {
     addAlarm(u"keep me"_s);
-    ASSERT_TRUE(saveAlarms(world_));
+    ASSERT_EQ(save(), QString());
     const QByteArray before = readFile(path_);
-    for (int i = 2; i <= 100; ++i) {
-        addAlarm(u"alarm number %1, with a message long enough to fill the disk"_s.arg(i));
+    const QString filler = u"alarm number %1, with a message long enough to fill the disk"_s;
+    for (int i = 2; i < 100; ++i) {
+        addAlarm(filler.arg(i));
     }
     {
         const FileSizeLimit limit(4096);
-        EXPECT_FALSE(saveAlarms(world_));
+        EXPECT_EQ(alarms_.add(alarmWith(filler.arg(100))).result(),
+                  ChangeOutcome::Result::NotSaved);
     }
-    ASSERT_EQ(p_.dialogs.shown.size(), 1u);
-    const QString report = p_.dialogs.shown[0].box.text;
-    EXPECT_TRUE(report.startsWith(u"Error while saving alarm data: \r\n\tcannot write "_s))
-        << report.toStdString();
+    ASSERT_EQ(saveFailures_.size(), 1);
+    const QString report = saveFailures_[0];
+    EXPECT_TRUE(report.startsWith(u"cannot write "_s)) << report.toStdString();
     EXPECT_TRUE(report.contains(path_));
+    EXPECT_TRUE(p_.dialogs.shown.empty()) << "the program shows the box, not the clock";
+    EXPECT_EQ(alarms_.count(), 99) << "the alarm that was not saved is undone";
     EXPECT_EQ(readFile(path_), before);
 
-    loadAlarms(world_);
+    alarms_.load();
     EXPECT_EQ(messages(), QStringList{u"keep me"_s});
 }
 
@@ -246,7 +262,7 @@ TEST_P(DamagedFile, EveryAlarmIsKeptACopyIsKeptAndTheUserIsTold) {
     for (const QString& message : {u"Breakfast"_s, u"Lunch"_s, u"Dinner, with Sam"_s}) {
         addAlarm(message);
     }
-    ASSERT_TRUE(saveAlarms(world_));
+    ASSERT_EQ(save(), QString());
     QByteArray bytes = readFile(path_);
     ASSERT_TRUE(bytes.contains(d.from)) << bytes.toStdString();
     if (d.to.isEmpty()) {
@@ -256,7 +272,7 @@ TEST_P(DamagedFile, EveryAlarmIsKeptACopyIsKeptAndTheUserIsTold) {
     }
     writeFile(path_, bytes);
 
-    loadAlarms(world_);
+    alarms_.load();
     EXPECT_EQ(messages(), d.messages);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     const QString notice = p_.dialogs.shown[0].box.text;
@@ -266,8 +282,8 @@ TEST_P(DamagedFile, EveryAlarmIsKeptACopyIsKeptAndTheUserIsTold) {
         << notice.toStdString();
     EXPECT_EQ(readFile(path_ + u".bad"_s), bytes);
 
-    ASSERT_TRUE(saveAlarms(world_));
-    loadAlarms(world_);
+    ASSERT_EQ(save(), QString());
+    alarms_.load();
     EXPECT_EQ(messages(), d.messages);
     EXPECT_EQ(p_.dialogs.shown.size(), 1u) << "the saved file reads cleanly";
 }
@@ -292,10 +308,10 @@ TEST_F(SettingsFile, ARepeatedCountLineLosesNoAlarm) {
     for (const QString& message : {u"one"_s, u"two"_s, u"three"_s}) {
         addAlarm(message);
     }
-    ASSERT_TRUE(saveAlarms(world_));
+    ASSERT_EQ(save(), QString());
     writeFile(path_, readFile(path_) + "\n[Settings]\nAlarm%20count=1\n");
 
-    loadAlarms(world_);
+    alarms_.load();
     EXPECT_EQ(messages(), (QStringList{u"one"_s, u"two"_s, u"three"_s}));
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p_.dialogs.shown[0].box.text.startsWith(u"The alarm count"_s));
@@ -303,15 +319,14 @@ TEST_F(SettingsFile, ARepeatedCountLineLosesNoAlarm) {
 
 TEST_F(SettingsFile, AByteOrderMarkReadsAndSavesWithoutError) {
     addAlarm(u"marked"_s);
-    ASSERT_TRUE(saveAlarms(world_));
+    ASSERT_EQ(save(), QString());
     writeFile(path_, "\xEF\xBB\xBF" + readFile(path_));
 
-    loadAlarms(world_);
+    alarms_.load();
     EXPECT_EQ(messages(), QStringList{u"marked"_s});
-    addAlarm(u"second"_s);
-    EXPECT_TRUE(saveAlarms(world_));
+    EXPECT_TRUE(alarms_.add(alarmWith(u"second"_s)).isDone());
     EXPECT_TRUE(p_.dialogs.shown.empty()) << p_.dialogs.texts().join(u"|"_s).toStdString();
-    loadAlarms(world_);
+    alarms_.load();
     EXPECT_EQ(messages(), (QStringList{u"marked"_s, u"second"_s}));
 }
 
@@ -322,28 +337,29 @@ TEST_F(SettingsFile, Latin1TextSurvivesASaveAndTheOriginalIsKept) {
     for (const QString& message : {u"one"_s, u"two"_s, u"three"_s}) {
         addAlarm(message);
     }
-    ASSERT_TRUE(saveAlarms(world_));
+    ASSERT_EQ(save(), QString());
     QByteArray bytes = readFile(path_);
     bytes.replace("Alarm%20003%20Message=three", "Alarm%20003%20Message=Caf\xe9 \xff number 3");
     bytes += "\n[Elsewhere]\nnote=d\xe9j\xe0 vu\n";
     writeFile(path_, bytes);
 
-    loadAlarms(world_);
+    alarms_.load();
     EXPECT_TRUE(p_.dialogs.shown.empty()) << p_.dialogs.texts().join(u"|"_s).toStdString();
     const QString cafe = u"Caf\u00e9 \u00ff number 3"_s;
     EXPECT_EQ(messages(), (QStringList{u"one"_s, u"two"_s, cafe}));
     EXPECT_FALSE(QFile::exists(path_ + u".bad"_s)) << "nothing was rewritten yet";
 
-    ASSERT_TRUE(saveAlarms(world_));
+    ASSERT_EQ(save(), QString());
     EXPECT_EQ(readFile(path_ + u".bad"_s), bytes);
     EXPECT_TRUE(readFile(path_).contains(cafe.toUtf8()));
     EXPECT_TRUE(readFile(path_).contains("note=d\xe9j\xe0 vu\n"));
-    loadAlarms(world_);
+    alarms_.load();
     EXPECT_EQ(messages(), (QStringList{u"one"_s, u"two"_s, cafe}));
     EXPECT_EQ(ini_.get(u"Elsewhere"_s, u"note"_s), u"d\u00e9j\u00e0 vu"_s);
 
-    world_.table().at(1).message = u"changed"_s;
-    ASSERT_TRUE(saveAlarms(world_));
+    AlarmRecord changed = alarms_.alarm(1);
+    changed.message = u"changed"_s;
+    ASSERT_TRUE(alarms_.edit(1, changed).isDone());
     EXPECT_EQ(readFile(path_ + u".bad"_s), bytes) << "only the first rewrite keeps a copy";
     EXPECT_TRUE(p_.dialogs.shown.empty()) << p_.dialogs.texts().join(u"|"_s).toStdString();
 }
@@ -358,8 +374,8 @@ TEST_F(SettingsFile, AFileOver64MBIsRefusedAndNeverSavedOver) {
         file.write("[Settings]\nAlarm%20count=1\n");
         ASSERT_TRUE(file.resize(kSize));  // sparse: no disk needed
     }
-    loadAlarms(world_);
-    EXPECT_EQ(world_.alarmCount(), 0);
+    alarms_.load();
+    EXPECT_EQ(alarms_.count(), 0);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     EXPECT_EQ(p_.dialogs.shown[0].box.text,
               u"The settings file "_s + path_ +
@@ -367,10 +383,10 @@ TEST_F(SettingsFile, AFileOver64MBIsRefusedAndNeverSavedOver) {
                   u"holds,\r\nso no alarms or settings were read from it, and nothing will be "
                   u"saved over it.\r\nPlease move it out of the way and start Dorvane again."_s);
 
-    addAlarm(u"not saved"_s);
-    EXPECT_FALSE(saveAlarms(world_));
-    ASSERT_EQ(p_.dialogs.shown.size(), 2u);
-    EXPECT_TRUE(p_.dialogs.shown[1].box.text.contains(
+    EXPECT_EQ(alarms_.add(alarmWith(u"not saved"_s)).result(), ChangeOutcome::Result::NotSaved);
+    EXPECT_EQ(alarms_.count(), 0);
+    ASSERT_EQ(saveFailures_.size(), 1);
+    EXPECT_TRUE(saveFailures_[0].contains(
         u"is larger than 64 MB (67108865 bytes), far more than any settings file holds, so "
         u"nothing was saved over it"_s));
     EXPECT_EQ(QFileInfo(path_).size(), kSize);
@@ -385,15 +401,16 @@ TEST_F(SettingsFile, AFileOver64MBIsRefusedAndNeverSavedOver) {
 TEST_F(SettingsFile, ANamedPipeInPlaceOfTheFileIsReportedNotOpened) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
 
-    loadAlarms(world_);
-    EXPECT_EQ(world_.alarmCount(), 0);
+    alarms_.load();
+    EXPECT_EQ(alarms_.count(), 0);
     ASSERT_EQ(p_.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p_.dialogs.shown[0].box.text.startsWith(u"The settings file "_s + path_ +
                                                         u" is not a regular file,"_s));
-    addAlarm(u"not saved"_s);
-    EXPECT_FALSE(saveAlarms(world_));
-    ASSERT_EQ(p_.dialogs.shown.size(), 2u);
-    EXPECT_TRUE(p_.dialogs.shown[1].box.text.contains(u"is not a regular file"_s));
+    EXPECT_EQ(alarms_.add(alarmWith(u"not saved"_s)).result(), ChangeOutcome::Result::NotSaved);
+    EXPECT_EQ(alarms_.count(), 0);
+    ASSERT_EQ(saveFailures_.size(), 1);
+    EXPECT_TRUE(saveFailures_[0].contains(u"is not a regular file"_s));
+    EXPECT_EQ(p_.dialogs.shown.size(), 1u);
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
@@ -403,11 +420,10 @@ TEST_F(SettingsFile, ASymlinkToARegularFileIsReadAndStaysALink) {
     const QString real = folder_.path() + u"/elsewhere.ini"_s;
     writeFile(real, "[Settings]\nAlarm%20count=0\n");
     ASSERT_TRUE(QFile::link(real, path_));
-    addAlarm(u"linked"_s);
-    ASSERT_TRUE(saveAlarms(world_));
+    ASSERT_TRUE(alarms_.add(alarmWith(u"linked"_s)).isDone());
     EXPECT_TRUE(QFileInfo(path_).isSymLink());
     EXPECT_TRUE(readFile(real).contains("linked"));
-    loadAlarms(world_);
+    alarms_.load();
     EXPECT_EQ(messages(), QStringList{u"linked"_s});
 }
 
