@@ -165,8 +165,7 @@ void AlarmClock::resetToMidnight(int index) {
 }
 
 void AlarmClock::readTweak(bool atStartUp) {
-    TweakSetting read =
-        parseTweakSetting(services_.settings.get(kSettingsSection, kTweakKey));
+    TweakSetting read = parseTweakSetting(services_.settings.get(kSettingsSection, kTweakKey));
     tweak_ = std::move(read.tweak);
     if (atStartUp && !read.refusal.isEmpty()) {
         messageBox({.text = read.refusal, .icon = MessageIcon::Exclamation});
@@ -204,18 +203,17 @@ ChangeOutcome AlarmClock::edit(int index, const AlarmRecord& alarm) {
 ChangeOutcome AlarmClock::remove(int index) {
     const Batch batch(*this);
     if (count() == 0) {
-        messageBox(
-            {.text =
-                 QStringList{
-                     u"Internal error: We were called to delete an alarm, but no alarms "
-                     u"have been set as yet!"_s,
-                     QString(),
-                     u"This error is NOT critical."_s,
-                     u"However, I'd appreciate it (a lot) if you could let me know how you "
-                     u"got this message to appear; please email me at:"_s,
-                     u"\t"_s + contactAddress_,
-                 }
-                     .join(kCrLf)});
+        messageBox({.text =
+                        QStringList{
+                            u"Internal error: We were called to delete an alarm, but no alarms "
+                            u"have been set as yet!"_s,
+                            QString(),
+                            u"This error is NOT critical."_s,
+                            u"However, I'd appreciate it (a lot) if you could let me know how you "
+                            u"got this message to appear; please email me at:"_s,
+                            u"\t"_s + contactAddress_,
+                        }
+                            .join(kCrLf)});
         return ChangeOutcome::refused({});
     }
     if (!contains(index)) {
@@ -469,8 +467,7 @@ void AlarmClock::tick() {
         }
         // The catch-up: after a second 0 that had no check, and at once for
         // minutes the clock jumped over, which never get a second 0 at all.
-        const bool checked =
-            clockNow.minute == lastCheckMinute_ && clockNow.hour == lastCheckHour_;
+        const bool checked = clockNow.minute == lastCheckMinute_ && clockNow.hour == lastCheckHour_;
         if (skipped || (clockNow.second > 10 && !checked)) {
             static_cast<void>(markOverdue());
         }

@@ -12,8 +12,8 @@
 #include "alarm/timezonetweak.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "storage/settingsstore.h"
 #include "platform/shutdown.h"
+#include "storage/settingsstore.h"
 
 namespace dorvane {
 
@@ -216,12 +216,12 @@ private:
     int reminderHolds_ = 0;
     int boxHolds_ = 0;
     int waiting_ = 0;
-    int openReminder_ = 0;           // the alarm whose reminder is on screen
+    int openReminder_ = 0;                 // the alarm whose reminder is on screen
     bool openReminderAnswerable_ = false;  // a window, not the plain box
-    bool reminderAnswered_ = false;  // ... and it was answered from outside
+    bool reminderAnswered_ = false;        // ... and it was answered from outside
     int batchDepth_ = 0;
     bool tableTouched_ = false;
-    bool unsaved_ = false;       // a kept change waits for a save that worked
+    bool unsaved_ = false;  // a kept change waits for a save that worked
     bool saveErrorShown_ = false;
     // The due check: only the minute and hour are compared, and both start
     // at 0, so soon after start-up the catch-up runs once unless a due check

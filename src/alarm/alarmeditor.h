@@ -49,8 +49,7 @@ struct AlarmDraft {
 EditorVerdict judgeEditorFields(const EditorFields& fields, const TimeZoneTweak& tweak,
                                 const LocalTime& now);
 // The checks every new or edited alarm passes, with the editor's texts.
-EditorVerdict judgeAlarm(const AlarmDraft& draft, const TimeZoneTweak& tweak,
-                         const LocalTime& now);
+EditorVerdict judgeAlarm(const AlarmDraft& draft, const TimeZoneTweak& tweak, const LocalTime& now);
 
 // "Alarm set for 2009/07/26,\r\nat 09:30", with " (local time)..." when the
 // alarm is shifted by the tweak.

@@ -5,7 +5,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
-QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm, const QString& lead) {
+QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm,
+                          const QString& lead) {
     QString text = lead + QString::number(alarm.trigger.year) + u'/' +
                    twoDigits(alarm.trigger.month) + u'/' + twoDigits(alarm.trigger.day) + u',' +
                    kCrLf + u"at "_s + twoDigits(alarm.trigger.hour) + u':' +

@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "alarm/alarmrecord.h"
-#include "alarm/timezonetweak.h"
 #include "alarm/digits.h"
+#include "alarm/timezonetweak.h"
 
 namespace dorvane {
 
@@ -15,6 +15,7 @@ inline const QString kCrLf = QStringLiteral("\r\n");
 
 // lead, then the alarm's trigger date and time as "2024/03/05,\r\nat 09:05",
 // then " (local time)..." when the alarm's time-zone tweak applies.
-QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm, const QString& lead);
+QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm,
+                          const QString& lead);
 
 }  // namespace dorvane

@@ -25,7 +25,7 @@ bool wakeForImportantEnabled(const SettingsStore& settings) {
 }
 
 std::optional<qint64> importantWakeUpMoment(const AlarmTable& alarms, const LocalTime& now,
-                                           const QTimeZone& zone) {
+                                            const QTimeZone& zone) {
     const AlarmTime thisMinute = AlarmTime::fromClock(now);
     // Compared field by field first: only the winner needs the time zone.
     const AlarmRecord* earliest = nullptr;
@@ -77,8 +77,8 @@ void ImportantWakeUps::rearm(bool force) {
 }
 
 bool ImportantWakeUps::setEnabled(bool enabled, QString* error) {
-    const QString failure = settings_.save(kSettingsSection, kWakeForImportantKey,
-                                                            enabled ? u"True"_s : u"False"_s);
+    const QString failure =
+        settings_.save(kSettingsSection, kWakeForImportantKey, enabled ? u"True"_s : u"False"_s);
     if (error != nullptr) {
         *error = failure;
     }

@@ -27,7 +27,7 @@ bool wakeForImportantEnabled(const SettingsStore& settings);
 // nothing when no important alarm is pending. Ordinary, expired and
 // already-triggered alarms never count.
 std::optional<qint64> importantWakeUpMoment(const AlarmTable& alarms, const LocalTime& now,
-                                           const QTimeZone& zone);
+                                            const QTimeZone& zone);
 
 class AlarmClock;
 

@@ -14,8 +14,8 @@
 #include <array>
 #include <functional>
 
-#include "alarm/alarmeditor.h"
 #include "alarm/alarmclock.h"
+#include "alarm/alarmeditor.h"
 
 namespace dorvane {
 

@@ -167,7 +167,8 @@ void AlarmListWindow::buildTree(TreeForm form) {
     // both at once and left the heap that much larger after each reload.
     alist_->clear();
     nodes_.clear();
-    const AlarmTreeNodes tree = buildTreeNodes(clock_.alarms(), clock_.tweak(), clock_.now(), form, locale);
+    const AlarmTreeNodes tree =
+        buildTreeNodes(clock_.alarms(), clock_.tweak(), clock_.now(), form, locale);
     fillTree(tree);
     if (!isVisible()) {
         show();

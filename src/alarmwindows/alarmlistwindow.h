@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "alarm/alarmtree.h"
 #include "alarm/alarmclock.h"
+#include "alarm/alarmtree.h"
 
 namespace dorvane {
 

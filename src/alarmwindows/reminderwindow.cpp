@@ -128,8 +128,7 @@ void ReminderWindow::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-ReminderAnswer runReminderWindow(const ReminderRequest& request,
-                                 QPointer<ReminderWindow>* shown) {
+ReminderAnswer runReminderWindow(const ReminderRequest& request, QPointer<ReminderWindow>* shown) {
     ReminderWindow report;
     report.setup(request);
     if (shown != nullptr) {

@@ -21,8 +21,8 @@ QString DBusService::publish(QDBusConnection connection) {
     if (!connection.isConnected()) {
         return QStringLiteral("no session bus: ") + connection.lastError().message();
     }
-    if (!connection.registerObject(kDBusPath, this,
-                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)) {
+    if (!connection.registerObject(
+            kDBusPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)) {
         return QStringLiteral("the object path is taken");
     }
     // Queued name requests would make a second owner wait in line; the lock

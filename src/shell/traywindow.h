@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "alarm/alarmclock.h"
+#include "alarm/deferral.h"
 #include "platform/sound.h"
 #include "platform/systemtray.h"
-#include "alarm/deferral.h"
 #include "utilities/utility.h"
 
 class QAction;

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "alarm/alarmclock.h"
+#include "platform/powersource.h"
 #include "platform/sound.h"
 #include "platform/systemtray.h"
-#include "platform/powersource.h"
 #include "platform/wallclockwakeup.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -20,7 +20,8 @@ public:
     // the notice window and the alarm list do.
     void watch(AlarmClock& clock) {
         clock.setReminderPresenter(this);
-        QObject::connect(&clock, &AlarmClock::notice, [this](const QString& text) { notices << text; });
+        QObject::connect(&clock, &AlarmClock::notice,
+                         [this](const QString& text) { notices << text; });
         QObject::connect(&clock, &AlarmClock::alarmsChanged, [this, &clock] {
             ++changes;
             if (listShown && clock.count() > 0) {
