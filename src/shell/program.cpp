@@ -12,12 +12,12 @@
 #include "alarm/importantwakeups.h"
 #include "alarmwindows/alarmeditordialog.h"
 #include "alarmwindows/alarmlistwindow.h"
+#include "remote/dbusservice.h"
+#include "remote/remotecontrol.h"
 #include "shell/aboutdialog.h"
-#include "shell/dbusservice.h"
 #include "shell/heartbeat.h"
 #include "shell/noticewindow.h"
 #include "shell/reminderpresenting.h"
-#include "shell/remotecontrol.h"
 #include "shell/scramble.h"
 #include "shell/splash.h"
 #include "shell/traycommands.h"
@@ -118,8 +118,7 @@ void Program::createMainWindow() {
     connect(heartbeat_.get(), &Heartbeat::ticked, this, &Program::tick);
     // A reminder's window waits in a nested event loop: the heartbeat must go
     // on ticking underneath.
-    connect(&clock_, &AlarmClock::reminderDue, heartbeat_.get(),
-            &Heartbeat::keepTickingUnderneath);
+    connect(&clock_, &AlarmClock::reminderDue, heartbeat_.get(), &Heartbeat::keepTickingUnderneath);
     connect(&clock_, &AlarmClock::minuteStarted, this, &Program::everyMinute);
     connect(&s_.tray, &SystemTray::activated, trayWindow_.get(), &TrayWindow::trayActivated);
     createUtilities();
@@ -148,12 +147,13 @@ void Program::watchImportantAlarms() {
     }
     MachineWakeUp& machine = s_.machineWakeUp != nullptr ? *s_.machineWakeUp : *neverWakes_;
     importantWakeUps_ = std::make_unique<ImportantWakeUps>(clock_, s_.settings, machine);
-    connect(importantWakeUps_.get(), &ImportantWakeUps::cannotWake, this, [this](const QString& text) {
-        // Told from inside a change: the box waits until that is done.
-        QTimer::singleShot(0, this, [this, text] {
-            clock_.messageBox({.text = text, .icon = MessageIcon::Information});
-        });
-    });
+    connect(importantWakeUps_.get(), &ImportantWakeUps::cannotWake, this,
+            [this](const QString& text) {
+                // Told from inside a change: the box waits until that is done.
+                QTimer::singleShot(0, this, [this, text] {
+                    clock_.messageBox({.text = text, .icon = MessageIcon::Information});
+                });
+            });
     trayWindow_->setWakeForImportantChecked(importantWakeUps_->enabled());
 }
 
@@ -205,20 +205,21 @@ void Program::setWakeForImportant(bool on) {
 // Every change that could not be saved is told; the clock has already
 // undone it, or keeps it to save again later.
 void Program::reportSaveFailure(const QString& reason) {
-    clock_.messageBox({.text = QStringList{u"Error while saving alarm data: "_s, u"\t"_s + reason,
-                                           QString(),
-                                           u"Please report this to "_s + clock_.contactAddress()}
-                                   .join(kCrLf)});
+    clock_.messageBox(
+        {.text = QStringList{u"Error while saving alarm data: "_s, u"\t"_s + reason, QString(),
+                             u"Please report this to "_s + clock_.contactAddress()}
+                     .join(kCrLf)});
 }
 
 // "E&xit Dorvane": asks first. The box stays marked open until the shutdown
 // has run: no click may open anything between the answer and the end.
 void Program::confirmExit() {
     const AlarmClock::Hold box = clock_.holdForBox();
-    const MessageAnswer answer = s_.dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_s,
-                                                  .icon = MessageIcon::Question,
-                                                  .buttons = MessageButtons::YesNo,
-                                                  .defaultButton = MessageAnswer::No});
+    const MessageAnswer answer =
+        s_.dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_s,
+                         .icon = MessageIcon::Question,
+                         .buttons = MessageButtons::YesNo,
+                         .defaultButton = MessageAnswer::No});
     if (answer == MessageAnswer::Yes) {
         shutDown();
     }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/dbusservice.h"
+#include "remote/dbusservice.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 
-#include "shell/dbusnames.h"
-#include "shell/remotecontrol.h"
+#include "remote/dbusnames.h"
+#include "remote/remotecontrol.h"
 
 namespace dorvane {
 
@@ -21,8 +21,8 @@ QString DBusService::publish(QDBusConnection connection) {
     if (!connection.isConnected()) {
         return QStringLiteral("no session bus: ") + connection.lastError().message();
     }
-    if (!connection.registerObject(kDBusPath, this,
-                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)) {
+    if (!connection.registerObject(
+            kDBusPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)) {
         return QStringLiteral("the object path is taken");
     }
     // Queued name requests would make a second owner wait in line; the lock

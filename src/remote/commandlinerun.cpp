@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/commandlinerun.h"
+#include "remote/commandlinerun.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,12 +16,11 @@
 
 #include "platform/linux/singleinstance.h"
 #include "remote/alarmrequests.h"
+#include "remote/busclient.h"
 #include "remote/commandline.h"
+#include "remote/dbusnames.h"
+#include "remote/offlinealarms.h"
 #include "remote/terminaltext.h"
-#include "shell/busclient.h"
-#include "shell/dbusnames.h"
-#include "shell/offlinealarms.h"
-#include "shell/version.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -178,7 +177,7 @@ RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
 
 // No QCoreApplication until it is needed: a call to the running copy is all
 // most commands take.
-int runCommandLine(int argc, char* argv[]) {
+int runCommandLine(int argc, char* argv[], const QString& version) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -192,7 +191,7 @@ int runCommandLine(int argc, char* argv[]) {
         case Command::Help:
             return finish(RequestReply::success(commandLineHelp()));
         case Command::Version:
-            return finish(RequestReply::success(u"Dorvane "_s + aboutVersionLine().mid(8)));
+            return finish(RequestReply::success(version));
         default:
             return finish(dispatch(line, argc, argv), line.json);
     }

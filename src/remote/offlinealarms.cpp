@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/offlinealarms.h"
+#include "remote/offlinealarms.h"
 
 #include <cstdio>
 
@@ -35,10 +35,10 @@ RequestReply carryOut(AlarmRequests& requests, const CommandLine& line) {
     switch (line.command) {
         case Command::Add:
             return requests.add({.when = line.when,
-                                    .message = line.message,
-                                    .important = line.important,
-                                    .repeat = line.repeat,
-                                    .tweak = line.tweak});
+                                 .message = line.message,
+                                 .important = line.important,
+                                 .repeat = line.repeat,
+                                 .tweak = line.tweak});
         case Command::List:
             return RequestReply::success(line.json ? QString::fromUtf8(requests.listJson())
                                                    : alarmListText(requests.fields()));

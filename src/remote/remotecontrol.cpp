@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/remotecontrol.h"
+#include "remote/remotecontrol.h"
 
 #include <QApplication>
 
@@ -90,9 +90,10 @@ RequestReply RemoteControl::answerReminder(const QString& answer) {
                                      u"\" is not an answer; use accept, snooze or delete."_s);
     }
     if (outcome.result() == ChangeOutcome::Result::NotSaved) {
-        return RequestReply::refusal(u"The reminder was answered, but the alarms could not be "
-                                     u"saved ("_s +
-                                     outcome.text() + u")."_s);
+        return RequestReply::refusal(
+            u"The reminder was answered, but the alarms could not be "
+            u"saved ("_s +
+            outcome.text() + u")."_s);
     }
     if (!outcome.isDone()) {
         return RequestReply::refusal(outcome.text());
