@@ -3,7 +3,7 @@
 """The one direction of use, checked on every include line under src/:
 windows -> logic -> platform and storage interfaces; only the shell (which
 builds the program) reaches the platform implementations and the INI file
-behind the settings store, storage/ stands on nothing of ours, only
+behind the settings store, and remote/ the few its command line builds alone, storage/ stands on nothing of ours, only
 platform/x11 speaks X11 and only platform/wayland speaks Wayland. Prints
 each include that crosses a layer the wrong way."""
 
@@ -31,7 +31,11 @@ ALLOWED = {
     "storage": [r"storage/"],
     "alarm": [INTERFACES, STORAGE, r"alarm/"],
     "alarmwindows": [INTERFACES, STORAGE, r"alarm/", r"alarmwindows/", r"widgetsupport/"],
-    "remote": [INTERFACES, STORAGE, r"alarm/", r"remote/"],
+    # The command line with no copy running builds its own clock, lock and
+    # store, as the shell does; the bus server opens utilities by name.
+    "remote": [INTERFACES, STORAGE, r"alarm/", r"remote/",
+               r"platform/linux/(singleinstance|systemclock)\.h",
+               r"storage/inisettingsstore\.h", r"utilities/utility\.h"],
     "utilities": [INTERFACES, STORAGE, r"utilities/"],
     "shell": [r".*"],
     "wakehelper": [r"wakehelper/"],

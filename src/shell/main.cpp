@@ -11,10 +11,11 @@
 #include "platform/linux/fontwarmup.h"
 #include "platform/linux/paths.h"
 #include "platform/linux/singleinstance.h"
-#include "shell/commandlinerun.h"
-#include "shell/dbusnames.h"
+#include "remote/commandlinerun.h"
+#include "remote/dbusnames.h"
 #include "shell/platformservices.h"
 #include "shell/program.h"
+#include "shell/version.h"
 
 namespace dorvane {
 namespace {
@@ -88,7 +89,8 @@ int run(FontWarmUp& fonts) {
 int main(int argc, char* argv[]) {
     // A command for the alarms needs no desktop: cron jobs run without one.
     if (argc > 1) {
-        return dorvane::runCommandLine(argc, argv);
+        return dorvane::runCommandLine(
+            argc, argv, QStringLiteral("Dorvane ") + dorvane::aboutVersionLine().mid(8));
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -26,6 +26,9 @@ stored, the first due at 09:00):
    through it, so the alarm survives the copy's own saves. ``--quit`` ends it.
 3. With no session bus at all, as cron runs it, ``--add`` edits the file.
 4. The controls of a message are escaped as with a running copy.
+5. Every answer is whole lines: ``--show`` ends with a line feed, and a
+   refusal whose box text has line breaks (a folder where the lock file
+   goes) is one line.
 """
 import concurrent.futures
 import json
@@ -248,6 +251,25 @@ def test_closed():
         assert added.returncode == 0 and "Alarm set for 2099/04/01" in added.stdout, added
         assert [a["message"] for a in listed(d)] == messages + ["From cron"]
         control_characters_escaped(d, "2099-05-01 07:00")
+
+        # Whole lines, so a prompt or the next output never runs on.
+        shown = cli(d, "--show", "1")
+        assert shown.returncode == 0 and shown.stdout.endswith("\n"), shown
+        for args in (["--show", "99"], ["--delete", "99"], ["--snooze"], ["--bogus"]):
+            result = cli(d, *args)
+            assert result.returncode == 2 and result.stderr.count("\n") == 1, (args, result)
+            assert result.stderr.startswith("dorvane: ") and result.stderr.endswith("\n"), result
+        lock = os.path.join(d.dirs["runtime"], "Dorvane.lock")
+        os.mkdir(lock)
+        try:
+            refused = subprocess.run([d.binary, "--list"], env=d.env, capture_output=True,
+                                     timeout=60, check=False)
+        finally:
+            os.rmdir(lock)
+        assert refused.returncode == 2 and refused.stderr.count(b"\n") == 1, refused
+        assert b"\r" not in refused.stderr and refused.stderr.endswith(b"is a folder, not a file. "
+                                                                     b"Remove or rename it, then "
+                                                                     b"start Dorvane again.\n"), refused
 
 
 if __name__ == "__main__":

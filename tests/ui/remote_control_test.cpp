@@ -10,8 +10,8 @@
 
 #include "alarm/alarmstore.h"
 #include "alarmwindows/reminderwindow.h"
-#include "shell/dbusservice.h"
-#include "shell/remotecontrol.h"
+#include "remote/dbusservice.h"
+#include "remote/remotecontrol.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 #include "utilities/utility.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/busclient.h"
+#include "remote/busclient.h"
 
 #include <dbus/dbus.h>
 

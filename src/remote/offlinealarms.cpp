@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/offlinealarms.h"
+#include "remote/offlinealarms.h"
 
 #include <cstdio>
 
 #include "alarm/alarmclock.h"
 #include "platform/linux/systemclock.h"
+#include "remote/commands.h"
 #include "storage/inisettingsstore.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,31 +32,13 @@ public:
     void shutDown() override {}
 };
 
-RequestReply carryOut(AlarmRequests& requests, const CommandLine& line) {
-    switch (line.command) {
-        case Command::Add:
-            return requests.add({.when = line.when,
-                                 .message = line.message,
-                                 .important = line.important,
-                                 .repeat = line.repeat,
-                                 .tweak = line.tweak});
-        case Command::List:
-            return RequestReply::success(line.json ? QString::fromUtf8(requests.listJson())
-                                                   : alarmListText(requests.fields()));
-        case Command::Show:
-            return requests.describe(line.alarm);
-        case Command::Delete:
-            return requests.remove(line.alarm);
-        case Command::Defer:
-            return requests.defer(line.alarm, line.what);
-        default:
-            return RequestReply::refusal(u"Dorvane is not running."_s);
-    }
-}
-
 }  // namespace
 
 RequestReply runWithoutProgram(const CommandLine& line) {
+    const CommandEntry* command = commandEntry(line.command);
+    if (command == nullptr || command->offline != Offline::Edit) {
+        return RequestReply::refusal(u"Dorvane is not running."_s);
+    }
     SystemClock clock;
     IniSettingsStore settings(IniSettingsStore::defaultFilePath());
     ConsoleDialogs dialogs;
@@ -64,7 +47,7 @@ RequestReply runWithoutProgram(const CommandLine& line) {
     alarms.readTweak();
     alarms.load();
     AlarmRequests requests(alarms);
-    return carryOut(requests, line);
+    return command->edit(requests, line);
 }
 
 }  // namespace dorvane

@@ -1,27 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/commandlinerun.h"
+#include "remote/commandlinerun.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <variant>
-#include <vector>
 
 #include "platform/linux/singleinstance.h"
 #include "remote/alarmrequests.h"
+#include "remote/busclient.h"
 #include "remote/commandline.h"
+#include "remote/commands.h"
+#include "remote/dbusnames.h"
+#include "remote/offlinealarms.h"
 #include "remote/terminaltext.h"
-#include "shell/busclient.h"
-#include "shell/dbusnames.h"
-#include "shell/offlinealarms.h"
-#include "shell/version.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,54 +39,19 @@ constexpr int kCallTimeoutMs = 30000;
 // Human-readable text is escaped for the terminal (a stored message may hold
 // controls); JSON already escapes what it must and is printed as it is.
 int finish(const RequestReply& reply, bool json = false) {
-    const QByteArray text =
-        (json && reply.done ? reply.text : terminalText(reply.text)).toLocal8Bit();
     if (reply.done) {
+        const QByteArray text = (json ? reply.text : terminalText(reply.text)).toLocal8Bit();
         if (!text.isEmpty()) {
             std::fprintf(stdout, "%s%s", text.constData(), text.endsWith('\n') ? "" : "\n");
         }
         return kDone;
     }
-    std::fprintf(stderr, "dorvane: %s\n", text.constData());
+    // One line, whatever breaks the box's text had: scripts read a refusal
+    // line by line, and the prompt must not run on from it.
+    static const QRegularExpression kLineBreaks(u"\\s*\r?\n\\s*"_s);
+    const QString line = QString(reply.text).replace(kLineBreaks, u" "_s).trimmed();
+    std::fprintf(stderr, "dorvane: %s\n", terminalText(line).toLocal8Bit().constData());
     return kRefused;
-}
-
-struct MethodCall {
-    QString method;
-    std::vector<BusArgument> arguments;
-};
-
-MethodCall methodCall(const CommandLine& line) {
-    switch (line.command) {
-        case Command::Add:
-            return {u"AddAlarm"_s,
-                    {line.when, line.message, line.important, line.repeat, line.tweak}};
-        case Command::List:
-            return {u"ListAlarmsJson"_s, {}};
-        case Command::Show:
-            return {u"DescribeAlarm"_s, {line.alarm}};
-        case Command::Delete:
-            return {u"DeleteAlarm"_s, {line.alarm}};
-        case Command::Defer:
-            return {u"DeferAlarm"_s, {line.alarm, line.what}};
-        case Command::Accept:
-            return {u"AnswerReminder"_s, {u"accept"_s}};
-        case Command::Snooze:
-            return {u"AnswerReminder"_s, {u"snooze"_s}};
-        case Command::Open:
-            return {u"OpenWindow"_s, {line.what}};
-        default:
-            return {u"Quit"_s, {}};
-    }
-}
-
-RequestReply listReply(const QString& text, bool json) {
-    if (json) {
-        return RequestReply::success(text);
-    }
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    return RequestReply::success(
-        alarmListText(document.object().value(u"alarms"_s).toArray().toVariantList()));
 }
 
 // Nothing when no copy answers on the bus (the call was not delivered).
@@ -97,19 +59,18 @@ std::optional<RequestReply> callRunningCopy(BusClient& bus, const CommandLine& l
     if (!bus.connected()) {
         return std::nullopt;
     }
-    const MethodCall call = methodCall(line);
-    const BusAnswer answer = bus.call(kDBusService, kDBusPath, kDBusInterface, call.method,
-                                      call.arguments, kCallTimeoutMs);
+    const CommandEntry& command = *commandEntry(line.command);
+    const BusAnswer answer =
+        bus.call(kDBusService, kDBusPath, kDBusInterface, command.method.toString(),
+                 command.arguments(line), kCallTimeoutMs);
     if (answer.failed) {
         if (answer.errorName == u"org.freedesktop.DBus.Error.ServiceUnknown"_s) {
             return std::nullopt;
         }
         return RequestReply::refusal(answer.text);
     }
-    if (line.command == Command::List) {
-        return listReply(answer.text, line.json);
-    }
-    return RequestReply::success(answer.text);
+    return command.answer != nullptr ? command.answer(answer.text, line)
+                                     : RequestReply::success(answer.text);
 }
 
 bool desktopSession() {
@@ -148,7 +109,7 @@ RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
             auto lock = std::make_unique<SingleInstance>();
             const LockState state = lock->acquire();
             if (state == LockState::Acquired) {
-                if (line.command != Command::Open) {
+                if (commandEntry(line.command)->offline != Offline::Start) {
                     return runWithoutProgram(line);
                 }
                 lock.reset();  // the new copy must find the lock free
@@ -178,7 +139,7 @@ RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
 
 // No QCoreApplication until it is needed: a call to the running copy is all
 // most commands take.
-int runCommandLine(int argc, char* argv[]) {
+int runCommandLine(int argc, char* argv[], const QString& version) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -192,7 +153,7 @@ int runCommandLine(int argc, char* argv[]) {
         case Command::Help:
             return finish(RequestReply::success(commandLineHelp()));
         case Command::Version:
-            return finish(RequestReply::success(u"Dorvane "_s + aboutVersionLine().mid(8)));
+            return finish(RequestReply::success(version));
         default:
             return finish(dispatch(line, argc, argv), line.json);
     }

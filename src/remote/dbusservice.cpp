@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/dbusservice.h"
+#include "remote/dbusservice.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 
-#include "shell/dbusnames.h"
-#include "shell/remotecontrol.h"
+#include "remote/dbusnames.h"
+#include "remote/remotecontrol.h"
 
 namespace dorvane {
 

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "remote/commands.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane {
+
+namespace {
+
+std::vector<BusArgument> none(const CommandLine&) {
+    return {};
+}
+
+std::vector<BusArgument> alarmNumber(const CommandLine& line) {
+    return {line.alarm};
+}
+
+std::vector<BusArgument> what(const CommandLine& line) {
+    return {line.what};
+}
+
+NewAlarmRequest newAlarm(const CommandLine& line) {
+    return {.when = line.when,
+            .message = line.message,
+            .important = line.important,
+            .repeat = line.repeat,
+            .tweak = line.tweak};
+}
+
+// The running copy sends the JSON form; people get the lines.
+RequestReply listAnswer(const QString& text, const CommandLine& line) {
+    if (line.json) {
+        return RequestReply::success(text);
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    return RequestReply::success(
+        alarmListText(document.object().value(u"alarms"_s).toArray().toVariantList()));
+}
+
+constexpr std::array<CommandEntry, 9> kCommands{{
+    {Command::Add, u"AddAlarm",
+     [](const CommandLine& line) -> std::vector<BusArgument> {
+         return {line.when, line.message, line.important, line.repeat, line.tweak};
+     },
+     Offline::Edit,
+     [](AlarmRequests& requests, const CommandLine& line) { return requests.add(newAlarm(line)); },
+     nullptr},
+    {Command::List, u"ListAlarmsJson", none, Offline::Edit,
+     [](AlarmRequests& requests, const CommandLine& line) {
+         return RequestReply::success(line.json ? QString::fromUtf8(requests.listJson())
+                                                : alarmListText(requests.fields()));
+     },
+     listAnswer},
+    {Command::Show, u"DescribeAlarm", alarmNumber, Offline::Edit,
+     [](AlarmRequests& requests, const CommandLine& line) { return requests.describe(line.alarm); },
+     nullptr},
+    {Command::Delete, u"DeleteAlarm", alarmNumber, Offline::Edit,
+     [](AlarmRequests& requests, const CommandLine& line) { return requests.remove(line.alarm); },
+     nullptr},
+    {Command::Defer, u"DeferAlarm",
+     [](const CommandLine& line) -> std::vector<BusArgument> {
+         return {line.alarm, line.what};
+     },
+     Offline::Edit,
+     [](AlarmRequests& requests, const CommandLine& line) {
+         return requests.defer(line.alarm, line.what);
+     },
+     nullptr},
+    {Command::Accept, u"AnswerReminder",
+     [](const CommandLine&) -> std::vector<BusArgument> { return {u"accept"_s}; }, Offline::Refused,
+     nullptr, nullptr},
+    {Command::Snooze, u"AnswerReminder",
+     [](const CommandLine&) -> std::vector<BusArgument> { return {u"snooze"_s}; }, Offline::Refused,
+     nullptr, nullptr},
+    {Command::Open, u"OpenWindow", what, Offline::Start, nullptr, nullptr},
+    {Command::Quit, u"Quit", none, Offline::Refused, nullptr, nullptr},
+}};
+
+}  // namespace
+
+std::span<const CommandEntry> commandTable() {
+    return kCommands;
+}
+
+const CommandEntry* commandEntry(Command command) {
+    const auto* row = std::ranges::find(kCommands, command, &CommandEntry::command);
+    return row == kCommands.end() ? nullptr : row;
+}
+
+}  // namespace dorvane
