@@ -15,6 +15,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "storage/regularfile.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 
@@ -200,13 +202,6 @@ QString writeWhole(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-// A symlink to the settings file stays a symlink: the file it points to is
-// the one replaced.
-QString writeTarget(const QString& path) {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
-}
-
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {
@@ -279,7 +274,13 @@ QByteArray IniSettingsStore::fileStamp() const {
 
 QString IniSettingsStore::replaceFile(const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    return writeWhole(writeTarget(filePath_), bytes);
+    // A link to the settings file, or a chain of them, stays in place: the
+    // file at its end is the one replaced.
+    const WriteTarget target = followLinks(filePath_);
+    if (target.problem != FileProblem::None) {
+        return QStringLiteral("cannot write %1 (%2)").arg(native(filePath_), target.detail);
+    }
+    return writeWhole(target.path, bytes);
 }
 
 bool IniSettingsStore::keepDamagedCopy(const QByteArray& bytes) {

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -409,6 +410,28 @@ TEST_F(SettingsFile, ASymlinkToARegularFileIsReadAndStaysALink) {
     EXPECT_TRUE(readFile(real).contains("linked"));
     loadAlarms(world_);
     EXPECT_EQ(messages(), QStringList{u"linked"_s});
+}
+
+// A chain of links is followed to its end, as realpath follows it (each
+// relative link from the folder it stands in): the last file is the one
+// replaced, and every link on the way stays a link.
+TEST(SettingsFileLinks, ASaveWritesTheFileAtTheEndOfAChainOfLinks) {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(u"a/b"_s);
+    const QString real = folder.filePath(u"a/b/real.ini"_s);
+    writeFile(real, "[Settings]\nKept=yes\n");
+    ASSERT_TRUE(QFile::link(u"b/real.ini"_s, folder.filePath(u"a/link2"_s)));
+    ASSERT_TRUE(QFile::link(u"a/link2"_s, folder.filePath(u"Dorvane.ini"_s)));
+
+    IniSettingsStore store(folder.filePath(u"Dorvane.ini"_s));
+    ASSERT_EQ(store.save(u"Settings"_s, u"Saved"_s, u"1"_s), QString());
+
+    EXPECT_EQ(readFile(real), "[Settings]\nKept=yes\nSaved=1\n");
+    EXPECT_EQ(QFileInfo(folder.filePath(u"Dorvane.ini"_s)).symLinkTarget(),
+              folder.filePath(u"a/link2"_s));
+    EXPECT_EQ(QFileInfo(folder.filePath(u"a/link2"_s)).symLinkTarget(), real);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System),
+              QStringList{u"Dorvane.ini"_s});
 }
 
 }  // namespace
