@@ -76,6 +76,11 @@ RequestReply carryOut(AlarmWorld& world, const CommandLine& line) {
 RequestReply runWithoutProgram(const CommandLine& line) {
     SystemClock clock;
     IniSettingsStore settings(IniSettingsStore::defaultFilePath());
+    // A file that is there but cannot be read is not an empty one: no
+    // command may list, change or answer as if there were no alarms.
+    if (const QString failure = settings.readFailure(); !failure.isEmpty()) {
+        return RequestReply::refusal(failure);
+    }
     ConsoleDialogs dialogs;
     NoShutdown shutdown;
     NoSound sound;

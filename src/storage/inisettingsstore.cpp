@@ -221,6 +221,7 @@ const IniFile& IniSettingsStore::reader() const {
                      (readerStamp_.isEmpty() || fileStamp() != readerStamp_))) {
         StoredFile stored = readFile();
         readerStamp_ = stored.stamp;
+        readerProblem_ = stored.problem;
         reader_ = std::make_unique<IniFile>(IniFile::parse(stored.bytes));
         // Without an application there is no event loop to let go from.
         if (QCoreApplication::instance() != nullptr) {
@@ -246,6 +247,7 @@ void IniSettingsStore::releaseIdleReader() const {
     }
     reader_.reset();
     readerStamp_.clear();
+    readerProblem_.clear();
     returnFreedPages();
 }
 
@@ -260,6 +262,16 @@ QStringList IniSettingsStore::keys(const QString& section) const {
 QString IniSettingsStore::get(const QString& section, const QString& key,
                               const QString& defaultValue) const {
     return reader().value(section, key).value_or(defaultValue);
+}
+
+// The reads that follow share this look at the file.
+QString IniSettingsStore::readFailure() const {
+    reader();
+    if (readerProblem_.isEmpty()) {
+        return {};
+    }
+    return u"The settings file "_s + native(filePath_) + u' ' + readerProblem_ +
+           u", so nothing could be read from it."_s;
 }
 
 IniSettingsStore::StoredFile IniSettingsStore::readFile() const {
@@ -302,6 +314,7 @@ QString IniSettingsStore::inspect() {
     if (!reader_ || stored.stamp.isEmpty() || stored.stamp != readerStamp_) {
         reader_ = std::make_unique<IniFile>(IniFile::parse(stored.bytes));
         readerStamp_ = stored.stamp;
+        readerProblem_.clear();
     }
     sinceRead_.start();
     const QStringList& damage = reader_->damage();
