@@ -15,6 +15,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "storage/regularfile.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 
@@ -200,13 +202,6 @@ QString writeWhole(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-// A symlink to the settings file stays a symlink: the file it points to is
-// the one replaced.
-QString writeTarget(const QString& path) {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
-}
-
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {
@@ -226,6 +221,7 @@ const IniFile& IniSettingsStore::reader() const {
                      (readerStamp_.isEmpty() || fileStamp() != readerStamp_))) {
         StoredFile stored = readFile();
         readerStamp_ = stored.stamp;
+        readerProblem_ = stored.problem;
         reader_ = std::make_unique<IniFile>(IniFile::parse(stored.bytes));
         // Without an application there is no event loop to let go from.
         if (QCoreApplication::instance() != nullptr) {
@@ -251,6 +247,7 @@ void IniSettingsStore::releaseIdleReader() const {
     }
     reader_.reset();
     readerStamp_.clear();
+    readerProblem_.clear();
     returnFreedPages();
 }
 
@@ -267,6 +264,16 @@ QString IniSettingsStore::get(const QString& section, const QString& key,
     return reader().value(section, key).value_or(defaultValue);
 }
 
+// The reads that follow share this look at the file.
+QString IniSettingsStore::readFailure() const {
+    reader();
+    if (readerProblem_.isEmpty()) {
+        return {};
+    }
+    return u"The settings file "_s + native(filePath_) + u' ' + readerProblem_ +
+           u", so nothing could be read from it."_s;
+}
+
 IniSettingsStore::StoredFile IniSettingsStore::readFile() const {
     return readStoredFile(filePath_);
 }
@@ -279,7 +286,13 @@ QByteArray IniSettingsStore::fileStamp() const {
 
 QString IniSettingsStore::replaceFile(const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    return writeWhole(writeTarget(filePath_), bytes);
+    // A link to the settings file, or a chain of them, stays in place: the
+    // file at its end is the one replaced.
+    const WriteTarget target = followLinks(filePath_);
+    if (target.problem != FileProblem::None) {
+        return QStringLiteral("cannot write %1 (%2)").arg(native(filePath_), target.detail);
+    }
+    return writeWhole(target.path, bytes);
 }
 
 bool IniSettingsStore::keepDamagedCopy(const QByteArray& bytes) {
@@ -301,6 +314,7 @@ QString IniSettingsStore::inspect() {
     if (!reader_ || stored.stamp.isEmpty() || stored.stamp != readerStamp_) {
         reader_ = std::make_unique<IniFile>(IniFile::parse(stored.bytes));
         readerStamp_ = stored.stamp;
+        readerProblem_.clear();
     }
     sinceRead_.start();
     const QStringList& damage = reader_->damage();

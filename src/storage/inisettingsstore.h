@@ -30,6 +30,7 @@ public:
     QStringList keys(const QString& section) const override;
     QString commit(const SettingsBatch& batch) override;
     QString inspect() override;
+    QString readFailure() const override;
 
     const QString& filePath() const { return filePath_; }
     // Where a damaged settings file is copied before anything is saved over it.
@@ -65,6 +66,7 @@ private:
     // Once the event loop is idle the parsed file is let go.
     mutable std::unique_ptr<IniFile> reader_;
     mutable QByteArray readerStamp_;
+    mutable QString readerProblem_;  // why the file read for reader_ could not be used
     mutable QElapsedTimer sinceRead_;
     mutable QTimer idleRelease_;
 };

@@ -57,6 +57,10 @@ public:
     // empty when they read cleanly, else what was wrong, what was done about
     // it and where a copy of the damaged original was kept, for the user.
     virtual QString inspect() { return {}; }
+    // Why the stored settings cannot be read at all (their file is a folder,
+    // a named pipe, a loop of links, unreadable or too large), for the user;
+    // empty when they can be read, and when there are none yet.
+    virtual QString readFailure() const { return {}; }
 
     QString save(const QString& section, const QString& key, const QString& value);
     // Deletes never fail as far as callers are concerned: a missing key is no error.

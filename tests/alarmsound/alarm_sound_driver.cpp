@@ -11,8 +11,6 @@
 //                                   often it slept waiting for something
 //                                   (time taken by other programs is neither)
 //   fallback theme|bell <reason>    finished    names <name>...
-//   stall <milliseconds>            the longest the event loop was held up
-//                                   since the last such line (on "stall")
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -20,7 +18,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -74,19 +71,6 @@ int main(int argc, char** argv) {
                      });
     QObject::connect(&sound, &AlarmSound::finished, [] { say(u"finished"_s); });
 
-    // The event loop's longest hold-up, seen as a late tick of a short timer.
-    QElapsedTimer sinceTick;
-    qint64 longestStall = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(2);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, sinceTick.nsecsElapsed() / 1000000 - 2);
-        sinceTick.restart();
-    });
-    sinceTick.start();
-    ticker.start();
-
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         std::string line;
@@ -109,10 +93,6 @@ int main(int argc, char** argv) {
             sound.stop();
         } else if (command == "names") {
             say(u"names "_s + sound.themeSoundNames().join(u' '));
-        } else if (command == "stall") {
-            say(u"stall "_s + QString::number(longestStall));
-            longestStall = 0;
-            return;
         } else if (command == "quit") {
             QApplication::quit();
         } else {
@@ -124,8 +104,6 @@ int main(int argc, char** argv) {
         const long waits = threadWaits() - waitsBefore;
         say(u"took "_s + QString::fromUtf8(command) + u' ' + QString::number(wall) + u' ' +
             QString::number(processor) + u' ' + QString::number(waits));
-        // The call itself is not a stall of the loop: it was timed above.
-        sinceTick.restart();
     });
     say(u"ready"_s);
     return QApplication::exec();

@@ -248,12 +248,40 @@ def check_calls(calls):
     assert not waited, f"calls that waited: {waited}"
 
 
+class RingLimit:
+    """A sound ringing until answered with the shortest limit, one minute,
+    on a sound server of its own, while the other checks run."""
+
+    def __init__(self, tone):
+        self.pulse = PulseServer()
+        self.pulse.start()
+        self.driver = Driver(self.pulse.env)
+        self.started = self.driver.start(sound=tone, ring=True, limit=1)
+
+    def check(self):
+        try:
+            assert len(self.pulse.sink_inputs()) == 1, "the sound stopped before its limit"
+            left = self.started + 60 - time.monotonic()
+            line = self.driver.expect("finished", timeout=max(left, 0) + 10)
+            assert line == "finished"
+            ended = time.monotonic() - self.started
+            assert 59 <= ended <= 62, f"the limit of a minute ended the sound after {ended:.1f} s"
+            time.sleep(0.5)
+            assert self.pulse.sink_inputs() == [], "the sound plays on past its limit"
+            print(f"ring limit: the sound stopped after {ended:.1f} s")
+            return self.driver.calls
+        finally:
+            self.driver.close()
+            self.pulse.stop()
+
+
 def test_alarm_sound():
     assert DRIVER, "DORVANE_SOUND_DRIVER is not set"
     with tempfile.TemporaryDirectory(prefix="dorvane-sound-") as folder, \
             PulseServer() as pulse:
         tone = os.path.join(folder, "tone.wav")
         write_tone_wav(tone)
+        limited = RingLimit(tone)
         driver = Driver(pulse.env)
         calls = []
         try:
@@ -265,9 +293,11 @@ def test_alarm_sound():
             check_bad_inputs(driver, folder)
             calls += check_no_server(pulse.env, tone)
             check_server_dies(pulse, driver, tone)
+            calls += limited.check()
         finally:
             driver.close()
             calls += driver.calls
+            limited.pulse.stop()
         check_calls(calls)
 
 

@@ -26,7 +26,10 @@ stored, the first due at 09:00):
    through it, so the alarm survives the copy's own saves. ``--quit`` ends it.
 3. With no session bus at all, as cron runs it, ``--add`` edits the file.
 4. The controls of a message are escaped as with a running copy.
-5. Every answer is whole lines: ``--show`` ends with a line feed, and a
+5. With the settings file unreadable or a folder, ``--list`` and
+   ``--list --json`` exit 2 with the reason; with no file at all they list
+   no alarms and exit 0.
+6. Every answer is whole lines: ``--show`` ends with a line feed, and a
    refusal whose box text has line breaks (a folder where the lock file
    goes) is one line.
 """
@@ -141,6 +144,38 @@ def control_characters_escaped(d, when):
     assert not any(c in refused.stderr for c in b"\x1b\a"), refused.stderr
 
 
+def unreadable_settings_refused(d):
+    """A settings file that is there but cannot be read is not an empty one.
+    Root reads whatever its permissions say, so as root the command runs
+    without the capabilities that override them."""
+    path = d.settings_path
+    os.rename(path, path + ".kept")
+    as_user = (["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"]
+               if os.geteuid() == 0 else [])
+
+    def unreadable():
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("[Settings]\nAlarm count=0\n")
+        os.chmod(path, 0)
+
+    try:
+        absent = cli(d, "--list", "--json")
+        assert absent.returncode == 0 and json.loads(absent.stdout)["alarms"] == [], absent
+        for make, reason, remove in (
+                (unreadable, "cannot be read (Permission denied)", os.remove),
+                (lambda: os.mkdir(path), "is not a regular file", os.rmdir)):
+            make()
+            for args in (["--list"], ["--list", "--json"]):
+                result = subprocess.run([*as_user, d.binary, *args], env=d.env,
+                                        capture_output=True, text=True, timeout=60, check=False)
+                assert result.returncode == 2 and result.stdout == "", (args, result)
+                assert result.stderr == (f"dorvane: The settings file {path} {reason}, "
+                                         "so nothing could be read from it.\n"), (args, result)
+            remove(path)
+    finally:
+        os.rename(path + ".kept", path)
+
+
 def bad_dbus_calls(d, app):
     before = open(d.settings_path, "rb").read()
     gdbus = ["gdbus", "call", "--session", "--dest", SERVICE, "--object-path", PATH, "--method"]
@@ -251,6 +286,7 @@ def test_closed():
         assert added.returncode == 0 and "Alarm set for 2099/04/01" in added.stdout, added
         assert [a["message"] for a in listed(d)] == messages + ["From cron"]
         control_characters_escaped(d, "2099-05-01 07:00")
+        unreadable_settings_refused(d)
 
         # Whole lines, so a prompt or the next output never runs on.
         shown = cli(d, "--show", "1")

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 #include "alarm/alarmfile.h"
 #include "storage/inicodec.h"
@@ -425,6 +431,78 @@ TEST_F(SettingsFile, ASymlinkToARegularFileIsReadAndStaysALink) {
     EXPECT_TRUE(readFile(real).contains("linked"));
     alarms_.load();
     EXPECT_EQ(messages(), QStringList{u"linked"_s});
+}
+
+// A chain of links is followed to its end, as realpath follows it (each
+// relative link from the folder it stands in): the last file is the one
+// replaced, and every link on the way stays a link.
+TEST(SettingsFileLinks, ASaveWritesTheFileAtTheEndOfAChainOfLinks) {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(u"a/b"_s);
+    const QString real = folder.filePath(u"a/b/real.ini"_s);
+    writeFile(real, "[Settings]\nKept=yes\n");
+    ASSERT_TRUE(QFile::link(u"b/real.ini"_s, folder.filePath(u"a/link2"_s)));
+    ASSERT_TRUE(QFile::link(u"a/link2"_s, folder.filePath(u"Dorvane.ini"_s)));
+
+    IniSettingsStore store(folder.filePath(u"Dorvane.ini"_s));
+    ASSERT_EQ(store.save(u"Settings"_s, u"Saved"_s, u"1"_s), QString());
+
+    EXPECT_EQ(readFile(real), "[Settings]\nKept=yes\nSaved=1\n");
+    EXPECT_EQ(QFileInfo(folder.filePath(u"Dorvane.ini"_s)).symLinkTarget(),
+              folder.filePath(u"a/link2"_s));
+    EXPECT_EQ(QFileInfo(folder.filePath(u"a/link2"_s)).symLinkTarget(), real);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System),
+              QStringList{u"Dorvane.ini"_s});
+}
+
+// A file that is there but cannot be read is told apart from no file at
+// all, which is simply no settings yet; a named pipe is looked at, never
+// opened for a read that would wait for ever.
+TEST(SettingsFileReadFailure, SaysWhyAFileThatIsThereCannotBeRead) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"Dorvane.ini"_s);
+    const QByteArray encoded = QFile::encodeName(path);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString says;              // after the path; empty for no failure
+        bool rootReadsIt = false;  // permissions do not stop root
+    };
+    const std::vector<Case> cases = {
+        {"absent", [] {}, {}},
+        {"an empty file", [&] { writeFile(path, ""); }, {}},
+        {"a folder", [&] { ASSERT_TRUE(QDir(folder.path()).mkdir(u"Dorvane.ini"_s)); },
+         u"is not a regular file, so nothing could be read from it."_s},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(encoded.constData(), 0600), 0); },
+         u"is not a regular file, so nothing could be read from it."_s},
+        {"a loop of links",
+         [&] {
+             ASSERT_TRUE(QFile::link(u"loop"_s, path));
+             ASSERT_TRUE(QFile::link(u"Dorvane.ini"_s, folder.filePath(u"loop"_s)));
+         },
+         u"cannot be read ("_s + QString::fromLocal8Bit(std::strerror(ELOOP)) +
+             u"), so nothing could be read from it."_s},
+        {"unreadable",
+         [&] {
+             writeFile(path, "[Settings]\nAlarm%20count=0\n");
+             ASSERT_EQ(::chmod(encoded.constData(), 0), 0);
+         },
+         u"cannot be read (Permission denied), so nothing could be read from it."_s, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        c.make();
+        if (c.rootReadsIt && ::geteuid() == 0) {
+            continue;
+        }
+        const IniSettingsStore store(path);
+        const QString expected =
+            c.says.isEmpty() ? QString() : u"The settings file "_s + path + u' ' + c.says;
+        EXPECT_EQ(store.readFailure(), expected);
+        EXPECT_EQ(store.get(u"Settings"_s, u"Alarm count"_s, u"none"_s), u"none"_s);
+    }
 }
 
 }  // namespace

@@ -406,7 +406,7 @@ TEST_F(UPowerSourceTest, HistoryFromTheSystemBatteriesWhenTheDisplayDeviceHasNon
 }
 
 // A daemon answering far past what was asked: its first points are read,
-// the rest left unread (today's daemons answer the newest point first).
+// the rest left unread. A real answer never comes near the bound.
 TEST_F(UPowerSourceTest, HistoryFarPastWhatWasAskedIsCut) {
     startMock();
     setDisplay(kDischarging, 87, true);

@@ -3,13 +3,15 @@
 // zwlr_gamma_control_manager_v1, nothing else.
 //
 //   gamma_test_compositor --socket NAME --record FILE [--outputs N]
-//                         [--fail-set] [--fail-control]
+//                         [--fail-set] [--fail-control] [--note-syncs]
 //
 // Every table set is appended to FILE as "set OUTPUT r0 .. r255 g0 .. b255";
 // a control destroyed while valid (the compositor's cue to restore the
 // original table) as "restored OUTPUT". SIGUSR1 plugs in one more output.
 // --fail-control answers every control with "failed", as an output without
 // gamma tables does; --fail-set answers every table with "failed".
+// --note-syncs adds "sync" for every round trip a client asks for
+// (wl_display.sync), so a test counts them.
 #include <signal.h>
 #include <unistd.h>
 #include <wayland-server.h>
@@ -33,6 +35,7 @@ struct Options {
     int outputs = 1;
     bool failSet = false;
     bool failControl = false;
+    bool noteSyncs = false;
 };
 
 struct Output {
@@ -174,6 +177,16 @@ void bindManager(wl_client* client, void* /*data*/, std::uint32_t version, std::
     wl_resource_set_implementation(manager, &kManagerImplementation, nullptr, nullptr);
 }
 
+// ---- round trips --------------------------------------------------------
+
+void noteSync(void* /*data*/, wl_protocol_logger_type type,
+              const wl_protocol_logger_message* message) {
+    if (type == WL_PROTOCOL_LOGGER_REQUEST && std::strcmp(message->message->name, "sync") == 0 &&
+        std::strcmp(wl_resource_get_class(message->resource), wl_display_interface.name) == 0) {
+        note("sync");
+    }
+}
+
 // ---- start-up ----------------------------------------------------------
 
 int onPlug(int /*signal*/, void* /*data*/) {
@@ -200,6 +213,8 @@ bool readOptions(int argc, char** argv, Options& options) {
             options.failSet = true;
         } else if (arg == "--fail-control") {
             options.failControl = true;
+        } else if (arg == "--note-syncs") {
+            options.noteSyncs = true;
         } else {
             return false;
         }
@@ -213,7 +228,7 @@ int main(int argc, char** argv) {
     if (!readOptions(argc, argv, compositor.options)) {
         std::fputs(
             "usage: gamma_test_compositor --socket NAME --record FILE [--outputs N] "
-            "[--fail-set] [--fail-control]\n",
+            "[--fail-set] [--fail-control] [--note-syncs]\n",
             stderr);
         return 2;
     }
@@ -223,6 +238,9 @@ int main(int argc, char** argv) {
         wl_display_add_socket(compositor.display, compositor.options.socket) != 0) {
         std::perror("gamma_test_compositor");
         return 1;
+    }
+    if (compositor.options.noteSyncs) {
+        wl_display_add_protocol_logger(compositor.display, noteSync, nullptr);
     }
     wl_event_loop* loop = wl_display_get_event_loop(compositor.display);
     wl_event_loop_add_signal(loop, SIGUSR1, onPlug, nullptr);

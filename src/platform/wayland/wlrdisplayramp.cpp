@@ -40,8 +40,12 @@ namespace {
 
 // Version 4 brings the output's name, which keeps a screen's own profile.
 constexpr std::uint32_t kOutputVersion = 4;
-// How long a compositor may take to answer before it counts as gone.
+// How long a compositor may take to answer before it counts as gone: for
+// one whole exchange, however many events arrive meanwhile.
 constexpr int kAnswerMs = 2000;
+// Far more screens than any desk has; outputs announced past them are left
+// unbound, so a compositor cannot make us hold (and ramp) any number.
+constexpr std::size_t kMostOutputs = 64;
 
 void onGlobal(void* data, wl_registry* /*registry*/, std::uint32_t name, const char* interface,
               std::uint32_t version) {
@@ -141,7 +145,8 @@ std::unique_ptr<WlrDisplayRamp> WlrDisplayRamp::create() {
     ramp->registry_ = wl_display_get_registry(display);
     wl_registry_add_listener(ramp->registry_, &kRegistryListener, ramp.get());
     // The first answer brings the globals, the second the outputs' names.
-    if (!ramp->sync() || !ramp->sync() || ramp->manager_ == nullptr) {
+    const QDeadlineTimer deadline(kAnswerMs);
+    if (!ramp->sync(deadline) || !ramp->sync(deadline) || ramp->manager_ == nullptr) {
         return nullptr;
     }
     ramp->notifier_ =
@@ -189,6 +194,9 @@ void WlrDisplayRamp::lose() {
 
 void WlrDisplayRamp::addGlobal(std::uint32_t name, const char* interface, std::uint32_t version) {
     if (std::strcmp(interface, wl_output_interface.name) == 0) {
+        if (liveOutputs().size() >= kMostOutputs) {
+            return;
+        }
         auto output = std::make_unique<Output>();
         output->owner = this;
         output->global = name;
@@ -231,17 +239,20 @@ void WlrDisplayRamp::outputReady(Output& output) {
     }
 }
 
-// Waits, a bounded time, until the compositor has answered everything sent.
-bool WlrDisplayRamp::sync() {
+// Waits until the compositor has answered everything sent, or the deadline
+// passes: events that keep arriving do not extend it.
+bool WlrDisplayRamp::sync(const QDeadlineTimer& deadline) {
     if (display_ == nullptr) {
         return false;
     }
     bool done = false;
     wl_callback* callback = wl_display_sync(display_);
     wl_callback_add_listener(callback, &kSyncListener, &done);
-    const QDeadlineTimer deadline(kAnswerMs);
     const int fd = wl_display_get_fd(display_);
-    while (!done && wl_display_dispatch_pending(display_) >= 0 && !done) {
+    while (!deadline.hasExpired()) {
+        if (wl_display_dispatch_pending(display_) < 0 || done) {
+            break;
+        }
         if (wl_display_prepare_read(display_) != 0) {
             continue;
         }
@@ -294,13 +305,8 @@ bool WlrDisplayRamp::readRamp(Ramp& ramp) {
 
 // Every output is tried, as every CRTC is on X11.
 bool WlrDisplayRamp::setRamp(const Ramp& ramp) {
-    bool any = false;
-    bool allSet = true;
-    for (Output* output : liveOutputs()) {
-        any = true;
-        allSet = setOutput(*output, ramp) && allSet;
-    }
-    return any && allSet;
+    const std::vector<Output*> outputs = liveOutputs();
+    return !outputs.empty() && setOutputs(outputs, ramp);
 }
 
 QStringList WlrDisplayRamp::screens() {
@@ -316,7 +322,7 @@ QStringList WlrDisplayRamp::screens() {
 bool WlrDisplayRamp::setScreenRamp(const QString& screen, const Ramp& ramp) {
     for (Output* output : liveOutputs()) {
         if (output->ready && output->name == screen) {
-            return setOutput(*output, ramp);
+            return setOutputs({output}, ramp);
         }
     }
     return false;
@@ -334,23 +340,36 @@ std::vector<WlrDisplayRamp::Output*> WlrDisplayRamp::liveOutputs() const {
     return live;
 }
 
-bool WlrDisplayRamp::openControl(Output& output) {
-    if (output.control != nullptr && !output.failed) {
-        return true;
+// Asks for a control on every output without a working one, all in one
+// round trip; those the compositor refused or sized beyond reason are
+// closed again.
+void WlrDisplayRamp::openControls(const std::vector<Output*>& outputs,
+                                  const QDeadlineTimer& deadline) {
+    std::vector<Output*> asked;
+    for (Output* output : outputs) {
+        if (output->control != nullptr && !output->failed) {
+            continue;
+        }
+        closeControl(*output);
+        if (manager_ == nullptr || output->output == nullptr) {
+            continue;
+        }
+        output->failed = false;
+        output->gammaSize = 0;
+        output->control = zwlr_gamma_control_manager_v1_get_gamma_control(manager_, output->output);
+        zwlr_gamma_control_v1_add_listener(output->control, &kControlListener, output);
+        asked.push_back(output);
     }
-    closeControl(output);
-    if (manager_ == nullptr || output.output == nullptr) {
-        return false;
+    if (asked.empty()) {
+        return;
     }
-    output.failed = false;
-    output.gammaSize = 0;
-    output.control = zwlr_gamma_control_manager_v1_get_gamma_control(manager_, output.output);
-    zwlr_gamma_control_v1_add_listener(output.control, &kControlListener, &output);
-    if (!sync() || output.failed || output.gammaSize == 0 || output.gammaSize > kMaxGammaSize) {
-        closeControl(output);
-        return false;
+    const bool answered = sync(deadline);
+    for (Output* output : asked) {
+        if (!answered || output->failed || output->gammaSize == 0 ||
+            output->gammaSize > kMaxGammaSize) {
+            closeControl(*output);
+        }
     }
-    return true;
 }
 
 void WlrDisplayRamp::closeControl(Output& output) {
@@ -361,11 +380,42 @@ void WlrDisplayRamp::closeControl(Output& output) {
     output.gammaSize = 0;
 }
 
-// The table goes over a memory file; the compositor reads it from the start.
-bool WlrDisplayRamp::setOutput(Output& output, const Ramp& ramp) {
-    if (!openControl(output)) {
+// Each output's table goes over a memory file (the compositor reads it from
+// the start); one round trip then tells which outputs took theirs. True
+// when every output did.
+bool WlrDisplayRamp::setOutputs(const std::vector<Output*>& outputs, const Ramp& ramp) {
+    const QDeadlineTimer deadline(kAnswerMs);
+    openControls(outputs, deadline);
+    bool allSet = true;
+    std::vector<Output*> sent;
+    for (Output* output : outputs) {
+        if (output->control != nullptr && sendTable(*output, ramp)) {
+            sent.push_back(output);
+        } else {
+            closeControl(*output);
+            allSet = false;
+        }
+    }
+    if (sent.empty()) {
         return false;
     }
+    const bool answered = sync(deadline);
+    bool anySet = false;
+    for (Output* output : sent) {
+        if (!answered || output->failed || output->control == nullptr) {
+            closeControl(*output);
+            allSet = false;
+        } else {
+            anySet = true;
+        }
+    }
+    if (anySet) {
+        lastSet_ = ramp;
+    }
+    return allSet;
+}
+
+bool WlrDisplayRamp::sendTable(Output& output, const Ramp& ramp) {
     const std::vector<std::uint16_t> table = gammaTable(ramp, output.gammaSize);
     const int fd = ::memfd_create("dorvane-gamma", MFD_CLOEXEC);
     if (fd < 0) {
@@ -376,12 +426,7 @@ bool WlrDisplayRamp::setOutput(Output& output, const Ramp& ramp) {
         zwlr_gamma_control_v1_set_gamma(output.control, fd);
     }
     ::close(fd);
-    if (!written || !sync() || output.failed) {
-        closeControl(output);
-        return false;
-    }
-    lastSet_ = ramp;
-    return true;
+    return written;
 }
 
 }  // namespace dorvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -47,12 +48,13 @@ public:
 
 private:
     explicit WlrDisplayRamp(wl_display* display);
-    bool sync();
+    bool sync(const QDeadlineTimer& deadline);
     std::vector<Output*> liveOutputs() const;
     void readEvents();
     void lose();
-    bool setOutput(Output& output, const Ramp& ramp);
-    bool openControl(Output& output);
+    bool setOutputs(const std::vector<Output*>& outputs, const Ramp& ramp);
+    void openControls(const std::vector<Output*>& outputs, const QDeadlineTimer& deadline);
+    static bool sendTable(Output& output, const Ramp& ramp);
     static void closeControl(Output& output);
 
     wl_display* display_;
