@@ -3,7 +3,9 @@
 
 #include <QTest>
 
+#include "alarm/alarmfile.h"
 #include "alarmwindows/alarmeditordialog.h"
+#include "shell/trayicon.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 #include "ui/alarmwindows_app.h"
@@ -22,14 +24,16 @@ using testsupport::RecordingViews;
 struct SetAlarmTest : ::testing::Test {
     FakePlatform p;
     RecordingViews views;
+    // The tray picture follows the reminders the editor holds back.
+    TrayIcon trayIcon{p.alarms, p.tray, u"/icons"_s};
     bool shuttingDown = false;
     std::unique_ptr<AlarmEditorDialog> editor;
 
     void SetUp() override {
         testsupport::qtApp();
-        p.world.setViews(&views);
+        views.watch(p.alarms);
         p.addAlarm(2024, 6, 1, 7, 45, u"Existing"_s);
-        editor = std::make_unique<AlarmEditorDialog>(p.world, [this] { return shuttingDown; });
+        editor = std::make_unique<AlarmEditorDialog>(p.alarms, [this] { return shuttingDown; });
     }
 
     QCalendarWidget* alarmDate() const { return child<QCalendarWidget>(editor.get(), "almdate"); }
@@ -49,7 +53,7 @@ struct SetAlarmTest : ::testing::Test {
     }
 
     void tweak(const QString& setting) {
-        p.settings.put(kSettingsSection, u"TimeZoneTweak"_s, setting);
+        p.settings.put(kSettingsSection, u"TimeZoneTweak"_s, setting);  // read as the editor opens
     }
     void enter(QDate date, const QString& hour, const QString& minute, const QString& message,
                bool pm = false) {
@@ -92,7 +96,7 @@ TEST_F(SetAlarmTest, NewAlarmProposesFiveMinutesAheadAndHoldsRemindersBack) {
     EXPECT_TRUE(repeatOption(1)->isChecked());
     EXPECT_FALSE(repeatOption(1)->isEnabled());
     EXPECT_TRUE(alarmTweak()->isHidden());
-    EXPECT_TRUE(p.world.suspended());
+    EXPECT_TRUE(p.alarms.remindersHeld());
     EXPECT_EQ(p.tray.iconName(), u"alarm_suspend.ico"_s);
 }
 
@@ -128,8 +132,8 @@ TEST_F(SetAlarmTest, RefusalsComeInTheirOrderAndKeepTheEditorOpen) {
         EXPECT_EQ(alarmHour()->text(), c.hour);
     }
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_TRUE(p.world.suspended());
-    EXPECT_EQ(p.world.alarmCount(), 1);
+    EXPECT_TRUE(p.alarms.remindersHeld());
+    EXPECT_EQ(p.alarms.count(), 1);
     EXPECT_EQ(p.settings.commits, 0);
 }
 
@@ -148,7 +152,7 @@ TEST_F(SetAlarmTest, PmAddsTwelveHoursBelowNoonAndOnlyWarnsOnA24HourTime) {
         editor->editNewAlarm();
         enter(kTomorrow, c.hour, u"15"_s, u"Pills"_s, c.pm);
         ASSERT_TRUE(editor->acceptAlarm()) << c.hour.toStdString();
-        const AlarmRecord& r = p.world.table().at(p.world.alarmCount());
+        const AlarmRecord& r = p.alarm(p.alarms.count());
         EXPECT_EQ(r.trigger.hour, c.stored) << c.hour.toStdString();
         EXPECT_EQ(r.display.hour, c.stored);
         EXPECT_EQ(p.dialogs.shown.size(), c.notice ? 1u : 0u) << c.hour.toStdString();
@@ -181,8 +185,8 @@ TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
     acceptButton()->click();
 
     EXPECT_FALSE(editor->isVisible());
-    ASSERT_EQ(p.world.alarmCount(), 2);
-    const AlarmRecord& r = p.world.table().at(2);
+    ASSERT_EQ(p.alarms.count(), 2);
+    const AlarmRecord& r = p.alarm(2);
     EXPECT_EQ(
         std::tie(r.trigger.year, r.trigger.month, r.trigger.day, r.trigger.hour, r.trigger.minute),
         std::make_tuple(2024, 3, 6, 9, 30));
@@ -197,7 +201,7 @@ TEST_F(SetAlarmTest, AcceptStoresSavesAndTellsTheTriggerTime) {
     EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Time"_s), u"2024/03/06-09:30"_s);
     EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Options"_s), u"TFFXX!5!2"_s);
     EXPECT_EQ(p.settings.get(kAlarmsSection, u"Alarm 002 Message"_s), u"Dentist"_s);
-    EXPECT_FALSE(p.world.suspended());
+    EXPECT_FALSE(p.alarms.remindersHeld());
     EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
     EXPECT_EQ(views.treeBuilds, 1);
     EXPECT_EQ(views.notices, QStringList{u"Alarm set for 2024/03/06,\r\nat 09:30"_s});
@@ -214,8 +218,8 @@ TEST_F(SetAlarmTest, TypedFieldsAreTakenAsTheUserLeftThem) {
     EXPECT_EQ(alarmHour()->text(), u"17"_s);
     EXPECT_EQ(alarmMessage()->toPlainText().size(), 888);
     ASSERT_TRUE(editor->acceptAlarm());
-    EXPECT_EQ(p.world.table().at(2).trigger.minute, 5);
-    EXPECT_EQ(p.world.table().at(2).trigger.hour, 17);
+    EXPECT_EQ(p.alarm(2).trigger.minute, 5);
+    EXPECT_EQ(p.alarm(2).trigger.hour, 17);
 }
 
 TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
@@ -242,7 +246,7 @@ TEST_F(SetAlarmTest, TweakedTimeIsShiftedToLocalTimeAcrossDayMonthAndYear) {
         enter(c.shown, c.hour, u"30"_s, u"Call"_s);
         alarmTweak()->setChecked(true);
         ASSERT_TRUE(editor->acceptAlarm()) << c.setting.toStdString();
-        const AlarmRecord& r = p.world.table().at(p.world.alarmCount());
+        const AlarmRecord& r = p.alarm(p.alarms.count());
         EXPECT_EQ(QDate(r.trigger.year, r.trigger.month, r.trigger.day), c.trigger);
         EXPECT_EQ(r.trigger.hour, c.triggerHour);
         EXPECT_EQ(QDate(r.display.year, r.display.month, r.display.day), c.shown);
@@ -267,16 +271,18 @@ TEST_F(SetAlarmTest, RefusedTweakedAlarmLeavesTheCalendarOnTheEnteredDate) {
 
     alarmHour()->setText(u"23"_s);
     ASSERT_TRUE(editor->acceptAlarm());
-    const AlarmRecord& r = p.world.table().at(2);
+    const AlarmRecord& r = p.alarm(2);
     EXPECT_EQ(QDate(r.display.year, r.display.month, r.display.day), QDate(2025, 2, 28));
     EXPECT_EQ(QDate(r.trigger.year, r.trigger.month, r.trigger.day), QDate(2025, 3, 1));
     EXPECT_EQ(r.trigger.hour, 4);
 }
 
 TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
-    AlarmRecord& r = p.addAlarm(2024, 7, 26, 14, 5, u" Call home "_s, Repeat::Weekly);
-    r.tweak = true;  // kept though no tweak is configured
-    r.triggered = true;
+    const int index = p.addAlarm(2024, 7, 26, 14, 5, u" Call home "_s, Repeat::Weekly);
+    p.change(index, [](AlarmRecord& r) {
+        r.tweak = true;  // kept though no tweak is configured
+        r.triggered = true;
+    });
     editor->editAlarm(2);
     EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_s);
     EXPECT_EQ(alarmDate()->selectedDate(), QDate(2024, 7, 26));
@@ -292,7 +298,8 @@ TEST_F(SetAlarmTest, EditAlarmShowsTheOnScreenTimeAndWritesOverTheSameAlarm) {
     EXPECT_TRUE(repeatOption(2)->isChecked());
     alarmMinute()->setText(u"45"_s);
     ASSERT_TRUE(editor->acceptAlarm());
-    ASSERT_EQ(p.world.alarmCount(), 2);
+    ASSERT_EQ(p.alarms.count(), 2);
+    const AlarmRecord& r = p.alarm(index);
     EXPECT_EQ(r.trigger.minute, 45);
     EXPECT_EQ(r.repeat, Repeat::None);
     EXPECT_TRUE(r.tweak);
@@ -331,12 +338,12 @@ TEST_F(SetAlarmTest, FailedSaveKeepsTheEditorOpenAndARetryDoesNotAddTwice) {
     p.settings.failCommits = true;
     acceptButton()->click();
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_TRUE(p.world.suspended());
+    EXPECT_TRUE(p.alarms.remindersHeld());
     EXPECT_TRUE(views.notices.isEmpty());
     p.settings.failCommits = false;
     acceptButton()->click();
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(p.world.alarmCount(), 2);
+    EXPECT_EQ(p.alarms.count(), 2);
     EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"2"_s);
 }
 
@@ -351,10 +358,10 @@ TEST_F(SetAlarmTest, CancelEscapeAndTheCloseBoxLeaveWithoutStoring) {
         enter(kTomorrow, u"9"_s, u"00"_s, u"Never"_s);
         how();
         EXPECT_FALSE(editor->isVisible());
-        EXPECT_FALSE(p.world.suspended());
+        EXPECT_FALSE(p.alarms.remindersHeld());
         EXPECT_EQ(p.tray.iconName(), u"alarm_waiting.ico"_s);
     }
-    EXPECT_EQ(p.world.alarmCount(), 1);
+    EXPECT_EQ(p.alarms.count(), 1);
     EXPECT_EQ(p.settings.commits, 0);
 
     editor->editNewAlarm();
@@ -368,18 +375,16 @@ TEST_F(SetAlarmTest, EditorFollowsItsAlarmWhenAlarmsAreDeleted) {
     p.addAlarm(2024, 8, 1, 10, 0, u"Second"_s);
     p.addAlarm(2024, 9, 1, 10, 0, u"Third"_s);
     editor->editAlarm(3);
-    p.world.table().remove(1);
-    editor->alarmRemoved(1);
+    ASSERT_TRUE(p.alarms.remove(1).isDone());
     EXPECT_EQ(editor->editIndex, 2);
     EXPECT_EQ(editor->windowTitle(), u"Edit alarm #2"_s);
 
-    p.world.table().remove(2);
-    editor->alarmRemoved(2);
+    ASSERT_TRUE(p.alarms.remove(2).isDone());
     EXPECT_EQ(editor->editIndex, -1);
     ASSERT_TRUE(editor->acceptAlarm());
-    ASSERT_EQ(p.world.alarmCount(), 2);
-    EXPECT_EQ(p.world.table().at(1).trimmedMessage(), u"Second"_s);
-    EXPECT_EQ(p.world.table().at(2).trimmedMessage(), u"Third"_s);
+    ASSERT_EQ(p.alarms.count(), 2);
+    EXPECT_EQ(p.alarm(1).trimmedMessage(), u"Second"_s);
+    EXPECT_EQ(p.alarm(2).trimmedMessage(), u"Third"_s);
 }
 
 }  // namespace

@@ -17,45 +17,35 @@ namespace {
 using testsupport::child;
 using testsupport::FakePlatform;
 
-struct RecordingShutdown final : Shutdown {
-    void shutDown() override { ++calls; }
-    int calls = 0;
-};
-
 // Sunday 26 July 2009 with the tweak five hours behind: alarms across two
 // years, one expired, one tweaked across a month end.
 struct AlarmListTest : ::testing::Test {
     FakePlatform p;
-    RecordingShutdown shutdown;
-    AlarmWorld world{Platform{p.clock, p.settings, p.dialogs, shutdown, p.sound, p.tray}};
     bool shuttingDown = false;
     std::unique_ptr<AlarmListWindow> list;
 
     void SetUp() override {
         testsupport::qtApp();
-        p.dialogs.world = &world;
-        world.setContactAddress(u"support@dorvane.example"_s);
         p.clock.set(2009, 7, 26, 8, 0);
-        world.setTweak(TimeZoneTweak(-5, u"Halifax"_s));
-        add(2009, 7, 26, 9, 30, u"Dentist"_s);
-        add(2009, 7, 26, 17, 5, u"Call home"_s).expired = true;
-        AlarmRecord& late = add(2010, 1, 31, 23, 30, u"Night shift"_s);
-        late.tweak = true;
-        late.trigger.day = 1, late.trigger.month = 2,
-        late.trigger.hour = 4;  // trigger 04:30 on 1 February
-        add(2010, 3, 2, 12, 0, u"Taxes"_s);
-        list = std::make_unique<AlarmListWindow>(world, [this] { return shuttingDown; });
+        tweak(u"-5!Halifax"_s);
+        p.addAlarm(2009, 7, 26, 9, 30, u"Dentist"_s);
+        p.change(p.addAlarm(2009, 7, 26, 17, 5, u"Call home"_s),
+                 [](AlarmRecord& a) { a.expired = true; });
+        p.change(p.addAlarm(2010, 1, 31, 23, 30, u"Night shift"_s), [](AlarmRecord& late) {
+            late.tweak = true;
+            late.trigger.day = 1, late.trigger.month = 2,
+            late.trigger.hour = 4;  // trigger 04:30 on 1 February
+        });
+        p.addAlarm(2010, 3, 2, 12, 0, u"Taxes"_s);
+        list = std::make_unique<AlarmListWindow>(p.alarms, [this] { return shuttingDown; });
         list->locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
         list->setActualTimeVisible(true);
     }
 
-    AlarmRecord& add(int y, int mo, int d, int h, int mi, const QString& message) {
-        AlarmRecord r;
-        r.trigger = {y, mo, d, h, mi};
-        r.display = r.trigger;
-        r.message = message;
-        r.id = world.table().count() + 1;
-        return world.table().at(world.table().append(r));
+    // An empty setting: no tweak.
+    void tweak(const QString& setting) {
+        p.settings.put(kSettingsSection, kTweakKey, setting);
+        p.alarms.readTweak();
     }
 
     QTreeWidget* alist() const { return child<QTreeWidget>(list.get(), "alist"); }
@@ -119,9 +109,8 @@ TEST_F(AlarmListTest, TreeShowsYearsMonthsDaysAndAlarmsWithTodayOpen) {
 // first shown; "Actual time" then shows as the tweak read meanwhile says.
 TEST_F(AlarmListTest, ItsControlsAreMadeWhenFirstShownAndFollowTheTweak) {
     for (const bool tweaked : {true, false}) {
-        list = std::make_unique<AlarmListWindow>(world, [this] { return shuttingDown; });
-        world.setTweak(tweaked ? TimeZoneTweak(-5, u"Halifax"_s) : TimeZoneTweak());
-        list->setActualTimeVisible(tweaked);
+        list = std::make_unique<AlarmListWindow>(p.alarms, [this] { return shuttingDown; });
+        tweak(tweaked ? u"-5!Halifax"_s : QString());
         EXPECT_EQ(list->findChild<QTreeWidget*>(u"alist"_s), nullptr);
         list->display();
         ASSERT_NE(list->findChild<QTreeWidget*>(u"alist"_s), nullptr);
@@ -188,18 +177,18 @@ TEST_F(AlarmListTest, DoubleClickAndEditButtonOpenTheEditorOnTheAlarm) {
 
 TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
     std::vector<int> removed;
-    QObject::connect(list.get(), &AlarmListWindow::alarmRemoved,
+    QObject::connect(&p.alarms, &AlarmClock::alarmRemoved,
                      [&](int index) { removed.push_back(index); });
     list->buildAlarmTree();
     click(u"alarm_2"_s, Qt::LeftButton);
     p.dialogs.answers = {MessageAnswer::No};
     deleteButton()->click();
-    EXPECT_EQ(world.alarmCount(), 4);
+    EXPECT_EQ(p.alarms.count(), 4);
     EXPECT_NE(node(u"alarm_4"_s), nullptr);
 
     p.dialogs.answers = {MessageAnswer::Yes};
     deleteButton()->click();
-    EXPECT_EQ(world.alarmCount(), 3);
+    EXPECT_EQ(p.alarms.count(), 3);
     EXPECT_EQ(childTexts(u"day_20090726"_s), QStringList{u"09:30 (L) Dentist"_s});
     EXPECT_EQ(node(u"alarm_4"_s), nullptr);
     EXPECT_EQ(p.settings.get(kSettingsSection, u"Alarm count"_s), u"3"_s);
@@ -215,23 +204,31 @@ TEST_F(AlarmListTest, DeleteRebuildsTheListAndHidesItWithTheLastAlarm) {
     EXPECT_EQ(p.dialogs.shown.size(), 5u);
 }
 
-// The alarm leaves memory even when the save fails; the tree must not keep
-// keys that now name other alarms.
-TEST_F(AlarmListTest, DeleteWithAFailedSaveStillRebuildsTheTree) {
+// A deletion that cannot be saved is undone, so memory and file agree: the
+// alarm stays, and so does its tree, every key still naming its own alarm.
+TEST_F(AlarmListTest, DeleteWithAFailedSaveKeepsTheAlarmAndItsTree) {
     list->buildAlarmTree();
+    QSignalSpy failed(&p.alarms, &AlarmClock::saveFailed);
     click(u"alarm_1"_s, Qt::LeftButton);
     p.settings.failCommits = true;
     p.dialogs.answers = {MessageAnswer::Yes};
     deleteButton()->click();
-    EXPECT_EQ(world.alarmCount(), 3);
-    EXPECT_EQ(childTexts(u"day_20090726"_s), QStringList{u"(EXPIRED) 17:05 (L) Call home"_s});
-    EXPECT_EQ(node(u"alarm_4"_s), nullptr);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(p.alarms.count(), 4);
+    EXPECT_EQ(p.alarm(1).message, u"Dentist"_s);
+    EXPECT_EQ(childTexts(u"day_20090726"_s),
+              (QStringList{u"09:30 (L) Dentist"_s, u"(EXPIRED) 17:05 (L) Call home"_s}));
+    EXPECT_NE(node(u"alarm_4"_s), nullptr);
+    EXPECT_TRUE(list->isVisible());
 }
 
 TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
-    world.table().clear();
+    p.alarms.adopt({});
     int newAlarms = 0;
-    QObject::connect(list.get(), &AlarmListWindow::newAlarmRequested, [&] { ++newAlarms; });
+    QObject::connect(list.get(), &AlarmListWindow::newAlarmRequested, [&] {
+        ++newAlarms;
+        EXPECT_FALSE(p.alarms.boxOpen()) << "the box must be gone before the editor opens";
+    });
     p.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
     list->display();
     list->display();
@@ -245,12 +242,16 @@ TEST_F(AlarmListTest, DisplayWithoutAlarmsOffersTheEditor) {
     EXPECT_EQ(box.icon, MessageIcon::Question);
     EXPECT_EQ(box.buttons, MessageButtons::YesNo);
     EXPECT_TRUE(p.dialogs.shown[0].inMessageBox);
-    EXPECT_FALSE(world.inMessageBox());
+    EXPECT_FALSE(p.alarms.boxOpen());
 }
 
+// Emptied, the open list goes quietly; asked to rebuild with no alarms, it
+// reports that and stays hidden.
 TEST_F(AlarmListTest, RebuildWithAnEmptyTableReportsAndHides) {
     list->display();
-    world.table().clear();
+    p.alarms.adopt({});
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(p.dialogs.shown.empty());
     list->buildAlarmTree();
     EXPECT_FALSE(list->isVisible());
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
@@ -260,15 +261,16 @@ TEST_F(AlarmListTest, RebuildWithAnEmptyTableReportsAndHides) {
     EXPECT_TRUE(p.dialogs.shown[0].box.text.endsWith(u":\r\n\tsupport@dorvane.example"_s));
 }
 
-TEST_F(AlarmListTest, CloseBoxHidesUnlessShuttingDownAndAltRightClickOnCloseShutsDown) {
+TEST_F(AlarmListTest, CloseBoxHidesUnlessShuttingDownAndAltRightClickOnCloseAsksToQuit) {
+    QSignalSpy quits(list.get(), &AlarmListWindow::quitRequested);
     list->display();
     EXPECT_FALSE(list->close());
     EXPECT_FALSE(list->isVisible());
 
     QTest::mouseClick(closeButton(), Qt::RightButton);
-    EXPECT_EQ(shutdown.calls, 0);
+    EXPECT_EQ(quits.count(), 0);
     QTest::mouseClick(closeButton(), Qt::RightButton, Qt::AltModifier);
-    EXPECT_EQ(shutdown.calls, 1);
+    EXPECT_EQ(quits.count(), 1);
 
     list->display();
     shuttingDown = true;
@@ -296,10 +298,16 @@ TEST_F(AlarmListTest, ResizingKeepsTheMinimumAndAnchorsTheButtonsBottomRight) {
 
 // How fast this goes is measured in bench/window_bench.cpp, not here.
 TEST_F(AlarmListTest, ATableOf999AlarmsListsEveryAlarm) {
-    world.table().clear();
+    AlarmTable table;
     for (int i = 0; i < 999; ++i) {
-        add(2025 + i % 5, 1 + i % 12, 1 + i % 28, i % 24, i % 60, u"Alarm"_s);
+        AlarmRecord r;
+        r.trigger = {2025 + i % 5, 1 + i % 12, 1 + i % 28, i % 24, i % 60};
+        r.display = r.trigger;
+        r.message = u"Alarm"_s;
+        r.id = i + 1;
+        table.append(r);
     }
+    p.alarms.adopt(std::move(table));
     list->buildAlarmTree();
     int alarms = 0;
     for (QTreeWidgetItemIterator it(alist()); *it; ++it) {

@@ -3,6 +3,7 @@
 
 #include "alarm/alarminfo.h"
 #include "alarmwindows/alarmeditordialog.h"
+#include "alarmwindows/alarmlistwindow.h"
 #include "support/fakes.h"
 #include "ui/alarmwindows_app.h"
 #include "ui/child.h"
@@ -14,13 +15,21 @@ namespace {
 
 using testsupport::FakePlatform;
 
+// The alarm menu's "&Information on this alarm", on the alarm selected in
+// the list.
+void showInformation(FakePlatform& p, int index) {
+    AlarmListWindow list(p.alarms, [] { return false; });
+    list.nodeId = u"alarm_"_s + QString::number(index);
+    list.informSelected();
+}
+
 TEST(AlarmInformation, ImportantDailyAlarmWithoutTweak) {
     FakePlatform p;
     p.addAlarm(2024, 1, 2, 8, 0);
     p.addAlarm(2024, 1, 2, 8, 0);
-    AlarmRecord& r = p.addAlarm(2009, 7, 26, 9, 30, u"  Dentist "_s, Repeat::Daily);
-    r.important = true;
-    showAlarmInformation(p.world, 3);
+    const int dentist = p.addAlarm(2009, 7, 26, 9, 30, u"  Dentist "_s, Repeat::Daily);
+    p.change(dentist, [](AlarmRecord& r) { r.important = true; });
+    showInformation(p, dentist);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const auto& shown = p.dialogs.shown[0];
     EXPECT_EQ(shown.box.text.split(u"\r\n"_s),
@@ -32,7 +41,7 @@ TEST(AlarmInformation, ImportantDailyAlarmWithoutTweak) {
     EXPECT_EQ(shown.box.icon, MessageIcon::Information);
     EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
     EXPECT_TRUE(shown.inMessageBox);
-    EXPECT_FALSE(p.world.inMessageBox());
+    EXPECT_FALSE(p.alarms.boxOpen());
 }
 
 TEST(AlarmInformation, ExpiryOnScreenTimeAndImportanceComeInThatOrder) {
@@ -74,11 +83,11 @@ TEST(AlarmInformation, TitleSaysSuspendIsSetWhileTheEditorIsOpen) {
     testsupport::qtApp();
     FakePlatform p;
     p.addAlarm(2024, 6, 1, 9, 0);
-    AlarmEditorDialog editor(p.world, [] { return false; });
+    AlarmEditorDialog editor(p.alarms, [] { return false; });
     editor.editAlarm(1);
-    showAlarmInformation(p.world, 1);
+    showInformation(p, 1);
     testsupport::child<QPushButton>(&editor, "btncancel")->click();
-    showAlarmInformation(p.world, 1);
+    showInformation(p, 1);
     ASSERT_EQ(p.dialogs.shown.size(), 2u);
     EXPECT_EQ(p.dialogs.shown[0].box.title, u"Dorvane debug [suspend=True]"_s);
     EXPECT_EQ(p.dialogs.shown[1].box.title, u"Dorvane debug [suspend=False]"_s);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two-second notice window, driven through the views as the alarm code
-// drives it, with and without one of our boxes open over it.
+// The two-second notice window, driven as the program drives it with each
+// notice of the alarm clock, with and without one of our boxes open over it.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "shell/noticewindow.h"
-#include "shell/programviews.h"
 #include "support/fakes.h"
 #include "ui/child.h"
 
@@ -30,10 +29,13 @@ constexpr std::chrono::milliseconds kShortNotice{100};
 
 struct NoticeFixture : ::testing::Test {
     FakePlatform p;
-    NoticeWindow noticeWindow{p.world, nullptr, kShortNotice};
-    ProgramViews views{noticeWindow};
+    NoticeWindow noticeWindow{p.alarms, nullptr, kShortNotice};
 
-    NoticeFixture() { p.world.setViews(&views); }
+    // A notice replaces the one on screen: the program takes that one down first.
+    void notify(const QString& text) {
+        noticeWindow.withdraw();
+        noticeWindow.showNotice(text);
+    }
 
     QLabel* messageLabel() const { return child<QLabel>(&noticeWindow, "lblmsg"); }
     QTimer* ticktock() const { return child<QTimer>(&noticeWindow, "ticktock"); }
@@ -55,20 +57,20 @@ TEST_F(NoticeFixture, LoadsHiddenAndEmpty) {
 
 TEST(NoticeWindow, ANoticeStaysTwoSeconds) {
     FakePlatform p;
-    NoticeWindow noticeWindow(p.world);
+    NoticeWindow noticeWindow(p.alarms);
     noticeWindow.showNotice(u"Alarm set for 2024/03/05"_s);
     EXPECT_EQ(child<QTimer>(&noticeWindow, "ticktock")->interval(), 2000);
 }
 
 TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsItsTime) {
-    p.world.views().showNotice(u"Alarm set for 2024/03/05"_s);
+    notify(u"Alarm set for 2024/03/05"_s);
     EXPECT_TRUE(shows(u"Alarm set for 2024/03/05"_s));
     QTest::qWait(30);
     const int leftOfFirst = ticktock()->remainingTime();
 
     QElapsedTimer second;
     second.start();
-    p.world.views().showNotice(u"Alarm deferred until 2024/03/06"_s);
+    notify(u"Alarm deferred until 2024/03/06"_s);
     EXPECT_TRUE(shows(u"Alarm deferred until 2024/03/06"_s));
     EXPECT_GT(ticktock()->remainingTime(), leftOfFirst) << "the time starts again";
 
@@ -79,8 +81,8 @@ TEST_F(NoticeFixture, ANewNoticeReplacesTheTextAndRestartsItsTime) {
 }
 
 TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
-    auto box = std::make_optional<AlarmWorld::ModalBoxGuard>(p.world);
-    p.world.views().showNotice(u"Alarm set for 2024/03/05"_s);
+    std::optional<AlarmClock::Hold> box = p.alarms.holdForBox();
+    notify(u"Alarm set for 2024/03/05"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticktock()->interval() == 50; }, 5000))
         << "its time ran out while the box was open";
     EXPECT_TRUE(noticeWindow.isVisible());
@@ -90,7 +92,7 @@ TEST_F(NoticeFixture, WhileABoxIsOpenTheNoticeWaitsForItLookingEvery50ms) {
     ASSERT_TRUE(goneWithin(5000)) << "gone at a look after the box closed";
 
     // The next notice gets its full time again.
-    p.world.views().showNotice(u"Next"_s);
+    notify(u"Next"_s);
     EXPECT_EQ(ticktock()->interval(), kShortNotice.count());
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program wired over fakes: the order of its start-up steps, the
-// utilities opened from the tray menu, the heartbeat that ticks every
-// second only while something needs it, and the idle hold of a reminder.
+// tray menu's commands, the heartbeat that ticks every second only while
+// something needs it, and what follows a reminder.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,10 +19,12 @@
 #include <functional>
 #include <memory>
 
-#include "alarm/alarmstore.h"
+#include "alarm/alarmfile.h"
+#include "alarm/traypicture.h"
 #include "alarmwindows/reminderwindow.h"
 #include "shell/heartbeat.h"
 #include "shell/program.h"
+#include "shell/scramble.h"
 #include "shell/splash.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
@@ -120,6 +123,25 @@ protected:
 
     Heartbeat* heartbeat() { return program().findChild<Heartbeat*>(); }
 
+    // An alarm as an earlier run left it in the settings file.
+    void storeAlarm(int year, int month, int day, int hour, int minute) {
+        FakePlatform before;
+        before.addAlarm(year, month, day, hour, minute);
+        ASSERT_EQ(AlarmFile(settings_).save(before.alarms.alarms()), QString());
+    }
+
+    QAction* trayItem(const QString& name) const {
+        if (tray_.menu == nullptr) {
+            return nullptr;
+        }
+        for (QAction* entry : tray_.menu->actions()) {
+            if (entry->objectName() == name) {
+                return entry;
+            }
+        }
+        return nullptr;
+    }
+
     QAction* utilityItem(const QString& name) const {
         if (tray_.menu == nullptr) {
             return nullptr;
@@ -136,13 +158,13 @@ protected:
         return nullptr;
     }
 
-    // An alarm comes due at the resume from a suspend; whileOpen runs inside
-    // its reminder's own event loop, then the reminder is accepted.
-    void acceptDueReminder(const std::function<void()>& whileOpen) {
-        FakePlatform before;
-        before.addAlarm(2024, 3, 5, 8, 1);
-        ASSERT_TRUE(saveAlarms(before.world));
-        settings_.values = before.settings.values;
+    // An alarm comes due at the resume from a suspend (sleepWatch_ must be
+    // set); whileOpen runs inside
+    // its reminder's own event loop, then the reminder is answered with the
+    // button named (accepted by default).
+    void acceptDueReminder(const std::function<void()>& whileOpen,
+                           const char* button = "btnaccept") {
+        storeAlarm(2024, 3, 5, 8, 1);
         ASSERT_TRUE(program().main());
         clock_.set(2024, 3, 5, 8, 1);
         bool answered = false;
@@ -158,7 +180,7 @@ protected:
             EXPECT_TRUE(open) << "no reminder after the resume";
             if (open) {
                 whileOpen();
-                child<QPushButton>(reminder, "btnaccept")->click();
+                child<QPushButton>(reminder, button)->click();
                 answered = true;
             }
         });
@@ -200,10 +222,7 @@ protected:
 // damaged conversions file. Every box comes after the tray icon is there and
 // before the heartbeat runs or any utility may be chosen.
 TEST_F(ProgramTest, StartUpRunsItsStepsInOrder) {
-    FakePlatform before;
-    before.addAlarm(2024, 3, 4, 9, 0);  // yesterday, while the program was not running
-    ASSERT_TRUE(saveAlarms(before.world));
-    settings_.values = before.settings.values;
+    storeAlarm(2024, 3, 4, 9, 0);  // yesterday, while the program was not running
     settings_.put(kSettingsSection, u"Alarm count"_s, u"x"_s);
     QFile conversions(userData_.filePath(u"conv.dat"_s));
     ASSERT_TRUE(conversions.open(QIODevice::WriteOnly));
@@ -293,10 +312,7 @@ TEST_F(ProgramTest, TheHeartbeatTicksEverySecondOnlyWhileSomethingNeedsIt) {
 // A second copy says so and ends: no icon, no alarms, no utility started.
 TEST_F(ProgramTest, ASecondCopyIsRefusedBeforeAnythingStarts) {
     refusal_ = u"Dorvane is already running..."_s;
-    FakePlatform before;
-    before.addAlarm(2024, 3, 4, 9, 0);
-    ASSERT_TRUE(saveAlarms(before.world));
-    settings_.values = before.settings.values;
+    storeAlarm(2024, 3, 4, 9, 0);
 
     EXPECT_THROW(program().main(), ShutdownCalled);
     ASSERT_EQ(dialogs_.shown.size(), 1u) << "no missed-alarm review";
@@ -335,6 +351,94 @@ TEST_F(ProgramTest, AnUnansweredReminderLetsTheMachineSleepAfterTheLimit) {
     });
     EXPECT_FALSE(sleep_.holding);
     EXPECT_EQ(sleep_.holds, 1);
+}
+
+// "E&xit Dorvane" asks, No the default, and nothing may open over its box:
+// a click on the icon meanwhile only beeps. No leaves the program as it was;
+// Yes ends it, the icon gone first.
+TEST_F(ProgramTest, ExitAsksFirstAndEndsOnlyOnYes) {
+    ASSERT_TRUE(program().main());
+    QAction* exit = trayItem(u"menu_systray_exit"_s);
+    ASSERT_NE(exit, nullptr);
+    dialogs_.shown.clear();
+    dialogs_.onShow = [&](const MessageBox&) { emit tray_.activated(SystemTray::Button::Left); };
+    exit->trigger();
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    const MessageBox& box = dialogs_.shown[0].box;
+    EXPECT_EQ(box.text, u"Are you sure you wish to quit Dorvane?"_s);
+    EXPECT_EQ(box.title, u"Dorvane"_s);
+    EXPECT_EQ(box.icon, MessageIcon::Question);
+    EXPECT_EQ(box.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(box.defaultButton, MessageAnswer::No);
+    EXPECT_EQ(sound_.defaultBeeps, 1) << "the click was not held back by the box";
+    EXPECT_TRUE(tray_.shown);
+
+    // The box is no longer marked open: a click offers the first alarm.
+    dialogs_.onShow = {};
+    emit tray_.activated(SystemTray::Button::Left);
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_TRUE(dialogs_.shown[1].box.text.startsWith(u"There are no alarms currently set..."_s));
+    EXPECT_EQ(sound_.defaultBeeps, 1);
+
+    dialogs_.answers = {MessageAnswer::Yes};
+    EXPECT_THROW(exit->trigger(), ShutdownCalled);
+    EXPECT_FALSE(tray_.shown);
+}
+
+// The help page is missing from the data folder: that is said in a plain
+// box of the program's own.
+TEST_F(ProgramTest, HelpWithoutItsPageSaysSoInAPlainBox) {
+    ASSERT_TRUE(program().main());
+    QAction* help = trayItem(u"menu_systray_help"_s);
+    ASSERT_NE(help, nullptr);
+    dialogs_.shown.clear();
+    dialogs_.onShow = [&](const MessageBox&) { emit tray_.activated(SystemTray::Button::Left); };
+    help->trigger();
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    const MessageBox& box = dialogs_.shown[0].box;
+    EXPECT_EQ(box.text, u"The help page /nowhere/help/index.html could not be found."_s);
+    EXPECT_EQ(box.icon, MessageIcon::None);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_EQ(sound_.defaultBeeps, 1) << "the box was not marked open";
+}
+
+// The tray icon follows the reminder: the active picture while it shows,
+// then the state after the answer.
+TEST_F(ProgramTest, TheTrayIconFollowsTheReminder) {
+    sleepWatch_ = &sleep_;
+    QString whileOpen;
+    acceptDueReminder([&] { whileOpen = tray_.iconName(); });
+    EXPECT_EQ(whileOpen, u"alarm_active.ico"_s);
+    EXPECT_EQ(tray_.iconName(), u"alarm.ico"_s);
+    EXPECT_EQ(tray_.toolTip, countTooltip(0));
+}
+
+// A change's notice shows in the notice window: the snooze's new time.
+TEST_F(ProgramTest, ASnoozedReminderTellsItsNewTimeInTheNoticeWindow) {
+    sleepWatch_ = &sleep_;
+    acceptDueReminder([] {}, "btnsnooze");
+    QWidget* notice = visibleWindowTitled(u"Message from Dorvane..."_s);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(child<QLabel>(notice, "lblmsg")->text(),
+              u"Alarm deferred until 2024/03/05,\r\nat 08:06"_s);
+}
+
+// An answer that cannot be saved is told once, in the program's box, and
+// the alarm does not come back.
+TEST_F(ProgramTest, AnAnswerThatCannotBeSavedIsToldInABox) {
+    sleepWatch_ = &sleep_;
+    acceptDueReminder([&] {
+        settings_.failCommits = true;
+        dialogs_.shown.clear();
+    });
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].box.text,
+              u"Error while saving alarm data: \r\n\t"
+              u"cannot write /fake/Dorvane.ini (permission denied or disk full)\r\n\r\n"
+              u"Please report this to "_s +
+                  unscramble(scrambledContactAddress()));
+    EXPECT_EQ(tray_.toolTip, countTooltip(0));
+    EXPECT_EQ(topLevel<ReminderWindow>(), nullptr);
 }
 
 }  // namespace

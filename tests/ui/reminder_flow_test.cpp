@@ -7,9 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "alarm/alarmstore.h"
-#include "alarm/reminder.h"
-#include "alarm/ticker.h"
+#include "alarm/alarmfile.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 
@@ -29,29 +27,28 @@ void runEventLoopFor(int milliseconds) {
 TEST(ReminderOnTheHeartbeat, ASlowSaveAfterSnoozeBringsNoSecondReminder) {
     FakePlatform p;
     RecordingViews views;
-    p.world.setViews(&views);
+    views.watch(p.alarms);
     p.clock.set(2024, 3, 5, 8, 0, 20);
-    p.addAlarm(2024, 3, 5, 8, 0, u"Dentist"_s).triggered = true;
-    p.world.ticker().setPendingCount(1);
+    p.addAlarm(2024, 3, 5, 8, 0, u"Dentist"_s);
+    ASSERT_EQ(p.alarms.markOverdue(), 1);
     views.answers.assign(3, {.snooze = true});
     p.settings.onCommit = [] { runEventLoopFor(2000); };
 
     QTimer heartbeat;
-    const TickerHooks hooks;
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] { alarmTick(p.world, hooks); });
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] { p.alarms.tick(); });
     heartbeat.start(20);
     // As the program opens the first reminder of a due check: at once, as
     // an event of its own beside the heartbeat.
-    QTimer::singleShot(0, [&] { showReminder(p.world); });
+    QTimer::singleShot(0, [&] { p.alarms.showReminder(); });
     runEventLoopFor(2500);
     heartbeat.stop();
 
     ASSERT_EQ(views.reminders.size(), 1u);
     EXPECT_EQ(views.reminders[0].text, u"Dentist"_s);
-    ASSERT_EQ(p.world.alarmCount(), 1);
+    ASSERT_EQ(p.alarms.count(), 1);
     EXPECT_EQ(p.settings.get(kAlarmsSection, alarmKeyPrefix(1) + u"Time"_s), u"2024/03/05-08:05"_s);
-    EXPECT_FALSE(p.world.table().at(1).triggered);
-    EXPECT_EQ(p.world.ticker().pendingCount(), 0);
+    EXPECT_FALSE(p.alarm(1).triggered);
+    EXPECT_EQ(p.alarms.waitingReminders(), 0);
     EXPECT_EQ(views.notices, QStringList{u"Alarm deferred until 2024/03/05,\r\nat 08:05"_s});
 }
 

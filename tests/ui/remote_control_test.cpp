@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
-#include "alarm/alarmstore.h"
+#include "alarm/alarmfile.h"
+#include "alarmwindows/alarmlistwindow.h"
 #include "alarmwindows/reminderwindow.h"
 #include "remote/dbusservice.h"
 #include "remote/remotecontrol.h"
+#include "shell/reminderpresenting.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 #include "utilities/utility.h"
@@ -43,11 +49,14 @@ public:
 class RemoteRequests : public ::testing::Test {
 protected:
     RemoteRequests() {
-        p_.world.setViews(&views_);
+        views_.watch(p_.alarms);
         utilities_.push_back(std::make_unique<CountingUtility>());
         p_.addAlarm(2024, 3, 6, 9, 0, u"First"_s);
         p_.addAlarm(2024, 3, 7, 9, 0, u"Second"_s);
-        saveAlarms(p_.world);
+        EXPECT_EQ(AlarmFile(p_.settings).save(p_.alarms.alarms()), QString());
+        // The editor follows its alarm through this.
+        QObject::connect(&p_.alarms, &AlarmClock::alarmRemoved,
+                         [this](int index) { removed_.push_back(index); });
     }
     CountingUtility& utility() { return static_cast<CountingUtility&>(*utilities_.front()); }
 
@@ -58,12 +67,10 @@ protected:
     int editorsOpened_ = 0;
     std::vector<int> removed_;
     int quits_ = 0;
-    RemoteControl control_{
-        p_.world, utilities_,
-        RemoteHooks{.showAlarmList = [this] { ++listsShown_; },
-                    .editNewAlarm = [this] { ++editorsOpened_; },
-                    .alarmRemoved = [this](int index) { removed_.push_back(index); },
-                    .quit = [this] { ++quits_; }}};
+    RemoteControl control_{p_.alarms, utilities_,
+                           RemoteHooks{.showAlarmList = [this] { ++listsShown_; },
+                                       .editNewAlarm = [this] { ++editorsOpened_; },
+                                       .quit = [this] { ++quits_; }}};
     DBusService service_{control_};
 };
 
@@ -124,7 +131,7 @@ TEST_F(RemoteRequests, RefusalsCarryTheirTextAndChangeNothing) {
 
 TEST_F(RemoteRequests, WhileABoxIsOpenChangesWaitAndReadsAnswer) {
     const auto before = p_.settings.values;
-    const AlarmWorld::ModalBoxGuard box(p_.world);
+    const AlarmClock::Hold box = p_.alarms.holdForBox();
     const RequestReply replies[] = {
         control_.add(newAlarm(u"2024-03-08 07:15"_s)),
         control_.remove(1),
@@ -139,43 +146,140 @@ TEST_F(RemoteRequests, WhileABoxIsOpenChangesWaitAndReadsAnswer) {
                   u"answer it first."_s);
     }
     EXPECT_EQ(p_.settings.values, before);
-    EXPECT_EQ(std::tuple(listsShown_, quits_, p_.world.alarmCount()), std::tuple(0, 0, 2));
+    EXPECT_EQ(std::tuple(listsShown_, quits_, p_.alarms.count()), std::tuple(0, 0, 2));
     EXPECT_TRUE(p_.dialogs.shown.empty());
     EXPECT_EQ(control_.list().size(), 2);
     EXPECT_TRUE(control_.describe(2).done);
 }
 
-// The reminder's own buttons answer it; a reminder on screen holds changes back.
-TEST_F(RemoteRequests, TheOpenReminderIsAnsweredThroughItsButtons) {
+ReminderWindow* shownReminder() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<ReminderWindow*>(widget); window && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// The reminder window on screen for the overdue alarm, as the program shows
+// it; whileOpen runs once the window is up, and the reminder has been dealt
+// with when this returns.
+struct OpenReminder {
+    FakePlatform& p;
+    AlarmListWindow list{p.alarms, [] { return false; }};
+    ReminderPresenting presenter{p.dialogs, p.sound, list};
+
+    explicit OpenReminder(FakePlatform& platform) : p(platform) {
+        p.alarms.setReminderPresenter(&presenter);
+    }
+    void run(const std::function<void(ReminderWindow&)>& whileOpen) {
+        bool ran = false;
+        const QObject scope;  // no late call should the reminder never open
+        QTimer::singleShot(0, &scope, [&] {
+            ReminderWindow* window = nullptr;
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return (window = shownReminder()) != nullptr; }, 5000))
+                << "no reminder window";
+            if (window != nullptr) {
+                whileOpen(*window);
+                ran = true;
+            }
+            // Whatever the answer did, the window must not outlive the test.
+            if (ReminderWindow* left = shownReminder()) {
+                left->hide();
+            }
+        });
+        p.alarms.showReminder();
+        EXPECT_TRUE(ran);
+    }
+};
+
+// The reminder is answered through the clock, as its own buttons answer it,
+// and its window goes; a reminder on screen holds changes back.
+TEST_F(RemoteRequests, TheOpenReminderIsAnsweredThroughTheClockAndItsWindowGoes) {
     struct Case {
         QString answer;
         Repeat repeat;
-        bool snooze, remove;
+        int alarmsLeft;
+        QString firstMessage;  // alarm 1's afterwards
+        QString firstTime;     // as stored
     };
-    for (const Case& c : {Case{u"snooze"_s, Repeat::None, true, false},
-                          Case{u"accept"_s, Repeat::None, false, false},
-                          Case{u"delete"_s, Repeat::Daily, false, true}}) {
+    const AlarmTable fixture = p_.alarms.alarms();
+    p_.clock.set(2024, 3, 6, 9, 0, 20);  // alarm 1's minute
+    for (const Case& c :
+         {Case{u"snooze"_s, Repeat::None, 2, u"First"_s, u"2024/03/06-09:05"_s},
+          Case{u"accept"_s, Repeat::None, 1, u"Second"_s, u"2024/03/07-09:00"_s},
+          Case{u"accept"_s, Repeat::Daily, 2, u"First"_s, u"2024/03/07-09:00"_s},
+          Case{u"delete"_s, Repeat::Daily, 1, u"Second"_s, u"2024/03/07-09:00"_s}}) {
+        SCOPED_TRACE((c.answer + u' ' + QString::number(repeatCode(c.repeat))).toStdString());
+        p_.alarms.adopt(fixture);
+        p_.change(1, [&c](AlarmRecord& a) { a.repeat = c.repeat; });
+        ASSERT_EQ(p_.alarms.markOverdue(), 1);
+        removed_.clear();
         RequestReply busy;
         RequestReply answered;
-        QTimer::singleShot(0, [&] {
-            const AlarmWorld::ModalBoxGuard waiting(p_.world);  // as the reminder flow marks it
-            busy = control_.remove(1);
+        bool windowGone = false;
+        OpenReminder reminder(p_);
+        reminder.run([&](ReminderWindow& window) {
+            busy = control_.remove(2);
             if (c.repeat == Repeat::None) {
                 EXPECT_EQ(control_.answerReminder(u"delete"_s).text,
                           u"Only a repeating alarm's reminder can be deleted."_s);
             }
+            EXPECT_EQ(control_.answerReminder(u"later"_s).text,
+                      u"\"later\" is not an answer; use accept, snooze or delete."_s);
             answered = control_.answerReminder(c.answer);
+            windowGone = !window.isVisible();
         });
-        const ReminderAnswer answer = runReminderWindow(
-            {.caption = u"Meep! Meep! Meep!"_s, .text = u"First"_s, .repeat = c.repeat});
         EXPECT_TRUE(answered.done) << answered.text.toStdString();
         EXPECT_EQ(answered.text, u"Reminder answered: "_s + c.answer + u"."_s);
-        EXPECT_EQ(std::pair(answer.snooze, answer.remove), std::pair(c.snooze, c.remove));
+        EXPECT_TRUE(windowGone) << "the window stays after the answer";
         EXPECT_TRUE(busy.busy);
         EXPECT_EQ(busy.text,
                   u"Dorvane is showing a reminder; answer it first (--accept or --snooze)."_s);
+        ASSERT_EQ(p_.alarms.count(), c.alarmsLeft);
+        EXPECT_EQ(removed_.size(), c.alarmsLeft == 1 ? 1u : 0u);
+        EXPECT_EQ(p_.alarm(1).message, c.firstMessage);
+        EXPECT_FALSE(p_.alarm(1).triggered);
+        EXPECT_EQ(p_.settings.get(kAlarmsSection, alarmKeyPrefix(1) + u"Time"_s), c.firstTime);
+        EXPECT_EQ(p_.settings.get(kSettingsSection, u"Alarm count"_s),
+                  QString::number(c.alarmsLeft));
+        EXPECT_FALSE(p_.alarms.reminderOpen());
     }
-    EXPECT_EQ(p_.world.alarmCount(), 2);
+}
+
+// Over D-Bus, while the window is open: the window closes and the alarm is
+// acted on once, not again by the window's own answer as it goes.
+TEST_F(RemoteRequests, ADBusAcceptWhileTheWindowIsOpenClosesItAndActsOnce) {
+    p_.clock.set(2024, 3, 6, 9, 0, 20);
+    ASSERT_EQ(p_.alarms.markOverdue(), 1);
+    QSignalSpy announced(&service_, &DBusService::AlarmsChanged);
+    const int changesBefore = views_.changes;
+    QString reply;
+    QString again;
+    bool windowGone = false;
+    OpenReminder reminder(p_);
+    reminder.run([&](ReminderWindow& window) {
+        reply = service_.AnswerReminder(u"accept"_s);
+        windowGone = !window.isVisible();
+        again = service_.AnswerReminder(u"accept"_s);
+    });
+    EXPECT_EQ(reply, u"Reminder answered: accept."_s);
+    EXPECT_TRUE(windowGone);
+    EXPECT_EQ(shownReminder(), nullptr);
+    EXPECT_EQ(again, u"No reminder is waiting for an answer."_s);
+    EXPECT_EQ(p_.sound.reminderBeeps, 1);
+
+    ASSERT_EQ(p_.alarms.count(), 1);
+    EXPECT_EQ(p_.alarm(1).message, u"Second"_s);
+    EXPECT_EQ(removed_, std::vector<int>{1});
+    EXPECT_EQ(views_.changes - changesBefore, 1);
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(p_.settings.get(kSettingsSection, u"Alarm count"_s), u"1"_s);
+    EXPECT_EQ(p_.settings.get(kAlarmsSection, alarmKeyPrefix(1) + u"Message"_s), u"Second"_s);
+    EXPECT_FALSE(p_.alarms.reminderOpen());
+    EXPECT_EQ(control_.answerReminder(u"accept"_s).text,
+              u"No reminder is waiting for an answer."_s);
 }
 
 }  // namespace

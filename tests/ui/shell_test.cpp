@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The splash and About windows, the exit, help and first-alarm questions,
-// and the scrambled addresses.
+// The splash and About windows, the help page, the shipped pictures and the
+// scrambled addresses.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -36,7 +36,6 @@ namespace {
 
 using testsupport::child;
 using testsupport::FakePlatform;
-using testsupport::ShutdownCalled;
 
 TEST(VersionLine, MinorAlwaysTakesTwoDigits) {
     EXPECT_EQ(splashVersionLine(0, 5), u"Version 0.05 (2009/07/26)"_s);
@@ -68,12 +67,13 @@ struct AboutFixture : ::testing::Test {
     QPointer<AboutDialog> about;
 
     AboutFixture() {
-        about = new AboutDialog(p.world, scrambledSupportUrl(), [this](const QUrl& url) {
-            opened.push_back(url);
-            waitCursorWhileOpening = QApplication::overrideCursor() != nullptr &&
-                                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-            return failure;
-        });
+        about =
+            new AboutDialog(p.alarms, u"/icons"_s, scrambledSupportUrl(), [this](const QUrl& url) {
+                opened.push_back(url);
+                waitCursorWhileOpening = QApplication::overrideCursor() != nullptr &&
+                                         QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                return failure;
+            });
         about->show();
     }
     ~AboutFixture() override { delete about.data(); }
@@ -113,7 +113,7 @@ TEST_F(AboutFixture, AFailedRequestIsReportedInAPlainBox) {
     EXPECT_EQ(shown.box.icon, MessageIcon::None);
     EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
     EXPECT_TRUE(shown.inMessageBox);
-    EXPECT_FALSE(p.world.inMessageBox());
+    EXPECT_FALSE(p.alarms.boxOpen());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -121,36 +121,14 @@ TEST_F(AboutFixture, OkAndEscapeUnloadTheWindow) {
     QTest::mouseClick(cmdOK(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 1000));
 
-    about = new AboutDialog(p.world, scrambledSupportUrl(), {});
+    about = new AboutDialog(p.alarms, u"/icons"_s, scrambledSupportUrl(), {});
     about->show();
     QTest::keyClick(about, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 1000));
 }
 
-TEST(ExitCommand, AsksWithNoAsDefaultAndDeclineLeavesTheProgramRunning) {
-    FakePlatform p;
-    confirmExit(p.world);
-    ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    const auto& shown = p.dialogs.shown[0];
-    EXPECT_EQ(shown.box.text, u"Are you sure you wish to quit Dorvane?"_s);
-    EXPECT_EQ(shown.box.title, u"Dorvane"_s);
-    EXPECT_EQ(shown.box.icon, MessageIcon::Question);
-    EXPECT_EQ(shown.box.buttons, MessageButtons::YesNo);
-    EXPECT_EQ(shown.box.defaultButton, MessageAnswer::No);
-    EXPECT_TRUE(shown.inMessageBox);
-    EXPECT_FALSE(p.world.inMessageBox());
-    EXPECT_EQ(p.shutdown.calls, 0);
-}
-
-TEST(ExitCommand, YesShutsDown) {
-    FakePlatform p;
-    p.dialogs.answers.push_back(MessageAnswer::Yes);
-    EXPECT_THROW(confirmExit(p.world), ShutdownCalled);
-    EXPECT_EQ(p.shutdown.calls, 1);
-}
-
+// What went wrong comes back for the user; the program shows it in a box.
 struct HelpFixture : ::testing::Test {
-    FakePlatform p;
     QTemporaryDir dir;
     QString page = dir.filePath(u"index.html"_s);
     std::vector<QUrl> opened;
@@ -165,61 +143,40 @@ struct HelpFixture : ::testing::Test {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<html></html>");
     }
-    void expectPlainBoxSaying(const QString& text) {
-        ASSERT_EQ(p.dialogs.shown.size(), 1u);
-        const auto& shown = p.dialogs.shown[0];
-        EXPECT_TRUE(shown.box.text.contains(text)) << shown.box.text.toStdString();
-        EXPECT_TRUE(shown.box.text.contains(page)) << shown.box.text.toStdString();
-        EXPECT_EQ(shown.box.icon, MessageIcon::None);
-        EXPECT_EQ(shown.box.buttons, MessageButtons::Ok);
-        EXPECT_TRUE(shown.inMessageBox);
-        EXPECT_FALSE(p.world.inMessageBox());
+    static void expectFailureSaying(const QString& failure, const QString& text,
+                                    const QString& page) {
+        EXPECT_TRUE(failure.contains(text)) << failure.toStdString();
+        EXPECT_TRUE(failure.contains(page)) << failure.toStdString();
     }
 };
 
 TEST_F(HelpFixture, OpensThePageAsALocalFile) {
     writePage();
-    openHelp(p.world, page, open);
+    EXPECT_EQ(openHelp(page, open), QString());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(page));
-    EXPECT_TRUE(p.dialogs.shown.empty());
 }
 
 TEST_F(HelpFixture, AMissingPageIsReportedWithoutAskingTheDesktop) {
-    openHelp(p.world, page, open);
+    const QString failure = openHelp(page, open);
     EXPECT_TRUE(opened.empty());
-    expectPlainBoxSaying(u"could not be found"_s);
+    expectFailureSaying(failure, u"could not be found"_s, page);
 }
 
 // Looked at without blocking: a named pipe in the page's place is named for
 // what it is and never handed to the desktop.
 TEST_F(HelpFixture, APipeInThePagesPlaceIsReportedWithoutAskingTheDesktop) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(page).constData(), 0600), 0);
-    openHelp(p.world, page, open);
+    const QString failure = openHelp(page, open);
     EXPECT_TRUE(opened.empty());
-    expectPlainBoxSaying(u"is a named pipe, not a page."_s);
+    expectFailureSaying(failure, u"is a named pipe, not a page."_s, page);
 }
 
 TEST_F(HelpFixture, ARefusedRequestIsReported) {
     writePage();
     failure = OpenFailure{1, u"The desktop has no program to open addresses"_s};
-    openHelp(p.world, page, open);
-    expectPlainBoxSaying(u"The desktop has no program to open addresses"_s);
-}
-
-TEST(FirstAlarmOffer, AsksAndAnswersTheUsersChoice) {
-    FakePlatform p;
-    p.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
-    EXPECT_FALSE(offerFirstAlarm(p.world));
-    EXPECT_TRUE(offerFirstAlarm(p.world));
-    ASSERT_EQ(p.dialogs.shown.size(), 2u);
-    EXPECT_EQ(
-        p.dialogs.shown[0].box.text,
-        u"There are no alarms currently set...\r\n\r\nWould you like to create a new alarm?"_s);
-    EXPECT_EQ(p.dialogs.shown[0].box.icon, MessageIcon::Question);
-    EXPECT_EQ(p.dialogs.shown[0].box.buttons, MessageButtons::YesNo);
-    EXPECT_TRUE(p.dialogs.shown[0].inMessageBox);
-    EXPECT_FALSE(p.world.inMessageBox()) << "cleared before the editor opens";
+    expectFailureSaying(openHelp(page, open), u"The desktop has no program to open addresses"_s,
+                        page);
 }
 
 // Our own reading of the shipped icons must show what Qt's ico plugin shows.

@@ -73,7 +73,7 @@ struct Utilities {
 
 struct MenusFixture : ::testing::Test {
     FakePlatform p;
-    TrayWindow window{p.world};
+    TrayWindow window{p.alarms, p.sound};
     Utilities utilities{p, window};
     QMenu& menuSystray = menuOf(window, "menu_systray");
     QMenu& menuSystrayUtils = menuOf(window, "menu_systray_utils");
@@ -189,7 +189,7 @@ struct SwitchCase {
 class StartupSwitchTest : public ::testing::TestWithParam<SwitchCase> {
 protected:
     FakePlatform p_;
-    TrayWindow window_{p_.world};
+    TrayWindow window_{p_.alarms, p_.sound};
     Utilities utilities_{p_, window_};
 
     void put(const QString& key) {

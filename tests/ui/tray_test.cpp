@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <chrono>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "alarm/traypicture.h"
 #include "platform/linux/paths.h"
@@ -25,6 +27,7 @@
 #include "shell/trayicon.h"
 #include "shell/traywindow.h"
 #include "support/fakes.h"
+#include "support/recordingviews.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,39 +35,73 @@ namespace dorvane {
 namespace {
 
 using testsupport::FakePlatform;
+using testsupport::RecordingViews;
 
+// The clock's state the picture depends on, built through the clock itself.
 struct PictureCase {
     const char* what;
     int alarms;
-    bool suspend;
-    int pendingCount;
-    bool active;
+    bool held;      // the editor is open
+    int waiting;    // of those alarms, how many are overdue and wait for a reminder
+    bool onScreen;  // a reminder is on screen
     const char* picture;
 };
 
-class RefreshTrayIconTest : public ::testing::TestWithParam<PictureCase> {};
+class TrayPictureTest : public ::testing::TestWithParam<PictureCase> {};
 
-TEST_P(RefreshTrayIconTest, ShowsThePictureOfTheFirstRuleThatHoldsAndTheCount) {
+TEST_P(TrayPictureTest, ShowsThePictureOfTheFirstRuleThatHoldsAndTheCount) {
     const PictureCase& c = GetParam();
     FakePlatform p;
+    RecordingViews views;
+    views.watch(p.alarms);
+    TrayIcon icon(p.alarms, p.tray, u"/icons"_s);
     for (int i = 0; i < c.alarms; ++i) {
-        p.addAlarm(2030, 1, 1 + i, 9, 0);
+        // The clock reads 2024-03-05 08:00: the first ones are overdue.
+        if (i < c.waiting) {
+            p.addAlarm(2024, 3, 5, 7, i);
+        } else {
+            p.addAlarm(2030, 1, 1 + i, 9, 0);
+        }
     }
-    p.world.setSuspended(c.suspend);
-    p.world.ticker().setPendingCount(c.pendingCount);
-
-    refreshTrayIcon(p.world, c.active);
+    ASSERT_EQ(p.alarms.markOverdue(), c.waiting);
+    std::optional<AlarmClock::Hold> hold;
+    QStringList seen;
+    const auto look = [&] {
+        if (c.held) {
+            hold = p.alarms.holdReminders();
+        }
+        p.tray.changes.clear();
+        icon.refresh();
+        seen = p.tray.changes;
+    };
+    if (!c.onScreen) {
+        look();
+    } else {
+        // The reminder of an overdue alarm; with no alarms left, its own
+        // alarm went while it showed.
+        if (c.alarms == 0) {
+            p.addAlarm(2024, 3, 5, 7, 0);
+            ASSERT_EQ(p.alarms.markOverdue(), 1);
+        }
+        views.onReminder = [&](const ReminderRequest&) {
+            if (c.alarms == 0) {
+                ASSERT_TRUE(p.alarms.remove(1).isDone());
+            }
+            look();
+        };
+        p.alarms.showReminder();
+        ASSERT_EQ(views.reminders.size(), 1u);
+    }
 
     const QString tooltip =
         QString::number(c.alarms) + u" alarms. LEFT button for alarm list, or RIGHT for menu..."_s;
-    EXPECT_EQ(p.tray.iconFile, u"/icons/"_s + QString::fromLatin1(c.picture));
-    EXPECT_EQ(p.tray.changes,
-              QStringList({u"icon "_s + QString::fromLatin1(c.picture), u"tip "_s + tooltip}))
+    EXPECT_EQ(seen, QStringList({u"icon "_s + QString::fromLatin1(c.picture), u"tip "_s + tooltip}))
         << "a refresh neither shows nor hides the icon";
+    EXPECT_EQ(p.tray.iconFile, u"/icons/"_s + QString::fromLatin1(c.picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rules, RefreshTrayIconTest,
+    Rules, TrayPictureTest,
     ::testing::Values(
         PictureCase{"NoAlarms", 0, false, 0, false, "alarm.ico"},
         PictureCase{"NoAlarmsWinsOverSuspend", 0, true, 0, false, "alarm.ico"},
@@ -77,10 +114,60 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddTrayIcon, ShowsTheNoAlarmsPictureWithTheAddTooltip) {
     FakePlatform p;
-    addTrayIcon(p.tray, u"/icons"_s);
+    p.addAlarm(2030, 1, 1, 9, 0);
+    TrayIcon icon(p.alarms, p.tray, u"/icons"_s);
+    icon.add();
     EXPECT_EQ(p.tray.changes,
               QStringList({u"icon alarm.ico"_s, u"tip "_s + kAddTooltip, u"show"_s}));
     EXPECT_EQ(p.tray.iconFile, u"/icons/alarm.ico"_s);
+}
+
+// The icon follows every change the clock announces: after each request the
+// picture and tooltip are those of the new state, however many refreshes it
+// took to get there, and the icon stays in the tray throughout.
+TEST(TrayIconFollowsTheClock, EachChangeLeavesThePictureAndCountOfTheNewState) {
+    FakePlatform p;
+    RecordingViews views;
+    views.watch(p.alarms);
+    TrayIcon icon(p.alarms, p.tray, u"/icons"_s);
+    icon.add();
+    const auto shows = [&p](const char* picture, int count) {
+        EXPECT_EQ(p.tray.iconName(), QString::fromLatin1(picture));
+        EXPECT_EQ(p.tray.toolTip, countTooltip(count));
+        EXPECT_TRUE(p.tray.shown);
+        EXPECT_EQ(p.tray.changes.count(u"show"_s), 1);
+        EXPECT_EQ(p.tray.changes.count(u"hide"_s), 0);
+    };
+    AlarmRecord alarm;
+    alarm.trigger = {2024, 3, 5, 8, 1};
+    alarm.display = alarm.trigger;
+    alarm.message = u"Tea"_s;
+    ASSERT_TRUE(p.alarms.add(alarm).isDone());
+    shows("alarm_waiting.ico", 1);
+    alarm.trigger = alarm.display = {2024, 3, 9, 8, 0};
+    ASSERT_TRUE(p.alarms.add(alarm).isDone());
+    shows("alarm_waiting.ico", 2);
+
+    {
+        const AlarmClock::Hold editorOpen = p.alarms.holdReminders();
+        shows("alarm_suspend.ico", 2);
+    }
+    shows("alarm_waiting.ico", 2);
+
+    ASSERT_TRUE(p.alarms.defer(2, 0, 1).isDone());
+    shows("alarm_waiting.ico", 2);
+
+    // Alarm 1 comes due at 08:01:00; its reminder opens just after the tick.
+    p.clock.set(2024, 3, 5, 8, 1, 0);
+    p.alarms.tick();
+    shows("alarm_pending.ico", 2);
+    views.onReminder = [&](const ReminderRequest&) { shows("alarm_active.ico", 2); };
+    p.alarms.showReminder();
+    ASSERT_EQ(views.reminders.size(), 1u);
+    shows("alarm_waiting.ico", 1);  // accepted: the one-off alarm is gone
+
+    ASSERT_TRUE(p.alarms.remove(1).isDone());
+    shows("alarm.ico", 0);
 }
 
 // Each change of the icon's visibility, as seen on every pass of the event
@@ -267,7 +354,7 @@ TEST(Heartbeat, IdleSleepsUntilTheNextMinuteOnTheWallClockAndWakesToTick) {
 
 struct MouseFixture : ::testing::Test {
     FakePlatform p;
-    TrayWindow window{p.world};
+    TrayWindow window{p.alarms, p.sound};
     int displays = 0;
 
     QMenu& menuSystray = *window.findChild<QMenu*>(u"menu_systray"_s);
@@ -279,7 +366,7 @@ struct MouseFixture : ::testing::Test {
 };
 
 TEST_F(MouseFixture, WhileABoxIsOpenAnyButtonOnlyBeeps) {
-    const AlarmWorld::ModalBoxGuard box(p.world);
+    const AlarmClock::Hold box = p.alarms.holdForBox();
     for (const auto button :
          {SystemTray::Button::Left, SystemTray::Button::Right, SystemTray::Button::Middle}) {
         window.trayActivated(button);
