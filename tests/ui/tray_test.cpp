@@ -66,6 +66,7 @@ TEST_P(TrayPictureTest, ShowsThePictureOfTheFirstRuleThatHoldsAndTheCount) {
     ASSERT_EQ(p.alarms.markOverdue(), c.waiting);
     std::optional<AlarmClock::Hold> hold;
     QStringList seen;
+    QString seenFile;
     const auto look = [&] {
         if (c.held) {
             hold = p.alarms.holdReminders();
@@ -73,6 +74,7 @@ TEST_P(TrayPictureTest, ShowsThePictureOfTheFirstRuleThatHoldsAndTheCount) {
         p.tray.changes.clear();
         icon.refresh();
         seen = p.tray.changes;
+        seenFile = p.tray.iconFile;
     };
     if (!c.onScreen) {
         look();
@@ -97,7 +99,7 @@ TEST_P(TrayPictureTest, ShowsThePictureOfTheFirstRuleThatHoldsAndTheCount) {
         QString::number(c.alarms) + u" alarms. LEFT button for alarm list, or RIGHT for menu..."_s;
     EXPECT_EQ(seen, QStringList({u"icon "_s + QString::fromLatin1(c.picture), u"tip "_s + tooltip}))
         << "a refresh neither shows nor hides the icon";
-    EXPECT_EQ(p.tray.iconFile, u"/icons/"_s + QString::fromLatin1(c.picture));
+    EXPECT_EQ(seenFile, u"/icons/"_s + QString::fromLatin1(c.picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(
