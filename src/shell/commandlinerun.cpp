@@ -197,7 +197,7 @@ int runCommandLine(int argc, char* argv[]) {
         case Command::Help:
             return finish(RequestReply::success(commandLineHelp()));
         case Command::Version:
-            return finish(RequestReply::success(u"Dorvane "_s + aboutVersionLine().mid(8)));
+            return finish(RequestReply::success(u"Dorvane "_s + versionNumber()));
         default:
             return finish(dispatch(line, argc, argv), line.json);
     }
