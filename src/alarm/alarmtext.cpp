@@ -6,10 +6,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 
 QString triggerTimeNotice(const AlarmWorld& world, const AlarmRecord& alarm, const QString& lead) {
-    QString text = lead + QString::number(alarm.trigger.year) + u'/' +
-                   twoDigits(alarm.trigger.month) + u'/' + twoDigits(alarm.trigger.day) + u',' +
-                   kCrLf + u"at "_s + twoDigits(alarm.trigger.hour) + u':' +
-                   twoDigits(alarm.trigger.minute);
+    const AlarmTime& t = alarm.trigger;
+    QString text = lead + slashedDate(t.year, t.month, t.day) + u',' + kCrLf + u"at "_s +
+                   twoDigits(t.hour) + u':' + twoDigits(t.minute);
     if (world.tweak().appliesTo(alarm)) {
         text += u" (local time)..."_s;
     }
