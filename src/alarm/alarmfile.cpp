@@ -147,8 +147,8 @@ QString alarmKeyPrefix(int index) {
 }
 
 QString formatStoredTime(const AlarmTime& t) {
-    return fourDigits(t.year) + u'/' + twoDigits(t.month) + u'/' + twoDigits(t.day) + u'-' +
-           twoDigits(t.hour) + u':' + twoDigits(t.minute);
+    return slashedDate(t.year, t.month, t.day) + u'-' + twoDigits(t.hour) + u':' +
+           twoDigits(t.minute);
 }
 
 QString formatOptions(const AlarmRecord& alarm) {

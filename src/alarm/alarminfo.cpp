@@ -13,8 +13,8 @@ namespace {
 
 // "9:05 on 2009/07/26": the hour plain, everything else zero-padded.
 QString timeAndDate(const AlarmTime& t) {
-    return QString::number(t.hour) + u':' + twoDigits(t.minute) + u" on "_s + fourDigits(t.year) +
-           u'/' + twoDigits(t.month) + u'/' + twoDigits(t.day);
+    return QString::number(t.hour) + u':' + twoDigits(t.minute) + u" on "_s +
+           slashedDate(t.year, t.month, t.day);
 }
 
 QString repeatSentence(Repeat repeat) {

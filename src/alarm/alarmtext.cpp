@@ -7,10 +7,9 @@ namespace dorvane {
 
 QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm,
                           const QString& lead) {
-    QString text = lead + QString::number(alarm.trigger.year) + u'/' +
-                   twoDigits(alarm.trigger.month) + u'/' + twoDigits(alarm.trigger.day) + u',' +
-                   kCrLf + u"at "_s + twoDigits(alarm.trigger.hour) + u':' +
-                   twoDigits(alarm.trigger.minute);
+    const AlarmTime& t = alarm.trigger;
+    QString text = lead + slashedDate(t.year, t.month, t.day) + u',' + kCrLf + u"at "_s +
+                   twoDigits(t.hour) + u':' + twoDigits(t.minute);
     if (tweak.appliesTo(alarm)) {
         text += u" (local time)..."_s;
     }

@@ -6,12 +6,11 @@
 #include "alarm/alarmrecord.h"
 #include "alarm/digits.h"
 #include "alarm/timezonetweak.h"
+#include "platform/dialogs.h"
 
 namespace dorvane {
 
 // How alarms read in notices, stored keys and the list: shared formatting.
-
-inline const QString kCrLf = QStringLiteral("\r\n");
 
 // lead, then the alarm's trigger date and time as "2024/03/05,\r\nat 09:05",
 // then " (local time)..." when the alarm's time-zone tweak applies.

@@ -16,4 +16,10 @@ inline QString fourDigits(int value) {
     return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
 }
 
+// "2009/07/26", as every notice, stored key, information box and captured
+// profile's name writes a date.
+inline QString slashedDate(int year, int month, int day) {
+    return fourDigits(year) + u'/' + twoDigits(month) + u'/' + twoDigits(day);
+}
+
 }  // namespace dorvane

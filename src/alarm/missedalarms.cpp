@@ -33,11 +33,10 @@ QString missedAlarmDescription(const AlarmRecord& a) {
     if (a.trimmedMessage().size() > kShownMessageLength) {
         begins += u"[...]"_s;
     }
-    return QStringList{u"Alarm set for "_s + fourDigits(a.trigger.year) + u'/' +
-                           twoDigits(a.trigger.month) + u'/' + twoDigits(a.trigger.day) +
-                           u", at "_s + twoDigits(a.trigger.hour) + u':' +
-                           twoDigits(a.trigger.minute) + u'.',
-                       QString(), u"The message begins:"_s, u"\t"_s + begins}
+    return QStringList{
+        u"Alarm set for "_s + slashedDate(a.trigger.year, a.trigger.month, a.trigger.day) +
+            u", at "_s + twoDigits(a.trigger.hour) + u':' + twoDigits(a.trigger.minute) + u'.',
+        QString(), u"The message begins:"_s, u"\t"_s + begins}
         .join(kCrLf);
 }
 

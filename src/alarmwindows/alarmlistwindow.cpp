@@ -30,11 +30,14 @@ struct Rect {
     int left, top, width, height;
 };
 constexpr Rect kTree{120, 120, 4935, 4335};
+// "&Delete selected" and "Actual time" are wider (and the check box taller)
+// than first drawn, so that their texts fit in the desktop's own font.
 constexpr Rect kEdit{120, 4560, 1335, 375};
-constexpr Rect kDelete{1560, 4560, 1335, 375};
+constexpr Rect kDelete{1560, 4560, 1515, 375};
 constexpr Rect kNew{120, 5040, 1335, 375};
 constexpr Rect kClose{3720, 5040, 1335, 375};
-constexpr Rect kActual{3720, 4650, 1215, 255};
+constexpr Rect kActual{3720, 4650, 1410, 300};
+constexpr int kButtonGap = kDelete.left - kEdit.left - kEdit.width;
 constexpr int kInnerWidth = 5160;
 constexpr int kInnerHeight = 5520;
 
@@ -338,7 +341,16 @@ void AlarmListWindow::layOut() {
     const int closeTop = outerHeight - 2 * kClose.height - kMargin - 80;
     const int editTop = closeTop - kEdit.height - 100;
     place(closeButton_, {closeLeft, closeTop, kClose.width, kClose.height});
-    place(tickActual_, {closeLeft, closeTop - kActual.height - 160, kActual.width, kActual.height});
+    // "Actual time" stands over Close, beside the delete button; in a window
+    // too narrow for both it goes down between "Create &new" and Close.
+    if (closeLeft >= kDelete.left + kDelete.width + kButtonGap) {
+        place(tickActual_,
+              {closeLeft, closeTop - kActual.height - 160, kActual.width, kActual.height});
+    } else {
+        place(tickActual_,
+              {closeLeft - kButtonGap / 2 - kActual.width,
+               closeTop + (kClose.height - kActual.height) / 2, kActual.width, kActual.height});
+    }
     place(newButton_, {kNew.left, closeTop, kNew.width, kNew.height});
     place(editButton_, {kEdit.left, editTop, kEdit.width, kEdit.height});
     place(deleteButton_, {kDelete.left, editTop, kDelete.width, kDelete.height});

@@ -47,6 +47,8 @@ BatteryGraphWindow::BatteryGraphWindow(const BatteryLog& mon, QWidget* parent)
     infoLabel_ = new QLabel(
         u"This was 120 minutes ago. Battery charge is at 100%, running off battery power."_s, this);
     infoLabel_->setObjectName(u"lblinfo"_s);
+    // The longest reading (this one) fits its line in the graph's own font.
+    infoLabel_->setFont(arialFont(7.5));
     infoLabel_->setGeometry(twipsRect(120, 4800, 5775, 255));
     connect(refreshButton_, &QPushButton::clicked, this, &BatteryGraphWindow::drawBatteryGraph);
     connect(okayButton_, &QPushButton::clicked, this, &QWidget::close);

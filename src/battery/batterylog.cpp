@@ -6,6 +6,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/civildays.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
@@ -15,12 +17,10 @@ namespace {
 // Gap entries that one reading may write: with the reading they fill the
 // whole log.
 constexpr qint64 kMostGaps = BatteryLog::kLogEntries - 1;
-// Day 0 of the log's dates, 30 December 1899, as a Julian day.
-constexpr qint64 kDateZeroJulianDay = 2'415'019;
 constexpr double kSecondsPerDay = 86'400.0;
 
 double dateOf(const LocalTime& t) {
-    const qint64 days = QDate(t.year, t.month, t.day).toJulianDay() - kDateZeroJulianDay;
+    const qint64 days = daysFromCivil({t.year, t.month, t.day});
     return static_cast<double>(days) + (t.hour * 3600 + t.minute * 60 + t.second) / kSecondsPerDay;
 }
 

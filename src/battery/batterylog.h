@@ -15,7 +15,7 @@ namespace dorvane {
 
 // One minute of the battery log.
 struct BatterySample {
-    double when = 0;    // days since 30 December 1899; 0 in a gap entry
+    double when = 0;    // local days since 1970-01-01 (civil days); 0 in a gap entry
     qint16 charge = 0;  // percent; kGapCharge for a minute with no reading
     bool onMains = false;
 };

@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/dialogs.h"
 #include "storage/regularfile.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,7 +23,6 @@ namespace {
 
 const QString kFileName = u"conv.dat"_s;
 const QString kBackupSuffix = u".bad"_s;
-const QString kCrLf = u"\r\n"_s;
 
 bool isLineEnd(QChar c) {
     return c == u'\r' || c == u'\n';

@@ -102,9 +102,8 @@ QString captureFileName(const LocalTime& now) {
 }
 
 QString captureProfileName(const LocalTime& now) {
-    return QStringLiteral("Custom: %1/%2/%3 at %4h%5")
-        .arg(fourDigits(now.year), twoDigits(now.month), twoDigits(now.day), twoDigits(now.hour),
-             twoDigits(now.minute))
+    return QStringLiteral("Custom: %1 at %2h%3")
+        .arg(slashedDate(now.year, now.month, now.day), twoDigits(now.hour), twoDigits(now.minute))
         .leftJustified(kProfileNameSize, u' ', true);
 }
 

@@ -73,6 +73,8 @@ void GammaWindow::buildControls() {
     shape1_ = named(new QFrame(this), "Shape1", u"Capture"_s);
     place(shape1_, -10, 1770, 4400, 800);
     shape1_->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.name()));
+    // It paints all of itself, so what lies under it is hidden.
+    shape1_->setAttribute(Qt::WA_OpaquePaintEvent);
     line1_ = named(new QFrame(this), "Line1", u"Capture"_s);
     place(line1_, 0, 1800, 4200, 15);
     line1_->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.darker(130).name()));
@@ -89,7 +91,7 @@ void GammaWindow::buildControls() {
     chkForce_ = named(new QCheckBox(u"Force this profile on display (re)initialise..."_s, this),
                       "chkForce", u"Force this profile on display (re)initialise..."_s);
     chkForce_->setFont(bold);
-    place(chkForce_, 120, 880, 3975, 255);
+    place(chkForce_, 120, 880, 3990, 300);  // its text's size in the desktop's font
     btnSet_ = named(new QPushButton(u"Set this profile"_s, this), "btnSet", u"Set this profile"_s);
     btnSet_->setFont(bold);
     place(btnSet_, 120, 1200, 3975, 495);

@@ -5,12 +5,16 @@
 
 namespace dorvane {
 
+// The line break of a message's text (and of the text files kept in the same
+// form).
+inline const QString kCrLf = QStringLiteral("\r\n");
+
 enum class MessageIcon { None, Information, Question, Exclamation, Stop };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 struct MessageBox {
-    QString text;  // lines separated by "\r\n"
+    QString text;  // lines separated by kCrLf
     QString title = QStringLiteral("Dorvane");
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;

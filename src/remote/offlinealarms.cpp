@@ -41,6 +41,11 @@ RequestReply runWithoutProgram(const CommandLine& line) {
     }
     SystemClock clock;
     IniSettingsStore settings(IniSettingsStore::defaultFilePath());
+    // A file that is there but cannot be read is not an empty one: no
+    // command may list or change as if there were no alarms.
+    if (const QString failure = settings.readFailure(); !failure.isEmpty()) {
+        return RequestReply::refusal(failure);
+    }
     ConsoleDialogs dialogs;
     NoShutdown shutdown;
     AlarmClock alarms(AlarmServices{clock, settings, dialogs, shutdown});

@@ -105,7 +105,7 @@ void AboutDialog::buildControls(const QString& iconFile) {
 
 void AboutDialog::load(const QString& supportUrl) {
     lblVersion_->setText(aboutVersionLine());
-    dateLabel_->setText(kBuildDate);
+    dateLabel_->setText(kReleaseDate);
     urlLink_->setText(unscramble(supportUrl));
 }
 

@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
     // A command for the alarms needs no desktop: cron jobs run without one.
     if (argc > 1) {
         return dorvane::runCommandLine(
-            argc, argv, QStringLiteral("Dorvane ") + dorvane::aboutVersionLine().mid(8));
+            argc, argv, QStringLiteral("Dorvane ") + dorvane::versionNumber());
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

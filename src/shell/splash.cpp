@@ -76,8 +76,10 @@ void Splash::buildControls(const QString& iconFolder) {
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(icons[row], row, 0);
     }
-    grid->addWidget(nameLabel_, 0, 1, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addWidget(versionLabel_, 1, 1, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    // The title's line is taller than an icon: it stands beside the first
+    // two, the version beside the other two.
+    grid->addWidget(nameLabel_, 0, 1, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(versionLabel_, 2, 1, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(authorLabel_, 4, 0, 1, 2, Qt::AlignHCenter | Qt::AlignBottom);
     grid->setColumnStretch(1, 1);
 }

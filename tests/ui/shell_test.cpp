@@ -39,7 +39,9 @@ using testsupport::FakePlatform;
 
 TEST(VersionLine, MinorAlwaysTakesTwoDigits) {
     EXPECT_EQ(splashVersionLine(0, 5), u"Version 0.05 (2009/07/26)"_s);
+    EXPECT_EQ(splashVersionLine(0, 114), u"Version 0.14 (2009/07/26)"_s);
     EXPECT_EQ(aboutVersionLine(1, 5, 3), u"Version 1.05r3"_s);
+    EXPECT_EQ(versionNumber(1, 5, 3), u"1.05r3"_s);
 }
 
 TEST(SplashWindow, ShowsTitleAndVersionThenClosesItselfAfterSevenTicks) {

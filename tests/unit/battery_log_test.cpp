@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The battery sampler: one reading a minute into a 240-entry log, gap
+// The battery log: one reading a minute into 240 entries, gap
 // entries for the minutes that had none, counted in real time so that a
 // suspend or a clock set back never floods the log.
 
@@ -36,7 +36,7 @@ QDateTime clockAt(int hour, int minute, int second = 0, int day = 5) {
     return {QDate(2024, 3, day), QTime(hour, minute, second)};
 }
 
-struct SamplerCase {
+struct ReadingCase {
     const char* name;
     std::vector<Call> calls;
     // The newest entries: "<charge>b" on battery, "<charge>m" on mains,
@@ -57,76 +57,76 @@ QString describe(const BatterySample& s) {
     return QString::number(s.charge) + (s.onMains ? u'm' : u'b');
 }
 
-QString newest(const BatteryLog& mon, int count) {
+QString newest(const BatteryLog& batteryLog, int count) {
     QStringList out;
     for (int i = 1; i <= count; ++i) {
-        out << describe(mon.entry(i));
+        out << describe(batteryLog.entry(i));
     }
     return out.join(u' ');
 }
 
-int gapCount(const BatteryLog& mon) {
+int gapCount(const BatteryLog& batteryLog) {
     int gaps = 0;
     for (int i = 1; i <= BatteryLog::kLogEntries; ++i) {
-        gaps += mon.entry(i).charge == BatteryLog::kGapCharge ? 1 : 0;
+        gaps += batteryLog.entry(i).charge == BatteryLog::kGapCharge ? 1 : 0;
     }
     return gaps;
 }
 
-// A sampler over fakes, its log started.
-struct Sampler : ::testing::Test {
+// A log over fakes, started.
+struct BatteryLogTest : ::testing::Test {
     FakeClock clock;
     FakePowerSource power;
     FakeDialogs dialogs;
-    BatteryLog mon{power, clock, dialogs};
+    BatteryLog batteryLog{power, clock, dialogs};
 
-    Sampler() { mon.startBatteryLog(); }
+    BatteryLogTest() { batteryLog.startBatteryLog(); }
 };
 
-class SamplerTable : public Sampler, public ::testing::WithParamInterface<SamplerCase> {};
+class ReadingTable : public BatteryLogTest, public ::testing::WithParamInterface<ReadingCase> {};
 
-TEST_P(SamplerTable, LogsReadingsAndGaps) {
-    const SamplerCase& c = GetParam();
+TEST_P(ReadingTable, LogsReadingsAndGaps) {
+    const ReadingCase& c = GetParam();
     for (const Call& call : c.calls) {
         clock.current = call.at;
         power.status = call.status;
-        mon.sampleBattery();
+        batteryLog.sampleBattery();
     }
     const int shown = static_cast<int>(c.newest.count(u' ')) + 1;
-    EXPECT_EQ(newest(mon, shown), c.newest);
-    EXPECT_EQ(mon.sampleCount(), c.sampleCount);
-    EXPECT_EQ(gapCount(mon), c.gaps);
-    EXPECT_EQ(mon.batteryState(), c.state);
+    EXPECT_EQ(newest(batteryLog, shown), c.newest);
+    EXPECT_EQ(batteryLog.sampleCount(), c.sampleCount);
+    EXPECT_EQ(gapCount(batteryLog), c.gaps);
+    EXPECT_EQ(batteryLog.batteryState(), c.state);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Readings, SamplerTable,
-    ::testing::Values(SamplerCase{"FirstReadingHasNoGap",
+    Readings, ReadingTable,
+    ::testing::Values(ReadingCase{"FirstReadingHasNoGap",
                                   {{clockAt(8, 0), kBattery87}},
                                   u"87b ."_s,
                                   1,
                                   0,
                                   BatteryState::Usable},
-                      SamplerCase{"OneMinuteLater",
+                      ReadingCase{"OneMinuteLater",
                                   {{clockAt(8, 0), battery(87)}, {clockAt(8, 1), battery(86)}},
                                   u"86b 87b ."_s,
                                   2,
                                   0,
                                   BatteryState::Usable},
-                      SamplerCase{"ThreeMinutesLaterFillsTwoGaps",
+                      ReadingCase{"ThreeMinutesLaterFillsTwoGaps",
                                   {{clockAt(8, 0), battery(87)}, {clockAt(8, 3), battery(84)}},
                                   u"84b g g 87b ."_s,
                                   2,
                                   2,
                                   BatteryState::Usable},
                       // The tick at 08:01:00 came late and only caught up the alarms.
-                      SamplerCase{"TickThatMissedSecondZeroCostsItsMinute",
+                      ReadingCase{"TickThatMissedSecondZeroCostsItsMinute",
                                   {{clockAt(8, 0), battery(87)}, {clockAt(8, 2), battery(86)}},
                                   u"86b g 87b"_s,
                                   2,
                                   1,
                                   BatteryState::Usable},
-                      SamplerCase{"SecondCallInTheSameMinuteHasNoGap",
+                      ReadingCase{"SecondCallInTheSameMinuteHasNoGap",
                                   {{clockAt(8, 0), battery(87)},
                                    {clockAt(8, 0, 30), battery(87)},
                                    {clockAt(8, 1), battery(86)}},
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   BatteryState::Usable},
                       // Three hours' sleep are 179 missed minutes, once; the next minute
                       // logs normally instead of another 60 gaps.
-                      SamplerCase{"SuspendOfThreeHoursFillsItOnce",
+                      ReadingCase{"SuspendOfThreeHoursFillsItOnce",
                                   {{clockAt(8, 0), battery(87)},
                                    {clockAt(11, 0), battery(60)},
                                    {clockAt(11, 1), battery(59)}},
@@ -144,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   3,
                                   179,
                                   BatteryState::Usable},
-                      SamplerCase{"AbsenceLongerThanTheLogKeepsOnlyGaps",
+                      ReadingCase{"AbsenceLongerThanTheLogKeepsOnlyGaps",
                                   {{clockAt(8, 0), battery(87)}, {clockAt(14, 0), battery(40)}},
                                   u"40b g"_s,
                                   2,
                                   239,
                                   BatteryState::Usable},
-                      SamplerCase{
+                      ReadingCase{
                           "SuspendOverMidnight",
                           {{clockAt(23, 58), battery(87)}, {clockAt(0, 2, 0, 6), battery(80)}},
                           u"80b g g g 87b"_s,
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                           3,
                           BatteryState::Usable},
                       // The end of summer time: an hour back. No gaps, then or later.
-                      SamplerCase{"ClockSetBackAnHour",
+                      ReadingCase{"ClockSetBackAnHour",
                                   {{clockAt(10, 30), battery(87)},
                                    {clockAt(10, 31), battery(86)},
                                    {clockAt(9, 32), battery(85)},
@@ -168,19 +168,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   5,
                                   0,
                                   BatteryState::Usable},
-                      SamplerCase{"NoBatteryLogsNothing",
+                      ReadingCase{"NoBatteryLogsNothing",
                                   {{clockAt(8, 0), kNoBattery}, {clockAt(8, 1), kNoBattery}},
                                   u"."_s,
                                   0,
                                   0,
                                   BatteryState::NoBattery},
-                      SamplerCase{"NoEstimateLogsNothing",
+                      ReadingCase{"NoEstimateLogsNothing",
                                   {{clockAt(8, 0), kNoEstimate}},
                                   u"."_s,
                                   0,
                                   0,
                                   BatteryState::NoEstimate},
-                      SamplerCase{"BatteryBackAfterAFailedReadingFillsTheMinutesBetween",
+                      ReadingCase{"BatteryBackAfterAFailedReadingFillsTheMinutesBetween",
                                   {{clockAt(8, 0), battery(87)},
                                    {clockAt(8, 1), kNoEstimate},
                                    {clockAt(8, 2), kNoBattery},
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   2,
                                   2,
                                   BatteryState::Usable},
-                      SamplerCase{"MainsUnknownCountsAsMains",
+                      ReadingCase{"MainsUnknownCountsAsMains",
                                   {{clockAt(8, 0), battery(50, LineStatus::Unknown)},
                                    {clockAt(8, 1), battery(51, LineStatus::Online)},
                                    {clockAt(8, 2), battery(52, LineStatus::Offline)}},
@@ -197,41 +197,41 @@ INSTANTIATE_TEST_SUITE_P(
                                   3,
                                   0,
                                   BatteryState::Usable}),
-    [](const ::testing::TestParamInfo<SamplerCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ReadingCase>& info) { return info.param.name; });
 
-TEST_F(Sampler, CountStopsAt240AndTheOldestEntryFallsOut) {
+TEST_F(BatteryLogTest, CountStopsAt240AndTheOldestEntryFallsOut) {
     clock.set(2024, 3, 5, 8, 0);
     for (int minute = 0; minute < 250; ++minute) {
         power.status = battery(minute % 101);
-        mon.sampleBattery();
+        batteryLog.sampleBattery();
         clock.advanceSeconds(60);
     }
-    EXPECT_EQ(mon.sampleCount(), 240);
-    EXPECT_EQ(mon.entry(1).charge, 249 % 101);
-    EXPECT_EQ(mon.entry(240).charge, 10);
-    EXPECT_EQ(gapCount(mon), 0);
+    EXPECT_EQ(batteryLog.sampleCount(), 240);
+    EXPECT_EQ(batteryLog.entry(1).charge, 249 % 101);
+    EXPECT_EQ(batteryLog.entry(240).charge, 10);
+    EXPECT_EQ(gapCount(batteryLog), 0);
 }
 
-TEST_F(Sampler, ReadingCarriesItsDate) {
+TEST_F(BatteryLogTest, ReadingCarriesItsDate) {
     clock.set(2024, 3, 5, 18, 0);
-    mon.sampleBattery();
-    // 45356 days after 30 December 1899, and three quarters of the day.
-    EXPECT_DOUBLE_EQ(mon.entry(1).when, 45356.75);
+    batteryLog.sampleBattery();
+    // 19787 days after 1 January 1970, and three quarters of the day.
+    EXPECT_DOUBLE_EQ(batteryLog.entry(1).when, 19787.75);
 }
 
-TEST_F(Sampler, StartingAgainEmptiesTheLog) {
-    mon.sampleBattery();
+TEST_F(BatteryLogTest, StartingAgainEmptiesTheLog) {
+    batteryLog.sampleBattery();
     power.status = kNoBattery;
-    mon.sampleBattery();
-    mon.startBatteryLog();
-    EXPECT_EQ(mon.sampleCount(), 0);
-    EXPECT_EQ(mon.batteryState(), BatteryState::Usable);
-    EXPECT_EQ(newest(mon, 1), u"."_s);
+    batteryLog.sampleBattery();
+    batteryLog.startBatteryLog();
+    EXPECT_EQ(batteryLog.sampleCount(), 0);
+    EXPECT_EQ(batteryLog.batteryState(), BatteryState::Usable);
+    EXPECT_EQ(newest(batteryLog, 1), u"."_s);
     // The first reading after that has no gap before it.
     power.status = kBattery87;
     clock.advanceSeconds(600);
-    mon.sampleBattery();
-    EXPECT_EQ(gapCount(mon), 0);
+    batteryLog.sampleBattery();
+    EXPECT_EQ(gapCount(batteryLog), 0);
 }
 
 // The system's record of the past, filled in at start-up: a recorded charge
@@ -251,15 +251,15 @@ struct HistoryCase {
     int sampleCount;
 };
 
-class HistoryTable : public Sampler, public ::testing::WithParamInterface<HistoryCase> {};
+class HistoryTable : public BatteryLogTest, public ::testing::WithParamInterface<HistoryCase> {};
 
 TEST_P(HistoryTable, FillsTheLogFromTheRecord) {
     const HistoryCase& c = GetParam();
     clock.current = clockAt(8, 0, 30);
-    mon.fillFromHistory(c.record);
+    batteryLog.fillFromHistory(c.record);
     const int shown = static_cast<int>(c.newest.count(u' ')) + 1;
-    EXPECT_EQ(newest(mon, shown), c.newest);
-    EXPECT_EQ(mon.sampleCount(), c.sampleCount);
+    EXPECT_EQ(newest(batteryLog, shown), c.newest);
+    EXPECT_EQ(batteryLog.sampleCount(), c.sampleCount);
 }
 
 const double kNotANumber = std::numeric_limits<double>::quiet_NaN();
@@ -283,31 +283,31 @@ INSTANTIATE_TEST_SUITE_P(
                     0}),
     [](const ::testing::TestParamInfo<HistoryCase>& info) { return info.param.name; });
 
-TEST_F(Sampler, FirstReadingFollowsTheRecordWithoutAGap) {
+TEST_F(BatteryLogTest, FirstReadingFollowsTheRecordWithoutAGap) {
     clock.current = clockAt(8, 0, 30);
-    mon.fillFromHistory({recorded(1, 89)});
-    EXPECT_TRUE(mon.canShowBattery());
+    batteryLog.fillFromHistory({recorded(1, 89)});
+    EXPECT_TRUE(batteryLog.canShowBattery());
     clock.current = clockAt(8, 1);
     power.status = battery(88);
-    mon.sampleBattery();
-    EXPECT_EQ(newest(mon, 4), u"88b 89b 89b g"_s);
-    EXPECT_EQ(mon.sampleCount(), 3);
+    batteryLog.sampleBattery();
+    EXPECT_EQ(newest(batteryLog, 4), u"88b 89b 89b g"_s);
+    EXPECT_EQ(batteryLog.sampleCount(), 3);
 }
 
-TEST_F(Sampler, LateRecordFillsOnlyWhatReadingsLeftEmpty) {
+TEST_F(BatteryLogTest, LateRecordFillsOnlyWhatReadingsLeftEmpty) {
     clock.current = clockAt(7, 59);
     power.status = battery(87);
-    mon.sampleBattery();
+    batteryLog.sampleBattery();
     clock.current = clockAt(8, 0);
     power.status = battery(86);
-    mon.sampleBattery();
+    batteryLog.sampleBattery();
     // Records of the same minutes as the readings lose to them.
-    mon.fillFromHistory({recorded(3, 90), recorded(0, 10)});
-    EXPECT_EQ(newest(mon, 5), u"86b 87b 90b 90b g"_s);
-    EXPECT_EQ(mon.sampleCount(), 4);
+    batteryLog.fillFromHistory({recorded(3, 90), recorded(0, 10)});
+    EXPECT_EQ(newest(batteryLog, 5), u"86b 87b 90b 90b g"_s);
+    EXPECT_EQ(batteryLog.sampleCount(), 4);
     // A second record changes nothing.
-    mon.fillFromHistory({recorded(5, 20)});
-    EXPECT_EQ(newest(mon, 6), u"86b 87b 90b 90b g g"_s);
+    batteryLog.fillFromHistory({recorded(5, 20)});
+    EXPECT_EQ(newest(batteryLog, 6), u"86b 87b 90b 90b g g"_s);
 }
 
 struct RefusalCase {
@@ -316,16 +316,16 @@ struct RefusalCase {
     QString message;  // empty: the graph may open
 };
 
-class CanShowTable : public Sampler, public ::testing::WithParamInterface<RefusalCase> {};
+class CanShowTable : public BatteryLogTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(CanShowTable, RefusesWithTheReason) {
     const RefusalCase& c = GetParam();
     for (const PowerStatus& status : c.statuses) {
         power.status = status;
-        mon.sampleBattery();
+        batteryLog.sampleBattery();
         clock.advanceSeconds(60);
     }
-    EXPECT_EQ(mon.canShowBattery(), c.message.isEmpty());
+    EXPECT_EQ(batteryLog.canShowBattery(), c.message.isEmpty());
     if (c.message.isEmpty()) {
         EXPECT_TRUE(dialogs.shown.empty());
         return;

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window's texts fit their controls: each label and button a window
+// shows is at least as large as its text asks (its size hint), in every
+// language the windows are shown in, with the desktop's own font. A button
+// narrower than its caption shows it cut off ("Delete selectec").
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "alarmwindows/alarmeditordialog.h"
+#include "alarmwindows/alarmlistwindow.h"
+#include "alarmwindows/reminderwindow.h"
+#include "battery/batterygraphwindow.h"
+#include "battery/batterylog.h"
+#include "shell/aboutdialog.h"
+#include "shell/noticewindow.h"
+#include "shell/scramble.h"
+#include "shell/splash.h"
+#include "shell/utilitylist.h"
+#include "support/fakedisplayramp.h"
+#include "support/fakes.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvane {
+namespace {
+
+using testsupport::FakeDisplayRamp;
+using testsupport::FakePlatform;
+using testsupport::FakePowerSource;
+
+// The languages the windows are shown in.
+const char* const kLanguages[] = {"en"};
+
+// The font a desktop gives Qt programs that set none: Qt's own themes
+// (the plain X11 one and GNOME's) and the offscreen platform the ui tests
+// run on all ask fontconfig for "Sans Serif" at 9 points, which is DejaVu
+// Sans wherever Qt is installed on Debian (its font configuration depends
+// on fonts-dejavu-core), with Fusion as the style.
+bool isDesktopDefault(const QFont& font) {
+    return font.family() == u"Sans Serif"_s && font.pointSize() == 9 &&
+           QFontInfo(font).family() == u"DejaVu Sans"_s &&
+           QApplication::style()->name() == u"fusion"_s;
+}
+
+// Everything a window needs, over fakes: 26 July 2009, a time-zone tweak
+// so every control that depends on it shows, and one alarm.
+struct Windows {
+    FakePlatform p;
+    FakePowerSource power;
+    FakeDisplayRamp display;
+    QTemporaryDir folder;
+    BatteryLog batteryLog{power, p.clock, p.dialogs};
+    QWidget owner;
+    std::vector<std::unique_ptr<Utility>> utilities;
+
+    Windows() {
+        p.clock.set(2009, 7, 26, 8, 0);
+        p.settings.put(kSettingsSection, u"TimeZoneTweak"_s, u"-5!New York"_s);
+        p.world.setTweak(TimeZoneTweak(-5, u"New York"_s));
+        p.addAlarm(2009, 7, 26, 9, 30).tweak = true;
+        utilities = makeUtilities({.clock = p.clock,
+                                   .settings = p.settings,
+                                   .dialogs = p.dialogs,
+                                   .ownBoxes = p.dialogs,
+                                   .power = power,
+                                   .displayRamp = display,
+                                   .dataFolder = folder.path()},
+                                  &owner);
+        for (const auto& utility : utilities) {
+            utility->startUp();
+        }
+    }
+
+    QWidget* utilityWindow(const QString& name) {
+        for (const auto& utility : utilities) {
+            if (utility->windowName() == name) {
+                utility->showRequestedWindow();
+            }
+        }
+        for (QWidget* window : owner.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (window->isWindow() && window->isVisible()) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// One window as the user first sees it; the window is deleted with the
+// returned pointer unless it belongs to the fixture.
+struct WindowCase {
+    const char* name;
+    std::function<QWidget*(Windows&)> open;
+};
+
+const WindowCase kWindows[] = {
+    {"AlarmList",
+     [](Windows& w) {
+         auto* list = new AlarmListWindow(w.p.world, [] { return false; });
+         list->display();
+         list->setActualTimeVisible(true);
+         return list;
+     }},
+    // Made as small as it goes, with the time-zone tweak's "Actual time".
+    {"AlarmListAtItsSmallest",
+     [](Windows& w) {
+         auto* list = new AlarmListWindow(w.p.world, [] { return false; });
+         list->display();
+         list->setActualTimeVisible(true);
+         list->resize(1, 1);
+         return list;
+     }},
+    {"AlarmEditor",
+     [](Windows& w) {
+         auto* editor = new AlarmEditorDialog(w.p.world, [] { return false; });
+         editor->editAlarm(1);
+         return editor;
+     }},
+    {"Reminder",
+     [](Windows&) {
+         auto* reminder = new ReminderWindow;
+         reminder->setup({.caption = u"Meep! Meep! Meep! [IMPORTANT alarm]"_s,
+                          .text = u"Dentist"_s,
+                          .important = true,
+                          .repeat = Repeat::Weekly});
+         reminder->showInFront();
+         return reminder;
+     }},
+    {"Notice",
+     [](Windows& w) {
+         auto* notice = new NoticeWindow(w.p.world);
+         notice->showNotice(u"Alarm deferred until 2009/07/26,\r\nat 09:35 (local time)..."_s);
+         return notice;
+     }},
+    {"About",
+     [](Windows& w) {
+         auto* about = new AboutDialog(w.p.world, scrambledSupportUrl(), {});
+         about->show();
+         return about;
+     }},
+    {"Splash",
+     [](Windows&) {
+         auto* splash = new Splash(u"/nowhere"_s);
+         splash->load();
+         return splash;
+     }},
+    {"Conversions", [](Windows& w) { return w.utilityWindow(u"conversions"_s); }},
+    {"NumberConversions", [](Windows& w) { return w.utilityWindow(u"number-conversions"_s); }},
+    {"GammaCorrection", [](Windows& w) { return w.utilityWindow(u"gamma-correction"_s); }},
+    // Its info line before it is first emptied holds the longest reading
+    // it can show.
+    {"BatteryMonitor",
+     [](Windows& w) {
+         auto* battery = new BatteryGraphWindow(w.batteryLog);
+         battery->show();
+         return battery;
+     }},
+};
+
+// The size a push button asks for its caption, without the style's
+// smallest button width (Qt's Fusion style makes every captioned button at
+// least 80 pixels wide, "&Okay" included; the width beyond the text is not
+// what this test is about).
+QSize buttonTextHint(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.features = button.autoDefault() || button.isDefault()
+                          ? QStyleOptionButton::AutoDefaultButton
+                          : QStyleOptionButton::None;
+    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    // With no caption the style adds only its margins and frame.
+    const QSize margins =
+        button.style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(), &button);
+    return text + margins;
+}
+
+// What is wrong with how the control shows its text, or nothing.
+QString misfit(const QWidget& control) {
+    const QSize size = control.size();
+    QSize wanted;
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        text = label->text();
+        if (label->wordWrap()) {
+            // Wrapped: the lines it breaks into at its width, and no word
+            // wider than that.
+            wanted = QSize(label->minimumSizeHint().width(), label->heightForWidth(size.width()));
+        } else {
+            wanted = label->sizeHint();
+        }
+    } else if (const auto* push = qobject_cast<const QPushButton*>(&control)) {
+        text = push->text();
+        wanted = buttonTextHint(*push);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        text = button->text();
+        wanted = button->sizeHint();
+    }
+    if (text.isEmpty() || (wanted.width() <= size.width() && wanted.height() <= size.height())) {
+        return {};
+    }
+    return u"%1 \"%2\" is %3x%4 but its text asks for %5x%6"_s.arg(control.objectName(), text)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(wanted.width())
+        .arg(wanted.height());
+}
+
+class TextFitTest : public ::testing::TestWithParam<std::tuple<const char*, const WindowCase*>> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(isDesktopDefault(QApplication::font()))
+            << "the font here is not the desktop's: "
+            << QFontInfo(QApplication::font()).family().toStdString();
+        QLocale::setDefault(QLocale(QString::fromLatin1(std::get<0>(GetParam()))));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(TextFitTest, EveryLabelAndButtonIsAsLargeAsItsText) {
+    Windows windows;
+    const WindowCase& window = *std::get<1>(GetParam());
+    QPointer<QWidget> shown = window.open(windows);
+    ASSERT_NE(shown, nullptr) << window.name;
+    const std::unique_ptr<QWidget> owned(shown->parent() == nullptr ? shown.data() : nullptr);
+    ASSERT_TRUE(shown->isVisible());
+
+    std::vector<QWidget*> checked;
+    for (QWidget* control : shown->findChildren<QWidget*>()) {
+        const bool hasText =
+            qobject_cast<QLabel*>(control) != nullptr || qobject_cast<QAbstractButton*>(control);
+        // What lies hidden under another control or outside the window
+        // shows no text.
+        if (!hasText || !control->isVisibleTo(shown) || control->visibleRegion().isEmpty()) {
+            continue;
+        }
+        const QString wrong = misfit(*control);
+        EXPECT_TRUE(wrong.isEmpty()) << window.name << ": " << wrong.toStdString();
+        // Nor may a text lie over another one.
+        for (const QWidget* other : checked) {
+            EXPECT_FALSE(other->parent() == control->parent() &&
+                         other->geometry().intersects(control->geometry()))
+                << window.name << ": " << control->objectName().toStdString() << " lies over "
+                << other->objectName().toStdString();
+        }
+        checked.push_back(control);
+    }
+    EXPECT_FALSE(checked.empty()) << window.name << " shows no label or button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TextFitTest,
+                         ::testing::Combine(::testing::ValuesIn(kLanguages),
+                                            ::testing::ValuesIn([] {
+                                                std::vector<const WindowCase*> cases;
+                                                for (const WindowCase& c : kWindows) {
+                                                    cases.push_back(&c);
+                                                }
+                                                return cases;
+                                            }())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + '_' +
+                                    std::get<1>(info.param)->name;
+                         });
+
+}  // namespace
+}  // namespace dorvane
