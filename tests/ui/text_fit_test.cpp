@@ -68,8 +68,9 @@ struct Windows {
     Windows() {
         p.clock.set(2009, 7, 26, 8, 0);
         p.settings.put(kSettingsSection, u"TimeZoneTweak"_s, u"-5!New York"_s);
-        p.world.setTweak(TimeZoneTweak(-5, u"New York"_s));
-        p.addAlarm(2009, 7, 26, 9, 30).tweak = true;
+        p.alarms.readTweak();
+        const int index = p.addAlarm(2009, 7, 26, 9, 30);
+        p.change(index, [](AlarmRecord& a) { a.tweak = true; });
         utilities = makeUtilities({.clock = p.clock,
                                    .settings = p.settings,
                                    .dialogs = p.dialogs,
@@ -108,7 +109,7 @@ struct WindowCase {
 const WindowCase kWindows[] = {
     {"AlarmList",
      [](Windows& w) {
-         auto* list = new AlarmListWindow(w.p.world, [] { return false; });
+         auto* list = new AlarmListWindow(w.p.alarms, [] { return false; });
          list->display();
          list->setActualTimeVisible(true);
          return list;
@@ -116,7 +117,7 @@ const WindowCase kWindows[] = {
     // Made as small as it goes, with the time-zone tweak's "Actual time".
     {"AlarmListAtItsSmallest",
      [](Windows& w) {
-         auto* list = new AlarmListWindow(w.p.world, [] { return false; });
+         auto* list = new AlarmListWindow(w.p.alarms, [] { return false; });
          list->display();
          list->setActualTimeVisible(true);
          list->resize(1, 1);
@@ -124,7 +125,7 @@ const WindowCase kWindows[] = {
      }},
     {"AlarmEditor",
      [](Windows& w) {
-         auto* editor = new AlarmEditorDialog(w.p.world, [] { return false; });
+         auto* editor = new AlarmEditorDialog(w.p.alarms, [] { return false; });
          editor->editAlarm(1);
          return editor;
      }},
@@ -140,13 +141,13 @@ const WindowCase kWindows[] = {
      }},
     {"Notice",
      [](Windows& w) {
-         auto* notice = new NoticeWindow(w.p.world);
+         auto* notice = new NoticeWindow(w.p.alarms);
          notice->showNotice(u"Alarm deferred until 2009/07/26,\r\nat 09:35 (local time)..."_s);
          return notice;
      }},
     {"About",
      [](Windows& w) {
-         auto* about = new AboutDialog(w.p.world, scrambledSupportUrl(), {});
+         auto* about = new AboutDialog(w.p.alarms, u"/icons"_s, scrambledSupportUrl(), {});
          about->show();
          return about;
      }},
