@@ -9,8 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 
 void confirmExit(AlarmWorld& world) {
-    // The box stays marked open until ShutDown has run: no click may open anything
-    // between the answer and the end.
+    // The box stays marked open until the program has shut down: no click may
+    // open anything between the answer and the end.
     const AlarmWorld::ModalBoxGuard guard(world);
     const MessageAnswer answer =
         world.platform().dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_s,

@@ -6,7 +6,7 @@
 
 namespace dorvane {
 
-// "E&xit Dorvane": asks first, then ShutDown.
+// "E&xit Dorvane": asks first, then shuts the program down.
 void confirmExit(AlarmWorld& world);
 
 // "&Help": opens our help page in the desktop's browser; a missing page or
