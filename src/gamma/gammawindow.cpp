@@ -60,52 +60,54 @@ GammaWindow::GammaWindow(GammaProfiles& gammaProfiles, QWidget* parent)
     // The client area holds the capture band to its bottom edge.
     setFixedSize(twips(4125), twips(2475));
     buildControls();
-    connect(selGamma_, &QComboBox::currentIndexChanged, this,
+    connect(profileChooser_, &QComboBox::currentIndexChanged, this,
             [this] { selectGammaProfile(false); });
-    connect(btnSet_, &QPushButton::clicked, this, &GammaWindow::btnSetClick);
-    connect(btnCapture_, &QPushButton::clicked, this, &GammaWindow::btnCaptureClick);
-    selGamma_->installEventFilter(this);
+    connect(setButton_, &QPushButton::clicked, this, &GammaWindow::setChosenProfile);
+    connect(captureButton_, &QPushButton::clicked, this, &GammaWindow::captureDisplayProfile);
+    profileChooser_->installEventFilter(this);
 }
 
 void GammaWindow::buildControls() {
     // The band behind the capture button, in the colour of an inactive title bar.
     const QColor band = palette().color(QPalette::Inactive, QPalette::Mid);
-    shape1_ = named(new QFrame(this), "Shape1", u"Capture"_s);
-    place(shape1_, -10, 1770, 4400, 800);
-    shape1_->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.name()));
+    captureBand_ = named(new QFrame(this), "Shape1", u"Capture"_s);
+    place(captureBand_, -10, 1770, 4400, 800);
+    captureBand_->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.name()));
     // It paints all of itself, so what lies under it is hidden.
-    shape1_->setAttribute(Qt::WA_OpaquePaintEvent);
-    line1_ = named(new QFrame(this), "Line1", u"Capture"_s);
-    place(line1_, 0, 1800, 4200, 15);
-    line1_->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.darker(130).name()));
+    captureBand_->setAttribute(Qt::WA_OpaquePaintEvent);
+    captureBandEdge_ = named(new QFrame(this), "Line1", u"Capture"_s);
+    place(captureBandEdge_, 0, 1800, 4200, 15);
+    captureBandEdge_->setStyleSheet(
+        u"background-color: %1; border: none;"_s.arg(band.darker(130).name()));
 
     const QFont bold = arialFont(9, true);
-    lblInstruct_ = named(new QLabel(u"Please select a profile to set..."_s, this), "lblInstruct",
-                         u"Please select a profile to set..."_s);
-    lblInstruct_->setFont(bold);
-    place(lblInstruct_, 120, 120, 3975, 375);
-    selGamma_ = named(new QComboBox(this), "selGamma", u"Gamma profile"_s);
-    selGamma_->setEditable(false);
-    selGamma_->setFont(arialFont(9.75, true));
-    place(selGamma_, 120, 480, 3975, 360);
-    chkForce_ = named(new QCheckBox(u"Force this profile on display (re)initialise..."_s, this),
+    instructionLabel_ = named(new QLabel(u"Please select a profile to set..."_s, this),
+                              "lblInstruct", u"Please select a profile to set..."_s);
+    instructionLabel_->setFont(bold);
+    place(instructionLabel_, 120, 120, 3975, 375);
+    profileChooser_ = named(new QComboBox(this), "selGamma", u"Gamma profile"_s);
+    profileChooser_->setEditable(false);
+    profileChooser_->setFont(arialFont(9.75, true));
+    place(profileChooser_, 120, 480, 3975, 360);
+    forceBox_ = named(new QCheckBox(u"Force this profile on display (re)initialise..."_s, this),
                       "chkForce", u"Force this profile on display (re)initialise..."_s);
-    chkForce_->setFont(bold);
-    place(chkForce_, 120, 880, 3990, 300);  // its text's size in the desktop's font
-    btnSet_ = named(new QPushButton(u"Set this profile"_s, this), "btnSet", u"Set this profile"_s);
-    btnSet_->setFont(bold);
-    place(btnSet_, 120, 1200, 3975, 495);
-    btnCapture_ = named(new QPushButton(u"Capture current display profile"_s, this), "btnCapture",
-                        u"Capture current display profile"_s);
-    btnCapture_->setFont(bold);
-    place(btnCapture_, 120, 1920, 3975, 495);
+    forceBox_->setFont(bold);
+    place(forceBox_, 120, 880, 3990, 300);  // its text's size in the desktop's font
+    setButton_ =
+        named(new QPushButton(u"Set this profile"_s, this), "btnSet", u"Set this profile"_s);
+    setButton_->setFont(bold);
+    place(setButton_, 120, 1200, 3975, 495);
+    captureButton_ = named(new QPushButton(u"Capture current display profile"_s, this),
+                           "btnCapture", u"Capture current display profile"_s);
+    captureButton_->setFont(bold);
+    place(captureButton_, 120, 1920, 3975, 495);
 
-    lblRed_ = numberLabel("lblRed", u"Gamma: Red"_s, 1965);
-    lblGreen_ = numberLabel("lblGreen", u"Gamma: Green"_s, 2325);
-    lblBlue_ = numberLabel("lblBlue", u"Gamma: Blue"_s, 2685);
-    txtRed_ = numberBox("txtRed", u"Gamma: Red"_s, 1320, 1920);
-    txtGreen_ = numberBox("txtGreen", u"Gamma: Green"_s, 1200, 2040);
-    txtBlue_ = numberBox("txtBlue", u"Gamma: Blue"_s, 1320, 2640);
+    redLabel_ = numberLabel("lblRed", u"Gamma: Red"_s, 1965);
+    greenLabel_ = numberLabel("lblGreen", u"Gamma: Green"_s, 2325);
+    blueLabel_ = numberLabel("lblBlue", u"Gamma: Blue"_s, 2685);
+    redNumber_ = numberBox("txtRed", u"Gamma: Red"_s, 1320, 1920);
+    greenNumber_ = numberBox("txtGreen", u"Gamma: Green"_s, 1200, 2040);
+    blueNumber_ = numberBox("txtBlue", u"Gamma: Blue"_s, 1320, 2640);
     // The numbers lie under the capture band and its button, and stay there
     // when shown.
     for (QWidget* w : numberWidgets()) {
@@ -138,23 +140,23 @@ void GammaWindow::load() {
 // one-screen window is the same as ever, to a screen reader too.
 void GammaWindow::fillScreens() {
     const QStringList& screens = gammaProfiles_.screens();
-    if (screens.size() < 2 || selScreen_ != nullptr) {
+    if (screens.size() < 2 || screenChooser_ != nullptr) {
         return;
     }
     makeRoomForScreens();
-    selScreen_ = named(new QComboBox(this), "selScreen", u"Screen"_s);
-    selScreen_->setEditable(false);
-    selScreen_->setFont(arialFont(9.75, true));
-    place(selScreen_, 120, kScreenTop, 3975, 360);
-    selScreen_->addItem(kAllScreens);
-    selScreen_->addItems(screens);
-    setTabOrder(selGamma_, selScreen_);
+    screenChooser_ = named(new QComboBox(this), "selScreen", u"Screen"_s);
+    screenChooser_->setEditable(false);
+    screenChooser_->setFont(arialFont(9.75, true));
+    place(screenChooser_, 120, kScreenTop, 3975, 360);
+    screenChooser_->addItem(kAllScreens);
+    screenChooser_->addItems(screens);
+    setTabOrder(profileChooser_, screenChooser_);
     // Each screen shows its own choice, or the placeholder without one.
-    connect(selScreen_, &QComboBox::currentIndexChanged, this, [this] {
-        selGamma_->setCurrentIndex(0);
+    connect(screenChooser_, &QComboBox::currentIndexChanged, this, [this] {
+        profileChooser_->setCurrentIndex(0);
         selectStoredChoice();
     });
-    selScreen_->show();
+    screenChooser_->show();
 }
 
 void GammaWindow::makeRoomForScreens() {
@@ -168,8 +170,9 @@ void GammaWindow::makeRoomForScreens() {
 
 // Empty for all screens.
 QString GammaWindow::chosenScreen() const {
-    return selScreen_ != nullptr && selScreen_->currentIndex() > 0 ? selScreen_->currentText()
-                                                                   : QString();
+    return screenChooser_ != nullptr && screenChooser_->currentIndex() > 0
+               ? screenChooser_->currentText()
+               : QString();
 }
 
 void GammaWindow::fillGammaWindow() {
@@ -181,31 +184,31 @@ void GammaWindow::fillGammaWindow() {
 }
 
 void GammaWindow::fillEmpty() {
-    selGamma_->setEnabled(false);
-    selGamma_->clear();
-    selGamma_->addItem(kNoProfiles);
-    selGamma_->setCurrentIndex(0);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkForce_, lblInstruct_, btnSet_}) {
+    profileChooser_->setEnabled(false);
+    profileChooser_->clear();
+    profileChooser_->addItem(kNoProfiles);
+    profileChooser_->setCurrentIndex(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{forceBox_, instructionLabel_, setButton_}) {
         w->setEnabled(false);
     }
     setNumbersEnabled(false);
-    for (QLineEdit* box : {txtRed_, txtGreen_, txtBlue_}) {
+    for (QLineEdit* box : {redNumber_, greenNumber_, blueNumber_}) {
         box->setText(u"-"_s);
     }
 }
 
 void GammaWindow::fillProfiles() {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{selGamma_, chkForce_, lblInstruct_, btnSet_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{profileChooser_, forceBox_, instructionLabel_,
+                                                      setButton_}) {
         w->setEnabled(true);
     }
     setNumbersEnabled(true);
-    selGamma_->clear();
-    selGamma_->addItem(kPlaceholder);  // selecting it empties the numbers
-    selGamma_->addItems(sortedNames(gammaProfiles_.profiles()));
+    profileChooser_->clear();
+    profileChooser_->addItem(kPlaceholder);  // selecting it empties the numbers
+    profileChooser_->addItems(sortedNames(gammaProfiles_.profiles()));
     selectStoredChoice();
     setNumbersVisible(false);
-    chkForce_->setChecked(gammaProfiles_.gammaForce());
+    forceBox_->setChecked(gammaProfiles_.gammaForce());
 }
 
 void GammaWindow::selectStoredChoice() {
@@ -217,9 +220,9 @@ void GammaWindow::selectStoredChoice() {
         if (profile.profileFile.trimmed() != stored) {
             continue;
         }
-        for (int i = 0; i < selGamma_->count(); ++i) {
-            if (trimSpaces(selGamma_->itemText(i)) == profile.profileName) {
-                selGamma_->setCurrentIndex(i);
+        for (int i = 0; i < profileChooser_->count(); ++i) {
+            if (trimSpaces(profileChooser_->itemText(i)) == profile.profileName) {
+                profileChooser_->setCurrentIndex(i);
                 return;
             }
         }
@@ -231,16 +234,17 @@ void GammaWindow::selectGammaProfile(bool applyNow) {
     if (gammaProfiles_.gammaDisabled()) {
         return;
     }
-    if (selGamma_->currentIndex() <= 0) {
-        for (QLineEdit* box : {txtRed_, txtGreen_, txtBlue_}) {
+    if (profileChooser_->currentIndex() <= 0) {
+        for (QLineEdit* box : {redNumber_, greenNumber_, blueNumber_}) {
             box->clear();
         }
-        for (QWidget* w : std::initializer_list<QWidget*>{lblRed_, lblGreen_, lblBlue_, btnSet_}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{redLabel_, greenLabel_, blueLabel_, setButton_}) {
             w->setEnabled(false);
         }
         return;
     }
-    const QString name = trimSpaces(selGamma_->currentText());
+    const QString name = trimSpaces(profileChooser_->currentText());
     for (const GammaProfileRecord& profile : gammaProfiles_.profiles()) {
         if (profile.profileName != name) {
             continue;
@@ -256,16 +260,17 @@ void GammaWindow::selectGammaProfile(bool applyNow) {
 }
 
 void GammaWindow::showNumbers(const GammaProfileRecord& profile) {
-    txtRed_->setText(gammaNumber(profile.redGamma));
-    txtGreen_->setText(gammaNumber(profile.greenGamma));
-    txtBlue_->setText(gammaNumber(profile.blueGamma));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblRed_, lblGreen_, lblBlue_, btnSet_}) {
+    redNumber_->setText(gammaNumber(profile.redGamma));
+    greenNumber_->setText(gammaNumber(profile.greenGamma));
+    blueNumber_->setText(gammaNumber(profile.blueGamma));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{redLabel_, greenLabel_, blueLabel_, setButton_}) {
         w->setEnabled(true);
     }
 }
 
 std::array<QWidget*, 6> GammaWindow::numberWidgets() const {
-    return {lblRed_, lblGreen_, lblBlue_, txtRed_, txtGreen_, txtBlue_};
+    return {redLabel_, greenLabel_, blueLabel_, redNumber_, greenNumber_, blueNumber_};
 }
 
 void GammaWindow::setNumbersEnabled(bool enabled) {
@@ -280,13 +285,13 @@ void GammaWindow::setNumbersVisible(bool visible) {
     }
 }
 
-void GammaWindow::btnSetClick() {
+void GammaWindow::setChosenProfile() {
     selectGammaProfile(true);
-    gammaProfiles_.storeForce(chkForce_->isChecked());
+    gammaProfiles_.storeForce(forceBox_->isChecked());
     close();
 }
 
-void GammaWindow::btnCaptureClick() {
+void GammaWindow::captureDisplayProfile() {
     gammaProfiles_.captureGammaProfile();
     gammaProfiles_.scanGammaProfiles();
     fillGammaWindow();
@@ -294,10 +299,10 @@ void GammaWindow::btnCaptureClick() {
 
 // Enter in the list sets, whether or not the set button is enabled.
 bool GammaWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == selGamma_ && event->type() == QEvent::KeyPress) {
+    if (watched == profileChooser_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            btnSetClick();
+            setChosenProfile();
             return true;
         }
     }

@@ -46,24 +46,24 @@ private:
     std::array<QWidget*, 6> numberWidgets() const;
     void setNumbersEnabled(bool enabled);
     void setNumbersVisible(bool visible);
-    void btnSetClick();
-    void btnCaptureClick();
+    void setChosenProfile();
+    void captureDisplayProfile();
 
     GammaProfiles& gammaProfiles_;
-    QFrame* shape1_;
-    QFrame* line1_;
-    QLabel* lblInstruct_;
-    QComboBox* selGamma_;
-    QComboBox* selScreen_ = nullptr;
-    QCheckBox* chkForce_;
-    QPushButton* btnSet_;
-    QPushButton* btnCapture_;
-    QLabel* lblRed_;
-    QLabel* lblGreen_;
-    QLabel* lblBlue_;
-    QLineEdit* txtRed_;
-    QLineEdit* txtGreen_;
-    QLineEdit* txtBlue_;
+    QFrame* captureBand_;
+    QFrame* captureBandEdge_;
+    QLabel* instructionLabel_;
+    QComboBox* profileChooser_;
+    QComboBox* screenChooser_ = nullptr;
+    QCheckBox* forceBox_;
+    QPushButton* setButton_;
+    QPushButton* captureButton_;
+    QLabel* redLabel_;
+    QLabel* greenLabel_;
+    QLabel* blueLabel_;
+    QLineEdit* redNumber_;
+    QLineEdit* greenNumber_;
+    QLineEdit* blueNumber_;
 };
 
 }  // namespace dorvane

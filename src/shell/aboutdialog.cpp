@@ -29,8 +29,8 @@ AboutDialog::AboutDialog(AlarmClock& clock, const QString& iconFolder, const QSt
     setFixedSize(twips(4590), twips(3795));
     move(twips(2340), twips(1935));
     buildControls(iconFolder + u"/alarm_waiting.ico"_s);
-    connect(urlLink_, &UrlLabel::doubleClicked, this, &AboutDialog::urllinkDblClick);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::close);
+    connect(supportLink_, &UrlLabel::doubleClicked, this, &AboutDialog::openSupportLink);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::close);
     load(supportUrl);
 }
 
@@ -59,58 +59,58 @@ QFrame* etchedLine(QWidget* parent) {
 }  // namespace
 
 void AboutDialog::buildControls(const QString& iconFile) {
-    picIcon_ = new QLabel(this);
-    picIcon_->setObjectName(u"picIcon"_s);
-    picIcon_->setPixmap(loadIconPicture(iconFile, 32));
-    picIcon_->setFixedSize(32, 32);
-    lblTitle_ = textLabel(u"lblTitle"_s, arialFont(18, true, true), this);
-    lblTitle_->setText(kAppTitle);
-    lblVersion_ = textLabel(u"lblVersion"_s, arialFont(14.25), this);
+    iconPicture_ = new QLabel(this);
+    iconPicture_->setObjectName(u"picIcon"_s);
+    iconPicture_->setPixmap(loadIconPicture(iconFile, 32));
+    iconPicture_->setFixedSize(32, 32);
+    titleLabel_ = textLabel(u"lblTitle"_s, arialFont(18, true, true), this);
+    titleLabel_->setText(kAppTitle);
+    versionLabel_ = textLabel(u"lblVersion"_s, arialFont(14.25), this);
     dateLabel_ = textLabel(u"lbldate"_s, arialFont(8.25), this);
-    lblDescription_ = textLabel(u"lblDescription"_s, arialFont(14.25), this);
-    lblDescription_->setText(u"An alarm clock that lives in the notification area."_s);
-    urlLink_ = new UrlLabel(this);
-    urlLink_->setObjectName(u"urllink"_s);
-    urlLink_->setFont(arialFont(11.25, true));
-    urlLink_->setAlignment(Qt::AlignHCenter);
-    urlLink_->setStyleSheet(u"color: rgb(0, 0, 64);"_s);
-    urlLink_->setCursor(Qt::PointingHandCursor);
-    urlLink_->setToolTip(u"Double-click to open"_s);
-    line1_ = etchedLine(this);
-    lblDisclaimer_ = textLabel(u"lblDisclaimer"_s, arialFont(8.25), this);
-    lblDisclaimer_->setText(
+    descriptionLabel_ = textLabel(u"lblDescription"_s, arialFont(14.25), this);
+    descriptionLabel_->setText(u"An alarm clock that lives in the notification area."_s);
+    supportLink_ = new UrlLabel(this);
+    supportLink_->setObjectName(u"urllink"_s);
+    supportLink_->setFont(arialFont(11.25, true));
+    supportLink_->setAlignment(Qt::AlignHCenter);
+    supportLink_->setStyleSheet(u"color: rgb(0, 0, 64);"_s);
+    supportLink_->setCursor(Qt::PointingHandCursor);
+    supportLink_->setToolTip(u"Double-click to open"_s);
+    separator_ = etchedLine(this);
+    disclaimerLabel_ = textLabel(u"lblDisclaimer"_s, arialFont(8.25), this);
+    disclaimerLabel_->setText(
         u"Dorvane comes with no warranty of any kind. Do not rely on it "
         u"alone for anything that must not be missed."_s);
-    cmdOK_ = new QPushButton(u"OK"_s, this);
-    cmdOK_->setObjectName(u"cmdOK"_s);
-    cmdOK_->setDefault(true);
+    okButton_ = new QPushButton(u"OK"_s, this);
+    okButton_->setObjectName(u"cmdOK"_s);
+    okButton_->setDefault(true);
 
     auto* heading = new QGridLayout;
-    heading->addWidget(picIcon_, 0, 0, 2, 1, Qt::AlignTop);
-    heading->addWidget(lblTitle_, 0, 1);
-    heading->addWidget(lblVersion_, 1, 1);
+    heading->addWidget(iconPicture_, 0, 0, 2, 1, Qt::AlignTop);
+    heading->addWidget(titleLabel_, 0, 1);
+    heading->addWidget(versionLabel_, 1, 1);
     heading->addWidget(dateLabel_, 2, 1);
     heading->setColumnStretch(1, 1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(4);
     column->addLayout(heading);
-    column->addWidget(lblDescription_);
-    column->addWidget(urlLink_);
-    column->addWidget(line1_);
-    column->addWidget(lblDisclaimer_);
+    column->addWidget(descriptionLabel_);
+    column->addWidget(supportLink_);
+    column->addWidget(separator_);
+    column->addWidget(disclaimerLabel_);
     column->addStretch(1);
-    column->addWidget(cmdOK_, 0, Qt::AlignRight);
+    column->addWidget(okButton_, 0, Qt::AlignRight);
 }
 
 void AboutDialog::load(const QString& supportUrl) {
-    lblVersion_->setText(aboutVersionLine());
+    versionLabel_->setText(aboutVersionLine());
     dateLabel_->setText(kReleaseDate);
-    urlLink_->setText(unscramble(supportUrl));
+    supportLink_->setText(unscramble(supportUrl));
 }
 
-void AboutDialog::urllinkDblClick() {
-    const QString target = urlLink_->text().trimmed();
+void AboutDialog::openSupportLink() {
+    const QString target = supportLink_->text().trimmed();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (const auto failure = open_(QUrl(target))) {
         clock_.messageBox({.text = u"Unable to load '"_s + target + u"' : "_s +

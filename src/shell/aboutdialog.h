@@ -34,7 +34,7 @@ public:
                 UrlOpener open, QWidget* parent = nullptr);
 
     // The link's double click: asks the desktop to open the address.
-    void urllinkDblClick();
+    void openSupportLink();
 
 private:
     void buildControls(const QString& iconFile);
@@ -42,15 +42,15 @@ private:
 
     AlarmClock& clock_;
     UrlOpener open_;
-    QLabel* picIcon_;
-    QLabel* lblTitle_;
-    QLabel* lblVersion_;
+    QLabel* iconPicture_;
+    QLabel* titleLabel_;
+    QLabel* versionLabel_;
     QLabel* dateLabel_;
-    QLabel* lblDescription_;
-    UrlLabel* urlLink_;
-    QFrame* line1_;
-    QLabel* lblDisclaimer_;
-    QPushButton* cmdOK_;
+    QLabel* descriptionLabel_;
+    UrlLabel* supportLink_;
+    QFrame* separator_;
+    QLabel* disclaimerLabel_;
+    QPushButton* okButton_;
 };
 
 }  // namespace dorvane

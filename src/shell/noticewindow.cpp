@@ -42,7 +42,7 @@ NoticeWindow::NoticeWindow(const AlarmClock& clock, QWidget* parent,
     // A coarse timer may fire up to 5% early; a notice stays its full time.
     closeTimer_->setTimerType(Qt::PreciseTimer);
     closeTimer_->setInterval(noticeTime_);
-    connect(closeTimer_, &QTimer::timeout, this, &NoticeWindow::ticktockTick);
+    connect(closeTimer_, &QTimer::timeout, this, &NoticeWindow::noticeTimeUp);
 }
 
 void NoticeWindow::showNotice(const QString& message) {
@@ -58,7 +58,7 @@ void NoticeWindow::withdraw() {
     hide();
 }
 
-void NoticeWindow::ticktockTick() {
+void NoticeWindow::noticeTimeUp() {
     if (clock_.boxOpen()) {
         closeTimer_->setInterval(kBoxRecheckMs);
         return;

@@ -28,7 +28,7 @@ public:
     void withdraw();
 
 private:
-    void ticktockTick();
+    void noticeTimeUp();
 
     QLabel* messageLabel_;
     QTimer* closeTimer_;

@@ -43,7 +43,7 @@ Splash::Splash(const QString& iconFolder, QWidget* parent)
     // A coarse timer may fire each tick a little early; the splash is meant
     // to stay up for its seven full ticks.
     splashTimer_->setTimerType(Qt::PreciseTimer);
-    connect(splashTimer_, &QTimer::timeout, this, &Splash::splashtimerTick);
+    connect(splashTimer_, &QTimer::timeout, this, &Splash::countTick);
 }
 
 void Splash::buildControls(const QString& iconFolder) {
@@ -102,7 +102,7 @@ void Splash::repaintNow() {
     QApplication::processEvents();
 }
 
-void Splash::splashtimerTick() {
+void Splash::countTick() {
     repaintNow();
     if (++splashTicks_ < kLastTick) {
         return;

@@ -16,12 +16,12 @@ class Splash final : public QWidget {
 public:
     explicit Splash(const QString& iconFolder, QWidget* parent = nullptr);
 
-    // The load step: shows the window with its texts and starts the timer.
+    // Shows the window with its texts and starts the ticks that close it.
     void load();
 
 private:
     void buildControls(const QString& iconFolder);
-    void splashtimerTick();
+    void countTick();
     void repaintNow();
 
     QFrame* splashFrame_;

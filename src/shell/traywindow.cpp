@@ -20,7 +20,7 @@ constexpr std::size_t kEndOfDays = 14;
 TrayWindow::TrayWindow(const AlarmClock& clock, Sound& sound, QWidget* parent)
     : QWidget(parent), clock_(clock), sound_(sound) {
     setWindowTitle(u"Quorbyn !Dorvane"_s);
-    buildSystrayMenu();
+    buildTrayMenu();
     buildAlarmMenu();
 }
 
@@ -43,19 +43,19 @@ QAction* TrayWindow::addSeparator(QMenu& menu, const char* name) {
     return separator;
 }
 
-void TrayWindow::buildSystrayMenu() {
-    menuSystray_ = addMenu("menu_systray", u"SysTray menu"_s);
-    QMenu& menu = *menuSystray_;
+void TrayWindow::buildTrayMenu() {
+    trayMenu_ = addMenu("menu_systray", u"SysTray menu"_s);
+    QMenu& menu = *trayMenu_;
     connect(addItem(menu, "menu_systray_alarms", u"&Alarms..."_s), &QAction::triggered, this,
             &TrayWindow::alarmListRequested);
     connect(addItem(menu, "menu_systray_add", u"A&dd an alarm..."_s), &QAction::triggered, this,
             &TrayWindow::newAlarmRequested);
     addSeparator(menu, "menu_systray_sep1");
     buildUtilitiesMenu();
-    menu.addMenu(menuSystrayUtils_);
-    menuSystrayWake_ = addItem(menu, "menu_systray_wake", u"&Wake for important alarms"_s);
-    menuSystrayWake_->setCheckable(true);
-    connect(menuSystrayWake_, &QAction::triggered, this, &TrayWindow::wakeForImportantToggled);
+    menu.addMenu(utilitiesMenu_);
+    wakeForImportantItem_ = addItem(menu, "menu_systray_wake", u"&Wake for important alarms"_s);
+    wakeForImportantItem_->setCheckable(true);
+    connect(wakeForImportantItem_, &QAction::triggered, this, &TrayWindow::wakeForImportantToggled);
     addSeparator(menu, "menu_systray_sep2");
     connect(addItem(menu, "menu_systray_help", u"&Help"_s), &QAction::triggered, this,
             &TrayWindow::helpRequested);
@@ -68,13 +68,13 @@ void TrayWindow::buildSystrayMenu() {
 
 // Its items come from the utilities, once start-up has built them.
 void TrayWindow::buildUtilitiesMenu() {
-    menuSystrayUtils_ = addMenu("menu_systray_utils", u"&Utilities"_s);
-    menuSystrayUtils_->menuAction()->setObjectName(u"menu_systray_utils"_s);
+    utilitiesMenu_ = addMenu("menu_systray_utils", u"&Utilities"_s);
+    utilitiesMenu_->menuAction()->setObjectName(u"menu_systray_utils"_s);
 }
 
 void TrayWindow::addUtility(Utility& utility) {
     const Utility::MenuItem menuItem = utility.menuItem();
-    QAction* item = menuSystrayUtils_->addAction(menuItem.caption);
+    QAction* item = utilitiesMenu_->addAction(menuItem.caption);
     item->setObjectName(menuItem.name);
     connect(item, &QAction::triggered, &utility, &Utility::showWindow);
     // Nothing to show before the utility's start-up step has run.
@@ -83,15 +83,15 @@ void TrayWindow::addUtility(Utility& utility) {
 }
 
 void TrayWindow::buildAlarmMenu() {
-    menuAlarm_ = addMenu("menu_alarm", u"Alarm menu"_s);
-    QMenu& menu = *menuAlarm_;
-    menuAlarmInfo_ = addItem(menu, "menu_alarm_info", u"&Information on this alarm"_s);
-    connect(menuAlarmInfo_, &QAction::triggered, this, &TrayWindow::alarmInfoRequested);
-    menuAlarmSep0_ = addSeparator(menu, "menu_alarm_sep0");
+    alarmMenu_ = addMenu("menu_alarm", u"Alarm menu"_s);
+    QMenu& menu = *alarmMenu_;
+    alarmInfoItem_ = addItem(menu, "menu_alarm_info", u"&Information on this alarm"_s);
+    connect(alarmInfoItem_, &QAction::triggered, this, &TrayWindow::alarmInfoRequested);
+    alarmInfoSeparator_ = addSeparator(menu, "menu_alarm_sep0");
     connect(addItem(menu, "menu_alarm_edit", u"&Edit this alarm..."_s), &QAction::triggered, this,
             &TrayWindow::alarmEditRequested);
     buildDeferMenu();
-    menu.addMenu(menuAlarmDefer_);
+    menu.addMenu(deferMenu_);
     addSeparator(menu, "menu_alarm_sep1");
     connect(addItem(menu, "menu_alarm_delete", u"&Delete this alarm"_s), &QAction::triggered, this,
             &TrayWindow::alarmDeleteRequested);
@@ -102,18 +102,17 @@ void TrayWindow::buildAlarmMenu() {
 }
 
 void TrayWindow::buildDeferMenu() {
-    menuAlarmDefer_ = addMenu("menu_alarm_defer", u"Defe&r this alarm by:"_s);
-    menuAlarmDefer_->menuAction()->setObjectName(u"menu_alarm_defer"_s);
+    deferMenu_ = addMenu("menu_alarm_defer", u"Defe&r this alarm by:"_s);
+    deferMenu_->menuAction()->setObjectName(u"menu_alarm_defer"_s);
     for (std::size_t i = 0; i < kDeferralCommands.size(); ++i) {
         const DeferralCommand& command = kDeferralCommands[i];
-        QAction* item =
-            addItem(*menuAlarmDefer_, command.name, QString::fromLatin1(command.caption));
+        QAction* item = addItem(*deferMenu_, command.name, QString::fromLatin1(command.caption));
         connect(item, &QAction::triggered, this,
                 [this, command] { emit alarmDeferRequested(command.minutes, command.days); });
         if (i + 1 == kEndOfHours) {
-            addSeparator(*menuAlarmDefer_, "menu_alarm_defersep1");
+            addSeparator(*deferMenu_, "menu_alarm_defersep1");
         } else if (i + 1 == kEndOfDays) {
-            addSeparator(*menuAlarmDefer_, "menu_alarm_defersep2");
+            addSeparator(*deferMenu_, "menu_alarm_defersep2");
         }
     }
 }
@@ -123,12 +122,12 @@ void TrayWindow::applyStartupSwitches(const SettingsStore& settings) {
 }
 
 void TrayWindow::showAlarmInfo(bool visible) {
-    menuAlarmInfo_->setVisible(visible);
-    menuAlarmSep0_->setVisible(visible);
+    alarmInfoItem_->setVisible(visible);
+    alarmInfoSeparator_->setVisible(visible);
 }
 
 void TrayWindow::setWakeForImportantChecked(bool checked) {
-    menuSystrayWake_->setChecked(checked);
+    wakeForImportantItem_->setChecked(checked);
 }
 
 void TrayWindow::utilityStarted(const Utility& utility) {
@@ -138,7 +137,7 @@ void TrayWindow::utilityStarted(const Utility& utility) {
 }
 
 void TrayWindow::popupAlarmMenu(const QPoint& globalPos) {
-    menuAlarm_->popup(globalPos);
+    alarmMenu_->popup(globalPos);
 }
 
 void TrayWindow::trayActivated(SystemTray::Button button) {
@@ -148,7 +147,7 @@ void TrayWindow::trayActivated(SystemTray::Button button) {
         return;
     }
     if (button == SystemTray::Button::Right) {
-        menuSystray_->popup(QCursor::pos());
+        trayMenu_->popup(QCursor::pos());
         return;
     }
     emit alarmListRequested();

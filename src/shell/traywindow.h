@@ -41,7 +41,7 @@ public:
     void setWakeForImportantChecked(bool checked);
 
     // The tray menu, for tray hosts that draw it themselves.
-    QMenu* trayMenu() const { return menuSystray_; }
+    QMenu* trayMenu() const { return trayMenu_; }
 
 signals:
     // A left (or middle) click on the icon, or "&Alarms...".
@@ -60,7 +60,7 @@ signals:
     void alarmDeferRequested(int minutes, int days);
 
 private:
-    void buildSystrayMenu();
+    void buildTrayMenu();
     void buildUtilitiesMenu();
     void buildAlarmMenu();
     void buildDeferMenu();
@@ -71,13 +71,13 @@ private:
     const AlarmClock& clock_;
     Sound& sound_;
 
-    QMenu* menuSystray_;
-    QMenu* menuSystrayUtils_;
-    QMenu* menuAlarm_;
-    QMenu* menuAlarmDefer_;
-    QAction* menuAlarmInfo_;
-    QAction* menuAlarmSep0_;
-    QAction* menuSystrayWake_;
+    QMenu* trayMenu_;
+    QMenu* utilitiesMenu_;
+    QMenu* alarmMenu_;
+    QMenu* deferMenu_;
+    QAction* alarmInfoItem_;
+    QAction* alarmInfoSeparator_;
+    QAction* wakeForImportantItem_;
     QHash<const Utility*, QAction*> utilityItems_;
 };
 

@@ -105,7 +105,7 @@ TEST_F(AboutFixture, DoubleClickOpensTheTrimmedAddressUnderTheWaitCursor) {
 
 TEST_F(AboutFixture, AFailedRequestIsReportedInAPlainBox) {
     failure = OpenFailure{2, u"The desktop could not start a program to open it"_s};
-    about->urllinkDblClick();
+    about->openSupportLink();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     const auto& shown = p.dialogs.shown[0];
     EXPECT_EQ(shown.box.text, u"Unable to load '"_s + unscramble(scrambledSupportUrl()) +
