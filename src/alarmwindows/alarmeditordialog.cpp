@@ -35,8 +35,9 @@ AlarmEditorDialog::AlarmEditorDialog(AlarmClock& clock, std::function<bool()> sh
 }
 
 void AlarmEditorDialog::buildControls() {
-    frameDate_ = named(new QGroupBox(u"Set date, time, and options..."_s, this), u"frame_date"_s);
-    frameDate_->setLayout(buildDateFrame());
+    optionsGroup_ =
+        named(new QGroupBox(u"Set date, time, and options..."_s, this), u"frame_date"_s);
+    optionsGroup_->setLayout(buildDateFrame());
 
     messageFrame_ =
         named(new QGroupBox(u"At alarm time, display this message..."_s, this), u"framemessage"_s);
@@ -64,18 +65,18 @@ void AlarmEditorDialog::buildControls() {
     buttons->addWidget(acceptButton_);
     buttons->addWidget(cancelButton_);
     auto* main = new QVBoxLayout(this);
-    main->addWidget(frameDate_);
+    main->addWidget(optionsGroup_);
     main->addWidget(messageFrame_);
     main->addLayout(buttons);
 }
 
 QLayout* AlarmEditorDialog::buildDateFrame() {
-    alarmDate_ = named(new QCalendarWidget(frameDate_), u"almdate"_s);
+    alarmDate_ = named(new QCalendarWidget(optionsGroup_), u"almdate"_s);
     alarmDate_->setAccessibleName(u"Date"_s);
     // The store keeps years 1900 to 2100 only.
     alarmDate_->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
-    alarmImportant_ = named(new QCheckBox(u"Important alarm"_s, frameDate_), u"almimportant"_s);
-    alarmRepeat_ = named(new QCheckBox(u"Repeating alarm"_s, frameDate_), u"almrepeat"_s);
+    alarmImportant_ = named(new QCheckBox(u"Important alarm"_s, optionsGroup_), u"almimportant"_s);
+    alarmRepeat_ = named(new QCheckBox(u"Repeating alarm"_s, optionsGroup_), u"almrepeat"_s);
     connect(alarmRepeat_, &QCheckBox::clicked, this, &AlarmEditorDialog::enableRepeatOptions);
 
     repeatGroup_ = new QButtonGroup(this);
@@ -84,7 +85,7 @@ QLayout* AlarmEditorDialog::buildDateFrame() {
     options->addWidget(alarmRepeat_);
     for (size_t i = 0; i < repeatOption_.size(); ++i) {
         repeatOption_[i] =
-            named(new QRadioButton(QString::fromLatin1(kRepeatCaptions[i]), frameDate_),
+            named(new QRadioButton(QString::fromLatin1(kRepeatCaptions[i]), optionsGroup_),
                   u"optrepeat_"_s + QString::number(i));
         repeatGroup_->addButton(repeatOption_[i], static_cast<int>(i));
         options->addWidget(repeatOption_[i]);
@@ -99,10 +100,10 @@ QLayout* AlarmEditorDialog::buildDateFrame() {
 }
 
 QLayout* AlarmEditorDialog::buildTimeRow() {
-    setTimeLabel_ = named(new QLabel(u"at"_s, frameDate_), u"lblsettime"_s);
-    alarmHour_ = named(new QLineEdit(u"00"_s, frameDate_), u"almhour"_s);
-    hourLabel_ = named(new QLabel(u"h"_s, frameDate_), u"lblhour"_s);
-    alarmMinute_ = named(new QLineEdit(u"00"_s, frameDate_), u"almmin"_s);
+    setTimeLabel_ = named(new QLabel(u"at"_s, optionsGroup_), u"lblsettime"_s);
+    alarmHour_ = named(new QLineEdit(u"00"_s, optionsGroup_), u"almhour"_s);
+    hourLabel_ = named(new QLabel(u"h"_s, optionsGroup_), u"lblhour"_s);
+    alarmMinute_ = named(new QLineEdit(u"00"_s, optionsGroup_), u"almmin"_s);
     alarmHour_->setAccessibleName(u"Hour"_s);
     alarmMinute_->setAccessibleName(u"Minute"_s);
     for (QLineEdit* box : {alarmHour_, alarmMinute_}) {
@@ -110,8 +111,8 @@ QLayout* AlarmEditorDialog::buildTimeRow() {
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(u"000"_s) + 12);
     }
-    alarmPm_ = named(new QCheckBox(u"PM"_s, frameDate_), u"almpm"_s);
-    alarmTweak_ = named(new QCheckBox(u"<timezone>"_s, frameDate_), u"almtweak"_s);
+    alarmPm_ = named(new QCheckBox(u"PM"_s, optionsGroup_), u"almpm"_s);
+    alarmTweak_ = named(new QCheckBox(u"<timezone>"_s, optionsGroup_), u"almtweak"_s);
 
     auto* row = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{setTimeLabel_, alarmHour_, hourLabel_,

@@ -64,7 +64,7 @@ private:
     // Reminders wait while the editor is open.
     AlarmClock::Hold remindersHeld_;
     std::function<bool()> shuttingDown_;
-    QGroupBox* frameDate_;
+    QGroupBox* optionsGroup_;
     QCalendarWidget* alarmDate_;
     QCheckBox* alarmImportant_;
     QCheckBox* alarmRepeat_;

@@ -274,7 +274,7 @@ bool AlarmListWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (watched == closeButton_ && release) {
-        onCloseMouseUp(*static_cast<QMouseEvent*>(event));
+        closeButtonReleased(*static_cast<QMouseEvent*>(event));
     } else if (watched == alist_->viewport() && (press || release)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (press) {
@@ -290,7 +290,7 @@ bool AlarmListWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void AlarmListWindow::onCloseMouseUp(const QMouseEvent& event) {
+void AlarmListWindow::closeButtonReleased(const QMouseEvent& event) {
     // A hidden way out: Alt and the right button on "Close" end the program.
     if (event.button() == Qt::RightButton && event.modifiers().testFlag(Qt::AltModifier)) {
         emit quitRequested();

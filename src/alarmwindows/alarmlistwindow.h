@@ -72,7 +72,7 @@ private:
     void revealMonthsAndToday(const QString& todayKey);
     void clickHandling();
     void onDoubleClick();
-    void onCloseMouseUp(const QMouseEvent& event);
+    void closeButtonReleased(const QMouseEvent& event);
     void layOut();
     // The table changed: an open list follows it, and goes when it empties.
     void followAlarms();
