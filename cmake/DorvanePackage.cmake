@@ -5,7 +5,9 @@
 # (libcanberra, its PulseAudio driver and the sound theme are loaded at the
 # first beep, GStreamer's plugins by the player module at the first alarm
 # sound, the Wayland platform plugin only in a Wayland session) are named
-# here.
+# here, with the fonts the windows are laid out for: DejaVu Sans, the
+# desktop's default, and Liberation Sans, which stands in for the Arial the
+# windows name (tests/ui/text_fit_test.cpp measures every text in them).
 set(CPACK_PACKAGE_NAME dorvane)
 set(CPACK_PACKAGE_VENDOR "The Dorvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "alarm clock that lives in the notification area")
@@ -19,6 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Dorvane developers <maintainers@dorvane
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra0, libcanberra-pulse, sound-theme-freedesktop")
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-dejavu-core, fonts-liberation")
 # playbin, volume, Ogg Vorbis and Opus (base); WAV, FLAC, MP3 and the
 # PulseAudio output (good, and pulseaudio where that output is a package
 # of its own).

@@ -79,10 +79,10 @@ QColor dotColour(const BatterySample& sample) {
     return sample.charge <= 33 ? QColor(255, 0, 0) : QColor(255, 255, 0);
 }
 
-void drawDots(QPainter& painter, const BatteryLog& mon) {
+void drawDots(QPainter& painter, const BatteryLog& batteryLog) {
     const double radius = static_cast<double>(kDotRadius) / kTwipsPerPixel;
-    for (int i = 1; i <= mon.sampleCount(); ++i) {
-        const BatterySample& sample = mon.entry(i);
+    for (int i = 1; i <= batteryLog.sampleCount(); ++i) {
+        const BatterySample& sample = batteryLog.entry(i);
         const QColor colour = dotColour(sample);
         const int lift = sample.charge == BatteryLog::kGapCharge ? kGapLift : 0;
         painter.setPen(colour);
@@ -96,10 +96,10 @@ void drawDots(QPainter& painter, const BatteryLog& mon) {
 
 }  // namespace
 
-void drawBatteryGraph(QPainter& painter, const BatteryLog& mon) {
+void drawBatteryGraph(QPainter& painter, const BatteryLog& batteryLog) {
     drawChargeGrid(painter);
     drawTimeGrid(painter);
-    drawDots(painter, mon);
+    drawDots(painter, batteryLog);
 }
 
 }  // namespace dorvane

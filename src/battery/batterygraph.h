@@ -9,6 +9,6 @@ class BatteryLog;
 
 // Paints the grid, its scales and one dot per logged minute onto a surface
 // laid out like the battery window's client area (twips, 15 to a pixel).
-void drawBatteryGraph(QPainter& painter, const BatteryLog& mon);
+void drawBatteryGraph(QPainter& painter, const BatteryLog& batteryLog);
 
 }  // namespace dorvane

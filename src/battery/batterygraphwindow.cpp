@@ -35,8 +35,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 }  // namespace
 
-BatteryGraphWindow::BatteryGraphWindow(const BatteryLog& mon, QWidget* parent)
-    : QWidget(parent, kDialogWithCloseBox), mon_(mon) {
+BatteryGraphWindow::BatteryGraphWindow(const BatteryLog& batteryLog, QWidget* parent)
+    : QWidget(parent, kDialogWithCloseBox), batteryLog_(batteryLog) {
     setObjectName(u"battstat"_s);
     setWindowTitle(u"Battery monitor"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,13 +67,13 @@ void BatteryGraphWindow::drawBatteryGraph() {
 // so it survives being covered.
 void BatteryGraphWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    dorvane::drawBatteryGraph(painter, mon_);
+    dorvane::drawBatteryGraph(painter, batteryLog_);
 }
 
 void BatteryGraphWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
     infoLabel_->setText(
-        showBatteryReading(mon_, pixelsToTwips(1) * pos.x(), pixelsToTwips(1) * pos.y()));
+        showBatteryReading(batteryLog_, pixelsToTwips(1) * pos.x(), pixelsToTwips(1) * pos.y()));
 }
 
 }  // namespace dorvane

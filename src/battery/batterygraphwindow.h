@@ -16,7 +16,7 @@ class BatteryLog;
 class BatteryGraphWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit BatteryGraphWindow(const BatteryLog& mon, QWidget* parent = nullptr);
+    explicit BatteryGraphWindow(const BatteryLog& batteryLog, QWidget* parent = nullptr);
 
     // Empties the info line and draws the graph afresh.
     void resetView();
@@ -28,7 +28,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    const BatteryLog& mon_;
+    const BatteryLog& batteryLog_;
     QPushButton* refreshButton_;
     QPushButton* okayButton_;
     QLabel* infoLabel_;

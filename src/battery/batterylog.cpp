@@ -172,7 +172,7 @@ bool BatteryLog::canShowBattery() const {
     return false;
 }
 
-QString showBatteryReading(const BatteryLog& mon, double x, double y) {
+QString showBatteryReading(const BatteryLog& batteryLog, double x, double y) {
     if (x < 405 || x > 8135 || y < 40 || y > 4460) {
         return {};
     }
@@ -181,10 +181,10 @@ QString showBatteryReading(const BatteryLog& mon, double x, double y) {
     // Halves round to the even neighbour.
     const double place = std::nearbyint(239.3 - (x - 405) / 32.2);
     const int i = static_cast<int>(std::clamp(place, 1.0, double{BatteryLog::kLogEntries}));
-    if (i > mon.sampleCount()) {
+    if (i > batteryLog.sampleCount()) {
         return {};
     }
-    return readingText(i, mon.entry(i));
+    return readingText(i, batteryLog.entry(i));
 }
 
 }  // namespace dorvane

@@ -73,6 +73,6 @@ private:
 // The info line for the pointer at (x, y) twips over the graph: which
 // entry lies under it and what it recorded; empty outside the graph or
 // past the logged entries.
-QString showBatteryReading(const BatteryLog& mon, double x, double y);
+QString showBatteryReading(const BatteryLog& batteryLog, double x, double y);
 
 }  // namespace dorvane

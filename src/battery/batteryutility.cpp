@@ -10,7 +10,7 @@ namespace dorvane {
 
 BatteryUtility::BatteryUtility(const PowerSource& power, const Clock& clock, Dialogs& dialogs,
                                QWidget* windowParent)
-    : power_(power), mon_(power, clock, dialogs), windowParent_(windowParent) {}
+    : power_(power), batteryLog_(power, clock, dialogs), windowParent_(windowParent) {}
 
 BatteryUtility::BatteryUtility(const UtilityServices& services, QWidget* windowParent)
     : BatteryUtility(services.power, services.clock, services.ownBoxes, windowParent) {}
@@ -28,16 +28,16 @@ Utility::MenuItem BatteryUtility::menuItem() const {
 }
 
 void BatteryUtility::startUp() {
-    mon_.startBatteryLog();
+    batteryLog_.startBatteryLog();
     constexpr qint64 kLogSeconds = qint64{BatteryLog::kLogEntries} * 60;
     power_.requestHistory(kLogSeconds, this, [this](const std::vector<PastPowerReading>& readings) {
-        mon_.fillFromHistory(readings);
+        batteryLog_.fillFromHistory(readings);
         redrawIfVisible();
     });
 }
 
 void BatteryUtility::everyMinute() {
-    if (mon_.sampleBattery()) {
+    if (batteryLog_.sampleBattery()) {
         redrawIfVisible();
     }
 }
@@ -49,7 +49,7 @@ void BatteryUtility::redrawIfVisible() {
 }
 
 void BatteryUtility::showWindow() {
-    if (mon_.canShowBattery()) {
+    if (batteryLog_.canShowBattery()) {
         showRequestedWindow();
     } else if (batteryGraphWindow_) {
         batteryGraphWindow_->close();  // shown before the battery went: unloaded
@@ -58,7 +58,7 @@ void BatteryUtility::showWindow() {
 
 void BatteryUtility::showRequestedWindow() {
     openOrRaise(batteryGraphWindow_, [this] {
-        return new BatteryGraphWindow(mon_, windowParent_);
+        return new BatteryGraphWindow(batteryLog_, windowParent_);
     }).resetView();
 }
 

@@ -45,7 +45,7 @@ private:
     void redrawIfVisible();
 
     const PowerSource& power_;
-    BatteryLog mon_;
+    BatteryLog batteryLog_;
     QWidget* windowParent_;
     QPointer<BatteryGraphWindow> batteryGraphWindow_;
 };

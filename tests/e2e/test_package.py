@@ -51,7 +51,8 @@ def check_contents(deb):
     assert not missing, f"the package lacks {missing}; it has {sorted(listed)}"
     depends = dpkg_deb("-f", deb, "Depends")
     # Worked out from the program's libraries, plus what it loads at run time.
-    for wanted in ("libqt6widgets6", "libc6", "libcanberra0", "sound-theme-freedesktop"):
+    for wanted in ("libqt6widgets6", "libc6", "libcanberra0", "sound-theme-freedesktop",
+                   "fonts-dejavu-core", "fonts-liberation"):
         assert wanted in depends, f"Depends lacks {wanted}: {depends}"
 
 

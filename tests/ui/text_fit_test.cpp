@@ -30,6 +30,7 @@
 #include "shell/utilitylist.h"
 #include "support/fakedisplayramp.h"
 #include "support/fakes.h"
+#include "widgetsupport/twips.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,14 +44,15 @@ using testsupport::FakePowerSource;
 // The languages the windows are shown in.
 const char* const kLanguages[] = {"en"};
 
-// The font a desktop gives Qt programs that set none: Qt's own themes
-// (the plain X11 one and GNOME's) and the offscreen platform the ui tests
-// run on all ask fontconfig for "Sans Serif" at 9 points, which is DejaVu
-// Sans wherever Qt is installed on Debian (its font configuration depends
-// on fonts-dejavu-core), with Fusion as the style.
+// The fonts of the package's dependencies, as a desktop gives them: Qt's own
+// themes (the plain X11 one and GNOME's) and the offscreen platform the ui
+// tests run on all ask fontconfig for "Sans Serif" at 9 points, DejaVu Sans
+// (fonts-dejavu-core), with Fusion as the style; the Arial the windows name
+// is Liberation Sans (fonts-liberation).
 bool isDesktopDefault(const QFont& font) {
     return font.family() == u"Sans Serif"_s && font.pointSize() == 9 &&
            QFontInfo(font).family() == u"DejaVu Sans"_s &&
+           QFontInfo(arialFont(9)).family() == u"Liberation Sans"_s &&
            QApplication::style()->name() == u"fusion"_s;
 }
 
@@ -222,8 +224,9 @@ class TextFitTest : public ::testing::TestWithParam<std::tuple<const char*, cons
 protected:
     void SetUp() override {
         ASSERT_TRUE(isDesktopDefault(QApplication::font()))
-            << "the font here is not the desktop's: "
-            << QFontInfo(QApplication::font()).family().toStdString();
+            << "the fonts here are not the package's: "
+            << QFontInfo(QApplication::font()).family().toStdString() << ", Arial is "
+            << QFontInfo(arialFont(9)).family().toStdString();
         QLocale::setDefault(QLocale(QString::fromLatin1(std::get<0>(GetParam()))));
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
