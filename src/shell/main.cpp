@@ -89,8 +89,8 @@ int run(FontWarmUp& fonts) {
 int main(int argc, char* argv[]) {
     // A command for the alarms needs no desktop: cron jobs run without one.
     if (argc > 1) {
-        return dorvane::runCommandLine(
-            argc, argv, QStringLiteral("Dorvane ") + dorvane::versionNumber());
+        return dorvane::runCommandLine(argc, argv,
+                                       QStringLiteral("Dorvane ") + dorvane::versionNumber());
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
