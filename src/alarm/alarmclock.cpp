@@ -75,7 +75,7 @@ void AlarmClock::setWaiting(int count) {
 // --- saving
 
 QString AlarmClock::save(KeepOnFailure keep) {
-    const QString error = file_.save(table_);
+    QString error = file_.save(table_);
     if (error.isEmpty()) {
         unsaved_ = false;
         saveErrorShown_ = false;

@@ -35,7 +35,8 @@ bool startedWithArguments(qint64 pid) {
         return false;
     }
     // The arguments, each ended by a NUL: more than one is a command.
-    return cmdline.read(64 * 1024).count('\0') > 1;
+    constexpr qint64 kEnoughBytes = qint64{64} * 1024;
+    return cmdline.read(kEnoughBytes).count('\0') > 1;
 }
 
 namespace {
