@@ -24,6 +24,7 @@ ReminderAnswer ReminderPresenting::present(const ReminderRequest& request) {
     sound_.beepReminder(request.important);
     emit showing(true);
     const ReminderAnswer answer = runReminderWindow(request, &window_);
+    window_ = nullptr;  // the window is gone; let go of its guard at once
     emit showing(false);
     return answer;
 }

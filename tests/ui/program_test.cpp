@@ -381,7 +381,9 @@ TEST_F(ProgramTest, ExitAsksFirstAndEndsOnlyOnYes) {
     EXPECT_EQ(sound_.defaultBeeps, 1);
 
     dialogs_.answers = {MessageAnswer::Yes};
-    EXPECT_THROW(exit->trigger(), ShutdownCalled);
+    // The signal itself, not trigger(): the fake end of the process throws,
+    // and a throw out of QAction::activate would leave Qt's guard behind.
+    EXPECT_THROW(emit exit->triggered(false), ShutdownCalled);
     EXPECT_FALSE(tray_.shown);
 }
 
