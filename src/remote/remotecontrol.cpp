@@ -9,17 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
-namespace {
-
-// "&Number conversions..." -> "number-conversions".
-QString windowNameOf(const Utility& utility) {
-    QString name = utility.menuItem().caption;
-    name.remove(u'&').remove(u"..."_s);
-    return name.trimmed().toLower().replace(u' ', u'-');
-}
-
-}  // namespace
-
 RemoteControl::RemoteControl(AlarmClock& clock,
                              const std::vector<std::unique_ptr<Utility>>& utilities,
                              RemoteHooks hooks)
@@ -114,7 +103,7 @@ RequestReply RemoteControl::open(const QString& window) {
         return RequestReply::success({});
     }
     for (const auto& utility : utilities_) {
-        if (windowNameOf(*utility) == window) {
+        if (utility->windowName() == window) {
             if (!utility->menuEnabled()) {
                 return RequestReply::refusal(u"That window is not available yet."_s);
             }
@@ -139,7 +128,7 @@ RequestReply RemoteControl::quit() {
 QStringList RemoteControl::windowNames() const {
     QStringList names{u"alarm-list"_s, u"new-alarm"_s};
     for (const auto& utility : utilities_) {
-        names << windowNameOf(*utility);
+        names << utility->windowName();
     }
     return names;
 }
