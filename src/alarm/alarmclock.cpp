@@ -281,10 +281,10 @@ ChangeOutcome AlarmClock::storeMoved(int index, AlarmRecord moved, KeepOnFailure
     moved.display = tweak_.displayTimeOf(moved);
     AlarmTable before = table_;
     table_.at(index) = moved;
-    ChangeOutcome outcome =
-        commit(std::move(before), keep, index, deferralNotice(tweak_, table_.at(index)));
+    const QString text = deferralNotice(tweak_, moved);
+    ChangeOutcome outcome = commit(std::move(before), keep, index, text);
     if (outcome.isDone() || keep == KeepOnFailure::Yes) {
-        emit notice(deferralNotice(tweak_, table_.at(index)));
+        emit notice(text);
     }
     return outcome;
 }
@@ -467,16 +467,18 @@ void AlarmClock::tick() {
         }
         // The catch-up: after a second 0 that had no check, and at once for
         // minutes the clock jumped over, which never get a second 0 at all.
-        const bool checked = clockNow.minute == lastCheckMinute_ && clockNow.hour == lastCheckHour_;
-        if (skipped || (clockNow.second > 10 && !checked)) {
+        if (skipped || (clockNow.second > 10 && !dueCheckDone(clockNow))) {
             static_cast<void>(markOverdue());
         }
     }
 }
 
 bool AlarmClock::tickHasWork() const {
-    const LocalTime clockNow = now();
-    return waiting_ > 0 || clockNow.minute != lastCheckMinute_ || clockNow.hour != lastCheckHour_;
+    return waiting_ > 0 || !dueCheckDone(now());
+}
+
+bool AlarmClock::dueCheckDone(const LocalTime& clockNow) const {
+    return clockNow.minute == lastCheckMinute_ && clockNow.hour == lastCheckHour_;
 }
 
 int AlarmClock::checkDue() {

@@ -88,7 +88,6 @@ public:
     bool contains(int index) const { return index >= 1 && index <= count(); }
     LocalTime now() const { return services_.clock.now(); }
     const TimeZoneTweak& tweak() const { return tweak_; }
-    const SettingsStore& settings() const { return services_.settings; }
 
     // Reminders are held back while the editor is open or a deletion asks
     // for confirmation.
@@ -198,6 +197,8 @@ private:
     void retryUnsavedChanges();
 
     int checkDue();
+    // Whether the clock's present minute has had its due check.
+    bool dueCheckDone(const LocalTime& clockNow) const;
     void repairLoaded(int index);
     void resetToMidnight(int index);
     ChangeOutcome storeMoved(int index, AlarmRecord moved, KeepOnFailure keep);
