@@ -63,7 +63,7 @@ std::unique_ptr<SettingsStore> makeStore(const benchmark::State& state, const QT
 class BenchWorld {
 public:
     explicit BenchWorld(benchmark::State& state) : state_(state) {
-        dialogs.alarms = &alarms;
+        dialogs.boxOpen = [this] { return alarms.boxOpen(); };
         alarms.adopt(makeTable('A'));
         static_cast<void>(AlarmFile(counting_).save(alarms.alarms()));
         counting_.commits = 0;

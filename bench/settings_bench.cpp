@@ -83,7 +83,7 @@ public:
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes_) != bytes_.size()) {
             state.SkipWithError("cannot write the settings file");
         }
-        dialogs.alarms = &alarms;
+        dialogs.boxOpen = [this] { return alarms.boxOpen(); };
     }
     const QByteArray& bytes() const { return bytes_; }
 

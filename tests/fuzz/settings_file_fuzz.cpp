@@ -29,7 +29,7 @@ constexpr int kMostAlarms = 40;
 // An alarm clock over one in-memory settings file.
 struct MemoryClock {
     explicit MemoryClock(QByteArray bytes) : store(std::move(bytes)) {
-        fakes.dialogs.alarms = &alarms;
+        fakes.dialogs.boxOpen = [this] { return alarms.boxOpen(); };
     }
     testsupport::FakePlatform fakes;
     testsupport::MemoryIniStore store;

@@ -67,7 +67,7 @@ inline AlarmTable makeTable(char variant, int count = kFullTable) {
 // The fakes of the platform with the real INI settings store underneath.
 struct IniWorld {
     explicit IniWorld(const QString& iniPath) : settings(iniPath) {
-        dialogs.alarms = &alarms;
+        dialogs.boxOpen = [this] { return alarms.boxOpen(); };
         alarms.setContactAddress(u"support@dorvane.example"_s);
     }
 

@@ -97,7 +97,7 @@ public:
     };
 
     MessageAnswer show(const MessageBox& box) override {
-        shown.push_back({box, alarms != nullptr && alarms->boxOpen()});
+        shown.push_back({box, boxOpen && boxOpen()});
         if (onShow) {
             onShow(box);
         }
@@ -119,7 +119,9 @@ public:
     std::vector<Shown> shown;
     std::deque<MessageAnswer> answers;
     std::function<void(const MessageBox&)> onShow;
-    const AlarmClock* alarms = nullptr;
+    // Whether the alarm clock knows a box of ours is open; set by whoever
+    // wires one (a function, so that fakes without an alarm clock need none).
+    std::function<bool()> boxOpen;
 };
 
 // The real shutdown never returns; this one throws so a test sees the call
@@ -220,7 +222,7 @@ struct FakePlatform {
     AlarmClock alarms{AlarmServices{clock, settings, dialogs, shutdown}};
 
     FakePlatform() {
-        dialogs.alarms = &alarms;
+        dialogs.boxOpen = [this] { return alarms.boxOpen(); };
         alarms.setContactAddress(u"support@dorvane.example"_s);
     }
 

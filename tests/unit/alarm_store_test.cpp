@@ -32,7 +32,7 @@ struct TemporaryConfigHome {
 class IniStoreTest : public ::testing::Test {
 protected:
     IniStoreTest() {
-        p_.dialogs.alarms = &alarms_;
+        p_.dialogs.boxOpen = [this] { return alarms_.boxOpen(); };
         alarms_.setContactAddress(u"support@dorvane.example"_s);
         QObject::connect(&alarms_, &AlarmClock::saveFailed,
                          [this](const QString& reason) { saveFailures_ << reason; });

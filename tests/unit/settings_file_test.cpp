@@ -54,7 +54,7 @@ AlarmRecord alarmWith(const QString& message) {
 class SettingsFile : public ::testing::Test {
 protected:
     SettingsFile() {
-        p_.dialogs.alarms = &alarms_;
+        p_.dialogs.boxOpen = [this] { return alarms_.boxOpen(); };
         alarms_.setContactAddress(u"support@dorvane.example"_s);
         QObject::connect(&alarms_, &AlarmClock::saveFailed,
                          [this](const QString& reason) { saveFailures_ << reason; });

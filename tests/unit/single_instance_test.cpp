@@ -34,8 +34,8 @@ TEST(SingleInstance, TellsWhichKindOfCopyHoldsTheLock) {
         LockState expected;
     };
     for (const Case& c :
-         {Case{"a command line", [](qint64) { return true; }, LockState::HeldByCommandLine},
-          Case{"the program", [](qint64) { return false; }, LockState::HeldByProgram}}) {
+         {Case{"a command line", [](qint64) { return false; }, LockState::HeldByCommandLine},
+          Case{"the program", [](qint64) { return true; }, LockState::HeldByProgram}}) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.path() + u"/Dorvane.lock"_s;
@@ -47,25 +47,53 @@ TEST(SingleInstance, TellsWhichKindOfCopyHoldsTheLock) {
     }
 }
 
-// The real probe: this test runs with arguments or without, as its parent
-// chose; a forked child that execs `sleep 30` runs with one.
-TEST(SingleInstance, ArgumentsOfALiveProcessAreRead) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
-        ::_exit(127);
+// The real probe over forked children: `cat` reading a pipe runs without
+// arguments as the program does; `sleep 30` has one; a child that has ended
+// but is not yet reaped (its lock not yet gone) is no program.
+TEST(SingleInstance, OnlyALiveProcessWithoutArgumentsCountsAsTheProgram) {
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    const auto spawn = [&](std::function<void()> body) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            body();
+            ::_exit(127);
+        }
+        return child;
+    };
+    const pid_t program = spawn([&] {
+        ::dup2(input[0], STDIN_FILENO);
+        ::execlp("cat", "cat", static_cast<char*>(nullptr));
+    });
+    const pid_t command =
+        spawn([] { ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr)); });
+    const pid_t ended = spawn([] { ::_exit(0); });
+    ASSERT_GT(program, 0);
+    ASSERT_GT(command, 0);
+    ASSERT_GT(ended, 0);
+    const auto waitFor = [](pid_t pid, const QByteArray& name) {
+        for (int i = 0; i < 200 && commandOf(pid) != name; ++i) {
+            QThread::msleep(10);
+        }
+        return commandOf(pid) == name;
+    };
+    ASSERT_TRUE(waitFor(program, "cat"));
+    ASSERT_TRUE(waitFor(command, "sleep"));
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(ended), &info, WEXITED | WNOWAIT), 0);
+
+    EXPECT_TRUE(runsWithoutArguments(program));
+    EXPECT_FALSE(runsWithoutArguments(command));
+    EXPECT_FALSE(runsWithoutArguments(ended)) << "an ended process";
+    EXPECT_FALSE(runsWithoutArguments(999999999)) << "no such process";
+    ::close(input[1]);
+    ::close(input[0]);
+    for (const pid_t child : {program, command}) {
+        ::kill(child, SIGKILL);
     }
-    bool seen = false;
-    for (int i = 0; i < 200 && !seen; ++i) {
-        seen = commandOf(child) == "sleep";
-        QThread::msleep(10);
+    for (const pid_t child : {program, command, ended}) {
+        ::waitpid(child, nullptr, 0);
     }
-    EXPECT_TRUE(seen);
-    EXPECT_TRUE(startedWithArguments(child));
-    EXPECT_FALSE(startedWithArguments(999999999)) << "no such process";
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
 }
 
 // A folder or a named pipe where the lock belongs is not another copy: the

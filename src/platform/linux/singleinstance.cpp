@@ -29,14 +29,14 @@ QByteArray commandOf(qint64 pid) {
 
 }  // namespace
 
-bool startedWithArguments(qint64 pid) {
+bool runsWithoutArguments(qint64 pid) {
     QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
     if (!cmdline.open(QIODevice::ReadOnly)) {
         return false;
     }
-    // The arguments, each ended by a NUL: more than one is a command.
+    // The program's name and its arguments, each ended by a NUL.
     constexpr qint64 kEnoughBytes = qint64{64} * 1024;
-    return cmdline.read(kEnoughBytes).count('\0') > 1;
+    return cmdline.read(kEnoughBytes).count('\0') == 1;
 }
 
 namespace {
@@ -58,9 +58,9 @@ bool ownedByLiveCopy(const QLockFile& lock) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& lockPath, HolderProbe holderIsCommandLine)
+SingleInstance::SingleInstance(const QString& lockPath, HolderProbe holderIsProgram)
     : path_(lockPath),
-      holderIsCommandLine_(holderIsCommandLine),
+      holderIsProgram_(holderIsProgram),
       lock_(std::make_unique<QLockFile>(lockPath)) {
     // Stale time 0: only a dead owner's lock counts as stale, whatever its age.
     lock_->setStaleLockTime(0);
@@ -106,9 +106,10 @@ LockState SingleInstance::heldBy() const {
     qint64 pid = 0;
     QString host;
     QString app;
+    // Only a holder seen running as the program refuses a start: a lock whose
+    // owner has just removed it, or ended, is free in a moment.
     const bool named = lock_->getLockInfo(&pid, &host, &app) && pid > 0;
-    return named && holderIsCommandLine_(pid) ? LockState::HeldByCommandLine
-                                              : LockState::HeldByProgram;
+    return named && holderIsProgram_(pid) ? LockState::HeldByProgram : LockState::HeldByCommandLine;
 }
 
 QString SingleInstance::refusal() const {

@@ -12,13 +12,15 @@ namespace dorvane {
 enum class LockState {
     Acquired,           // this process holds the lock now
     HeldByProgram,      // a running tray program holds it
-    HeldByCommandLine,  // a command line holds it while it edits the alarms
+    HeldByCommandLine,  // a command line holds it while it edits the alarms, or
+                        // its holder is letting go of it just now
     Unusable,           // no lock can be made: something else is in its place
 };
 
-// Whether the live process pid was started with arguments: a command line,
-// as opposed to the tray program, which takes none.
-bool startedWithArguments(qint64 pid);
+// Whether pid runs as the tray program, which takes no arguments. A command
+// line has some; a process that has ended (a zombie's arguments read empty)
+// or is gone is no program either.
+bool runsWithoutArguments(qint64 pid);
 
 // The previous-instance test: a lock file in the runtime folder. A lock left
 // by a crashed copy is taken over; a live copy's lock is not.
@@ -26,10 +28,10 @@ class SingleInstance {
 public:
     using HolderProbe = bool (*)(qint64 pid);
 
-    // holderIsCommandLine tells the two kinds of holder apart; tests stand in
-    // for the process table.
+    // holderIsProgram tells the two kinds of holder apart; tests stand in for
+    // the process table.
     explicit SingleInstance(const QString& lockPath = defaultLockPath(),
-                            HolderProbe holderIsCommandLine = startedWithArguments);
+                            HolderProbe holderIsProgram = runsWithoutArguments);
     ~SingleInstance();
 
     LockState acquire();
@@ -45,7 +47,7 @@ private:
     LockState heldBy() const;
 
     QString path_;
-    HolderProbe holderIsCommandLine_;
+    HolderProbe holderIsProgram_;
     std::unique_ptr<QLockFile> lock_;
     QString problem_;
 };

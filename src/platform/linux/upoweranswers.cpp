@@ -38,6 +38,8 @@ std::optional<std::vector<UPowerHistoryPoint>> historyIn(const QDBusMessage& rep
         argument.endStructure();
         points.push_back(point);
     }
+    // Also after a cut: the array's reader is freed only here.
+    argument.endArray();
     return points;
 }
 
@@ -53,6 +55,7 @@ std::vector<QString> devicePathsIn(const QDBusMessage& reply) {
         argument >> path;
         paths.push_back(path.path());
     }
+    argument.endArray();
     return paths;
 }
 
