@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 #include "alarm/alarmtext.h"
 #include "alarm/calendar.h"
@@ -66,8 +67,9 @@ int alarmIndexOfKey(const QString& key) {
         return 0;
     }
     const QStringView field = QStringView(key).sliced(space + 1);
-    const bool known =
-        field == u"Time" || field == u"Disp" || field == u"Options" || field == u"Message";
+    const bool known = field == u"Time" || field == u"Disp" || field == u"Options" ||
+                       field == u"Message" || field == u"Sound" || field == u"Ring" ||
+                       field == u"Volume" || field == u"Fade";
     return known && key.startsWith(alarmKeyPrefix(index)) ? index : 0;
 }
 
@@ -116,6 +118,55 @@ CountToLoad countToLoad(const SettingsStore& settings) {
                 .join(kCrLf)};
 }
 
+// A whole number and nothing else, or nothing.
+std::optional<int> wholeNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// Each key on its own: a value that cannot be used is left at its default,
+// and the alarm loads as it would have without it.
+AlarmSoundSettings readSound(const SettingsStore& settings, const QString& prefix) {
+    AlarmSoundSettings sound;
+    const QString name = settings.get(kAlarmsSection, prefix + kSoundKey).trimmed();
+    if (storedSoundUsable(name)) {
+        sound.sound = name;
+    }
+    sound.ringUntilAnswered = settings.get(kAlarmsSection, prefix + kRingKey)
+                                  .trimmed()
+                                  .compare(u"True"_s, Qt::CaseInsensitive) == 0;
+    if (const std::optional<int> volume =
+            wholeNumber(settings.get(kAlarmsSection, prefix + kVolumeKey));
+        volume && AlarmSoundSettings::volumeAllowed(*volume)) {
+        sound.volumePercent = *volume;
+    }
+    if (const std::optional<int> fade =
+            wholeNumber(settings.get(kAlarmsSection, prefix + kFadeKey));
+        fade && AlarmSoundSettings::fadeAllowed(*fade)) {
+        sound.fadeSeconds = *fade;
+    }
+    return sound;
+}
+
+// Only what differs from the beep is written, so a file of plain alarms
+// stays exactly as it always was.
+void writeSound(SettingsBatch& batch, const QString& prefix, const AlarmSoundSettings& sound) {
+    const AlarmSoundSettings plain;
+    if (sound.sound != plain.sound) {
+        batch.set(kAlarmsSection, prefix + kSoundKey, sound.sound);
+    }
+    if (sound.ringUntilAnswered != plain.ringUntilAnswered) {
+        batch.set(kAlarmsSection, prefix + kRingKey, u"True"_s);
+    }
+    if (sound.volumePercent != plain.volumePercent) {
+        batch.set(kAlarmsSection, prefix + kVolumeKey, QString::number(sound.volumePercent));
+    }
+    if (sound.fadeSeconds != plain.fadeSeconds) {
+        batch.set(kAlarmsSection, prefix + kFadeKey, QString::number(sound.fadeSeconds));
+    }
+}
+
 AlarmRecord readAlarm(const SettingsStore& settings, int index) {
     const QString prefix = alarmKeyPrefix(index);
     AlarmRecord alarm;
@@ -135,10 +186,26 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
     if (alarm.message.trimmed().isEmpty()) {
         alarm.message = u"<this alarm has no message>"_s;
     }
+    alarm.sound = readSound(settings, prefix);
     return alarm;
 }
 
 }  // namespace
+
+bool storedSoundUsable(const QString& sound) {
+    // A path must be whole: a relative one would depend on the folder the
+    // program happens to start in.
+    return !sound.contains(u'/') || sound.startsWith(u'/');
+}
+
+int ringLimitMinutes(const SettingsStore& settings) {
+    const std::optional<int> minutes = wholeNumber(settings.get(kSettingsSection, kRingLimitKey));
+    if (!minutes || *minutes < AlarmSoundRequest::kMinRingLimitMinutes ||
+        *minutes > AlarmSoundRequest::kMaxRingLimitMinutes) {
+        return AlarmSoundRequest::kDefaultRingLimitMinutes;
+    }
+    return *minutes;
+}
 
 QString alarmKeyPrefix(int index) {
     const QString digits = index > 999 ? QString::number(index)
@@ -171,6 +238,7 @@ QString AlarmFile::save(const AlarmTable& table) {
             batch.set(kAlarmsSection, prefix + u"Disp"_s, formatStoredTime(a.display));
             batch.set(kAlarmsSection, prefix + u"Options"_s, formatOptions(a));
             batch.set(kAlarmsSection, prefix + u"Message"_s, a.trimmedMessage());
+            writeSound(batch, prefix, a.sound);
         }
     }
     return settings_.commit(batch);

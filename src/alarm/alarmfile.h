@@ -9,6 +9,13 @@
 namespace dorvane {
 
 inline const QString kAlarmsSection = QStringLiteral("Alarms");
+// An alarm's sound keys, after its prefix; stored only when not the default.
+inline const QString kSoundKey = QStringLiteral("Sound");
+inline const QString kRingKey = QStringLiteral("Ring");
+inline const QString kVolumeKey = QStringLiteral("Volume");
+inline const QString kFadeKey = QStringLiteral("Fade");
+// How long an alarm that rings until answered rings, in [Settings].
+inline const QString kRingLimitKey = QStringLiteral("RingLimitMinutes");
 
 // What was read from the file: the alarms as stored, unchecked, and what
 // the user must be told about the file itself.
@@ -36,6 +43,11 @@ QString alarmKeyPrefix(int index);
 // YYYY/MM/DD-HH:MM
 QString formatStoredTime(const AlarmTime& time);
 QString formatOptions(const AlarmRecord& alarm);
+
+// Whether a stored sound may be used: a theme sound's name or an absolute path.
+bool storedSoundUsable(const QString& sound);
+// "RingLimitMinutes", or its default when missing or out of bounds.
+int ringLimitMinutes(const SettingsStore& settings);
 
 // The first field of a stored alarm that no calendar has, as the user is
 // told it; empty when both times are whole.

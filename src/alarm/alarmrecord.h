@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alarm/alarmtime.h"
+#include "platform/alarmsound.h"
 
 namespace dorvane {
 
@@ -31,6 +32,27 @@ inline bool isKnownRepeat(Repeat repeat) {
 
 inline constexpr int kMessageLimit = 1024;
 
+// How an alarm sounds. Left as it is, the alarm beeps once as it always
+// has; anything else plays through the alarm sound player.
+struct AlarmSoundSettings {
+    // Empty: the beep. Else an absolute path of a sound file, or the name
+    // of a sound of the desktop's sound theme.
+    QString sound{};
+    bool ringUntilAnswered = false;
+    int volumePercent = AlarmSoundRequest::kMaxVolumePercent;
+    int fadeSeconds = 0;
+
+    bool isPlainBeep() const { return *this == AlarmSoundSettings{}; }
+    static bool volumeAllowed(int percent) {
+        return percent >= AlarmSoundRequest::kMinVolumePercent &&
+               percent <= AlarmSoundRequest::kMaxVolumePercent;
+    }
+    static bool fadeAllowed(int seconds) {
+        return seconds >= 0 && seconds <= AlarmSoundRequest::kMaxFadeSeconds;
+    }
+    bool operator==(const AlarmSoundSettings&) const = default;
+};
+
 // One alarm.
 struct AlarmRecord {
     AlarmTime trigger{};  // the local clock time at which it goes off
@@ -42,6 +64,7 @@ struct AlarmRecord {
     bool tweak = false;
     Repeat repeat = Repeat::None;
     int id = 0;
+    AlarmSoundSettings sound{};
 
     QString trimmedMessage() const { return message.trimmed(); }
     bool operator==(const AlarmRecord&) const = default;

@@ -69,6 +69,18 @@ int main(int argc, char* argv[]) {
         {"count_repeated.ini", few + "\n[Settings]\nAlarm%20count=1\n"},
         {"crlf_lines.ini", QByteArray(few).replace("\n", "\r\n")},
         {"latin1_message.ini", replaced(few, "Message=", "Message=Caf\xe9 \xff ")},
+        {"sound_keys.ini",
+         replaced(replaced(few, "Alarm%20002%20Message=",
+                           "Alarm%20002%20Sound=/tmp/wake%20up.ogg\nAlarm%20002%20Ring=True\n"
+                           "Alarm%20002%20Volume=50\nAlarm%20002%20Fade=120\n"
+                           "Alarm%20002%20Message="),
+                  count, "Alarm%20count=3\nRingLimitMinutes=30")},
+        {"sound_keys_bad.ini",
+         replaced(replaced(few, "Alarm%20001%20Message=",
+                           "Alarm%20001%20Sound=../x.wav\nAlarm%20001%20Ring=yes\n"
+                           "Alarm%20001%20Volume=9\nAlarm%20001%20Fade=-1\n"
+                           "Alarm%20001%20Message="),
+                  count, "Alarm%20count=3\nRingLimitMinutes=0x10")},
         {"sections_repeated.ini",
          few + "\n[Alarms]\nAlarm%20002%20Message=again\n[general]\nk=v\n"},
     };

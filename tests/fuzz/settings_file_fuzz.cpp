@@ -84,6 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!count || *count > 0) {
         check(first.alarms.count() >= stored, "a stored alarm was not loaded");
     }
+    // Whatever the sound keys hold, what is loaded is within the player's limits.
+    const int ringLimit = ringLimitMinutes(first.store);
+    check(ringLimit >= AlarmSoundRequest::kMinRingLimitMinutes &&
+              ringLimit <= AlarmSoundRequest::kMaxRingLimitMinutes,
+          "a ring limit out of bounds");
+    for (const AlarmRecord& alarm : first.alarms.alarms()) {
+        check(AlarmSoundSettings::volumeAllowed(alarm.sound.volumePercent) &&
+                  AlarmSoundSettings::fadeAllowed(alarm.sound.fadeSeconds) &&
+                  storedSoundUsable(alarm.sound.sound),
+              "a sound setting out of bounds");
+    }
     // Written as every change writes the table.
     check(AlarmFile(first.store).save(first.alarms.alarms()).isEmpty(), "the save failed");
 

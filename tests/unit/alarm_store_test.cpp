@@ -495,3 +495,126 @@ TEST_F(IniStoreTest, DeletingMissingKeysAndSectionsIsHarmless) {
 
 }  // namespace
 }  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+// Plain alarms written today must stay the exact bytes older copies wrote:
+// the sound keys appear only for alarms that use them.
+TEST_F(IniStoreTest, SoundKeysAreWrittenOnlyForAlarmsThatUseThemAndReadBack) {
+    AlarmRecord plain;
+    plain.trigger = {2030, 1, 2, 7, 30};
+    plain.display = plain.trigger;
+    plain.message = u"plain"_s;
+    plain.id = 1;
+    append(plain);
+    ASSERT_EQ(save(), QString());
+    EXPECT_EQ(fileBytes(), QByteArray("[Settings]\nAlarm%20count=1\n\n"
+                                      "[Alarms]\nAlarm%20001%20Time=2030/01/02-07:30\n"
+                                      "Alarm%20001%20Disp=2030/01/02-07:30\n"
+                                      "Alarm%20001%20Options=FFFXX!0!1\n"
+                                      "Alarm%20001%20Message=plain\n"));
+
+    AlarmRecord loud = plain;
+    loud.id = 2;
+    loud.sound = {.sound = u"/home/me/Music/wake up.ogg"_s,
+                  .ringUntilAnswered = true,
+                  .volumePercent = 50,
+                  .fadeSeconds = 120};
+    AlarmRecord named = plain;
+    named.id = 3;
+    named.sound.sound = u"bell"_s;
+    append(loud);
+    append(named);
+    ASSERT_EQ(save(), QString());
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Ring"_s), u"True"_s);
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Volume"_s), u"50"_s);
+    EXPECT_EQ(ini_.get(kAlarms, u"Alarm 002 Fade"_s), u"120"_s);
+    for (const QString& key : {u"Sound"_s, u"Ring"_s, u"Volume"_s, u"Fade"_s}) {
+        EXPECT_FALSE(ini_.contains(kAlarms, u"Alarm 001 "_s + key)) << key.toStdString();
+    }
+    EXPECT_FALSE(ini_.contains(kAlarms, u"Alarm 003 Volume"_s));
+
+    alarms_.load();
+    EXPECT_TRUE(p_.dialogs.shown.empty());
+    ASSERT_EQ(alarms_.count(), 3);
+    EXPECT_EQ(alarms_.alarm(1), plain);
+    EXPECT_EQ(alarms_.alarm(2), loud);
+    EXPECT_EQ(alarms_.alarm(3), named);
+}
+
+// A sound key that cannot be used falls back to its default on its own;
+// the alarm and its other keys load as they would without it.
+struct SoundKeysCase {
+    const char* name;
+    QString sound, ring, volume, fade;  // a null QString: key absent
+    AlarmSoundSettings expected;
+};
+
+class SoundKeysTest : public ::testing::TestWithParam<SoundKeysCase> {};
+
+TEST_P(SoundKeysTest, ReadsEachKeyTolerantly) {
+    const SoundKeysCase& c = GetParam();
+    FakePlatform p;
+    p.clock.set(2030, 1, 1, 8, 0);
+    p.settings.put(kSettings, u"Alarm count"_s, u"2"_s);
+    for (const QString& prefix : {u"Alarm 001 "_s, u"Alarm 002 "_s}) {
+        p.settings.put(kAlarms, prefix + u"Time"_s, u"2030/06/15-10:00"_s);
+        p.settings.put(kAlarms, prefix + u"Disp"_s, u"2030/06/15-10:00"_s);
+        p.settings.put(kAlarms, prefix + u"Options"_s, u"TFFXX!2!1"_s);
+        p.settings.put(kAlarms, prefix + u"Message"_s, u"Wake"_s);
+    }
+    const std::pair<QString, QString> keys[] = {
+        {u"Sound"_s, c.sound}, {u"Ring"_s, c.ring}, {u"Volume"_s, c.volume}, {u"Fade"_s, c.fade}};
+    for (const auto& [key, value] : keys) {
+        if (!value.isNull()) {
+            p.settings.put(kAlarms, u"Alarm 001 "_s + key, value);
+        }
+    }
+    p.alarms.load();
+    EXPECT_TRUE(p.dialogs.shown.empty());
+    ASSERT_EQ(p.alarms.count(), 2);
+    EXPECT_EQ(p.alarm(1).sound, c.expected);
+    EXPECT_TRUE(p.alarm(1).important);
+    EXPECT_EQ(p.alarm(1).repeat, Repeat::Daily);
+    EXPECT_EQ(p.alarm(1).trimmedMessage(), u"Wake"_s);
+    EXPECT_TRUE(p.alarm(2).sound.isPlainBeep());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, SoundKeysTest,
+    ::testing::Values(
+        SoundKeysCase{"Absent", {}, {}, {}, {}, {}},
+        SoundKeysCase{"AllSet",
+                      u"/tmp/a.wav"_s,
+                      u"True"_s,
+                      u"10"_s,
+                      u"0"_s,
+                      {.sound = u"/tmp/a.wav"_s, .ringUntilAnswered = true, .volumePercent = 10}},
+        SoundKeysCase{"Limits",
+                      u"bell"_s,
+                      u"true"_s,
+                      u"100"_s,
+                      u"120"_s,
+                      {.sound = u"bell"_s, .ringUntilAnswered = true, .fadeSeconds = 120}},
+        SoundKeysCase{"OutOfRange", {}, u"yes"_s, u"9"_s, u"121"_s, {}},
+        SoundKeysCase{"NotNumbers", {}, u"False"_s, u"50%"_s, u"-1"_s, {}},
+        SoundKeysCase{"Empty", u""_s, u""_s, u""_s, u""_s, {}},
+        SoundKeysCase{"RelativePath", u"Music/a.ogg"_s, {}, u" 70 "_s, {}, {.volumePercent = 70}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RingLimit, TenMinutesUnlessAWholeNumberFromOneTo120) {
+    const std::pair<QString, int> cases[] = {{{}, 10},        {u"1"_s, 1},    {u"120"_s, 120},
+                                             {u"0"_s, 10},    {u"121"_s, 10}, {u"5x"_s, 10},
+                                             {u" 30 "_s, 30}, {u"-3"_s, 10}};
+    for (const auto& [text, minutes] : cases) {
+        FakePlatform p;
+        if (!text.isNull()) {
+            p.settings.put(kSettings, u"RingLimitMinutes"_s, text);
+        }
+        EXPECT_EQ(ringLimitMinutes(p.settings), minutes) << text.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace dorvane
