@@ -370,7 +370,8 @@ void AlarmClock::showReminder() {
             .text = reminderText(now(), alarm),
             .important = alarm.important,
             .repeat = alarm.repeat,
-            .oldStyle = services_.settings.getBool(kSettingsSection, kOldStyleKey)};
+            .oldStyle = services_.settings.getBool(kSettingsSection, kOldStyleKey),
+            .sound = reminderSound(alarm.sound, ringLimitMinutes(services_.settings))};
         emit reminderDue(index);
         openReminder_ = index;
         openReminderAnswerable_ = !request.oldStyle;
@@ -442,6 +443,10 @@ ChangeOutcome AlarmClock::answerFromOutside(ReminderAnswer reply) {
         return ChangeOutcome::refused(u"No reminder is waiting for an answer."_s);
     }
     reminderAnswered_ = true;
+    // Quiet before the save, which may wait on the disk.
+    if (presenter_ != nullptr) {
+        presenter_->silence();
+    }
     ChangeOutcome outcome = answer(reply);
     if (presenter_ != nullptr) {
         presenter_->withdraw();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/reminder.h"
 
+#include <QDateTime>
+#include <algorithm>
+
 #include "alarm/alarmtext.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,6 +41,31 @@ QString autoRepeatNote(Repeat repeat) {
         default:
             return {};
     }
+}
+
+bool soundDueSoon(const AlarmTable& alarms, const LocalTime& now) {
+    const QDateTime soon =
+        QDateTime(QDate(now.year, now.month, now.day), QTime(now.hour, now.minute)).addSecs(120);
+    const AlarmTime limit{soon.date().year(), soon.date().month(), soon.date().day(),
+                          soon.time().hour(), soon.time().minute()};
+    return std::any_of(alarms.begin(), alarms.end(), [&limit](const AlarmRecord& alarm) {
+        return !alarm.sound.isPlainBeep() && !alarm.expired && alarm.trigger <= limit;
+    });
+}
+
+std::optional<AlarmSoundRequest> reminderSound(const AlarmSoundSettings& sound,
+                                               int ringLimitMinutes) {
+    if (sound.isPlainBeep()) {
+        return std::nullopt;
+    }
+    // The beep's own sound, the theme's alarm sound, when only the ringing,
+    // volume or fade were chosen.
+    return AlarmSoundRequest{.sound = sound.sound,
+                             .untilAnswered = sound.ringUntilAnswered,
+                             .ringLimitMinutes = ringLimitMinutes,
+                             .volumePercent = sound.volumePercent,
+                             .fadeSeconds = sound.fadeSeconds}
+        .bounded();
 }
 
 }  // namespace dorvane

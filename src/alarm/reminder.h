@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "alarm/alarmrecord.h"
 #include "platform/clock.h"
@@ -18,5 +19,12 @@ QString reminderText(const LocalTime& now, const AlarmRecord& alarm);
 // "(alarm will autorepeat in an hour)" ... "(alarm will autorepeat in a
 // year)" for a repeating alarm; empty for any other.
 QString autoRepeatNote(Repeat repeat);
+// Whether an alarm with a sound of its own is due within the next two
+// minutes, or waits to be reminded: time to get the player ready.
+bool soundDueSoon(const AlarmTable& alarms, const LocalTime& now);
+// What the player plays for an alarm's reminder; none for an alarm left
+// with the plain beep.
+std::optional<AlarmSoundRequest> reminderSound(const AlarmSoundSettings& sound,
+                                               int ringLimitMinutes);
 
 }  // namespace dorvane

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "alarm/alarmrecord.h"
+#include "platform/alarmsound.h"
 
 namespace dorvane {
 
@@ -15,6 +17,8 @@ struct ReminderRequest {
     Repeat repeat = Repeat::None;
     // The plain message box rather than the reminder window.
     bool oldStyle = false;
+    // Played while the reminder shows; none: the beep.
+    std::optional<AlarmSoundRequest> sound = std::nullopt;
 };
 
 // How the user left the reminder. Closing it counts as Accept.
@@ -32,6 +36,8 @@ public:
     virtual ReminderAnswer present(const ReminderRequest& request) = 0;
     // The reminder was answered from outside: take it off the screen.
     virtual void withdraw() = 0;
+    // Stops the reminder's sound at once; the reminder stays.
+    virtual void silence() {}
 };
 
 }  // namespace dorvane

@@ -42,7 +42,9 @@ ReminderWindow::ReminderWindow(QWidget* parent)
       snoozeButton_(new QPushButton(u"\"&Snooze\""_s, this)),
       deleteButton_(new QPushButton(u"&Delete"_s, this)),
       acceptButton_(new QPushButton(u"&Accept"_s, this)),
-      autoRepeatNote_(new QLabel(u"(alarm will autorepeat in an hour)"_s, this)) {
+      autoRepeatNote_(new QLabel(u"(alarm will autorepeat in an hour)"_s, this)),
+      soundProblem_(new QLabel(messageFrame_)),
+      silenceButton_(new QPushButton(tr("S&ilence"), this)) {
     setObjectName(u"report"_s);
     setWindowTitle(u"Meep! Meep! Meep!"_s);
     setAccessibleName(windowTitle());
@@ -52,6 +54,8 @@ ReminderWindow::ReminderWindow(QWidget* parent)
     deleteButton_->setObjectName(u"btndelete"_s);
     acceptButton_->setObjectName(u"btnaccept"_s);
     autoRepeatNote_->setObjectName(u"lblautonote"_s);
+    soundProblem_->setObjectName(u"lblsoundproblem"_s);
+    silenceButton_->setObjectName(u"btnsilence"_s);
 
     alarmMessage_->setTextFormat(Qt::PlainText);
     alarmMessage_->setWordWrap(true);
@@ -59,9 +63,14 @@ ReminderWindow::ReminderWindow(QWidget* parent)
     autoRepeatNote_->setTextFormat(Qt::PlainText);
     autoRepeatNote_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     autoRepeatNote_->setFont(arialFont(6.75));
+    soundProblem_->setTextFormat(Qt::PlainText);
+    soundProblem_->setWordWrap(true);
+    soundProblem_->hide();
+    silenceButton_->hide();
+    silenceButton_->setAutoDefault(false);
 
     snoozeButton_->setDefault(true);
-    for (QPushButton* button : {snoozeButton_, deleteButton_, acceptButton_}) {
+    for (QPushButton* button : {snoozeButton_, deleteButton_, acceptButton_, silenceButton_}) {
         button->resize(twips(kButtonWidth), twips(kButtonHeight));
     }
     connect(snoozeButton_, &QPushButton::clicked, this, [this] {
@@ -73,6 +82,10 @@ ReminderWindow::ReminderWindow(QWidget* parent)
         hide();
     });
     connect(acceptButton_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(silenceButton_, &QPushButton::clicked, this, [this] {
+        soundEnded();
+        emit silenceRequested();
+    });
 
     setup({.caption = windowTitle(), .text = alarmMessage_->text()});
 }
@@ -80,28 +93,66 @@ ReminderWindow::ReminderWindow(QWidget* parent)
 void ReminderWindow::setup(const ReminderRequest& request) {
     setWindowTitle(request.caption);
     setAccessibleName(request.caption);
-
-    // The label keeps its width and grows downwards to fit the text.
     alarmMessage_->setText(QString(request.text).replace(u"\r\n"_s, u"\n"_s));
-    const int labelHeight = pixelsToTwips(alarmMessage_->heightForWidth(twips(kLabelWidth)));
-    alarmMessage_->setGeometry(twips(kLabelLeft), twips(kLabelTop), twips(kLabelWidth),
-                               twips(labelHeight));
-
-    messageFrame_->setGeometry(twips(kFrameLeft), twips(kFrameTop), twips(kFrameWidth),
-                               twips(labelHeight + 360));
-    const int buttonTop = kLabelTop + labelHeight + 360;
-    snoozeButton_->move(twips(120), twips(buttonTop));
-    deleteButton_->move(twips(3840), twips(buttonTop));
-    acceptButton_->move(twips(5400), twips(buttonTop));
-    autoRepeatNote_->setGeometry(twips(1440), twips(kLabelTop + labelHeight + 480), twips(2295),
-                                 autoRepeatNote_->sizeHint().height());
-    const int windowHeight = buttonTop + kButtonHeight + 540;
-    setFixedSize(twips(kClientWidth), twips(windowHeight - kNonClientHeight));
+    sounding_ = request.sound.has_value();
+    silenceButton_->setEnabled(sounding_);
+    soundProblem_->clear();
 
     const bool repeating = request.repeat != Repeat::None;
     autoRepeatNote_->setText(autoRepeatNote(request.repeat));
     autoRepeatNote_->setVisible(repeating);
     deleteButton_->setVisible(repeating);
+    layOut();
+}
+
+void ReminderWindow::showSoundProblem(const QString& line) {
+    soundProblem_->setText(line);
+    layOut();
+}
+
+void ReminderWindow::soundEnded() {
+    silenceButton_->setEnabled(false);
+    if (silenceButton_->hasFocus()) {
+        snoozeButton_->setFocus();
+    }
+}
+
+void ReminderWindow::layOut() {
+    // The label keeps its width and grows downwards to fit the text.
+    const int labelHeight = pixelsToTwips(alarmMessage_->heightForWidth(twips(kLabelWidth)));
+    alarmMessage_->setGeometry(twips(kLabelLeft), twips(kLabelTop), twips(kLabelWidth),
+                               twips(labelHeight));
+    // A sound that could not be played is named on a line of its own under
+    // the message; the frame grows to hold it.
+    int messageHeight = labelHeight;
+    const bool problem = !soundProblem_->text().isEmpty();
+    if (problem) {
+        const int gap = 120;
+        const int problemHeight = pixelsToTwips(soundProblem_->heightForWidth(twips(kLabelWidth)));
+        soundProblem_->setGeometry(twips(kLabelLeft), twips(kLabelTop + labelHeight + gap),
+                                   twips(kLabelWidth), twips(problemHeight));
+        messageHeight += gap + problemHeight;
+    }
+    soundProblem_->setVisible(problem);
+
+    messageFrame_->setGeometry(twips(kFrameLeft), twips(kFrameTop), twips(kFrameWidth),
+                               twips(messageHeight + 360));
+    const int buttonTop = kLabelTop + messageHeight + 360;
+    snoozeButton_->move(twips(120), twips(buttonTop));
+    deleteButton_->move(twips(3840), twips(buttonTop));
+    acceptButton_->move(twips(5400), twips(buttonTop));
+    autoRepeatNote_->setGeometry(twips(1440), twips(kLabelTop + messageHeight + 480), twips(2295),
+                                 autoRepeatNote_->sizeHint().height());
+    int windowHeight = buttonTop + kButtonHeight + 540;
+    // "Silence" has a row of its own below the answers, so none of them
+    // moves and a sleepy hand does not find it where "Delete" was.
+    if (sounding_) {
+        const int silenceTop = buttonTop + kButtonHeight + 120;
+        silenceButton_->move(twips(120), twips(silenceTop));
+        windowHeight = silenceTop + kButtonHeight + 540;
+    }
+    silenceButton_->setVisible(sounding_);
+    setFixedSize(twips(kClientWidth), twips(windowHeight - kNonClientHeight));
 }
 
 void ReminderWindow::showInFront() {
@@ -128,11 +179,15 @@ void ReminderWindow::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-ReminderAnswer runReminderWindow(const ReminderRequest& request, QPointer<ReminderWindow>* shown) {
+ReminderAnswer runReminderWindow(const ReminderRequest& request, QPointer<ReminderWindow>* shown,
+                                 const std::function<void(ReminderWindow&)>& beforeShow) {
     ReminderWindow report;
     report.setup(request);
     if (shown != nullptr) {
         *shown = &report;
+    }
+    if (beforeShow) {
+        beforeShow(report);
     }
     QEventLoop loop;
     QObject::connect(&report, &ReminderWindow::hidden, &loop, &QEventLoop::quit);

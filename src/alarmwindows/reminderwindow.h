@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
 #include "alarm/reminderpresenter.h"
 
@@ -20,8 +21,13 @@ class ReminderWindow final : public QDialog {
 public:
     explicit ReminderWindow(QWidget* parent = nullptr);
 
-    // Caption, text, layout from the label's height, the auto-repeat note.
+    // Caption, text, layout from the label's height, the auto-repeat note;
+    // the "Silence" button when the reminder plays a sound.
     void setup(const ReminderRequest& request);
+    // One line under the message: which sound could not be played and why.
+    void showSoundProblem(const QString& line);
+    // The sound is over (silenced, or rang its limit): nothing left to silence.
+    void soundEnded();
 
     bool snoozeChosen() const { return snooze_; }
     bool deleteChosen() const { return delete_; }
@@ -32,18 +38,25 @@ public:
 signals:
     // The window went out of sight: a button, the close box or a shutdown.
     void hidden();
+    // "Silence": the sound stops, the reminder stays.
+    void silenceRequested();
 
 protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void layOut();
+
     QGroupBox* messageFrame_;
     QLabel* alarmMessage_;
     QPushButton* snoozeButton_;
     QPushButton* deleteButton_;
     QPushButton* acceptButton_;
     QLabel* autoRepeatNote_;
+    QLabel* soundProblem_;
+    QPushButton* silenceButton_;
+    bool sounding_ = false;
     bool snooze_ = false;
     bool delete_ = false;
 };
@@ -51,8 +64,10 @@ private:
 // Shows a fresh reminder window without making it modal and waits, with the
 // event loop running and no polling, until it is hidden or closed; returns
 // the flags it was left with (both false after the close box: Accept).
-// shown points at the window while it runs, so it can be withdrawn.
+// shown points at the window while it runs, so it can be withdrawn;
+// beforeShow is handed the window ready, before it shows.
 ReminderAnswer runReminderWindow(const ReminderRequest& request,
-                                 QPointer<ReminderWindow>* shown = nullptr);
+                                 QPointer<ReminderWindow>* shown = nullptr,
+                                 const std::function<void(ReminderWindow&)>& beforeShow = {});
 
 }  // namespace dorvane

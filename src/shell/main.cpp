@@ -52,6 +52,7 @@ int run(FontWarmUp& fonts) {
     const std::unique_ptr<SettingsStore> settings = makeSettingsStore();
     const std::unique_ptr<Dialogs> dialogs = makeDialogs();
     const std::unique_ptr<Sound> sound = makeSound();
+    const std::unique_ptr<AlarmSound> alarmSound = makeAlarmSound();
     const std::unique_ptr<SystemTray> tray = makeSystemTray();
     const std::unique_ptr<WallClockWakeUp> wakeUp = makeHeartbeatWakeUp();
     const std::unique_ptr<MachineWakeUp> machineWakeUp = makeMachineWakeUp();
@@ -76,7 +77,8 @@ int run(FontWarmUp& fonts) {
                      .fontsReady = [&fonts] { fonts.wait(); },
                      .publishOnSessionBus = true,
                      .machineWakeUp = machineWakeUp.get(),
-                     .sleepWatch = sleepWatch.get()});
+                     .sleepWatch = sleepWatch.get(),
+                     .alarmSound = alarmSound.get()});
     if (!program.main()) {
         return 0;
     }

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 
 #include "platform/linux/alarmclockwakeup.h"
+#include "platform/linux/gstreameralarmsound.h"
 #include "platform/linux/logindsleep.h"
 #include "platform/linux/qtdialogs.h"
 #include "platform/linux/qtsound.h"
@@ -53,6 +54,10 @@ std::unique_ptr<Dialogs> makeDialogs() {
 
 std::unique_ptr<Sound> makeSound() {
     return std::make_unique<QtSound>();
+}
+
+std::unique_ptr<AlarmSound> makeAlarmSound() {
+    return std::make_unique<GStreamerAlarmSound>();
 }
 
 std::unique_ptr<SystemTray> makeSystemTray() {

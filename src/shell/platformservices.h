@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/alarmsound.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/displayramp.h"
@@ -24,6 +25,8 @@ std::unique_ptr<Clock> makeClock();
 std::unique_ptr<SettingsStore> makeSettingsStore();
 std::unique_ptr<Dialogs> makeDialogs();
 std::unique_ptr<Sound> makeSound();
+// Alarms' own sounds; loads no player until the first one.
+std::unique_ptr<AlarmSound> makeAlarmSound();
 std::unique_ptr<SystemTray> makeSystemTray();
 // The heartbeat's sleep until the next minute.
 std::unique_ptr<WallClockWakeUp> makeHeartbeatWakeUp();

@@ -10,6 +10,7 @@
 
 #include "alarm/alarmtext.h"
 #include "alarm/importantwakeups.h"
+#include "alarm/reminder.h"
 #include "alarmwindows/alarmeditordialog.h"
 #include "alarmwindows/alarmlistwindow.h"
 #include "remote/dbusservice.h"
@@ -120,6 +121,7 @@ void Program::createMainWindow() {
     // on ticking underneath.
     connect(&clock_, &AlarmClock::reminderDue, heartbeat_.get(), &Heartbeat::keepTickingUnderneath);
     connect(&clock_, &AlarmClock::minuteStarted, this, &Program::everyMinute);
+    connect(&clock_, &AlarmClock::alarmsChanged, this, &Program::prepareAlarmSound);
     connect(&s_.tray, &SystemTray::activated, trayWindow_.get(), &TrayWindow::trayActivated);
     createUtilities();
     connectTrayMenu();
@@ -273,7 +275,7 @@ void Program::createAlarmList() {
     connect(list, &AlarmListWindow::alarmMenuRequested, trayWindow_.get(),
             &TrayWindow::popupAlarmMenu);
     connect(list, &AlarmListWindow::quitRequested, this, &Program::shutDown);
-    reminders_ = std::make_unique<ReminderPresenting>(s_.dialogs, s_.sound, *list);
+    reminders_ = std::make_unique<ReminderPresenting>(s_.dialogs, s_.sound, *list, s_.alarmSound);
     clock_.setReminderPresenter(reminders_.get());
     connectAlarmMenu();
 }
@@ -406,6 +408,7 @@ bool Program::tickHasWork() const {
 void Program::everyMinute() {
     // An alarm that came due leaves the choice; sent only when it moved.
     importantWakeUps_->rearm();
+    prepareAlarmSound();
     for (const auto& utility : utilities_) {
         utility->everyMinute();
     }
@@ -439,9 +442,20 @@ void Program::shutDown() {
     });
 }
 
+// The player loads ahead of an alarm's own sound, never for nothing: a
+// program whose alarms all beep never loads it.
+void Program::prepareAlarmSound() {
+    if (s_.alarmSound != nullptr && soundDueSoon(clock_.alarms(), clock_.now())) {
+        s_.alarmSound->prepare();
+    }
+}
+
 void Program::closeEveryWindow() {
     if (heartbeat_) {
         heartbeat_->stopTicker();
+    }
+    if (s_.alarmSound != nullptr) {
+        s_.alarmSound->stop();
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
     std::for_each(windows.rbegin(), windows.rend(), [](QWidget* window) { window->close(); });

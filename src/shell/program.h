@@ -72,6 +72,7 @@ private:
     void tick();
     bool tickHasWork() const;
     void everyMinute();
+    void prepareAlarmSound();
     void everyTick();
 
     ProgramServices s_;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/alarmsound.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/displayramp.h"
@@ -54,6 +55,8 @@ struct ProgramServices {
     MachineWakeUp* machineWakeUp = nullptr;
     // The machine's suspends and idle sleep; none: not watched.
     SleepWatch* sleepWatch = nullptr;
+    // Plays alarms' chosen sounds; none: every alarm beeps.
+    AlarmSound* alarmSound = nullptr;
     // How long a reminder's idle hold lasts without an answer; tests shorten it.
     std::chrono::milliseconds idleHoldLimit = kIdleHoldLimit;
 };

@@ -292,3 +292,30 @@ TEST_F(Reminder, TheLowestTriggeredIndexComesFirst) {
 
 }  // namespace
 }  // namespace dorvane::testsupport
+
+namespace dorvane {
+namespace {
+
+// The player is readied only for an alarm with a sound of its own due
+// within two minutes (or already waiting), across a day's end too.
+TEST(SoundDueSoon, OnlyForAnAlarmWithItsOwnSoundDueWithinTwoMinutes) {
+    const auto table = [](AlarmTime trigger, AlarmSoundSettings sound, bool expired = false) {
+        AlarmTable alarms;
+        AlarmRecord alarm;
+        alarm.trigger = trigger;
+        alarm.sound = std::move(sound);
+        alarm.expired = expired;
+        alarms.append(alarm);
+        return alarms;
+    };
+    const LocalTime now{.year = 2030, .month = 12, .day = 31, .hour = 23, .minute = 58};
+    const AlarmSoundSettings ring{.ringUntilAnswered = true};
+    EXPECT_TRUE(soundDueSoon(table({2031, 1, 1, 0, 0}, ring), now));
+    EXPECT_FALSE(soundDueSoon(table({2031, 1, 1, 0, 1}, ring), now));
+    EXPECT_TRUE(soundDueSoon(table({2030, 12, 31, 20, 0}, ring), now)) << "waiting";
+    EXPECT_FALSE(soundDueSoon(table({2030, 12, 31, 20, 0}, ring, true), now)) << "expired";
+    EXPECT_FALSE(soundDueSoon(table({2031, 1, 1, 0, 0}, {}), now)) << "a plain beep";
+}
+
+}  // namespace
+}  // namespace dorvane
