@@ -54,7 +54,8 @@ EditorVerdict judgeEditorFields(const EditorFields& fields, const TimeZoneTweak&
                        .tweak = fields.tweak,
                        .important = fields.important,
                        .repeat = chosenRepeat(fields),
-                       .message = fields.message},
+                       .message = fields.message,
+                       .sound = fields.sound},
                       tweak, now);
 }
 
@@ -81,6 +82,7 @@ EditorVerdict judgeAlarm(const AlarmDraft& draft, const TimeZoneTweak& tweak,
     r.important = draft.important;
     r.repeat = draft.repeat;
     r.message = draft.message.trimmed();
+    r.sound = draft.sound;
 
     if (minuteReached(now, r.trigger)) {
         verdict.refusal = u"You are setting an alarm in the past!"_s;

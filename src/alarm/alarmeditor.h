@@ -20,6 +20,7 @@ struct EditorFields {
     bool repeat = false;
     int repeatOption = -1;  // 0 (hourly) .. 6 (yearly), -1 when none is selected
     QString message;
+    AlarmSoundSettings sound{};
 };
 
 // The editor's checks, in the order the user meets them.
@@ -43,6 +44,7 @@ struct AlarmDraft {
     bool important = false;
     Repeat repeat = Repeat::None;
     QString message;
+    AlarmSoundSettings sound{};
 };
 
 // The editor's checks on its fields, then judgeAlarm.

@@ -2,6 +2,9 @@
 #include "alarmwindows/alarmeditordialog.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -24,8 +27,11 @@ constexpr int kDailyOption = 1;
 }  // namespace
 
 AlarmEditorDialog::AlarmEditorDialog(AlarmClock& clock, std::function<bool()> shuttingDown,
-                                     QWidget* parent)
-    : QDialog(parent, kDialogWithCloseBox), clock_(clock), shuttingDown_(std::move(shuttingDown)) {
+                                     QWidget* parent, AlarmSound* sound)
+    : QDialog(parent, kDialogWithCloseBox),
+      clock_(clock),
+      shuttingDown_(std::move(shuttingDown)),
+      sound_(sound) {
     connect(&clock, &AlarmClock::alarmRemoved, this, &AlarmEditorDialog::alarmRemoved);
     setObjectName(u"setalarm"_s);
     setWindowTitle(u"Set an alarm"_s);
@@ -66,6 +72,7 @@ void AlarmEditorDialog::buildControls() {
     buttons->addWidget(cancelButton_);
     auto* main = new QVBoxLayout(this);
     main->addWidget(optionsGroup_);
+    main->addWidget(buildSoundFrame());
     main->addWidget(messageFrame_);
     main->addLayout(buttons);
 }
@@ -123,6 +130,143 @@ QLayout* AlarmEditorDialog::buildTimeRow() {
     return row;
 }
 
+// The sound row: the beep (as every alarm had), a sound of the desktop's
+// theme or a file, heard at the chosen volume; then how it rings.
+QGroupBox* AlarmEditorDialog::buildSoundFrame() {
+    soundFrame_ = named(new QGroupBox(tr("Sound"), this), u"framesound"_s);
+    soundChoice_ = named(new QComboBox(soundFrame_), u"almsound"_s);
+    soundChoice_->setAccessibleName(tr("Sound"));
+    soundChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    browseButton_ = named(new QPushButton(tr("Browse..."), soundFrame_), u"btnbrowse"_s);
+    playButton_ = named(new QPushButton(tr("&Play"), soundFrame_), u"btnplay"_s);
+    ringUntilAnswered_ = named(new QCheckBox(tr("Ring until answered"), soundFrame_), u"almring"_s);
+    volume_ = named(new QSpinBox(soundFrame_), u"almvolume"_s);
+    volume_->setRange(AlarmSoundRequest::kMinVolumePercent, AlarmSoundRequest::kMaxVolumePercent);
+    volume_->setSuffix(tr(" %"));
+    volume_->setAccessibleName(tr("Volume"));
+    fade_ = named(new QSpinBox(soundFrame_), u"almfade"_s);
+    fade_->setRange(0, AlarmSoundRequest::kMaxFadeSeconds);
+    fade_->setSuffix(tr(" s"));
+    fade_->setAccessibleName(tr("Fade-in"));
+    for (QPushButton* button : {browseButton_, playButton_}) {
+        button->setAutoDefault(false);
+    }
+    playButton_->setEnabled(sound_ != nullptr);
+    connect(browseButton_, &QPushButton::clicked, this, &AlarmEditorDialog::browseForSoundFile);
+    connect(playButton_, &QPushButton::clicked, this, &AlarmEditorDialog::playOrStopPreview);
+    // A preview of a sound no longer chosen would only confuse.
+    connect(soundChoice_, &QComboBox::currentIndexChanged, this, &AlarmEditorDialog::stopPreview);
+    if (sound_ != nullptr) {
+        connect(sound_, &AlarmSound::finished, this, [this] {
+            previewing_ = false;
+            playButton_->setText(tr("&Play"));
+        });
+        connect(sound_, &AlarmSound::fallbackPlayed, this,
+                [this](AlarmSound::Fallback, const QString& reason) {
+                    if (previewing_ && isVisible()) {
+                        clock_.messageBox({.text = reason.front().toUpper() + reason.mid(1) + u'.',
+                                           .icon = MessageIcon::Exclamation});
+                    }
+                });
+    }
+
+    auto* soundLabel = named(new QLabel(tr("Sound:"), soundFrame_), u"lblsound"_s);
+    soundLabel->setBuddy(soundChoice_);
+    auto* volumeLabel = named(new QLabel(tr("Volume:"), soundFrame_), u"lblvolume"_s);
+    volumeLabel->setBuddy(volume_);
+    auto* fadeLabel = named(new QLabel(tr("Fade-in:"), soundFrame_), u"lblfade"_s);
+    fadeLabel->setBuddy(fade_);
+
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(soundLabel);
+    choiceRow->addWidget(soundChoice_, 1);
+    choiceRow->addWidget(browseButton_);
+    choiceRow->addWidget(playButton_);
+    auto* ringRow = new QHBoxLayout;
+    ringRow->addWidget(ringUntilAnswered_);
+    ringRow->addStretch();
+    ringRow->addWidget(volumeLabel);
+    ringRow->addWidget(volume_);
+    ringRow->addWidget(fadeLabel);
+    ringRow->addWidget(fade_);
+    auto* frame = new QVBoxLayout(soundFrame_);
+    frame->addLayout(choiceRow);
+    frame->addLayout(ringRow);
+    return soundFrame_;
+}
+
+void AlarmEditorDialog::setSound(const AlarmSoundSettings& sound) {
+    stopPreview();
+    soundChoice_->clear();
+    soundChoice_->addItem(tr("Beep"), QString());
+    if (sound_ != nullptr) {
+        for (const QString& name : sound_->themeSoundNames()) {
+            soundChoice_->addItem(name, name);
+        }
+    }
+    selectSound(sound.sound);
+    ringUntilAnswered_->setChecked(sound.ringUntilAnswered);
+    volume_->setValue(sound.volumePercent);
+    fade_->setValue(sound.fadeSeconds);
+}
+
+void AlarmEditorDialog::selectSound(const QString& sound) {
+    int index = soundChoice_->findData(sound);
+    if (index < 0) {
+        const bool file = sound.startsWith(u'/');
+        soundChoice_->addItem(file ? QFileInfo(sound).fileName() : sound, sound);
+        index = soundChoice_->count() - 1;
+        soundChoice_->setItemData(index, sound, Qt::ToolTipRole);
+    }
+    soundChoice_->setCurrentIndex(index);
+}
+
+AlarmSoundSettings AlarmEditorDialog::chosenSound() const {
+    return {.sound = soundChoice_->currentData().toString(),
+            .ringUntilAnswered = ringUntilAnswered_->isChecked(),
+            .volumePercent = volume_->value(),
+            .fadeSeconds = fade_->value()};
+}
+
+void AlarmEditorDialog::browseForSoundFile() {
+    const QString current = soundChoice_->currentData().toString();
+    const QString start =
+        current.startsWith(u'/') ? QFileInfo(current).absolutePath() : QDir::homePath();
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Choose the alarm's sound"), start,
+        tr("Sound files (*.ogg *.oga *.opus *.flac *.wav *.mp3);;All files (*)"));
+    if (!file.isEmpty()) {
+        selectSound(QFileInfo(file).absoluteFilePath());
+    }
+}
+
+void AlarmEditorDialog::playOrStopPreview() {
+    if (sound_ == nullptr) {
+        return;
+    }
+    if (previewing_) {
+        stopPreview();
+        return;
+    }
+    const AlarmSoundSettings chosen = chosenSound();
+    previewing_ = true;
+    playButton_->setText(tr("&Stop"));
+    // Heard once, as loud as it will ring (the fade is for waking, not
+    // for choosing).
+    sound_->start({.sound = chosen.sound, .volumePercent = chosen.volumePercent});
+}
+
+void AlarmEditorDialog::stopPreview() {
+    if (!previewing_) {
+        return;
+    }
+    previewing_ = false;
+    playButton_->setText(tr("&Play"));
+    if (sound_ != nullptr) {
+        sound_->stop();
+    }
+}
+
 void AlarmEditorDialog::editNewAlarm() {
     if (!isVisible()) {
         clock_.readTweak();
@@ -134,6 +278,7 @@ void AlarmEditorDialog::editNewAlarm() {
         alarmHour_->setText(QString::number(proposal.hour));
         alarmMinute_->setText(twoDigits(proposal.minute));
         alarmPm_->setChecked(false);
+        setSound({});
         editIndex = -1;
         alarmMessage_->clear();
         setCaption();
@@ -169,6 +314,7 @@ void AlarmEditorDialog::editAlarm(int index) {
     alarmHour_->setText(QString::number(r.display.hour));
     alarmMinute_->setText(twoDigits(r.display.minute));
     alarmPm_->setChecked(false);
+    setSound(r.sound);
     alarmMessage_->setPlainText(r.trimmedMessage().left(kEditorMessageLimit));
     setCaption();
     remindersHeld_ = clock_.holdReminders();
@@ -243,7 +389,8 @@ EditorFields AlarmEditorDialog::fields() const {
             .important = alarmImportant_->isChecked(),
             .repeat = alarmRepeat_->isChecked(),
             .repeatOption = repeatGroup_->checkedId(),
-            .message = alarmMessage_->toPlainText()};
+            .message = alarmMessage_->toPlainText(),
+            .sound = chosenSound()};
 }
 
 bool AlarmEditorDialog::acceptAlarm() {
@@ -266,6 +413,7 @@ bool AlarmEditorDialog::acceptAlarm() {
         return false;  // reported already; nothing was stored, so a retry stores it afresh
     }
     editIndex = outcome.index();
+    stopPreview();
     remindersHeld_.end();
     return true;
 }
@@ -287,6 +435,7 @@ void AlarmEditorDialog::alarmRemoved(int index) {
 }
 
 void AlarmEditorDialog::cancel() {
+    stopPreview();
     remindersHeld_.end();
     hide();
 }
@@ -297,6 +446,7 @@ void AlarmEditorDialog::reject() {
 
 void AlarmEditorDialog::closeEvent(QCloseEvent* event) {
     if (shuttingDown_ && shuttingDown_()) {
+        stopPreview();
         event->accept();
         return;
     }

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,11 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <array>
 #include <functional>
 
 #include "alarm/alarmclock.h"
 #include "alarm/alarmeditor.h"
+#include "platform/alarmsound.h"
 
 namespace dorvane {
 
@@ -25,8 +28,10 @@ namespace dorvane {
 class AlarmEditorDialog final : public QDialog {
     Q_OBJECT
 public:
+    // sound plays the Sound row's preview and lists the theme's sounds;
+    // none: the row offers the beep and files only, with no preview.
     AlarmEditorDialog(AlarmClock& clock, std::function<bool()> shuttingDown,
-                      QWidget* parent = nullptr);
+                      QWidget* parent = nullptr, AlarmSound* sound = nullptr);
 
     // The alarm open in the editor; -1 while it holds a new alarm.
     int editIndex = -1;
@@ -45,6 +50,14 @@ private:
     void buildControls();
     QLayout* buildDateFrame();
     QLayout* buildTimeRow();
+    QGroupBox* buildSoundFrame();
+    void setSound(const AlarmSoundSettings& sound);
+    AlarmSoundSettings chosenSound() const;
+    // Selects the sound's entry, adding one for a file or an unknown name.
+    void selectSound(const QString& sound);
+    void browseForSoundFile();
+    void playOrStopPreview();
+    void stopPreview();
     void cancel();
     void showTweakBox(bool ticked);
     void setRepeat(Repeat repeat);
@@ -80,6 +93,15 @@ private:
     QPushButton* acceptButton_;
     QPushButton* cancelButton_;
     QButtonGroup* repeatGroup_;
+    AlarmSound* sound_;
+    bool previewing_ = false;
+    QGroupBox* soundFrame_;
+    QComboBox* soundChoice_;
+    QPushButton* browseButton_;
+    QPushButton* playButton_;
+    QCheckBox* ringUntilAnswered_;
+    QSpinBox* volume_;
+    QSpinBox* fade_;
 };
 
 }  // namespace dorvane

@@ -296,8 +296,8 @@ void Program::editNewAlarm() {
 
 AlarmEditorDialog& Program::alarmEditor() {
     if (!alarmEditor_) {
-        alarmEditor_ =
-            std::make_unique<AlarmEditorDialog>(clock_, [this] { return shuttingDown(); });
+        alarmEditor_ = std::make_unique<AlarmEditorDialog>(
+            clock_, [this] { return shuttingDown(); }, nullptr, s_.alarmSound);
     }
     return *alarmEditor_;
 }

@@ -6,6 +6,7 @@
 #include "alarm/alarmfile.h"
 #include "alarmwindows/alarmeditordialog.h"
 #include "shell/trayicon.h"
+#include "support/fakealarmsound.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 #include "ui/alarmwindows_app.h"
@@ -385,6 +386,100 @@ TEST_F(SetAlarmTest, EditorFollowsItsAlarmWhenAlarmsAreDeleted) {
     ASSERT_EQ(p.alarms.count(), 2);
     EXPECT_EQ(p.alarm(1).trimmedMessage(), u"Second"_s);
     EXPECT_EQ(p.alarm(2).trimmedMessage(), u"Third"_s);
+}
+
+// The Sound row, with a player that records what it is asked.
+struct SoundRowTest : SetAlarmTest {
+    testsupport::FakeAlarmSound sound;
+
+    void SetUp() override {
+        SetAlarmTest::SetUp();
+        editor = std::make_unique<AlarmEditorDialog>(
+            p.alarms, [this] { return shuttingDown; }, nullptr, &sound);
+    }
+    QComboBox* soundChoice() const { return child<QComboBox>(editor.get(), "almsound"); }
+    QCheckBox* ring() const { return child<QCheckBox>(editor.get(), "almring"); }
+    QSpinBox* volume() const { return child<QSpinBox>(editor.get(), "almvolume"); }
+    QSpinBox* fade() const { return child<QSpinBox>(editor.get(), "almfade"); }
+    QPushButton* playButton() const { return child<QPushButton>(editor.get(), "btnplay"); }
+};
+
+TEST_F(SoundRowTest, ANewAlarmLeftAsItIsBeepsAsAlways) {
+    editor->editNewAlarm();
+    EXPECT_EQ(soundChoice()->currentText(), u"Beep"_s);
+    EXPECT_EQ(soundChoice()->count(), 3) << "the beep, then the theme's sounds";
+    EXPECT_FALSE(ring()->isChecked());
+    EXPECT_EQ(volume()->value(), 100);
+    EXPECT_EQ(fade()->value(), 0);
+    EXPECT_EQ(std::make_pair(volume()->minimum(), volume()->maximum()), std::make_pair(10, 100));
+    EXPECT_EQ(std::make_pair(fade()->minimum(), fade()->maximum()), std::make_pair(0, 120));
+    enter(kTomorrow, u"9"_s, u"30"_s, u"Plain"_s);
+    acceptButton()->click();
+    ASSERT_EQ(p.alarms.count(), 2);
+    EXPECT_TRUE(p.alarm(2).sound.isPlainBeep());
+    EXPECT_FALSE(p.settings.contains(kAlarmsSection, u"Alarm 002 Sound"_s));
+    EXPECT_TRUE(sound.started.empty()) << "nothing is played unasked";
+}
+
+TEST_F(SoundRowTest, TheChosenSoundIsStoredAndShownAgainWhenEdited) {
+    editor->editNewAlarm();
+    enter(kTomorrow, u"9"_s, u"30"_s, u"Loud"_s);
+    soundChoice()->setCurrentIndex(soundChoice()->findText(u"bell"_s));
+    ring()->setChecked(true);
+    volume()->setValue(40);
+    fade()->setValue(30);
+    acceptButton()->click();
+    ASSERT_EQ(p.alarms.count(), 2);
+    const AlarmSoundSettings expected{
+        .sound = u"bell"_s, .ringUntilAnswered = true, .volumePercent = 40, .fadeSeconds = 30};
+    EXPECT_EQ(p.alarm(2).sound, expected);
+
+    // A file the theme does not list keeps its own entry, named by its file.
+    AlarmRecord withFile = p.alarm(1);
+    withFile.sound.sound = u"/home/me/wake.ogg"_s;
+    ASSERT_TRUE(p.alarms.edit(1, withFile).isDone());
+    editor->editAlarm(1);
+    EXPECT_EQ(soundChoice()->currentText(), u"wake.ogg"_s);
+    EXPECT_EQ(soundChoice()->currentData().toString(), u"/home/me/wake.ogg"_s);
+    editor->reject();
+    editor->editAlarm(2);
+    EXPECT_EQ(soundChoice()->currentText(), u"bell"_s);
+    EXPECT_TRUE(ring()->isChecked());
+    EXPECT_EQ(volume()->value(), 40);
+    EXPECT_EQ(fade()->value(), 30);
+}
+
+TEST_F(SoundRowTest, PlayHearsTheChoiceOnceAtItsVolumeAndEveryWayOutStopsIt) {
+    editor->editNewAlarm();
+    soundChoice()->setCurrentIndex(soundChoice()->findText(u"bell"_s));
+    volume()->setValue(50);
+    fade()->setValue(60);
+    ring()->setChecked(true);
+    playButton()->click();
+    ASSERT_EQ(sound.started.size(), 1U);
+    EXPECT_EQ(sound.started[0].sound, u"bell"_s);
+    EXPECT_EQ(sound.started[0].volumePercent, 50);
+    EXPECT_FALSE(sound.started[0].untilAnswered);
+    EXPECT_EQ(sound.started[0].fadeSeconds, 0);
+    EXPECT_EQ(playButton()->text(), u"&Stop"_s);
+    playButton()->click();
+    EXPECT_FALSE(sound.isRinging());
+    EXPECT_EQ(playButton()->text(), u"&Play"_s);
+
+    playButton()->click();
+    sound.endByItself();
+    EXPECT_EQ(playButton()->text(), u"&Play"_s) << "played to its end";
+
+    for (const auto& leave : std::initializer_list<std::function<void()>>{
+             [this] { cancelButton()->click(); }, [this] { soundChoice()->setCurrentIndex(0); }}) {
+        editor->editNewAlarm();
+        soundChoice()->setCurrentIndex(soundChoice()->findText(u"bell"_s));
+        playButton()->click();
+        ASSERT_TRUE(sound.isRinging());
+        leave();
+        EXPECT_FALSE(sound.isRinging());
+        editor->reject();
+    }
 }
 
 }  // namespace
