@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remote/alarmrequests.h"
 
+#include <QRegularExpression>
 #include <QVariantMap>
 #include <array>
 #include <cstdio>
@@ -120,15 +121,37 @@ void appendJsonField(QByteArray& out, const char* key, int value) {
     out += ",\n";
 }
 
-void appendJsonField(QByteArray& out, const char* key, bool value, bool last = false) {
+void appendJsonField(QByteArray& out, const char* key, bool value) {
     appendJsonKey(out, key);
     out += value ? "true" : "false";
-    out += last ? "\n" : ",\n";
+    out += ",\n";
 }
 
 // Replies go to terminals and scripts: plain line feeds.
 QString plainLines(QString text) {
     return text.replace(kCrLf, u"\n"_s);
+}
+
+// The same limits as the editor's; a relative path would be read from
+// whatever folder the running copy happens to be in.
+QString checkSound(const AlarmSoundSettings& sound) {
+    if (!AlarmSoundSettings::volumeAllowed(sound.volumePercent)) {
+        return u"The volume must be from 10 to 100 percent, not "_s +
+               QString::number(sound.volumePercent) + u"."_s;
+    }
+    if (!AlarmSoundSettings::fadeAllowed(sound.fadeSeconds)) {
+        return u"The fade-in must be from 0 to 120 seconds, not "_s +
+               QString::number(sound.fadeSeconds) + u"."_s;
+    }
+    static const QRegularExpression kExtension(u"\\.[A-Za-z0-9]{1,5}$"_s);
+    const bool looksLikeFile =
+        sound.sound.contains(u'/') || kExtension.match(sound.sound).hasMatch();
+    if ((looksLikeFile && !sound.sound.startsWith(u'/')) || sound.sound != sound.sound.trimmed()) {
+        return u"\""_s + sound.sound +
+               u"\" is neither a sound file's full path nor the name of a sound of the "
+               u"desktop's sound theme."_s;
+    }
+    return {};
 }
 
 QString checkRequest(int alarmCount, const NewAlarmRequest& request) {
@@ -144,7 +167,7 @@ QString checkRequest(int alarmCount, const NewAlarmRequest& request) {
     if (!repeatFromName(request.repeat.isEmpty() ? u"none"_s : request.repeat)) {
         return u"\""_s + request.repeat + u"\" is not a repeat."_s;
     }
-    return {};
+    return checkSound(request.sound);
 }
 
 AlarmDraft draftOf(const TypedTime& time, const NewAlarmRequest& request) {
@@ -154,7 +177,8 @@ AlarmDraft draftOf(const TypedTime& time, const NewAlarmRequest& request) {
             .tweak = request.tweak,
             .important = request.important,
             .repeat = *repeatFromName(request.repeat.isEmpty() ? u"none"_s : request.repeat),
-            .message = request.message};
+            .message = request.message,
+            .sound = request.sound};
 }
 
 // What a change that could not be saved tells the caller: what did not
@@ -253,7 +277,11 @@ QVariantList AlarmRequests::fields() const {
                                   {u"triggered"_s, a.triggered},
                                   {u"expired"_s, a.expired},
                                   {u"tweak"_s, a.tweak},
-                                  {u"repeat"_s, repeatName(a.repeat)}});
+                                  {u"repeat"_s, repeatName(a.repeat)},
+                                  {u"sound"_s, a.sound.sound},
+                                  {u"ring"_s, a.sound.ringUntilAnswered},
+                                  {u"volume"_s, a.sound.volumePercent},
+                                  {u"fade"_s, a.sound.fadeSeconds}});
     }
     return alarms;
 }
@@ -270,14 +298,20 @@ QByteArray AlarmRequests::listJson() const {
         out += i == 1 ? "\n        {\n" : ",\n        {\n";
         appendJsonField(out, "display_time", a.display);
         appendJsonField(out, "expired", a.expired);
+        appendJsonField(out, "fade", a.sound.fadeSeconds);
         appendJsonField(out, "id", a.id);
         appendJsonField(out, "important", a.important);
         appendJsonField(out, "message", a.trimmedMessage());
         appendJsonField(out, "number", i);
         appendJsonField(out, "repeat", repeatName(a.repeat));
+        appendJsonField(out, "ring", a.sound.ringUntilAnswered);
+        appendJsonField(out, "sound", a.sound.sound);
         appendJsonField(out, "time", a.trigger);
         appendJsonField(out, "triggered", a.triggered);
-        appendJsonField(out, "tweak", a.tweak, /*last=*/true);
+        appendJsonField(out, "tweak", a.tweak);
+        appendJsonKey(out, "volume");
+        out += QByteArray::number(a.sound.volumePercent);
+        out += '\n';
         out += "        }";
     }
     out += "\n    ],\n";

@@ -28,8 +28,10 @@ struct NewAlarmRequest {
     QString when;  // "YYYY-MM-DD HH:MM", the on-screen time
     QString message;
     bool important = false;
-    QString repeat;  // "hourly" ... "yearly"; empty or "none" for no repeat
+    QString repeat{};  // "hourly" ... "yearly"; empty or "none" for no repeat
     bool tweak = false;
+    // The sound as given: a file's path must already be absolute.
+    AlarmSoundSettings sound{};
 };
 
 // Requests on the alarms, answered through the alarm clock's changes.
@@ -48,7 +50,8 @@ public:
     RequestReply defer(int number, const QString& deferral);
 
     // Every alarm's fields in table order, one map each (number, id, time,
-    // display_time, message, important, triggered, expired, tweak, repeat).
+    // display_time, message, important, triggered, expired, tweak, repeat,
+    // sound, ring, volume, fade).
     QVariantList fields() const;
     // {"version": 1, "alarms": [...]}: the stable form for scripts, the
     // fields of fields() byte for byte as QJsonDocument indents them.

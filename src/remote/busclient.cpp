@@ -31,21 +31,74 @@ private:
     DBusError error_{};
 };
 
+bool appendString(DBusMessageIter& iter, const QString& value) {
+    // Valid UTF-8 whatever the text holds: libdbus refuses anything else.
+    const QByteArray text = value.toUtf8();
+    const char* data = text.constData();
+    return dbus_message_iter_append_basic(&iter, DBUS_TYPE_STRING, &data) != 0;
+}
+
+bool appendValue(DBusMessageIter& iter, const BusValue& value) {
+    return std::visit(
+        [&iter](const auto& v) -> bool {
+            using Value = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<Value, QString>) {
+                return appendString(iter, v);
+            } else if constexpr (std::is_same_v<Value, int>) {
+                const dbus_int32_t number = v;
+                return dbus_message_iter_append_basic(&iter, DBUS_TYPE_INT32, &number) != 0;
+            } else {
+                const dbus_bool_t truth = v ? 1 : 0;
+                return dbus_message_iter_append_basic(&iter, DBUS_TYPE_BOOLEAN, &truth) != 0;
+            }
+        },
+        value);
+}
+
+const char* signatureOf(const BusValue& value) {
+    return std::holds_alternative<QString>(value) ? DBUS_TYPE_STRING_AS_STRING
+           : std::holds_alternative<int>(value)   ? DBUS_TYPE_INT32_AS_STRING
+                                                  : DBUS_TYPE_BOOLEAN_AS_STRING;
+}
+
+// a{sv}: every entry a name and its value wrapped in a variant. A failed
+// container is abandoned, so the message is never left half open.
+bool appendOptions(DBusMessageIter& iter, const BusOptions& options) {
+    DBusMessageIter dict;
+    if (dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "{sv}", &dict) == 0) {
+        return false;
+    }
+    for (const auto& [name, value] : options.entries) {
+        DBusMessageIter entry;
+        DBusMessageIter variant;
+        if (dbus_message_iter_open_container(&dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry) == 0) {
+            dbus_message_iter_abandon_container(&iter, &dict);
+            return false;
+        }
+        const bool ok = appendString(entry, name) &&
+                        dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT,
+                                                         signatureOf(value), &variant) != 0;
+        if (!ok || !appendValue(variant, value) ||
+            dbus_message_iter_close_container(&entry, &variant) == 0 ||
+            dbus_message_iter_close_container(&dict, &entry) == 0) {
+            dbus_message_iter_abandon_container(&iter, &dict);
+            return false;
+        }
+    }
+    return dbus_message_iter_close_container(&iter, &dict) != 0;
+}
+
 bool append(DBusMessageIter& iter, const BusArgument& argument) {
+    if (const auto* options = std::get_if<BusOptions>(&argument)) {
+        return appendOptions(iter, *options);
+    }
     return std::visit(
         [&iter](const auto& value) -> bool {
             using Value = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<Value, QString>) {
-                // Valid UTF-8 whatever the text holds: libdbus refuses anything else.
-                const QByteArray text = value.toUtf8();
-                const char* data = text.constData();
-                return dbus_message_iter_append_basic(&iter, DBUS_TYPE_STRING, &data) != 0;
-            } else if constexpr (std::is_same_v<Value, int>) {
-                const dbus_int32_t number = value;
-                return dbus_message_iter_append_basic(&iter, DBUS_TYPE_INT32, &number) != 0;
+            if constexpr (std::is_same_v<Value, BusOptions>) {
+                return false;  // handled above
             } else {
-                const dbus_bool_t truth = value ? 1 : 0;
-                return dbus_message_iter_append_basic(&iter, DBUS_TYPE_BOOLEAN, &truth) != 0;
+                return appendValue(iter, BusValue(value));
             }
         },
         argument);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -9,8 +10,14 @@ struct DBusConnection;
 
 namespace dorvane {
 
-// One argument of a method call: a string, a 32-bit number or a truth value.
-using BusArgument = std::variant<QString, int, bool>;
+// One value of a method call: a string, a 32-bit number or a truth value.
+using BusValue = std::variant<QString, int, bool>;
+// Named values, sent as a dictionary of variants (a{sv}).
+struct BusOptions {
+    std::vector<std::pair<QString, BusValue>> entries;
+};
+// One argument of a method call: a value or a dictionary of them.
+using BusArgument = std::variant<QString, int, bool, BusOptions>;
 
 // What came back: the reply's first string, or the error's name and text
 // (the call's own failure, such as no bus or no answer in time, included).

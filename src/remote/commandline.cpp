@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remote/commandline.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <array>
 
@@ -109,10 +110,62 @@ QString takeOperands(CommandLine& line, const QStringList& operands) {
     }
 }
 
+// --sound, --ring, --volume, --fade; empty, or the refusal. handled is
+// false for any other switch.
+QString takeSoundModifier(CommandLine& line, const QStringList& arguments, qsizetype& i,
+                          const QString& currentFolder, bool& handled) {
+    const QString& argument = arguments.at(i);
+    handled = true;
+    if (argument == u"--ring"_s) {
+        line.sound.ringUntilAnswered = true;
+        return {};
+    }
+    const bool sound = argument == u"--sound"_s;
+    const bool volume = argument == u"--volume"_s;
+    const bool fade = argument == u"--fade"_s;
+    if (!sound && !volume && !fade) {
+        handled = false;
+        return {};
+    }
+    const QString limits = volume ? u"a whole number of percent from 10 to 100"_s
+                                  : u"a whole number of seconds from 0 to 120"_s;
+    if (++i >= arguments.size()) {
+        return sound ? u"--sound needs a sound file or the name of a sound of the desktop's "
+                       u"sound theme."_s
+                     : argument + u" needs "_s + limits + u"."_s;
+    }
+    const QString& value = arguments.at(i);
+    if (sound) {
+        if (value.trimmed().isEmpty()) {
+            return u"--sound needs a sound file or the name of a sound of the desktop's sound "
+                   u"theme, not an empty text."_s;
+        }
+        line.sound.sound = soundArgument(value, currentFolder);
+        return {};
+    }
+    const std::optional<int> number =
+        volume ? boundedNumber(value, AlarmSoundRequest::kMinVolumePercent,
+                               AlarmSoundRequest::kMaxVolumePercent)
+               : boundedNumber(value, 0, AlarmSoundRequest::kMaxFadeSeconds);
+    if (!number) {
+        return argument + u" must be "_s + limits + u", not \""_s + value + u"\"."_s;
+    }
+    (volume ? line.sound.volumePercent : line.sound.fadeSeconds) = *number;
+    return {};
+}
+
 // The switches that only modify --add or --list; empty, or the refusal.
-QString takeModifier(CommandLine& line, const QStringList& arguments, qsizetype& i) {
+QString takeModifier(CommandLine& line, const QStringList& arguments, qsizetype& i,
+                     const QString& currentFolder) {
     const QString& argument = arguments.at(i);
     const bool adding = line.command == Command::Add;
+    if (adding) {
+        bool handled = false;
+        QString refusal = takeSoundModifier(line, arguments, i, currentFolder, handled);
+        if (handled) {
+            return refusal;
+        }
+    }
     if (argument == u"--json"_s && line.command == Command::List) {
         line.json = true;
     } else if (argument == u"--important"_s && adding) {
@@ -194,7 +247,29 @@ QStringList deferralCodes() {
     return codes;
 }
 
-std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments) {
+QString soundArgument(const QString& value, const QString& currentFolder) {
+    static const QRegularExpression kExtension(u"\\.[A-Za-z0-9]{1,5}$"_s);
+    if (!value.contains(u'/') && !kExtension.match(value).hasMatch()) {
+        return value;
+    }
+    const QString folder = currentFolder.isEmpty() ? QDir::currentPath() : currentFolder;
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(value));
+}
+
+std::optional<int> boundedNumber(const QString& text, int low, int high) {
+    static const QRegularExpression kDigits(QRegularExpression::anchoredPattern(u"[0-9]{1,4}"_s));
+    if (!kDigits.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    const int number = text.toInt();
+    if (number < low || number > high) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments,
+                                                    const QString& currentFolder) {
     CommandLine line;
     qsizetype i = 0;
     if (!arguments.isEmpty()) {
@@ -216,7 +291,7 @@ std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments
         i = 1 + option->operands;
     }
     for (; i < arguments.size(); ++i) {
-        if (QString refusal = takeModifier(line, arguments, i); !refusal.isEmpty()) {
+        if (QString refusal = takeModifier(line, arguments, i, currentFolder); !refusal.isEmpty()) {
             return refusal;
         }
     }
@@ -231,7 +306,11 @@ QString commandLineHelp() {
            u"the settings file are changed directly):\n"
            u"  --add 'YYYY-MM-DD HH:MM' MESSAGE [--important] [--tweak]\n"
            u"        [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]\n"
-           u"                      set an alarm\n"
+           u"        [--sound NAME|FILE] [--ring] [--volume 10-100] [--fade 0-120]\n"
+           u"                      set an alarm; --sound plays a sound of the desktop's\n"
+           u"                      theme (a NAME) or a FILE (a value with a / or an\n"
+           u"                      extension), --ring repeats it until answered,\n"
+           u"                      --volume in percent, --fade its rise in seconds\n"
            u"  --list [--json]     list the alarms with their numbers\n"
            u"  --show N            describe alarm N\n"
            u"  --delete N          delete alarm N\n"

@@ -57,6 +57,8 @@ struct CommandLine {
     bool important = false;
     QString repeat;  // a name repeatFromName() knows; empty for none
     bool tweak = false;
+    // --sound (a path already made absolute), --ring, --volume, --fade
+    AlarmSoundSettings sound{};
     // --list
     bool json = false;
     // --show, --delete, --defer
@@ -66,7 +68,16 @@ struct CommandLine {
 };
 
 // The arguments after the program's name, or the sentence that refuses them.
-std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments);
+// A sound file's path is made absolute from currentFolder (empty: the
+// process's own), as the running copy's folder is not the caller's.
+std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments,
+                                                    const QString& currentFolder = {});
+
+// A --sound value: a path when it holds a "/" or ends in a file extension
+// (made absolute from currentFolder), else a theme sound's name as it is.
+QString soundArgument(const QString& value, const QString& currentFolder);
+// A whole number from low to high, strictly: no sign games, no suffixes.
+std::optional<int> boundedNumber(const QString& text, int low, int high);
 
 // The text --help prints.
 QString commandLineHelp();

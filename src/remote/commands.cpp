@@ -30,7 +30,21 @@ NewAlarmRequest newAlarm(const CommandLine& line) {
             .message = line.message,
             .important = line.important,
             .repeat = line.repeat,
-            .tweak = line.tweak};
+            .tweak = line.tweak,
+            .sound = line.sound};
+}
+
+// Every option by name, defaults included: the running copy checks them
+// all as the settings file's own reader would.
+std::vector<BusArgument> addArguments(const CommandLine& line) {
+    return {line.when, line.message,
+            BusOptions{{{u"important"_s, line.important},
+                        {u"tweak"_s, line.tweak},
+                        {u"repeat"_s, line.repeat},
+                        {u"sound"_s, line.sound.sound},
+                        {u"ring"_s, line.sound.ringUntilAnswered},
+                        {u"volume"_s, line.sound.volumePercent},
+                        {u"fade"_s, line.sound.fadeSeconds}}}};
 }
 
 // The running copy sends the JSON form; people get the lines.
@@ -44,11 +58,7 @@ RequestReply listAnswer(const QString& text, const CommandLine& line) {
 }
 
 constexpr std::array<CommandEntry, 9> kCommands{{
-    {Command::Add, u"AddAlarm",
-     [](const CommandLine& line) -> std::vector<BusArgument> {
-         return {line.when, line.message, line.important, line.repeat, line.tweak};
-     },
-     Offline::Edit,
+    {Command::Add, u"AddAlarmWithOptions", addArguments, Offline::Edit,
      [](AlarmRequests& requests, const CommandLine& line) { return requests.add(newAlarm(line)); },
      nullptr},
     {Command::List, u"ListAlarmsJson", none, Offline::Edit,

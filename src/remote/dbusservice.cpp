@@ -3,11 +3,59 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
+#include <algorithm>
+#include <array>
 
 #include "remote/dbusnames.h"
 #include "remote/remotecontrol.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvane {
+
+std::variant<NewAlarmRequest, QString> newAlarmRequest(const QString& time, const QString& message,
+                                                       const QVariantMap& options) {
+    NewAlarmRequest request;
+    request.when = time;
+    request.message = message;
+    struct Known {
+        QLatin1StringView name;
+        QMetaType type;
+        const char* typeName;
+    };
+    const std::array<Known, 7> known{{
+        {"important"_L1, QMetaType::fromType<bool>(), "a boolean (b)"},
+        {"tweak"_L1, QMetaType::fromType<bool>(), "a boolean (b)"},
+        {"ring"_L1, QMetaType::fromType<bool>(), "a boolean (b)"},
+        {"repeat"_L1, QMetaType::fromType<QString>(), "a string (s)"},
+        {"sound"_L1, QMetaType::fromType<QString>(), "a string (s)"},
+        {"volume"_L1, QMetaType::fromType<int>(), "a 32-bit integer (i)"},
+        {"fade"_L1, QMetaType::fromType<int>(), "a 32-bit integer (i)"},
+    }};
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        const auto* entry = std::ranges::find(known, it.key(), &Known::name);
+        if (entry == known.end()) {
+            return QStringLiteral(
+                       "Unknown option \"%1\"; the options are important, tweak, "
+                       "ring, repeat, sound, volume and fade.")
+                .arg(it.key());
+        }
+        if (it.value().metaType() != entry->type) {
+            return QStringLiteral("The option \"%1\" must be %2, not %3.")
+                .arg(it.key(), QLatin1StringView(entry->typeName),
+                     QLatin1StringView(it.value().typeName()));
+        }
+    }
+    request.important = options.value(u"important"_s).toBool();
+    request.tweak = options.value(u"tweak"_s).toBool();
+    request.repeat = options.value(u"repeat"_s).toString();
+    request.sound.sound = options.value(u"sound"_s).toString();
+    request.sound.ringUntilAnswered = options.value(u"ring"_s).toBool();
+    request.sound.volumePercent =
+        options.value(u"volume"_s, AlarmSoundRequest::kMaxVolumePercent).toInt();
+    request.sound.fadeSeconds = options.value(u"fade"_s, 0).toInt();
+    return request;
+}
 
 // NOLINTBEGIN(readability-identifier-naming)
 
@@ -51,6 +99,18 @@ QString DBusService::AddAlarm(const QString& time, const QString& message, bool 
                                 .important = important,
                                 .repeat = repeat,
                                 .tweak = tweak}));
+}
+
+QString DBusService::AddAlarmWithOptions(const QString& time, const QString& message,
+                                         const QVariantMap& options) {
+    const auto request = newAlarmRequest(time, message, options);
+    if (const auto* refusal = std::get_if<QString>(&request)) {
+        if (calledFromDBus()) {
+            sendErrorReply(QDBusError::InvalidArgs, *refusal);
+        }
+        return *refusal;
+    }
+    return answer(control_.add(std::get<NewAlarmRequest>(request)));
 }
 
 QList<QVariantMap> DBusService::ListAlarms() {

@@ -6,12 +6,17 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <variant>
 
 #include "remote/alarmrequests.h"
 
 namespace dorvane {
 
 class RemoteControl;
+
+// AddAlarmWithOptions' arguments as a request, or why they cannot be one.
+std::variant<NewAlarmRequest, QString> newAlarmRequest(const QString& time, const QString& message,
+                                                       const QVariantMap& options);
 
 // The running program's interface on the session bus. D-Bus method names
 // are PascalCase by the bus's convention, and QtDBus exports slot names as
@@ -30,6 +35,12 @@ public:
 public slots:
     QString AddAlarm(const QString& time, const QString& message, bool important,
                      const QString& repeat, bool tweak);
+    // AddAlarm with its options by name: important, tweak, ring (booleans),
+    // repeat, sound (strings), volume, fade (32-bit integers); any left out
+    // takes its default. An unknown name or a value of another type is an
+    // error of the call.
+    QString AddAlarmWithOptions(const QString& time, const QString& message,
+                                const QVariantMap& options);
     QList<QVariantMap> ListAlarms();
     // The same as --list --json prints it: one string is far cheaper to send
     // and read than a thousand dictionaries.

@@ -95,6 +95,69 @@ TEST(CommandLineParser, RefusesWhatItCannotRead) {
                     .startsWith(u"\"a fortnight or so\" is not a deferral; use one of: m5, m15"_s));
 }
 
+// A --sound value with a "/" or an extension is a file, made absolute from
+// the caller's folder; anything else is a theme sound's name.
+TEST(CommandLineParser, ReadsTheSoundOptionsOfAdd) {
+    const auto add = [](const QStringList& options) {
+        const auto parsed = parseCommandLine(
+            QStringList{u"--add"_s, u"2027-01-05 09:30"_s, u"Wake"_s} + options, u"/home/me"_s);
+        EXPECT_TRUE(std::holds_alternative<CommandLine>(parsed))
+            << std::get<QString>(parsed).toStdString();
+        return std::holds_alternative<CommandLine>(parsed) ? std::get<CommandLine>(parsed).sound
+                                                           : AlarmSoundSettings{};
+    };
+    EXPECT_TRUE(add({}).isPlainBeep());
+    const AlarmSoundSettings all = add(
+        {u"--sound"_s, u"tone.wav"_s, u"--ring"_s, u"--volume"_s, u"50"_s, u"--fade"_s, u"10"_s});
+    EXPECT_EQ(all, (AlarmSoundSettings{.sound = u"/home/me/tone.wav"_s,
+                                       .ringUntilAnswered = true,
+                                       .volumePercent = 50,
+                                       .fadeSeconds = 10}));
+    const std::pair<QString, QString> sounds[] = {
+        {u"bell"_s, u"bell"_s},
+        {u"phone-incoming-call"_s, u"phone-incoming-call"_s},
+        {u"../music/wake up.ogg"_s, u"/home/music/wake up.ogg"_s},
+        {u"sounds/ring"_s, u"/home/me/sounds/ring"_s},
+        {u"/srv/a.flac"_s, u"/srv/a.flac"_s},
+    };
+    for (const auto& [given, stored] : sounds) {
+        EXPECT_EQ(add({u"--sound"_s, given}).sound, stored) << given.toStdString();
+    }
+    const std::pair<QString, int> limits[] = {
+        {u"--volume"_s, 10}, {u"--volume"_s, 100}, {u"--fade"_s, 0}, {u"--fade"_s, 120}};
+    for (const auto& [option, value] : limits) {
+        const AlarmSoundSettings s = add({option, QString::number(value)});
+        EXPECT_EQ(option == u"--volume"_s ? s.volumePercent : s.fadeSeconds, value);
+    }
+}
+
+TEST(CommandLineParser, RefusesSoundOptionsOutOfBounds) {
+    const QStringList add{u"--add"_s, u"2027-01-05 09:30"_s, u"Wake"_s};
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{u"--volume"_s, u"9"_s},
+         u"--volume must be a whole number of percent from 10 to 100, not \"9\"."_s},
+        {{u"--volume"_s, u"101"_s},
+         u"--volume must be a whole number of percent from 10 to 100, not \"101\"."_s},
+        {{u"--volume"_s, u"50%"_s},
+         u"--volume must be a whole number of percent from 10 to 100, not \"50%\"."_s},
+        {{u"--volume"_s}, u"--volume needs a whole number of percent from 10 to 100."_s},
+        {{u"--fade"_s, u"121"_s},
+         u"--fade must be a whole number of seconds from 0 to 120, not \"121\"."_s},
+        {{u"--fade"_s, u"-1"_s},
+         u"--fade must be a whole number of seconds from 0 to 120, not \"-1\"."_s},
+        {{u"--sound"_s},
+         u"--sound needs a sound file or the name of a sound of the desktop's sound theme."_s},
+        {{u"--sound"_s, u" "_s},
+         u"--sound needs a sound file or the name of a sound of the desktop's sound theme, "
+         u"not an empty text."_s},
+    };
+    for (const auto& [options, refusal] : cases) {
+        EXPECT_EQ(refusalOf(add + options), refusal) << options.join(u' ').toStdString();
+    }
+    EXPECT_EQ(refusalOf({u"--list"_s, u"--ring"_s}),
+              u"Unknown or misplaced option \"--ring\"; see dorvane --help."_s);
+}
+
 TEST(CommandLineParser, NamesEveryDeferralByCodeOrCaption) {
     EXPECT_EQ(deferralCodes().size(), 21);
     EXPECT_EQ(deferralFromName(u"m5"_s), 0);
@@ -180,6 +243,36 @@ TEST_F(AlarmRequests, AddStoresSavesAndShowsTheEditorsNotice) {
     EXPECT_EQ(stored(u"Options"_s), u"TFFXX!4!1"_s);
     EXPECT_EQ(stored(u"Message"_s), u"Call\r\nthe vet"_s);
     EXPECT_TRUE(p_.dialogs.shown.empty());
+}
+
+TEST_F(AlarmRequests, AddStoresTheSoundAndRefusesOneOutOfBounds) {
+    const AlarmSoundSettings sound{.sound = u"/home/me/wake.ogg"_s,
+                                   .ringUntilAnswered = true,
+                                   .volumePercent = 50,
+                                   .fadeSeconds = 10};
+    ASSERT_TRUE(
+        requests_.add({.when = u"2024-03-05 09:00"_s, .message = u"Up"_s, .sound = sound}).done);
+    EXPECT_EQ(p_.alarm(1).sound, sound);
+    EXPECT_EQ(stored(u"Sound"_s), u"/home/me/wake.ogg"_s);
+    EXPECT_EQ(stored(u"Volume"_s), u"50"_s);
+
+    const std::pair<AlarmSoundSettings, QString> refused[] = {
+        {{.volumePercent = 9}, u"The volume must be from 10 to 100 percent, not 9."_s},
+        {{.fadeSeconds = 121}, u"The fade-in must be from 0 to 120 seconds, not 121."_s},
+        {{.sound = u"music/wake.ogg"_s},
+         u"\"music/wake.ogg\" is neither a sound file's full path nor the name of a sound of "
+         u"the desktop's sound theme."_s},
+        {{.sound = u"wake.ogg"_s},
+         u"\"wake.ogg\" is neither a sound file's full path nor the name of a sound of the "
+         u"desktop's sound theme."_s},
+    };
+    for (const auto& [bad, refusal] : refused) {
+        const RequestReply reply =
+            requests_.add({.when = u"2024-03-05 09:00"_s, .message = u"Up"_s, .sound = bad});
+        EXPECT_FALSE(reply.done);
+        EXPECT_EQ(reply.text, refusal);
+    }
+    EXPECT_EQ(p_.alarms.count(), 1);
 }
 
 TEST_F(AlarmRequests, AddRefusesWithTheEditorsTextsAndChangesNothing) {
@@ -293,6 +386,11 @@ TEST_F(AlarmRequests, TheJsonListHoldsEveryFieldInTableOrder) {
     EXPECT_EQ(first.value(u"repeat"_s).toString(), u"yearly"_s);
     EXPECT_TRUE(alarms.at(1).toObject().value(u"triggered"_s).toBool());
     EXPECT_EQ(alarms.at(1).toObject().value(u"repeat"_s).toString(), u"none"_s);
+    // Every alarm carries its sound fields, the defaults when it has none.
+    EXPECT_EQ(first.value(u"sound"_s).toString(), QString());
+    EXPECT_FALSE(first.value(u"ring"_s).toBool());
+    EXPECT_EQ(first.value(u"volume"_s).toInt(), 100);
+    EXPECT_EQ(first.value(u"fade"_s).toInt(), 0);
 
     EXPECT_EQ(alarmListText(requests_.fields()),
               u"  1  2024-03-05 22:30  (important, yearly)  Call \"New York\" / now\n"
@@ -322,6 +420,10 @@ TEST_F(AlarmRequests, TheJsonListIsWhatQtsJsonWriterWrites) {
     p_.change(p_.addAlarm(2100, 12, 31, 23, 59, u"Last"_s), [](AlarmRecord& last) {
         last.id = 1000000;  // never written as 1e+06
         last.triggered = last.expired = last.tweak = true;
+        last.sound = {.sound = u"/m\u00fcsic/\"a\".ogg"_s,
+                      .ringUntilAnswered = true,
+                      .volumePercent = 10,
+                      .fadeSeconds = 120};
     });
     EXPECT_EQ(requests_.listJson().toStdString(), qtsJson().toStdString());
 }
