@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Arguments of arbitrary bytes, split at NUL bytes, read as a command line;
+// Arguments of arbitrary bytes, split at NUL bytes, read as a command line
+// (a sound file's path made whole from a fixed folder);
 // and the whole input read as a typed time. What is accepted must be within
 // its limits; an alarm request built from it either stores exactly one alarm
 // or refuses and leaves the settings as they were.
@@ -48,11 +49,13 @@ void checkAdd(const CommandLine& line) {
                                              .message = line.message,
                                              .important = line.important,
                                              .repeat = line.repeat,
-                                             .tweak = line.tweak});
+                                             .tweak = line.tweak,
+                                             .sound = line.sound});
     require(!reply.text.isEmpty());
     if (reply.done) {
         require(platform.alarms.count() == 1);
         require(!platform.alarms.alarm(1).trimmedMessage().isEmpty());
+        require(platform.alarms.alarm(1).sound == line.sound);
     } else {
         require(platform.alarms.count() == 0 && platform.settings.values == before);
     }
@@ -70,10 +73,15 @@ void checkLine(const CommandLine& line) {
             break;
         case Command::Add:
             require(line.repeat.isEmpty() || repeatFromName(line.repeat).has_value());
+            require(AlarmSoundSettings::volumeAllowed(line.sound.volumePercent) &&
+                    AlarmSoundSettings::fadeAllowed(line.sound.fadeSeconds));
+            // A file is always whole by now; a name never holds a folder.
+            require(!line.sound.sound.contains(QLatin1Char('/')) ||
+                    line.sound.sound.startsWith(QLatin1Char('/')));
             checkAdd(line);
             break;
         default:
-            require(!line.important && !line.tweak && line.alarm == 0);
+            require(!line.important && !line.tweak && line.alarm == 0 && line.sound.isPlainBeep());
             break;
     }
 }
@@ -91,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             arguments << QString::fromUtf8(part);
         }
     }
-    const auto parsed = parseCommandLine(arguments);
+    const auto parsed = parseCommandLine(arguments, QStringLiteral("/caller"));
     if (const auto* line = std::get_if<CommandLine>(&parsed)) {
         checkLine(*line);
     } else {
