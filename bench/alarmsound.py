@@ -14,6 +14,15 @@
   load it) and with GStreamer also started at once.
 
     bench/alarmsound.py --driver build-bench/bin/alarm_sound_driver [--runs N]
+    bench/alarmsound.py --program build/stage/bin/dorvane
+
+With --program, the installed program itself on a private desktop (the
+e2e harness) under a fake clock: an alarm with its own sound, ringing
+until answered, set for 09:00 with the program started at 08:57:50. It
+measures the RSS once docked (the player not yet loaded: its module is
+loaded two minutes ahead), the time from 09:00:00 to the first audible
+sample, the processor time while it rings and the RSS after the first
+ring.
 
 GST_REGISTRY should name a registry file that outlives the run (run.sh
 keeps one in its build folder), as the installed program's does.
@@ -109,12 +118,70 @@ def verdict(value, limit):
     return "ok" if value <= limit else "OVER"
 
 
+PROGRAM_START = "2024-03-05 08:57:50"
+SECONDS_TO_ALARM = 130.0
+
+
+def program_run(binary, ring_seconds):
+    """The installed program from start to its first ring; prints the figures."""
+    os.environ["DORVANE_BIN"] = os.path.abspath(binary)
+    from harness import TRAY_PATHS, Desktop, wait_for  # noqa: PLC0415
+    from soundrecording import Recorder  # noqa: PLC0415
+
+    with tempfile.TemporaryDirectory(prefix="dorvane-sound-bench-") as folder, \
+            Desktop(tray=TRAY_PATHS["xembed"], sound=True) as d:
+        tone = os.path.join(folder, "tone.wav")
+        write_tone_wav(tone)
+        d.write_settings({
+            "Settings": {"Alarm count": "1"},
+            "Alarms": {"Alarm 001 Time": "2024/03/05-09:00", "Alarm 001 Disp": "2024/03/05-09:00",
+                       "Alarm 001 Options": "FFFXX!0!1", "Alarm 001 Message": "Bench",
+                       "Alarm 001 Sound": tone, "Alarm 001 Ring": "True"}})
+        launched = time.monotonic()
+        app = d.launch(faketime=PROGRAM_START, env={"FAKETIME_DONT_FAKE_MONOTONIC": "1",
+                                                    "DONT_FAKE_MONOTONIC": "1"})
+        alarm_at = launched + SECONDS_TO_ALARM
+        d.wait_tray_icon(timeout=30)
+        time.sleep(max(0.0, launched + 8 - time.monotonic()))
+        with open(f"/proc/{app.pid}/maps") as f:
+            loaded_docked = "libgstreamer" in f.read()
+        docked = rss_kib(app.pid)
+        rec = Recorder(d.env)
+        try:
+            first = wait_for(lambda: first_sound(rec, alarm_at - 1), SECONDS_TO_ALARM + 20,
+                             "the alarm's first sound", interval=0.2)
+            time.sleep(2)
+            cpu0, t0 = cpu_seconds(app.pid), time.monotonic()
+            time.sleep(ring_seconds)
+            cpu1, t1 = cpu_seconds(app.pid), time.monotonic()
+            ringing = rss_kib(app.pid)
+        finally:
+            rec.stop()
+        latency = (first - alarm_at) * 1000
+        cpu = (cpu1 - cpu0) / (t1 - t0) * 100
+        growth = (ringing - docked) / 1024
+        print("the installed program:")
+        for name, value, unit, limit in (
+                ("09:00:00 to the first audible sample", latency, "ms", TARGET_LATENCY_MS),
+                ("processor while ringing (program)", cpu, "% of a core", TARGET_CPU_PERCENT),
+                ("RSS growth from docked to ringing", growth, "MiB", TARGET_RSS_GROWTH_MIB)):
+            print(f"  {name:42} {value:9.1f}  {unit:13} <= {limit:g} {verdict(value, limit)}")
+        print(f"  RSS docked {docked / 1024:.1f} MiB (GStreamer "
+              f"{'loaded' if loaded_docked else 'not loaded'}), ringing {ringing / 1024:.1f} MiB")
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--driver", required=True)
+    parser.add_argument("--program")
+    parser.add_argument("--driver")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--ring-seconds", type=float, default=10)
     args = parser.parse_args()
+    if args.program:
+        program_run(args.program, args.ring_seconds)
+        return
+    if not args.driver:
+        parser.error("--driver or --program is needed")
     os.environ["DORVANE_SOUND_DRIVER"] = os.path.abspath(args.driver)
     import test_alarm_sound  # noqa: PLC0415 - needs the driver's path first
     test_alarm_sound.DRIVER = os.environ["DORVANE_SOUND_DRIVER"]
