@@ -84,7 +84,11 @@ public:
     GstEngine& operator=(GstEngine&&) = delete;
 
     void warmUp() override {
-        post([this] { initialise(); });
+        post([this] {
+            if (initialise()) {
+                loadPlugins();
+            }
+        });
     }
 
     void play(unsigned serial, const Track& track) override {
@@ -133,6 +137,21 @@ private:
         }
         initialised_ = true;
         return true;
+    }
+
+    // The plugins every sound goes through, loaded ahead so that the first
+    // sound of an alarm does not wait for them to be opened.
+    void loadPlugins() {
+        if (pluginsLoaded_) {
+            return;
+        }
+        pluginsLoaded_ = true;
+        for (const char* name : {"coreelements", "playback", "typefindfunctions", "audioconvert",
+                                 "audioresample", "volume", "pulseaudio"}) {
+            if (GstPlugin* plugin = gst_plugin_load_by_name(name)) {
+                gst_object_unref(plugin);
+            }
+        }
     }
 
     void start(unsigned serial, const Track& track) {
@@ -316,6 +335,7 @@ private:
 
     // Touched on the engine's thread only.
     bool initialised_ = false;
+    bool pluginsLoaded_ = false;
     std::string initError_;
     unsigned serial_ = 0;
     Track track_;
