@@ -22,6 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra0, libcanberra-pulse, sound-theme-freedesktop")
 string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-dejavu-core, fonts-liberation")
+# Qt's own texts (the standard buttons, the file chooser) in the user's language.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-translations-l10n")
 # playbin, volume, Ogg Vorbis and Opus (base); WAV, FLAC, MP3 and the
 # PulseAudio output (good, and pulseaudio where that output is a package
 # of its own).

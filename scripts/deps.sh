@@ -15,6 +15,8 @@ set -euo pipefail
 RUN_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # the catalogues of Dorvane's texts (lupdate, lrelease) and Qt's own ones
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libxcb1-dev libxcb-randr0-dev libfontconfig-dev libpng-dev
   # the command line's own calls to a running copy
   libdbus-1-dev

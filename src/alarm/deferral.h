@@ -32,7 +32,8 @@ std::optional<RepeatStep> repeatStep(Repeat repeat);
 // when the time-zone tweak applies to the alarm.
 QString deferralNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm);
 
-// The alarm menu's deferral commands, in menu order. A separator follows the
+// The alarm menu's deferral commands, in menu order; the captions are
+// translated in the menu only, the command line takes them in English. A separator follows the
 // sixth and the fourteenth.
 struct DeferralCommand {
     const char* name;
@@ -42,27 +43,27 @@ struct DeferralCommand {
 };
 
 inline constexpr std::array<DeferralCommand, 21> kDeferralCommands{{
-    {"menu_alarm_deferby_m5", "Five minutes", 5, 0},
-    {"menu_alarm_deferby_m15", "Fifteen minutes", 15, 0},
-    {"menu_alarm_deferby_m30", "Half an hour", 30, 0},
-    {"menu_alarm_deferby_h1", "An h&our", 60, 0},
-    {"menu_alarm_deferby_h2", "Two hours", 120, 0},
-    {"menu_alarm_deferby_h6", "Six hours", 360, 0},
-    {"menu_alarm_deferby_d1", "A &day", 0, 1},
-    {"menu_alarm_deferby_d2", "Two days", 0, 2},
-    {"menu_alarm_deferby_d7", "A w&eek", 0, 7},
-    {"menu_alarm_deferby_d14", "A fo&rtnight", 0, 14},
-    {"menu_alarm_deferby_d28", "A mo&nth", 0, 28},
-    {"menu_alarm_deferby_d84", "Three months", 0, 84},
-    {"menu_alarm_deferby_d168", "Six months", 0, 168},
-    {"menu_alarm_deferby_d365", "A &year", 0, 365},
-    {"menu_alarm_deferuntil_mon", "Until next &Monday", 0, -1},
-    {"menu_alarm_deferuntil_tue", "Until next &Tuesday", 0, -2},
-    {"menu_alarm_deferuntil_wed", "Until next &Wednesday", 0, -3},
-    {"menu_alarm_deferuntil_thu", "Until next T&hursday", 0, -4},
-    {"menu_alarm_deferuntil_fri", "Until next &Friday", 0, -5},
-    {"menu_alarm_deferuntil_sat", "Until next &Saturday", 0, -6},
-    {"menu_alarm_deferuntil_sun", "Until next S&unday", 0, -7},
+    {"menu_alarm_deferby_m5", QT_TRANSLATE_NOOP("DeferMenu", "Five minutes"), 5, 0},
+    {"menu_alarm_deferby_m15", QT_TRANSLATE_NOOP("DeferMenu", "Fifteen minutes"), 15, 0},
+    {"menu_alarm_deferby_m30", QT_TRANSLATE_NOOP("DeferMenu", "Half an hour"), 30, 0},
+    {"menu_alarm_deferby_h1", QT_TRANSLATE_NOOP("DeferMenu", "An h&our"), 60, 0},
+    {"menu_alarm_deferby_h2", QT_TRANSLATE_NOOP("DeferMenu", "Two hours"), 120, 0},
+    {"menu_alarm_deferby_h6", QT_TRANSLATE_NOOP("DeferMenu", "Six hours"), 360, 0},
+    {"menu_alarm_deferby_d1", QT_TRANSLATE_NOOP("DeferMenu", "A &day"), 0, 1},
+    {"menu_alarm_deferby_d2", QT_TRANSLATE_NOOP("DeferMenu", "Two days"), 0, 2},
+    {"menu_alarm_deferby_d7", QT_TRANSLATE_NOOP("DeferMenu", "A w&eek"), 0, 7},
+    {"menu_alarm_deferby_d14", QT_TRANSLATE_NOOP("DeferMenu", "A fo&rtnight"), 0, 14},
+    {"menu_alarm_deferby_d28", QT_TRANSLATE_NOOP("DeferMenu", "A mo&nth"), 0, 28},
+    {"menu_alarm_deferby_d84", QT_TRANSLATE_NOOP("DeferMenu", "Three months"), 0, 84},
+    {"menu_alarm_deferby_d168", QT_TRANSLATE_NOOP("DeferMenu", "Six months"), 0, 168},
+    {"menu_alarm_deferby_d365", QT_TRANSLATE_NOOP("DeferMenu", "A &year"), 0, 365},
+    {"menu_alarm_deferuntil_mon", QT_TRANSLATE_NOOP("DeferMenu", "Until next &Monday"), 0, -1},
+    {"menu_alarm_deferuntil_tue", QT_TRANSLATE_NOOP("DeferMenu", "Until next &Tuesday"), 0, -2},
+    {"menu_alarm_deferuntil_wed", QT_TRANSLATE_NOOP("DeferMenu", "Until next &Wednesday"), 0, -3},
+    {"menu_alarm_deferuntil_thu", QT_TRANSLATE_NOOP("DeferMenu", "Until next T&hursday"), 0, -4},
+    {"menu_alarm_deferuntil_fri", QT_TRANSLATE_NOOP("DeferMenu", "Until next &Friday"), 0, -5},
+    {"menu_alarm_deferuntil_sat", QT_TRANSLATE_NOOP("DeferMenu", "Until next &Saturday"), 0, -6},
+    {"menu_alarm_deferuntil_sun", QT_TRANSLATE_NOOP("DeferMenu", "Until next S&unday"), 0, -7},
 }};
 
 }  // namespace dorvane

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "battery/batterygraph.h"
 #include "battery/batterylog.h"
@@ -29,7 +31,18 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
                     const QRect& place) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setGeometry(place);
+    // A caption longer than the English one widens its button to the left,
+    // so the buttons keep their right edges.
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const int wanted =
+        b->fontMetrics().size(Qt::TextShowMnemonic, caption).width() +
+        b->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(), b).width();
+    QRect geometry = place;
+    if (wanted > geometry.width()) {
+        geometry.setLeft(geometry.right() + 1 - wanted);
+    }
+    b->setGeometry(geometry);
     return b;
 }
 
@@ -38,14 +51,13 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 BatteryGraphWindow::BatteryGraphWindow(const BatteryLog& batteryLog, QWidget* parent)
     : QWidget(parent, kDialogWithCloseBox), batteryLog_(batteryLog) {
     setObjectName(u"battstat"_s);
-    setWindowTitle(u"Battery monitor"_s);
+    setWindowTitle(tr("Battery monitor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(kClientWidth), twips(kClientHeight));
     setMouseTracking(true);
-    refreshButton_ = button(this, u"btnrefresh"_s, u"&Refresh"_s, twipsRect(6000, 4680, 975, 375));
-    okayButton_ = button(this, u"btnokay"_s, u"&Okay"_s, twipsRect(7200, 4680, 855, 375));
-    infoLabel_ = new QLabel(
-        u"This was 120 minutes ago. Battery charge is at 100%, running off battery power."_s, this);
+    refreshButton_ = button(this, u"btnrefresh"_s, tr("&Refresh"), twipsRect(6000, 4680, 975, 375));
+    okayButton_ = button(this, u"btnokay"_s, tr("&Okay"), twipsRect(7200, 4680, 855, 375));
+    infoLabel_ = new QLabel(longestBatteryReading(), this);
     infoLabel_->setObjectName(u"lblinfo"_s);
     // The longest reading (this one) fits its line in the graph's own font.
     infoLabel_->setFont(arialFont(7.5));

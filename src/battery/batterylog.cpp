@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "battery/batterylog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
@@ -59,16 +60,25 @@ std::vector<PastPowerReading> usableReadings(const std::vector<PastPowerReading>
 QString readingText(int i, const BatterySample& sample) {
     QString text;
     if (i == 1) {
-        text = u"This is the current reading. "_s;
+        text = QCoreApplication::translate("BatteryReading", "This is the current reading. ");
+    } else if (i == 2) {
+        text = QCoreApplication::translate("BatteryReading", "This was 1 minute ago. ");
     } else {
-        text = u"This was "_s + QString::number(i - 1) + u" minute"_s + (i == 2 ? u""_s : u"s"_s) +
-               u" ago. "_s;
+        const int minutes = i - 1;  // a plain name: lupdate reads no expression here
+        text = QCoreApplication::translate("BatteryReading", "This was %n minutes ago. ", nullptr,
+                                           minutes);
     }
     if (sample.charge == BatteryLog::kGapCharge) {
-        return text + u"Battery status not recorded at this time."_s;
+        return text + QCoreApplication::translate("BatteryReading",
+                                                  "Battery status not recorded at this time.");
     }
-    return text + u"Battery charge is at "_s + QString::number(sample.charge) + u"%, "_s +
-           (sample.onMains ? u"running off mains power."_s : u"running off battery power."_s);
+    return text + (sample.onMains ? QCoreApplication::translate("BatteryReading",
+                                                                "Battery charge is at %1%, running "
+                                                                "off mains power.")
+                                  : QCoreApplication::translate("BatteryReading",
+                                                                "Battery charge is at %1%, running "
+                                                                "off battery power."))
+                      .arg(sample.charge);
 }
 
 }  // namespace
@@ -157,13 +167,16 @@ void BatteryLog::fillFromHistory(const std::vector<PastPowerReading>& readings) 
 bool BatteryLog::canShowBattery() const {
     QString refusal;
     if (batteryState_ == BatteryState::NoBattery) {
-        refusal = u"This machine does not appear to have a battery pack installed..."_s;
+        refusal = QCoreApplication::translate(
+            "BatteryLog", "This machine does not appear to have a battery pack installed...");
     } else if (batteryState_ == BatteryState::NoEstimate) {
-        refusal =
-            u"Your battery pack does not appear to provide power/charge estimates, so this "
-            u"facility cannot be used..."_s;
+        refusal = QCoreApplication::translate(
+            "BatteryLog",
+            "Your battery pack does not appear to provide power/charge estimates, so this "
+            "facility cannot be used...");
     } else if (sampleCount_ == 0) {
-        refusal = u"No statistics have been logged as yet..."_s;
+        refusal =
+            QCoreApplication::translate("BatteryLog", "No statistics have been logged as yet...");
     }
     if (refusal.isEmpty()) {
         return true;
@@ -185,6 +198,11 @@ QString showBatteryReading(const BatteryLog& batteryLog, double x, double y) {
         return {};
     }
     return readingText(i, batteryLog.entry(i));
+}
+
+QString longestBatteryReading() {
+    return readingText(BatteryLog::kLogEntries / 2 + 1,
+                       {.when = 1, .charge = 100, .onMains = false});
 }
 
 }  // namespace dorvane

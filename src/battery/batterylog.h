@@ -75,4 +75,8 @@ private:
 // past the logged entries.
 QString showBatteryReading(const BatteryLog& batteryLog, double x, double y);
 
+// The widest info line there is, in the user's language: two hours ago, at
+// full charge, on battery power.
+QString longestBatteryReading();
+
 }  // namespace dorvane

@@ -24,7 +24,8 @@ BatteryGraphWindow* BatteryUtility::batteryGraphWindow() const {
 }
 
 Utility::MenuItem BatteryUtility::menuItem() const {
-    return {.name = u"menu_systray_utils_batt"_s, .caption = u"&Battery monitor..."_s};
+    return {.name = u"menu_systray_utils_batt"_s,
+            .caption = QStringLiteral(QT_TRANSLATE_NOOP("UtilitiesMenu", "&Battery monitor..."))};
 }
 
 void BatteryUtility::startUp() {

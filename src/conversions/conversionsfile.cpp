@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversions/conversionsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -107,21 +108,32 @@ std::optional<qint16> toInt16(const QString& item) {
 }
 
 QString loadErrorMessage(const QString& description) {
-    return u"Encountered the following error while loading conversions file:"_s + kCrLf + u'\t' +
-           description + kCrLf + kCrLf + u"The conversions file will be regenerated."_s;
+    return QCoreApplication::translate(
+               "ConversionsFile",
+               "Encountered the following error while loading conversions file:") +
+           kCrLf + u'\t' + description + kCrLf + kCrLf +
+           QCoreApplication::translate("ConversionsFile",
+                                       "The conversions file will be regenerated.");
 }
 
 QString specifierMessage() {
-    return u"Conversion specifier check value is invalid, regenerating conversions file."_s;
+    return QCoreApplication::translate(
+        "ConversionsFile",
+        "Conversion specifier check value is invalid, regenerating conversions file.");
 }
 
 QString sequenceMessage(int expected, int got) {
-    return u"Sequence mismatch (exp="_s + QString::number(expected) + u", got="_s +
-           QString::number(got) + u"), regenerating conversions file."_s;
+    return QCoreApplication::translate(
+               "ConversionsFile",
+               "Sequence mismatch (exp=%1, got=%2), regenerating conversions file.")
+        .arg(expected)
+        .arg(got);
 }
 
 QString notANumber(const QString& item, const QString& what) {
-    return u"\""_s + item + u"\" is not a whole number from -32768 to 32767 ("_s + what + u")."_s;
+    return QCoreApplication::translate("ConversionsFile",
+                                       "\"%1\" is not a whole number from -32768 to 32767 (%2).")
+        .arg(item, what);
 }
 
 // The reading proper; a failure is the user's message.
@@ -139,24 +151,32 @@ public:
 
 private:
     ConversionsReading readAll() {
-        const QString specifier = item(u"the header's specifier"_s);
-        const qint16 count = number(u"the count of conversions in the header"_s);
-        number(u"the check number in the header"_s);
+        const QString specifier =
+            item(QCoreApplication::translate("ConversionsFile", "the header's specifier"));
+        const qint16 count = number(QCoreApplication::translate(
+            "ConversionsFile", "the count of conversions in the header"));
+        number(QCoreApplication::translate("ConversionsFile", "the check number in the header"));
         if (specifier != kConversionsSpecifier) {
             return {{},
                     specifierMessage(),
-                    u"The header's specifier is \""_s + specifier + u"\", not \"conv-1a\"."_s};
+                    QCoreApplication::translate("ConversionsFile",
+                                                R"(The header's specifier is "%1", not "%2".)")
+                        .arg(specifier, kConversionsSpecifier)};
         }
         if (count < 1) {
-            throw u"The count of conversions in the header is "_s + QString::number(count) +
-                u"; there must be at least one."_s;
+            throw QCoreApplication::translate(
+                "ConversionsFile",
+                "The count of conversions in the header is %1; there must be at least one.")
+                .arg(count);
         }
         ConversionTable table;
         table.reserve(count);
         for (int i = 1; i <= count; ++i) {
             const QString where =
-                u"record "_s + QString::number(i) + u" of "_s + QString::number(count);
-            const qint16 sequence = number(u"the sequence number of "_s + where);
+                QCoreApplication::translate("ConversionsFile", "record %1 of %2").arg(i).arg(count);
+            const qint16 sequence =
+                number(QCoreApplication::translate("ConversionsFile", "the sequence number of %1")
+                           .arg(where));
             ConversionRecord record;
             record.name = item(where);
             record.unit = item(where);
@@ -164,8 +184,10 @@ private:
             if (sequence != i) {
                 return {{},
                         sequenceMessage(i, sequence),
-                        u"Record "_s + QString::number(i) + u" carries the sequence number "_s +
-                            QString::number(sequence) + u'.'};
+                        QCoreApplication::translate("ConversionsFile",
+                                                    "Record %1 carries the sequence number %2.")
+                            .arg(i)
+                            .arg(sequence)};
             }
             table.append(std::move(record));
         }
@@ -175,7 +197,8 @@ private:
     QString item(const QString& what) {
         std::optional<QString> next = items_.next();
         if (!next) {
-            throw u"The file ends early, before "_s + what + u'.';
+            throw QCoreApplication::translate("ConversionsFile", "The file ends early, before %1.")
+                .arg(what);
         }
         return *next;
     }
@@ -200,16 +223,20 @@ QString nativePath(const QString& path) {
 QString unusableFile(const QString& folder, const QString& path, const FileContents& file) {
     switch (file.problem) {
         case FileProblem::Outside:
-            return nativePath(path) + u" leads outside Dorvane's data folder ("_s +
-                   nativePath(folder) + u")."_s;
+            return QCoreApplication::translate("ConversionsFile",
+                                               "%1 leads outside Dorvane's data folder (%2).")
+                .arg(nativePath(path), nativePath(folder));
         case FileProblem::NotRegular:
-            return nativePath(path) + u" is "_s + file.detail + u", not a regular file."_s;
+            return QCoreApplication::translate("ConversionsFile", "%1 is %2, not a regular file.")
+                .arg(nativePath(path), file.detail);
         case FileProblem::TooLarge:
-            return nativePath(path) + u" is larger than "_s +
-                   QString::number(kMaxConversionsFileBytes) +
-                   u" bytes, more than any conversions file holds."_s;
+            return QCoreApplication::translate(
+                       "ConversionsFile",
+                       "%1 is larger than %2 bytes, more than any conversions file holds.")
+                .arg(nativePath(path), QString::number(kMaxConversionsFileBytes));
         default:
-            return u"Cannot open "_s + nativePath(path) + u": "_s + file.detail;
+            return QCoreApplication::translate("ConversionsFile", "Cannot open %1: %2")
+                .arg(nativePath(path), file.detail);
     }
 }
 
@@ -242,7 +269,9 @@ FileContents readInside(const QString& folder, const QString& path) {
 QString writeInside(const QString& folder, const QString& path, const QByteArray& bytes) {
     const WriteTarget target = writeTargetInside(folder, path);
     if (target.problem == FileProblem::Outside) {
-        return u"it leads outside Dorvane's data folder ("_s + nativePath(folder) + u')';
+        return QCoreApplication::translate("ConversionsFile",
+                                           "it leads outside Dorvane's data folder (%1)")
+            .arg(nativePath(folder));
     }
     if (target.problem != FileProblem::None) {
         return target.detail;
@@ -279,10 +308,14 @@ ConversionTable regenerate(const QString& folder, const QString& path, Dialogs& 
     QDir().mkpath(folder);
     const QString error = writeInside(folder, path, writeConversionsBytes(defaultConversions()));
     if (!error.isEmpty()) {
-        showExclamation(dialogs, u"The conversions file could not be written:"_s + kCrLf + u'\t' +
-                                     nativePath(path) + u": "_s + error + kCrLf + kCrLf +
-                                     u"The default conversions are used until Dorvane is "
-                                     u"started again."_s);
+        showExclamation(
+            dialogs,
+            QCoreApplication::translate("ConversionsFile",
+                                        "The conversions file could not be written:") +
+                kCrLf + u'\t' + nativePath(path) + u": "_s + error + kCrLf + kCrLf +
+                QCoreApplication::translate("ConversionsFile",
+                                            "The default conversions are used until Dorvane is "
+                                            "started again."));
     }
     return defaultConversions();
 }
@@ -353,16 +386,23 @@ ConversionTable loadConversions(const QString& folder, Dialogs& dialogs) {
     const QString backup = path + kBackupSuffix;
     const QString kept = keepBeside(folder, path, bytes);
     if (!kept.isEmpty()) {
-        showExclamation(dialogs, u"The conversions file "_s + nativePath(path) +
-                                     u" cannot be used:"_s + kCrLf + u'\t' + reading.problem +
-                                     kCrLf + kCrLf + u"It could not be kept as "_s +
-                                     nativePath(backup) + u" ("_s + kept +
-                                     u"), so it was left as it is. The default conversions are "
-                                     u"used until Dorvane is started again."_s);
+        showExclamation(
+            dialogs,
+            QCoreApplication::translate("ConversionsFile",
+                                        "The conversions file %1 cannot be used:")
+                    .arg(nativePath(path)) +
+                kCrLf + u'\t' + reading.problem + kCrLf + kCrLf +
+                QCoreApplication::translate(
+                    "ConversionsFile",
+                    "It could not be kept as %1 (%2), so it was left as it is. The default "
+                    "conversions are used until Dorvane is started again.")
+                    .arg(nativePath(backup), kept));
         return defaultConversions();
     }
-    showExclamation(dialogs, reading.failure + kCrLf + u"The old file was kept as "_s +
-                                 nativePath(backup) + u'.');
+    showExclamation(
+        dialogs, reading.failure + kCrLf +
+                     QCoreApplication::translate("ConversionsFile", "The old file was kept as %1.")
+                         .arg(nativePath(backup)));
     return regenerate(folder, path, dialogs);
 }
 

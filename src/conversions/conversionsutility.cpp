@@ -21,7 +21,8 @@ ConversionsUtility::~ConversionsUtility() {
 }
 
 Utility::MenuItem ConversionsUtility::menuItem() const {
-    return {.name = u"menu_systray_utils_conv"_s, .caption = u"&Conversions..."_s};
+    return {.name = u"menu_systray_utils_conv"_s,
+            .caption = QStringLiteral(QT_TRANSLATE_NOOP("UtilitiesMenu", "&Conversions..."))};
 }
 
 ConversionsWindow* ConversionsUtility::window() const {

@@ -31,7 +31,7 @@ constexpr qreal kValuePoints = 14.25;
 ConversionsWindow::ConversionsWindow(UnitConversions& conversions, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), conversions_(conversions) {
     setObjectName(u"convert"_s);
-    setWindowTitle(u"Conversions"_s);
+    setWindowTitle(tr("Conversions"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     load();
@@ -64,28 +64,28 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
 }  // namespace
 
 void ConversionsWindow::buildControls() {
-    convertFrame_ = new QGroupBox(u"Convert..."_s, this);
+    convertFrame_ = new QGroupBox(tr("Convert..."), this);
     convertFrame_->setObjectName(u"frmdoconv"_s);
     conversionChooser_ = new QComboBox(convertFrame_);
     conversionChooser_->setObjectName(u"selconv"_s);
     conversionChooser_->setEditable(false);
-    inputLabel_ = caption(u"lblin"_s, u"Input"_s, convertFrame_);
+    inputLabel_ = caption(u"lblin"_s, tr("Input"), convertFrame_);
     inputField_ = new QLineEdit(convertFrame_);
     inputField_->setObjectName(u"txtinput"_s);
-    inputField_->setAccessibleName(u"Input"_s);
+    inputField_->setAccessibleName(tr("Input"));
     inputField_->setMaxLength(kInputLimit);
     inputField_->setAlignment(Qt::AlignCenter);
     inputField_->setFont(arialFont(kValuePoints));
     inputLabel_->setBuddy(inputField_);
-    resultTitleLabel_ = caption(u"lblout"_s, u"Result"_s, convertFrame_);
+    resultTitleLabel_ = caption(u"lblout"_s, tr("Result"), convertFrame_);
     // The result label reads out its text; its caption is the label above it.
     resultLabel_ = caption(u"lblresult"_s, QString(), convertFrame_);
     resultLabel_->setAlignment(Qt::AlignCenter);
     resultLabel_->setFont(arialFont(kValuePoints));
     resultLabel_->setMinimumHeight(inputField_->sizeHint().height());
     resultLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    clipboardButton_ = button(u"btnclipboard"_s, u"&Copy result to clipboard"_s, this);
-    doneButton_ = button(u"btndone"_s, u"&Done"_s, this);
+    clipboardButton_ = button(u"btnclipboard"_s, tr("&Copy result to clipboard"), this);
+    doneButton_ = button(u"btndone"_s, tr("&Done"), this);
 
     auto* frame = new QVBoxLayout(convertFrame_);
     frame->addWidget(conversionChooser_);

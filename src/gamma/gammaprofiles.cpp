@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamma/gammaprofiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -20,7 +21,6 @@ const QString kGammaProfile = QStringLiteral("GammaProfile");
 const QString kGammaForce = QStringLiteral("GammaForce");
 // A screen's own profile is "GammaProfile" and the output's name.
 const QString kScreenProfilePrefix = QStringLiteral("GammaProfile ");
-const QString kCaption = QStringLiteral("Dorvane's Gamma Correction");
 
 // Far beyond the 3116 bytes of a profile: anything larger is not one.
 constexpr qint64 kMaxProfileBytes = qint64{64} * 1024;
@@ -80,7 +80,11 @@ bool isProfileFileName(const QString& file) {
            file.endsWith(suffix, Qt::CaseInsensitive);
 }
 
-MessageBox exclamation(const QString& text, const QString& title = kCaption) {
+QString gammaCaption() {
+    return QCoreApplication::translate("GammaProfiles", "Dorvane's Gamma Correction");
+}
+
+MessageBox exclamation(const QString& text, const QString& title = gammaCaption()) {
     return {.text = text, .title = title, .icon = MessageIcon::Exclamation};
 }
 
@@ -183,17 +187,28 @@ void GammaProfiles::applyGammaProfile(const QString& file, const QString& screen
     const int depth = bracketed([this] { return s_.display.colourDepth(); });
     if (depth != 24 && depth != 32) {
         tell(exclamation(
-            u"Sorry, gamma correction is only possible in 24 or 32 bit (16 million colour) "
-            u"resolutions at this time.\r\n\r\nThe display gamma will be duly corrected when "
-            u"you return to a 24 or 32 bit resolution..."_s));
+            QCoreApplication::translate(
+                "GammaProfiles",
+                "Sorry, gamma correction is only possible in 24 or 32 bit (16 million colour) "
+                "resolutions at this time.") +
+            kCrLf + kCrLf +
+            QCoreApplication::translate("GammaProfiles",
+                                        "The display gamma will be duly corrected when "
+                                        "you return to a 24 or 32 bit resolution...")));
         return;
     }
     // The name comes from the settings file: it may only name a file of the folder.
     const ProfileFile read =
         isPlainFileName(file) ? readProfileFile(s_.folder, file) : ProfileFile::notThere();
     if (read.missing) {
-        tell(exclamation(u"Unable to set gamma correct, as the specified file ('"_s + file +
-                         u"') does not exist.\r\n\r\nDisabling gamma correction."_s));
+        tell(exclamation(
+            QCoreApplication::translate(
+                "GammaProfiles",
+                "Unable to set gamma correct, as the specified file ('%1') does "
+                "not exist.")
+                .arg(file) +
+            kCrLf + kCrLf +
+            QCoreApplication::translate("GammaProfiles", "Disabling gamma correction.")));
         return;
     }
     if (const QString fault = faultToApply(read); !fault.isEmpty()) {
@@ -202,9 +217,11 @@ void GammaProfiles::applyGammaProfile(const QString& file, const QString& screen
         return;
     }
     if (!readProfileRecords(read.bytes, rampimage_) || !sane()) {
-        tell(exclamation(u"Sanity error while loading gamma profile '"_s + file +
-                         u"', will not set this profile as it would most likely result in "
-                         u"a BLACK screen!"_s));
+        tell(exclamation(QCoreApplication::translate(
+                             "GammaProfiles",
+                             "Sanity error while loading gamma profile '%1', will not set this "
+                             "profile as it would most likely result in a BLACK screen!")
+                             .arg(file)));
         return;
     }
     const DisplayRamp::Ramp ramp = rampimage_.toRamp();
@@ -212,10 +229,11 @@ void GammaProfiles::applyGammaProfile(const QString& file, const QString& screen
         return screen.isEmpty() ? s_.display.setRamp(ramp) : s_.display.setScreenRamp(screen, ramp);
     });
     if (!set) {
-        tell(
-            exclamation(u"Sorry, it is not possible to set up gamma correction with your "
-                        u"current display hardware."_s,
-                        u"Dorvane"_s));
+        tell(exclamation(QCoreApplication::translate(
+                             "GammaProfiles",
+                             "Sorry, it is not possible to set up gamma correction with your "
+                             "current display hardware."),
+                         u"Dorvane"_s));
     }
 }
 

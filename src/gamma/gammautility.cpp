@@ -27,7 +27,8 @@ GammaUtility::~GammaUtility() {
 }
 
 Utility::MenuItem GammaUtility::menuItem() const {
-    return {.name = u"menu_systray_utils_gamma"_s, .caption = u"&Gamma correction..."_s};
+    return {.name = u"menu_systray_utils_gamma"_s,
+            .caption = QStringLiteral(QT_TRANSLATE_NOOP("UtilitiesMenu", "&Gamma correction..."))};
 }
 
 // The switch is read first: with it set, the scan reads nothing and nothing

@@ -20,9 +20,6 @@ namespace dorvane {
 
 namespace {
 
-const QString kNoProfiles = QStringLiteral("(no gamma profiles)");
-const QString kPlaceholder = QStringLiteral("(please choose a gamma profile)");
-const QString kAllScreens = QStringLiteral("All screens");
 // The screen chooser goes under the profile list and pushes the rest down.
 constexpr int kScreenTop = 880;
 constexpr int kScreenRoom = 480;
@@ -55,7 +52,7 @@ QStringList sortedNames(const QList<GammaProfileRecord>& profiles) {
 GammaWindow::GammaWindow(GammaProfiles& gammaProfiles, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), gammaProfiles_(gammaProfiles) {
     setObjectName(u"gammaf"_s);
-    setWindowTitle(u"Gamma correction"_s);
+    setWindowTitle(tr("Gamma correction"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The client area holds the capture band to its bottom edge.
     setFixedSize(twips(4125), twips(2475));
@@ -70,44 +67,44 @@ GammaWindow::GammaWindow(GammaProfiles& gammaProfiles, QWidget* parent)
 void GammaWindow::buildControls() {
     // The band behind the capture button, in the colour of an inactive title bar.
     const QColor band = palette().color(QPalette::Inactive, QPalette::Mid);
-    captureBand_ = named(new QFrame(this), "Shape1", u"Capture"_s);
+    captureBand_ = named(new QFrame(this), "Shape1", tr("Capture"));
     place(captureBand_, -10, 1770, 4400, 800);
     captureBand_->setStyleSheet(u"background-color: %1; border: none;"_s.arg(band.name()));
     // It paints all of itself, so what lies under it is hidden.
     captureBand_->setAttribute(Qt::WA_OpaquePaintEvent);
-    captureBandEdge_ = named(new QFrame(this), "Line1", u"Capture"_s);
+    captureBandEdge_ = named(new QFrame(this), "Line1", tr("Capture"));
     place(captureBandEdge_, 0, 1800, 4200, 15);
     captureBandEdge_->setStyleSheet(
         u"background-color: %1; border: none;"_s.arg(band.darker(130).name()));
 
     const QFont bold = arialFont(9, true);
-    instructionLabel_ = named(new QLabel(u"Please select a profile to set..."_s, this),
-                              "lblInstruct", u"Please select a profile to set..."_s);
+    instructionLabel_ = named(new QLabel(tr("Please select a profile to set..."), this),
+                              "lblInstruct", tr("Please select a profile to set..."));
     instructionLabel_->setFont(bold);
     place(instructionLabel_, 120, 120, 3975, 375);
-    profileChooser_ = named(new QComboBox(this), "selGamma", u"Gamma profile"_s);
+    profileChooser_ = named(new QComboBox(this), "selGamma", tr("Gamma profile"));
     profileChooser_->setEditable(false);
     profileChooser_->setFont(arialFont(9.75, true));
     place(profileChooser_, 120, 480, 3975, 360);
-    forceBox_ = named(new QCheckBox(u"Force this profile on display (re)initialise..."_s, this),
-                      "chkForce", u"Force this profile on display (re)initialise..."_s);
+    forceBox_ = named(new QCheckBox(tr("Force this profile on display (re)initialise..."), this),
+                      "chkForce", tr("Force this profile on display (re)initialise..."));
     forceBox_->setFont(bold);
     place(forceBox_, 120, 880, 3990, 300);  // its text's size in the desktop's font
     setButton_ =
-        named(new QPushButton(u"Set this profile"_s, this), "btnSet", u"Set this profile"_s);
+        named(new QPushButton(tr("Set this profile"), this), "btnSet", tr("Set this profile"));
     setButton_->setFont(bold);
     place(setButton_, 120, 1200, 3975, 495);
-    captureButton_ = named(new QPushButton(u"Capture current display profile"_s, this),
-                           "btnCapture", u"Capture current display profile"_s);
+    captureButton_ = named(new QPushButton(tr("Capture current display profile"), this),
+                           "btnCapture", tr("Capture current display profile"));
     captureButton_->setFont(bold);
     place(captureButton_, 120, 1920, 3975, 495);
 
-    redLabel_ = numberLabel("lblRed", u"Gamma: Red"_s, 1965);
-    greenLabel_ = numberLabel("lblGreen", u"Gamma: Green"_s, 2325);
-    blueLabel_ = numberLabel("lblBlue", u"Gamma: Blue"_s, 2685);
-    redNumber_ = numberBox("txtRed", u"Gamma: Red"_s, 1320, 1920);
-    greenNumber_ = numberBox("txtGreen", u"Gamma: Green"_s, 1200, 2040);
-    blueNumber_ = numberBox("txtBlue", u"Gamma: Blue"_s, 1320, 2640);
+    redLabel_ = numberLabel("lblRed", tr("Gamma: Red"), 1965);
+    greenLabel_ = numberLabel("lblGreen", tr("Gamma: Green"), 2325);
+    blueLabel_ = numberLabel("lblBlue", tr("Gamma: Blue"), 2685);
+    redNumber_ = numberBox("txtRed", tr("Gamma: Red"), 1320, 1920);
+    greenNumber_ = numberBox("txtGreen", tr("Gamma: Green"), 1200, 2040);
+    blueNumber_ = numberBox("txtBlue", tr("Gamma: Blue"), 1320, 2640);
     // The numbers lie under the capture band and its button, and stay there
     // when shown.
     for (QWidget* w : numberWidgets()) {
@@ -144,11 +141,11 @@ void GammaWindow::fillScreens() {
         return;
     }
     makeRoomForScreens();
-    screenChooser_ = named(new QComboBox(this), "selScreen", u"Screen"_s);
+    screenChooser_ = named(new QComboBox(this), "selScreen", tr("Screen"));
     screenChooser_->setEditable(false);
     screenChooser_->setFont(arialFont(9.75, true));
     place(screenChooser_, 120, kScreenTop, 3975, 360);
-    screenChooser_->addItem(kAllScreens);
+    screenChooser_->addItem(tr("All screens"));
     screenChooser_->addItems(screens);
     setTabOrder(profileChooser_, screenChooser_);
     // Each screen shows its own choice, or the placeholder without one.
@@ -186,7 +183,7 @@ void GammaWindow::fillGammaWindow() {
 void GammaWindow::fillEmpty() {
     profileChooser_->setEnabled(false);
     profileChooser_->clear();
-    profileChooser_->addItem(kNoProfiles);
+    profileChooser_->addItem(tr("(no gamma profiles)"));
     profileChooser_->setCurrentIndex(0);
     for (QWidget* w : std::initializer_list<QWidget*>{forceBox_, instructionLabel_, setButton_}) {
         w->setEnabled(false);
@@ -204,7 +201,8 @@ void GammaWindow::fillProfiles() {
     }
     setNumbersEnabled(true);
     profileChooser_->clear();
-    profileChooser_->addItem(kPlaceholder);  // selecting it empties the numbers
+    profileChooser_->addItem(
+        tr("(please choose a gamma profile)"));  // selecting it empties the numbers
     profileChooser_->addItems(sortedNames(gammaProfiles_.profiles()));
     selectStoredChoice();
     setNumbersVisible(false);

@@ -19,7 +19,9 @@ NumbersUtility::~NumbersUtility() {
 }
 
 Utility::MenuItem NumbersUtility::menuItem() const {
-    return {.name = u"menu_systray_utils_numconv"_s, .caption = u"&Number conversions..."_s};
+    return {
+        .name = u"menu_systray_utils_numconv"_s,
+        .caption = QStringLiteral(QT_TRANSLATE_NOOP("UtilitiesMenu", "&Number conversions..."))};
 }
 
 NumbersWindow* NumbersUtility::window() const {

@@ -59,7 +59,7 @@ QColor textColour(bool red) {
 NumbersWindow::NumbersWindow(Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), fields_(dialogs) {
     setObjectName(u"numconv"_s);
-    setWindowTitle(u"Number conversions"_s);
+    setWindowTitle(tr("Number conversions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     buildControls();
@@ -70,24 +70,24 @@ NumbersWindow::NumbersWindow(Dialogs& dialogs, QWidget* parent)
 }
 
 void NumbersWindow::buildControls() {
-    numbersFrame_ = new QGroupBox(u"Number conversions..."_s, this);
+    numbersFrame_ = new QGroupBox(tr("Number conversions..."), this);
     numbersFrame_->setObjectName(u"frmnumconv"_s);
     instructionLabel_ = new QLabel(
-        u"Enter a number in any of the fields. The others will be updated automatically."_s,
+        tr("Enter a number in any of the fields. The others will be updated automatically."),
         numbersFrame_);
     instructionLabel_->setObjectName(u"lblinstruct"_s);
     instructionLabel_->setWordWrap(true);
     auto* grid = new QGridLayout(numbersFrame_);
     grid->addWidget(instructionLabel_, 0, 0, 1, 2);
-    addRow(NumberField::Denary, u"txtden"_s, u"Denary (base 10)"_s, u"lblden"_s, 10);
-    addRow(NumberField::Hex, u"txthex"_s, u"Hex (base 16)"_s, u"lblhex"_s, 8);
-    addRow(NumberField::Binary, u"txtbin"_s, u"Binary (base 2)"_s, u"lblbin"_s, 20);
-    addRow(NumberField::Octal, u"txtoct"_s, u"Octal (base 8)"_s, u"lbloct"_s, 11);
-    addRow(NumberField::Segment, u"txtseg"_s, u"x86 segment addr."_s, u"lblseg"_s, 9)
+    addRow(NumberField::Denary, u"txtden"_s, tr("Denary (base 10)"), u"lblden"_s, 10);
+    addRow(NumberField::Hex, u"txthex"_s, tr("Hex (base 16)"), u"lblhex"_s, 8);
+    addRow(NumberField::Binary, u"txtbin"_s, tr("Binary (base 2)"), u"lblbin"_s, 20);
+    addRow(NumberField::Octal, u"txtoct"_s, tr("Octal (base 8)"), u"lbloct"_s, 11);
+    addRow(NumberField::Segment, u"txtseg"_s, tr("x86 segment addr."), u"lblseg"_s, 9)
         ->setAlignment(Qt::AlignHCenter);
     grid->setColumnStretch(1, 1);
 
-    doneButton_ = new QPushButton(u"&Done"_s, this);
+    doneButton_ = new QPushButton(tr("&Done"), this);
     doneButton_->setObjectName(u"btndone"_s);
     auto* column = new QVBoxLayout(this);
     column->addWidget(numbersFrame_);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/radix.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -11,8 +12,13 @@ namespace dorvane {
 
 namespace {
 
-const QString kOverflow = u"Overflow"_s;
-const QString kNegative = u"Negative number"_s;
+QString overflow() {
+    return QCoreApplication::translate("Radix", "Overflow");
+}
+
+QString negative() {
+    return QCoreApplication::translate("Radix", "Negative number");
+}
 
 Reading failed(const QString& why) {
     Reading reading;
@@ -58,7 +64,7 @@ Reading readWhole(QStringView digits, int base, const QString& notANumber) {
     for (const QChar c : digits) {
         value = value * base + digitValue(c);
         if (value > static_cast<qint64>(kLargestInteger)) {
-            return failed(kOverflow);
+            return failed(overflow());
         }
     }
     return valueOf(static_cast<double>(value));
@@ -93,7 +99,7 @@ std::optional<double> roundedWithin(double value, double largest, QString& why,
         return std::nullopt;
     }
     if (rounded < 0) {
-        why = kNegative;
+        why = negative();
         return std::nullopt;
     }
     return rounded;
@@ -101,7 +107,7 @@ std::optional<double> roundedWithin(double value, double largest, QString& why,
 
 Written wholeText(double value, int base) {
     QString why;
-    const auto n = roundedWithin(value, kLargestInteger, why, kOverflow);
+    const auto n = roundedWithin(value, kLargestInteger, why, overflow());
     if (!n) {
         return {.text = why, .failed = true};
     }
@@ -117,27 +123,29 @@ QString hex4(qint64 n) {
 Reading readDenary(QStringView text) {
     text = text.trimmed();
     if (!isPlainDecimal(text)) {
-        return failed(u"Not a denary number"_s);
+        return failed(QCoreApplication::translate("Radix", "Not a denary number"));
     }
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value)) {
-        return failed(kOverflow);
+        return failed(overflow());
     }
     return valueOf(value);
 }
 
 Reading readHex(QStringView text) {
-    return readWhole(text.trimmed(), 16, u"Not a hex number"_s);
+    return readWhole(text.trimmed(), 16, QCoreApplication::translate("Radix", "Not a hex number"));
 }
 
 Reading readOctal(QStringView text) {
-    return readWhole(text.trimmed(), 8, u"Not an octal number"_s);
+    return readWhole(text.trimmed(), 8,
+                     QCoreApplication::translate("Radix", "Not an octal number"));
 }
 
 // Each "1" adds its power of two counted from the right.
 Reading readBinary(QStringView text) {
-    return readWhole(text.trimmed(), 2, u"Not a binary number"_s);
+    return readWhole(text.trimmed(), 2,
+                     QCoreApplication::translate("Radix", "Not a binary number"));
 }
 
 Reading readSegment(QStringView text) {
@@ -145,7 +153,7 @@ Reading readSegment(QStringView text) {
     const qsizetype colon = text.indexOf(u':');
     const QStringView segmentPart = colon < 0 ? QStringView() : text.left(colon);
     const QStringView offsetPart = colon < 0 ? text : text.mid(colon + 1);
-    const QString notAnAddress = u"Not a segment address"_s;
+    const QString notAnAddress = QCoreApplication::translate("Radix", "Not a segment address");
     Reading result;
     double parts[2] = {0, 0};
     const QStringView texts[2] = {segmentPart, offsetPart};
@@ -202,7 +210,8 @@ Written octalText(double value) {
 
 Written binaryText(double value) {
     QString why;
-    const auto n = roundedWithin(value, kLargestAddress, why, u"Number too big"_s);
+    const auto n = roundedWithin(value, kLargestAddress, why,
+                                 QCoreApplication::translate("Radix", "Number too big"));
     if (!n) {
         return {.text = why, .failed = true};
     }
@@ -212,7 +221,8 @@ Written binaryText(double value) {
 // Always the normal form: the offset within one paragraph (0000 to 000F).
 Written segmentText(double value) {
     QString why;
-    const auto n = roundedWithin(value, kLargestAddress, why, u"Too big"_s);
+    const auto n =
+        roundedWithin(value, kLargestAddress, why, QCoreApplication::translate("Radix", "Too big"));
     if (!n) {
         return {.text = why, .failed = true};
     }
@@ -223,15 +233,19 @@ Written segmentText(double value) {
 QString segmentWarningText(SegmentWarning warning) {
     switch (warning) {
         case SegmentWarning::SegmentTooLarge:
-            return u"Segment value is too large - 0x0000 to 0xFFFF..."_s;
+            return QCoreApplication::translate("Radix",
+                                               "Segment value is too large - 0x0000 to 0xFFFF...");
         case SegmentWarning::OffsetTooLarge:
-            return u"Segment offset is too large - 0x0000 to 0xFFFF..."_s;
+            return QCoreApplication::translate("Radix",
+                                               "Segment offset is too large - 0x0000 to 0xFFFF...");
         case SegmentWarning::AddressTooLarge:
             break;
     }
-    return u"Segment address is too large! You may only address up to a megabyte using 20 "
-           u"bit segmented addressing; therefore the largest address is FFFF:000F or "
-           u"F000:FFFF, both of which equal 1048575 (in base 10)."_s;
+    return QCoreApplication::translate(
+        "Radix",
+        "Segment address is too large! You may only address up to a megabyte using 20 "
+        "bit segmented addressing; therefore the largest address is FFFF:000F or "
+        "F000:FFFF, both of which equal 1048575 (in base 10).");
 }
 
 }  // namespace dorvane

@@ -24,7 +24,7 @@ AboutDialog::AboutDialog(AlarmClock& clock, const QString& iconFolder, const QSt
                          UrlOpener open, QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox), clock_(clock), open_(std::move(open)) {
     setObjectName(u"proginfo"_s);
-    setWindowTitle(u"About Dorvane"_s);
+    setWindowTitle(tr("About Dorvane"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(4590), twips(3795));
     move(twips(2340), twips(1935));
@@ -68,20 +68,20 @@ void AboutDialog::buildControls(const QString& iconFile) {
     versionLabel_ = textLabel(u"lblVersion"_s, arialFont(14.25), this);
     dateLabel_ = textLabel(u"lbldate"_s, arialFont(8.25), this);
     descriptionLabel_ = textLabel(u"lblDescription"_s, arialFont(14.25), this);
-    descriptionLabel_->setText(u"An alarm clock that lives in the notification area."_s);
+    descriptionLabel_->setText(tr("An alarm clock that lives in the notification area."));
     supportLink_ = new UrlLabel(this);
     supportLink_->setObjectName(u"urllink"_s);
     supportLink_->setFont(arialFont(11.25, true));
     supportLink_->setAlignment(Qt::AlignHCenter);
     supportLink_->setStyleSheet(u"color: rgb(0, 0, 64);"_s);
     supportLink_->setCursor(Qt::PointingHandCursor);
-    supportLink_->setToolTip(u"Double-click to open"_s);
+    supportLink_->setToolTip(tr("Double-click to open"));
     separator_ = etchedLine(this);
     disclaimerLabel_ = textLabel(u"lblDisclaimer"_s, arialFont(8.25), this);
     disclaimerLabel_->setText(
-        u"Dorvane comes with no warranty of any kind. Do not rely on it "
-        u"alone for anything that must not be missed."_s);
-    okButton_ = new QPushButton(u"OK"_s, this);
+        tr("Dorvane comes with no warranty of any kind. Do not rely on it "
+           "alone for anything that must not be missed."));
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(u"cmdOK"_s);
     okButton_->setDefault(true);
 
@@ -113,9 +113,9 @@ void AboutDialog::openSupportLink() {
     const QString target = supportLink_->text().trimmed();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (const auto failure = open_(QUrl(target))) {
-        clock_.messageBox({.text = u"Unable to load '"_s + target + u"' : "_s +
-                                   failure->description + u" (Error "_s +
-                                   QString::number(failure->number) + u')'});
+        clock_.messageBox(
+            {.text = tr("Unable to load '%1' : %2 (Error %3)")
+                         .arg(target, failure->description, QString::number(failure->number))});
     }
     QApplication::restoreOverrideCursor();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/desktopopen.h"
 
+#include <QCoreApplication>
+
 #include <QDesktopServices>
 #include <QStandardPaths>
 
@@ -22,11 +24,14 @@ std::optional<OpenFailure> openWithDesktop(const QUrl& url) {
         return std::nullopt;
     }
     if (QStandardPaths::findExecutable(u"xdg-open"_s).isEmpty()) {
-        return OpenFailure{kNoOpener,
-                           u"The desktop has no program to open addresses "
-                           u"(xdg-open is not installed)"_s};
+        return OpenFailure{
+            kNoOpener, QCoreApplication::translate("Desktop",
+                                                   "The desktop has no program to open addresses "
+                                                   "(xdg-open is not installed)")};
     }
-    return OpenFailure{kOpenerRefused, u"The desktop could not start a program to open it"_s};
+    return OpenFailure{
+        kOpenerRefused,
+        QCoreApplication::translate("Desktop", "The desktop could not start a program to open it")};
 }
 
 }  // namespace dorvane

@@ -11,6 +11,7 @@
 #include "platform/linux/fontwarmup.h"
 #include "platform/linux/paths.h"
 #include "platform/linux/singleinstance.h"
+#include "platform/linux/translations.h"
 #include "remote/commandlinerun.h"
 #include "remote/dbusnames.h"
 #include "shell/platformservices.h"
@@ -96,14 +97,21 @@ int main(int argc, char* argv[]) {
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs(
-            "Dorvane lives in the notification area of a desktop session; "
-            "start it from one (no DISPLAY or WAYLAND_DISPLAY is set).\n",
-            stderr);
+        const QCoreApplication app(argc, argv);
+        dorvane::installTranslations(dorvane::userLanguages(), dorvane::translationsFolder());
+        std::fputs(QCoreApplication::translate(
+                       "dorvane::Program",
+                       "Dorvane lives in the notification area of a desktop session; "
+                       "start it from one (no DISPLAY or WAYLAND_DISPLAY is set).\n")
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 1;
     }
     dorvane::FontWarmUp fonts;
     QApplication app(argc, argv);
+    // Before any window or text is made; nothing at all is loaded for English.
+    dorvane::installTranslations(dorvane::userLanguages(), dorvane::translationsFolder());
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dorvane"));
     // The desktop entry's name: Wayland compositors and taskbars match

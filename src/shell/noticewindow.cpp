@@ -25,7 +25,7 @@ NoticeWindow::NoticeWindow(const AlarmClock& clock, QWidget* parent,
       noticeTime_(noticeTime),
       clock_(clock) {
     setObjectName(u"mymsg"_s);
-    setWindowTitle(u"Message from Dorvane..."_s);
+    setWindowTitle(tr("Message from Dorvane..."));
     // A notice must not take the keyboard from what the user is typing in.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twips(4350), twips(945));

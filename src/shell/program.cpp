@@ -198,8 +198,8 @@ void Program::setWakeForImportant(bool on) {
     if (!importantWakeUps_->setEnabled(on, &error)) {
         trayWindow_->setWakeForImportantChecked(!on);
         clock_.messageBox(
-            {.text = QStringList{u"Error while saving settings: "_s, u"\t"_s + error, QString(),
-                                 u"Please report this to "_s + clock_.contactAddress()}
+            {.text = QStringList{tr("Error while saving settings: "), u"\t"_s + error, QString(),
+                                 tr("Please report this to %1").arg(clock_.contactAddress())}
                          .join(kCrLf)});
     }
 }
@@ -208,8 +208,8 @@ void Program::setWakeForImportant(bool on) {
 // undone it, or keeps it to save again later.
 void Program::reportSaveFailure(const QString& reason) {
     clock_.messageBox(
-        {.text = QStringList{u"Error while saving alarm data: "_s, u"\t"_s + reason, QString(),
-                             u"Please report this to "_s + clock_.contactAddress()}
+        {.text = QStringList{tr("Error while saving alarm data: "), u"\t"_s + reason, QString(),
+                             tr("Please report this to %1").arg(clock_.contactAddress())}
                      .join(kCrLf)});
 }
 
@@ -218,7 +218,7 @@ void Program::reportSaveFailure(const QString& reason) {
 void Program::confirmExit() {
     const AlarmClock::Hold box = clock_.holdForBox();
     const MessageAnswer answer =
-        s_.dialogs.show({.text = u"Are you sure you wish to quit Dorvane?"_s,
+        s_.dialogs.show({.text = tr("Are you sure you wish to quit Dorvane?"),
                          .icon = MessageIcon::Question,
                          .buttons = MessageButtons::YesNo,
                          .defaultButton = MessageAnswer::No});
@@ -324,8 +324,8 @@ void Program::startUtilities() {
 void Program::displayWithoutList() {
     if (clock_.count() == 0) {
         // Nothing to create one with yet: the answer changes nothing.
-        clock_.messageBox({.text = u"There are no alarms currently set..."_s + kCrLf + kCrLf +
-                                   u"Would you like to create a new alarm?"_s,
+        clock_.messageBox({.text = tr("There are no alarms currently set...") + kCrLf + kCrLf +
+                                   tr("Would you like to create a new alarm?"),
                            .icon = MessageIcon::Question,
                            .buttons = MessageButtons::YesNo});
     }
@@ -360,9 +360,10 @@ void Program::startRemoteControl() {
         // Once start-up is over: the alarms go on, only scripts cannot reach us.
         QTimer::singleShot(0, this, [this, problem] {
             clock_.messageBox(
-                {.text = u"Scripts and other programs cannot reach Dorvane over D-Bus ("_s +
-                         problem + u"); the command line then edits the alarms only while "_s +
-                         u"Dorvane is closed."_s,
+                {.text = tr("Scripts and other programs cannot reach Dorvane over D-Bus (%1); "
+                            "the command line then edits the alarms only while Dorvane is "
+                            "closed.")
+                             .arg(problem),
                  .icon = MessageIcon::Information});
         });
     }
@@ -433,9 +434,9 @@ void Program::shutDown() {
             },
         .reportIncomplete =
             [this] {
-                s_.dialogs.show({.text = u"Incomplete shutdown of Dorvane, please use a task "
-                                         u"monitor to verify complete application termination."_s,
-                                 .title = u"Sorry..."_s,
+                s_.dialogs.show({.text = tr("Incomplete shutdown of Dorvane, please use a task "
+                                            "monitor to verify complete application termination."),
+                                 .title = tr("Sorry..."),
                                  .icon = MessageIcon::Exclamation});
             },
         .terminate = [this] { s_.endProcess(); },

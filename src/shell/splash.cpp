@@ -64,7 +64,7 @@ void Splash::buildControls(const QString& iconFolder) {
     versionLabel_->setObjectName(u"lblvers"_s);
     versionLabel_->setFont(arialFont(14.25));
     versionLabel_->setWordWrap(true);
-    authorLabel_ = new QLabel(u"Written for you by the Dorvane team"_s, splashFrame_);
+    authorLabel_ = new QLabel(tr("Written for you by the Dorvane team"), splashFrame_);
     authorLabel_->setObjectName(u"lblauthor"_s);
     authorLabel_->setFont(arialFont(8.25));
 

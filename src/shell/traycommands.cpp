@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/traycommands.h"
 
+#include <QCoreApplication>
+
 #include "storage/regularfile.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,13 +17,16 @@ namespace {
 QString helpFailure(const QString& helpFile, const UrlOpener& open) {
     const FileContents page = probeRegularFile(helpFile);
     if (page.problem == FileProblem::Missing) {
-        return u"The help page "_s + helpFile + u" could not be found."_s;
+        return QCoreApplication::translate("Help", "The help page %1 could not be found.")
+            .arg(helpFile);
     }
     if (page.problem == FileProblem::NotRegular) {
-        return u"The help page "_s + helpFile + u" is "_s + page.detail + u", not a page."_s;
+        return QCoreApplication::translate("Help", "The help page %1 is %2, not a page.")
+            .arg(helpFile, page.detail);
     }
     if (page.problem != FileProblem::None) {
-        return u"The help page "_s + helpFile + u" cannot be read ("_s + page.detail + u")."_s;
+        return QCoreApplication::translate("Help", "The help page %1 cannot be read (%2).")
+            .arg(helpFile, page.detail);
     }
     if (const auto failure = open(QUrl::fromLocalFile(helpFile))) {
         return failure->description + u": "_s + helpFile;

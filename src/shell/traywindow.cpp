@@ -2,6 +2,7 @@
 #include "shell/traywindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,7 +20,7 @@ constexpr std::size_t kEndOfDays = 14;
 
 TrayWindow::TrayWindow(const AlarmClock& clock, Sound& sound, QWidget* parent)
     : QWidget(parent), clock_(clock), sound_(sound) {
-    setWindowTitle(u"Quorbyn !Dorvane"_s);
+    setWindowTitle(u"Quorbyn !Dorvane"_s);  // never shown: the hidden window's
     buildTrayMenu();
     buildAlarmMenu();
 }
@@ -44,37 +45,45 @@ QAction* TrayWindow::addSeparator(QMenu& menu, const char* name) {
 }
 
 void TrayWindow::buildTrayMenu() {
-    trayMenu_ = addMenu("menu_systray", u"SysTray menu"_s);
+    trayMenu_ = addMenu("menu_systray", u"SysTray menu"_s);  // never shown
     QMenu& menu = *trayMenu_;
-    connect(addItem(menu, "menu_systray_alarms", u"&Alarms..."_s), &QAction::triggered, this,
-            &TrayWindow::alarmListRequested);
-    connect(addItem(menu, "menu_systray_add", u"A&dd an alarm..."_s), &QAction::triggered, this,
-            &TrayWindow::newAlarmRequested);
+    connect(
+        addItem(menu, "menu_systray_alarms", QCoreApplication::translate("TrayMenu", "&Alarms...")),
+        &QAction::triggered, this, &TrayWindow::alarmListRequested);
+    connect(addItem(menu, "menu_systray_add",
+                    QCoreApplication::translate("TrayMenu", "A&dd an alarm...")),
+            &QAction::triggered, this, &TrayWindow::newAlarmRequested);
     addSeparator(menu, "menu_systray_sep1");
     buildUtilitiesMenu();
     menu.addMenu(utilitiesMenu_);
-    wakeForImportantItem_ = addItem(menu, "menu_systray_wake", u"&Wake for important alarms"_s);
+    wakeForImportantItem_ =
+        addItem(menu, "menu_systray_wake",
+                QCoreApplication::translate("TrayMenu", "&Wake for important alarms"));
     wakeForImportantItem_->setCheckable(true);
     connect(wakeForImportantItem_, &QAction::triggered, this, &TrayWindow::wakeForImportantToggled);
     addSeparator(menu, "menu_systray_sep2");
-    connect(addItem(menu, "menu_systray_help", u"&Help"_s), &QAction::triggered, this,
-            &TrayWindow::helpRequested);
-    connect(addItem(menu, "menu_systray_about", u"About Dorvane"_s), &QAction::triggered, this,
-            &TrayWindow::aboutRequested);
+    connect(addItem(menu, "menu_systray_help", QCoreApplication::translate("TrayMenu", "&Help")),
+            &QAction::triggered, this, &TrayWindow::helpRequested);
+    connect(addItem(menu, "menu_systray_about",
+                    QCoreApplication::translate("TrayMenu", "About Dorvane")),
+            &QAction::triggered, this, &TrayWindow::aboutRequested);
     addSeparator(menu, "menu_systray_sep3");
-    connect(addItem(menu, "menu_systray_exit", u"E&xit Dorvane"_s), &QAction::triggered, this,
-            &TrayWindow::exitRequested);
+    connect(addItem(menu, "menu_systray_exit",
+                    QCoreApplication::translate("TrayMenu", "E&xit Dorvane")),
+            &QAction::triggered, this, &TrayWindow::exitRequested);
 }
 
 // Its items come from the utilities, once start-up has built them.
 void TrayWindow::buildUtilitiesMenu() {
-    utilitiesMenu_ = addMenu("menu_systray_utils", u"&Utilities"_s);
+    utilitiesMenu_ =
+        addMenu("menu_systray_utils", QCoreApplication::translate("TrayMenu", "&Utilities"));
     utilitiesMenu_->menuAction()->setObjectName(u"menu_systray_utils"_s);
 }
 
 void TrayWindow::addUtility(Utility& utility) {
     const Utility::MenuItem menuItem = utility.menuItem();
-    QAction* item = utilitiesMenu_->addAction(menuItem.caption);
+    QAction* item = utilitiesMenu_->addAction(
+        QCoreApplication::translate("UtilitiesMenu", menuItem.caption.toUtf8().constData()));
     item->setObjectName(menuItem.name);
     connect(item, &QAction::triggered, &utility, &Utility::showWindow);
     // Nothing to show before the utility's start-up step has run.
@@ -83,30 +92,37 @@ void TrayWindow::addUtility(Utility& utility) {
 }
 
 void TrayWindow::buildAlarmMenu() {
-    alarmMenu_ = addMenu("menu_alarm", u"Alarm menu"_s);
+    alarmMenu_ = addMenu("menu_alarm", u"Alarm menu"_s);  // never shown
     QMenu& menu = *alarmMenu_;
-    alarmInfoItem_ = addItem(menu, "menu_alarm_info", u"&Information on this alarm"_s);
+    alarmInfoItem_ =
+        addItem(menu, "menu_alarm_info",
+                QCoreApplication::translate("AlarmMenu", "&Information on this alarm"));
     connect(alarmInfoItem_, &QAction::triggered, this, &TrayWindow::alarmInfoRequested);
     alarmInfoSeparator_ = addSeparator(menu, "menu_alarm_sep0");
-    connect(addItem(menu, "menu_alarm_edit", u"&Edit this alarm..."_s), &QAction::triggered, this,
-            &TrayWindow::alarmEditRequested);
+    connect(addItem(menu, "menu_alarm_edit",
+                    QCoreApplication::translate("AlarmMenu", "&Edit this alarm...")),
+            &QAction::triggered, this, &TrayWindow::alarmEditRequested);
     buildDeferMenu();
     menu.addMenu(deferMenu_);
     addSeparator(menu, "menu_alarm_sep1");
-    connect(addItem(menu, "menu_alarm_delete", u"&Delete this alarm"_s), &QAction::triggered, this,
-            &TrayWindow::alarmDeleteRequested);
+    connect(addItem(menu, "menu_alarm_delete",
+                    QCoreApplication::translate("AlarmMenu", "&Delete this alarm")),
+            &QAction::triggered, this, &TrayWindow::alarmDeleteRequested);
     addSeparator(menu, "menu_alarm_sep2");
-    connect(addItem(menu, "menu_alarm_add", u"&Add a new alarm..."_s), &QAction::triggered, this,
-            &TrayWindow::newAlarmRequested);
+    connect(addItem(menu, "menu_alarm_add",
+                    QCoreApplication::translate("AlarmMenu", "&Add a new alarm...")),
+            &QAction::triggered, this, &TrayWindow::newAlarmRequested);
     showAlarmInfo(false);
 }
 
 void TrayWindow::buildDeferMenu() {
-    deferMenu_ = addMenu("menu_alarm_defer", u"Defe&r this alarm by:"_s);
+    deferMenu_ = addMenu("menu_alarm_defer",
+                         QCoreApplication::translate("AlarmMenu", "Defe&r this alarm by:"));
     deferMenu_->menuAction()->setObjectName(u"menu_alarm_defer"_s);
     for (std::size_t i = 0; i < kDeferralCommands.size(); ++i) {
         const DeferralCommand& command = kDeferralCommands[i];
-        QAction* item = addItem(*deferMenu_, command.name, QString::fromLatin1(command.caption));
+        QAction* item = addItem(*deferMenu_, command.name,
+                                QCoreApplication::translate("DeferMenu", command.caption));
         connect(item, &QAction::triggered, this,
                 [this, command] { emit alarmDeferRequested(command.minutes, command.days); });
         if (i + 1 == kEndOfHours) {

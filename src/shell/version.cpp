@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/version.h"
 
+#include <QCoreApplication>
+
 #include "alarm/digits.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,7 +20,8 @@ QString majorMinor(int major, int minor) {
 }  // namespace
 
 QString splashVersionLine(int major, int minor) {
-    return u"Version "_s + majorMinor(major, minor) + u" ("_s + kReleaseDate + u')';
+    return QCoreApplication::translate("Version", "Version %1 (%2)")
+        .arg(majorMinor(major, minor), kReleaseDate);
 }
 
 QString versionNumber(int major, int minor, int revision) {
@@ -26,7 +29,8 @@ QString versionNumber(int major, int minor, int revision) {
 }
 
 QString aboutVersionLine(int major, int minor, int revision) {
-    return u"Version "_s + versionNumber(major, minor, revision);
+    return QCoreApplication::translate("Version", "Version %1")
+        .arg(versionNumber(major, minor, revision));
 }
 
 }  // namespace dorvane

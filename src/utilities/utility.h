@@ -16,7 +16,9 @@ class Utility : public QObject {
     Q_OBJECT
 public:
     // The submenu item: the object name tests and the accessibility tree find
-    // it by, and the caption with its access key.
+    // it by, and the caption with its access key, in English (context
+    // "UtilitiesMenu"): the menu shows it translated, while the window's
+    // name, which scripts use, stays the English one.
     struct MenuItem {
         QString name;
         QString caption;

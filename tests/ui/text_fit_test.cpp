@@ -23,6 +23,7 @@
 #include "alarmwindows/reminderwindow.h"
 #include "battery/batterygraphwindow.h"
 #include "battery/batterylog.h"
+#include "platform/linux/translations.h"
 #include "shell/aboutdialog.h"
 #include "shell/noticewindow.h"
 #include "shell/scramble.h"
@@ -41,8 +42,9 @@ using testsupport::FakeDisplayRamp;
 using testsupport::FakePlatform;
 using testsupport::FakePowerSource;
 
-// The languages the windows are shown in.
-const char* const kLanguages[] = {"en"};
+// The languages the windows are shown in: English, the texts' own, and
+// each shipped catalogue.
+const char* const kLanguages[] = {"en", "de", "fr"};
 
 // The fonts of the package's dependencies, as a desktop gives them: Qt's own
 // themes (the plain X11 one and GNOME's) and the offscreen platform the ui
@@ -227,9 +229,15 @@ protected:
             << "the fonts here are not the package's: "
             << QFontInfo(QApplication::font()).family().toStdString() << ", Arial is "
             << QFontInfo(arialFont(9)).family().toStdString();
-        QLocale::setDefault(QLocale(QString::fromLatin1(std::get<0>(GetParam()))));
+        const QString language = QString::fromLatin1(std::get<0>(GetParam()));
+        QLocale::setDefault(QLocale(language));
+        const QString installed = installTranslations({language}, DORVANE_TRANSLATIONS_DIR);
+        ASSERT_EQ(installed, language == u"en"_s ? QString() : language);
     }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override {
+        removeTranslations();
+        QLocale::setDefault(QLocale::c());
+    }
 };
 
 TEST_P(TextFitTest, EveryLabelAndButtonIsAsLargeAsItsText) {

@@ -1,0 +1,653 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AlarmMenu</name>
+    <message>
+        <source>&amp;Information on this alarm</source>
+        <translation>&amp;Informationen zu diesem Alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Edit this alarm...</source>
+        <translation>Diesen Alarm &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete this alarm</source>
+        <translation>Diesen Alarm &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Add a new alarm...</source>
+        <translation>&amp;Neuen Alarm hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Defe&amp;r this alarm by:</source>
+        <translation>Diesen Alarm &amp;verschieben um:</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryLog</name>
+    <message>
+        <source>This machine does not appear to have a battery pack installed...</source>
+        <translation>Dieser Rechner scheint keinen Akku zu haben...</translation>
+    </message>
+    <message>
+        <source>Your battery pack does not appear to provide power/charge estimates, so this facility cannot be used...</source>
+        <translation>Ihr Akku scheint keine Lade- und Leistungswerte zu liefern, daher kann diese Funktion nicht genutzt werden...</translation>
+    </message>
+    <message>
+        <source>No statistics have been logged as yet...</source>
+        <translation>Bisher wurden keine Werte aufgezeichnet...</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryReading</name>
+    <message>
+        <source>This is the current reading. </source>
+        <translation>Dies ist der aktuelle Wert. </translation>
+    </message>
+    <message>
+        <source>This was 1 minute ago. </source>
+        <translation>Dies war vor 1 Minute. </translation>
+    </message>
+    <message>
+        <source>Battery status not recorded at this time.</source>
+        <translation>Zu dieser Zeit wurde kein Akkustand aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Battery charge is at %1%, running off mains power.</source>
+        <translation>Akkuladung %1%, Betrieb am Netz.</translation>
+    </message>
+    <message>
+        <source>Battery charge is at %1%, running off battery power.</source>
+        <translation>Akkuladung %1%, Betrieb mit Akku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This was %n minutes ago. </source>
+        <translation>
+            <numerusform>Dies war vor %n Minute. </numerusform>
+            <numerusform>Dies war vor %n Minuten. </numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConversionsFile</name>
+    <message>
+        <source>Encountered the following error while loading conversions file:</source>
+        <translation>Beim Laden der Umrechnungsdatei ist folgender Fehler aufgetreten:</translation>
+    </message>
+    <message>
+        <source>The conversions file will be regenerated.</source>
+        <translation>Die Umrechnungsdatei wird neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Conversion specifier check value is invalid, regenerating conversions file.</source>
+        <translation>Die Kennung der Umrechnungsdatei ist ungültig, die Umrechnungsdatei wird neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Sequence mismatch (exp=%1, got=%2), regenerating conversions file.</source>
+        <translation>Falsche Reihenfolge (erwartet=%1, gelesen=%2), die Umrechnungsdatei wird neu erstellt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from -32768 to 32767 (%2).</source>
+        <translation>„%1“ ist keine ganze Zahl von -32768 bis 32767 (%2).</translation>
+    </message>
+    <message>
+        <source>the header&apos;s specifier</source>
+        <translation>die Kennung im Dateikopf</translation>
+    </message>
+    <message>
+        <source>the count of conversions in the header</source>
+        <translation>die Anzahl der Umrechnungen im Dateikopf</translation>
+    </message>
+    <message>
+        <source>the check number in the header</source>
+        <translation>die Prüfzahl im Dateikopf</translation>
+    </message>
+    <message>
+        <source>The header&apos;s specifier is &quot;%1&quot;, not &quot;%2&quot;.</source>
+        <translation>Die Kennung im Dateikopf lautet „%1“, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The count of conversions in the header is %1; there must be at least one.</source>
+        <translation>Die Anzahl der Umrechnungen im Dateikopf ist %1; es muss mindestens eine sein.</translation>
+    </message>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>Eintrag %1 von %2</translation>
+    </message>
+    <message>
+        <source>the sequence number of %1</source>
+        <translation>die laufende Nummer von %1</translation>
+    </message>
+    <message>
+        <source>Record %1 carries the sequence number %2.</source>
+        <translation>Eintrag %1 trägt die laufende Nummer %2.</translation>
+    </message>
+    <message>
+        <source>The file ends early, before %1.</source>
+        <translation>Die Datei endet zu früh, vor %1.</translation>
+    </message>
+    <message>
+        <source>%1 leads outside Dorvane&apos;s data folder (%2).</source>
+        <translation>%1 führt aus dem Datenordner von Dorvane hinaus (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file.</source>
+        <translation>%1 ist %2, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than any conversions file holds.</source>
+        <translation>%1 ist größer als %2 Byte, mehr als jede Umrechnungsdatei enthält.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>it leads outside Dorvane&apos;s data folder (%1)</source>
+        <translation>sie führt aus dem Datenordner von Dorvane hinaus (%1)</translation>
+    </message>
+    <message>
+        <source>The conversions file could not be written:</source>
+        <translation>Die Umrechnungsdatei konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>The default conversions are used until Dorvane is started again.</source>
+        <translation>Bis zum nächsten Start von Dorvane gelten die vorgegebenen Umrechnungen.</translation>
+    </message>
+    <message>
+        <source>The conversions file %1 cannot be used:</source>
+        <translation>Die Umrechnungsdatei %1 kann nicht verwendet werden:</translation>
+    </message>
+    <message>
+        <source>It could not be kept as %1 (%2), so it was left as it is. The default conversions are used until Dorvane is started again.</source>
+        <translation>Sie konnte nicht als %1 aufbewahrt werden (%2) und blieb daher unverändert. Bis zum nächsten Start von Dorvane gelten die vorgegebenen Umrechnungen.</translation>
+    </message>
+    <message>
+        <source>The old file was kept as %1.</source>
+        <translation>Die alte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>DeferMenu</name>
+    <message>
+        <source>Five minutes</source>
+        <translation>Fünf Minuten</translation>
+    </message>
+    <message>
+        <source>Fifteen minutes</source>
+        <translation>Fünfzehn Minuten</translation>
+    </message>
+    <message>
+        <source>Half an hour</source>
+        <translation>Eine halbe Stunde</translation>
+    </message>
+    <message>
+        <source>An h&amp;our</source>
+        <translation>Eine &amp;Stunde</translation>
+    </message>
+    <message>
+        <source>Two hours</source>
+        <translation>Zwei Stunden</translation>
+    </message>
+    <message>
+        <source>Six hours</source>
+        <translation>Sechs Stunden</translation>
+    </message>
+    <message>
+        <source>A &amp;day</source>
+        <translation>Einen &amp;Tag</translation>
+    </message>
+    <message>
+        <source>Two days</source>
+        <translation>Zwei Tage</translation>
+    </message>
+    <message>
+        <source>A w&amp;eek</source>
+        <translation>Eine &amp;Woche</translation>
+    </message>
+    <message>
+        <source>A fo&amp;rtnight</source>
+        <translation>&amp;Zwei Wochen</translation>
+    </message>
+    <message>
+        <source>A mo&amp;nth</source>
+        <translation>Einen &amp;Monat</translation>
+    </message>
+    <message>
+        <source>Three months</source>
+        <translation>Drei Monate</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Sechs Monate</translation>
+    </message>
+    <message>
+        <source>A &amp;year</source>
+        <translation>Ein &amp;Jahr</translation>
+    </message>
+    <message>
+        <source>Until next &amp;Monday</source>
+        <translation>Bis nächsten M&amp;ontag</translation>
+    </message>
+    <message>
+        <source>Until next &amp;Tuesday</source>
+        <translation>Bis nächsten &amp;Dienstag</translation>
+    </message>
+    <message>
+        <source>Until next &amp;Wednesday</source>
+        <translation>Bis nächsten M&amp;ittwoch</translation>
+    </message>
+    <message>
+        <source>Until next T&amp;hursday</source>
+        <translation>Bis nächsten Do&amp;nnerstag</translation>
+    </message>
+    <message>
+        <source>Until next &amp;Friday</source>
+        <translation>Bis nächsten &amp;Freitag</translation>
+    </message>
+    <message>
+        <source>Until next &amp;Saturday</source>
+        <translation>Bis nächsten S&amp;amstag</translation>
+    </message>
+    <message>
+        <source>Until next S&amp;unday</source>
+        <translation>Bis nächsten Sonnta&amp;g</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>The desktop has no program to open addresses (xdg-open is not installed)</source>
+        <translation>Die Arbeitsumgebung hat kein Programm zum Öffnen von Adressen (xdg-open ist nicht installiert)</translation>
+    </message>
+    <message>
+        <source>The desktop could not start a program to open it</source>
+        <translation>Die Arbeitsumgebung konnte kein Programm zum Öffnen starten</translation>
+    </message>
+</context>
+<context>
+    <name>GammaProfiles</name>
+    <message>
+        <source>Dorvane&apos;s Gamma Correction</source>
+        <translation>Gammakorrektur von Dorvane</translation>
+    </message>
+    <message>
+        <source>Sanity error while loading gamma profile &apos;%1&apos;, will not set this profile as it would most likely result in a BLACK screen!</source>
+        <translation>Unplausible Werte im Gammaprofil &apos;%1&apos;. Das Profil wird nicht gesetzt, da es sehr wahrscheinlich einen SCHWARZEN Bildschirm ergäbe!</translation>
+    </message>
+    <message>
+        <source>Sorry, it is not possible to set up gamma correction with your current display hardware.</source>
+        <translation>Mit Ihrer jetzigen Grafikausstattung ist eine Gammakorrektur leider nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Sorry, gamma correction is only possible in 24 or 32 bit (16 million colour) resolutions at this time.</source>
+        <translation>Die Gammakorrektur ist leider nur bei 24 oder 32 Bit Farbtiefe (16 Millionen Farben) möglich.</translation>
+    </message>
+    <message>
+        <source>The display gamma will be duly corrected when you return to a 24 or 32 bit resolution...</source>
+        <translation>Das Gamma des Bildschirms wird korrigiert, sobald wieder 24 oder 32 Bit eingestellt sind...</translation>
+    </message>
+    <message>
+        <source>Unable to set gamma correct, as the specified file (&apos;%1&apos;) does not exist.</source>
+        <translation>Die Gammakorrektur kann nicht gesetzt werden, da die angegebene Datei (&apos;%1&apos;) nicht existiert.</translation>
+    </message>
+    <message>
+        <source>Disabling gamma correction.</source>
+        <translation>Die Gammakorrektur wird abgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>The help page %1 could not be found.</source>
+        <translation>Die Hilfeseite %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is %2, not a page.</source>
+        <translation>Die Hilfeseite %1 ist %2, keine Seite.</translation>
+    </message>
+    <message>
+        <source>The help page %1 cannot be read (%2).</source>
+        <translation>Die Hilfeseite %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Radix</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Negative number</source>
+        <translation>Negative Zahl</translation>
+    </message>
+    <message>
+        <source>Not a denary number</source>
+        <translation>Keine Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>Not a hex number</source>
+        <translation>Keine Hexzahl</translation>
+    </message>
+    <message>
+        <source>Not an octal number</source>
+        <translation>Keine Oktalzahl</translation>
+    </message>
+    <message>
+        <source>Not a binary number</source>
+        <translation>Keine Binärzahl</translation>
+    </message>
+    <message>
+        <source>Not a segment address</source>
+        <translation>Keine Segmentadresse</translation>
+    </message>
+    <message>
+        <source>Number too big</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+    <message>
+        <source>Too big</source>
+        <translation>Zu groß</translation>
+    </message>
+    <message>
+        <source>Segment value is too large - 0x0000 to 0xFFFF...</source>
+        <translation>Segmentwert zu groß - 0x0000 bis 0xFFFF...</translation>
+    </message>
+    <message>
+        <source>Segment offset is too large - 0x0000 to 0xFFFF...</source>
+        <translation>Offset zu groß - 0x0000 bis 0xFFFF...</translation>
+    </message>
+    <message>
+        <source>Segment address is too large! You may only address up to a megabyte using 20 bit segmented addressing; therefore the largest address is FFFF:000F or F000:FFFF, both of which equal 1048575 (in base 10).</source>
+        <translation>Segmentadresse zu groß! Mit 20-Bit-Segmentadressierung lässt sich nur ein Megabyte adressieren; die größte Adresse ist daher FFFF:000F oder F000:FFFF, beide gleich 1048575 (dezimal).</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>&amp;Alarms...</source>
+        <translation>&amp;Alarme...</translation>
+    </message>
+    <message>
+        <source>A&amp;dd an alarm...</source>
+        <translation>Alarm hin&amp;zufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Wake for important alarms</source>
+        <translation>Für &amp;wichtige Alarme wecken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>About Dorvane</source>
+        <translation>Über Dorvane</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Dorvane</source>
+        <translation>Dorvane &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Utilities</source>
+        <translation>W&amp;erkzeuge</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesMenu</name>
+    <message>
+        <source>&amp;Battery monitor...</source>
+        <translation>&amp;Akkuüberwachung...</translation>
+    </message>
+    <message>
+        <source>&amp;Conversions...</source>
+        <translation>&amp;Umrechnungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma correction...</source>
+        <translation>&amp;Gammakorrektur...</translation>
+    </message>
+    <message>
+        <source>&amp;Number conversions...</source>
+        <translation>&amp;Zahlenumrechnung...</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::AboutDialog</name>
+    <message>
+        <source>About Dorvane</source>
+        <translation>Über Dorvane</translation>
+    </message>
+    <message>
+        <source>An alarm clock that lives in the notification area.</source>
+        <translation>Ein Wecker, der im Infobereich wohnt.</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>Zum Öffnen doppelklicken</translation>
+    </message>
+    <message>
+        <source>Dorvane comes with no warranty of any kind. Do not rely on it alone for anything that must not be missed.</source>
+        <translation>Dorvane kommt ohne jede Gewährleistung. Verlassen Sie sich nicht allein darauf, wo nichts versäumt werden darf.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unable to load &apos;%1&apos; : %2 (Error %3)</source>
+        <translation>&apos;%1&apos; kann nicht geladen werden: %2 (Fehler %3)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::BatteryGraphWindow</name>
+    <message>
+        <source>Battery monitor</source>
+        <translation>Akkuüberwachung</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::ConversionsWindow</name>
+    <message>
+        <source>Conversions</source>
+        <translation>Umrechnungen</translation>
+    </message>
+    <message>
+        <source>Convert...</source>
+        <translation>Umrechnen...</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result to clipboard</source>
+        <translation>Ergebnis in die Zwischenablage &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::GammaWindow</name>
+    <message>
+        <source>Gamma correction</source>
+        <translation>Gammakorrektur</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Please select a profile to set...</source>
+        <translation>Bitte ein Profil zum Setzen wählen...</translation>
+    </message>
+    <message>
+        <source>Gamma profile</source>
+        <translation>Gammaprofil</translation>
+    </message>
+    <message>
+        <source>Force this profile on display (re)initialise...</source>
+        <translation>Bei jedem Bildschirmstart erzwingen...</translation>
+    </message>
+    <message>
+        <source>Set this profile</source>
+        <translation>Dieses Profil setzen</translation>
+    </message>
+    <message>
+        <source>Capture current display profile</source>
+        <translation>Aktuelles Bildschirmprofil erfassen</translation>
+    </message>
+    <message>
+        <source>Gamma: Red</source>
+        <translation>Gamma: Rot</translation>
+    </message>
+    <message>
+        <source>Gamma: Green</source>
+        <translation>Gamma: Grün</translation>
+    </message>
+    <message>
+        <source>Gamma: Blue</source>
+        <translation>Gamma: Blau</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>All screens</source>
+        <translation>Alle Bildschirme</translation>
+    </message>
+    <message>
+        <source>(no gamma profiles)</source>
+        <translation>(keine Gammaprofile)</translation>
+    </message>
+    <message>
+        <source>(please choose a gamma profile)</source>
+        <translation>(bitte ein Gammaprofil wählen)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::NoticeWindow</name>
+    <message>
+        <source>Message from Dorvane...</source>
+        <translation>Nachricht von Dorvane...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::NumbersWindow</name>
+    <message>
+        <source>Number conversions</source>
+        <translation>Zahlenumrechnung</translation>
+    </message>
+    <message>
+        <source>Number conversions...</source>
+        <translation>Zahlenumrechnung...</translation>
+    </message>
+    <message>
+        <source>Enter a number in any of the fields. The others will be updated automatically.</source>
+        <translation>Geben Sie in ein beliebiges Feld eine Zahl ein. Die anderen werden selbsttätig nachgeführt.</translation>
+    </message>
+    <message>
+        <source>Denary (base 10)</source>
+        <translation>Dezimal (Basis 10)</translation>
+    </message>
+    <message>
+        <source>Hex (base 16)</source>
+        <translation>Hex (Basis 16)</translation>
+    </message>
+    <message>
+        <source>Binary (base 2)</source>
+        <translation>Binär (Basis 2)</translation>
+    </message>
+    <message>
+        <source>Octal (base 8)</source>
+        <translation>Oktal (Basis 8)</translation>
+    </message>
+    <message>
+        <source>x86 segment addr.</source>
+        <translation>x86-Segmentadr.</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::Program</name>
+    <message>
+        <source>Error while saving settings: </source>
+        <translation>Fehler beim Speichern der Einstellungen: </translation>
+    </message>
+    <message>
+        <source>Please report this to %1</source>
+        <translation>Bitte melden Sie dies an %1</translation>
+    </message>
+    <message>
+        <source>Error while saving alarm data: </source>
+        <translation>Fehler beim Speichern der Alarmdaten: </translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to quit Dorvane?</source>
+        <translation>Möchten Sie Dorvane wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>There are no alarms currently set...</source>
+        <translation>Zurzeit sind keine Alarme gestellt...</translation>
+    </message>
+    <message>
+        <source>Would you like to create a new alarm?</source>
+        <translation>Möchten Sie einen neuen Alarm anlegen?</translation>
+    </message>
+    <message>
+        <source>Scripts and other programs cannot reach Dorvane over D-Bus (%1); the command line then edits the alarms only while Dorvane is closed.</source>
+        <translation>Skripte und andere Programme erreichen Dorvane nicht über D-Bus (%1); die Befehlszeile ändert die Alarme dann nur, solange Dorvane geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Incomplete shutdown of Dorvane, please use a task monitor to verify complete application termination.</source>
+        <translation>Dorvane wurde nicht vollständig beendet, bitte prüfen Sie mit einer Prozessanzeige, ob das Programm ganz beendet ist.</translation>
+    </message>
+    <message>
+        <source>Sorry...</source>
+        <translation>Entschuldigung...</translation>
+    </message>
+    <message>
+        <source>Dorvane lives in the notification area of a desktop session; start it from one (no DISPLAY or WAYLAND_DISPLAY is set).
+</source>
+        <translation>Dorvane wohnt im Infobereich einer Desktop-Sitzung; starten Sie es aus einer solchen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
+</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::Splash</name>
+    <message>
+        <source>Written for you by the Dorvane team</source>
+        <translation>Für Sie geschrieben vom Dorvane-Team</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,653 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AlarmMenu</name>
+    <message>
+        <source>&amp;Information on this alarm</source>
+        <translation>&amp;Informations sur cette alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Edit this alarm...</source>
+        <translation>&amp;Modifier cette alarme...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete this alarm</source>
+        <translation>&amp;Supprimer cette alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Add a new alarm...</source>
+        <translation>&amp;Ajouter une nouvelle alarme...</translation>
+    </message>
+    <message>
+        <source>Defe&amp;r this alarm by:</source>
+        <translation>&amp;Reporter cette alarme de&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryLog</name>
+    <message>
+        <source>This machine does not appear to have a battery pack installed...</source>
+        <translation>Cet ordinateur ne semble pas avoir de batterie...</translation>
+    </message>
+    <message>
+        <source>Your battery pack does not appear to provide power/charge estimates, so this facility cannot be used...</source>
+        <translation>Votre batterie ne semble pas fournir d&apos;estimation de charge, cette fonction ne peut donc pas être utilisée...</translation>
+    </message>
+    <message>
+        <source>No statistics have been logged as yet...</source>
+        <translation>Aucune mesure n&apos;a encore été enregistrée...</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryReading</name>
+    <message>
+        <source>This is the current reading. </source>
+        <translation>Ceci est la mesure actuelle. </translation>
+    </message>
+    <message>
+        <source>This was 1 minute ago. </source>
+        <translation>Il y a 1 minute. </translation>
+    </message>
+    <message>
+        <source>Battery status not recorded at this time.</source>
+        <translation>Aucun état de la batterie n&apos;a été enregistré à ce moment.</translation>
+    </message>
+    <message>
+        <source>Battery charge is at %1%, running off mains power.</source>
+        <translation>Batterie chargée à %1&#xa0;%, sur secteur.</translation>
+    </message>
+    <message>
+        <source>Battery charge is at %1%, running off battery power.</source>
+        <translation>Batterie chargée à %1&#xa0;%, sur batterie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This was %n minutes ago. </source>
+        <translation>
+            <numerusform>Il y a %n minute. </numerusform>
+            <numerusform>Il y a %n minutes. </numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConversionsFile</name>
+    <message>
+        <source>Encountered the following error while loading conversions file:</source>
+        <translation>L&apos;erreur suivante s&apos;est produite au chargement du fichier des conversions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The conversions file will be regenerated.</source>
+        <translation>Le fichier des conversions va être recréé.</translation>
+    </message>
+    <message>
+        <source>Conversion specifier check value is invalid, regenerating conversions file.</source>
+        <translation>L&apos;identifiant du fichier des conversions est invalide, le fichier des conversions est recréé.</translation>
+    </message>
+    <message>
+        <source>Sequence mismatch (exp=%1, got=%2), regenerating conversions file.</source>
+        <translation>Numéro hors séquence (attendu=%1, lu=%2), le fichier des conversions est recréé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from -32768 to 32767 (%2).</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier de -32768 à 32767 (%2).</translation>
+    </message>
+    <message>
+        <source>the header&apos;s specifier</source>
+        <translation>l&apos;identifiant de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the count of conversions in the header</source>
+        <translation>le nombre de conversions de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the check number in the header</source>
+        <translation>le nombre de contrôle de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>The header&apos;s specifier is &quot;%1&quot;, not &quot;%2&quot;.</source>
+        <translation>L&apos;identifiant de l&apos;en-tête est «&#xa0;%1&#xa0;», et non «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The count of conversions in the header is %1; there must be at least one.</source>
+        <translation>Le nombre de conversions de l&apos;en-tête est %1&#xa0;; il en faut au moins une.</translation>
+    </message>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>enregistrement %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the sequence number of %1</source>
+        <translation>le numéro de séquence de %1</translation>
+    </message>
+    <message>
+        <source>Record %1 carries the sequence number %2.</source>
+        <translation>L&apos;enregistrement %1 porte le numéro de séquence %2.</translation>
+    </message>
+    <message>
+        <source>The file ends early, before %1.</source>
+        <translation>Le fichier se termine trop tôt, avant %1.</translation>
+    </message>
+    <message>
+        <source>%1 leads outside Dorvane&apos;s data folder (%2).</source>
+        <translation>%1 mène hors du dossier de données de Dorvane (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file.</source>
+        <translation>%1 est %2, et non un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than any conversions file holds.</source>
+        <translation>%1 dépasse %2 octets, plus que ne contient aucun fichier des conversions.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it leads outside Dorvane&apos;s data folder (%1)</source>
+        <translation>il mène hors du dossier de données de Dorvane (%1)</translation>
+    </message>
+    <message>
+        <source>The conversions file could not be written:</source>
+        <translation>Le fichier des conversions n&apos;a pas pu être écrit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The default conversions are used until Dorvane is started again.</source>
+        <translation>Les conversions par défaut sont utilisées jusqu&apos;au prochain démarrage de Dorvane.</translation>
+    </message>
+    <message>
+        <source>The conversions file %1 cannot be used:</source>
+        <translation>Le fichier des conversions %1 est inutilisable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>It could not be kept as %1 (%2), so it was left as it is. The default conversions are used until Dorvane is started again.</source>
+        <translation>Il n&apos;a pas pu être conservé sous %1 (%2), il a donc été laissé tel quel. Les conversions par défaut sont utilisées jusqu&apos;au prochain démarrage de Dorvane.</translation>
+    </message>
+    <message>
+        <source>The old file was kept as %1.</source>
+        <translation>L&apos;ancien fichier a été conservé sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DeferMenu</name>
+    <message>
+        <source>Five minutes</source>
+        <translation>Cinq minutes</translation>
+    </message>
+    <message>
+        <source>Fifteen minutes</source>
+        <translation>Quinze minutes</translation>
+    </message>
+    <message>
+        <source>Half an hour</source>
+        <translation>Une demi-heure</translation>
+    </message>
+    <message>
+        <source>An h&amp;our</source>
+        <translation>Une &amp;heure</translation>
+    </message>
+    <message>
+        <source>Two hours</source>
+        <translation>Deux heures</translation>
+    </message>
+    <message>
+        <source>Six hours</source>
+        <translation>Six heures</translation>
+    </message>
+    <message>
+        <source>A &amp;day</source>
+        <translation>Un &amp;jour</translation>
+    </message>
+    <message>
+        <source>Two days</source>
+        <translation>Deux jours</translation>
+    </message>
+    <message>
+        <source>A w&amp;eek</source>
+        <translation>Une &amp;semaine</translation>
+    </message>
+    <message>
+        <source>A fo&amp;rtnight</source>
+        <translation>&amp;Quinze jours</translation>
+    </message>
+    <message>
+        <source>A mo&amp;nth</source>
+        <translation>Un &amp;mois</translation>
+    </message>
+    <message>
+        <source>Three months</source>
+        <translation>Trois mois</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Six mois</translation>
+    </message>
+    <message>
+        <source>A &amp;year</source>
+        <translation>Un &amp;an</translation>
+    </message>
+    <message>
+        <source>Until next &amp;Monday</source>
+        <translation>Jusqu&apos;à &amp;lundi prochain</translation>
+    </message>
+    <message>
+        <source>Until next &amp;Tuesday</source>
+        <translation>Jusqu&apos;à ma&amp;rdi prochain</translation>
+    </message>
+    <message>
+        <source>Until next &amp;Wednesday</source>
+        <translation>Jusqu&apos;à mer&amp;credi prochain</translation>
+    </message>
+    <message>
+        <source>Until next T&amp;hursday</source>
+        <translation>Jusqu&apos;à je&amp;udi prochain</translation>
+    </message>
+    <message>
+        <source>Until next &amp;Friday</source>
+        <translation>Jusqu&apos;à &amp;vendredi prochain</translation>
+    </message>
+    <message>
+        <source>Until next &amp;Saturday</source>
+        <translation>Jusqu&apos;à sam&amp;edi prochain</translation>
+    </message>
+    <message>
+        <source>Until next S&amp;unday</source>
+        <translation>Jusqu&apos;à &amp;dimanche prochain</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>The desktop has no program to open addresses (xdg-open is not installed)</source>
+        <translation>Le bureau n&apos;a aucun programme pour ouvrir les adresses (xdg-open n&apos;est pas installé)</translation>
+    </message>
+    <message>
+        <source>The desktop could not start a program to open it</source>
+        <translation>Le bureau n&apos;a pas pu lancer de programme pour l&apos;ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>GammaProfiles</name>
+    <message>
+        <source>Dorvane&apos;s Gamma Correction</source>
+        <translation>Correction gamma de Dorvane</translation>
+    </message>
+    <message>
+        <source>Sanity error while loading gamma profile &apos;%1&apos;, will not set this profile as it would most likely result in a BLACK screen!</source>
+        <translation>Valeurs aberrantes dans le profil gamma &apos;%1&apos;&#xa0;; ce profil ne sera pas appliqué car il donnerait très probablement un écran NOIR&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Sorry, it is not possible to set up gamma correction with your current display hardware.</source>
+        <translation>Désolé, la correction gamma est impossible avec votre matériel d&apos;affichage actuel.</translation>
+    </message>
+    <message>
+        <source>Sorry, gamma correction is only possible in 24 or 32 bit (16 million colour) resolutions at this time.</source>
+        <translation>Désolé, la correction gamma n&apos;est possible pour l&apos;instant qu&apos;en 24 ou 32 bits (16 millions de couleurs).</translation>
+    </message>
+    <message>
+        <source>The display gamma will be duly corrected when you return to a 24 or 32 bit resolution...</source>
+        <translation>Le gamma de l&apos;écran sera corrigé dès le retour en 24 ou 32 bits...</translation>
+    </message>
+    <message>
+        <source>Unable to set gamma correct, as the specified file (&apos;%1&apos;) does not exist.</source>
+        <translation>Impossible d&apos;appliquer la correction gamma, car le fichier indiqué (&apos;%1&apos;) n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Disabling gamma correction.</source>
+        <translation>La correction gamma est désactivée.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>The help page %1 could not be found.</source>
+        <translation>La page d&apos;aide %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is %2, not a page.</source>
+        <translation>La page d&apos;aide %1 est %2, pas une page.</translation>
+    </message>
+    <message>
+        <source>The help page %1 cannot be read (%2).</source>
+        <translation>La page d&apos;aide %1 ne peut pas être lue (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Radix</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement</translation>
+    </message>
+    <message>
+        <source>Negative number</source>
+        <translation>Nombre négatif</translation>
+    </message>
+    <message>
+        <source>Not a denary number</source>
+        <translation>Pas un nombre décimal</translation>
+    </message>
+    <message>
+        <source>Not a hex number</source>
+        <translation>Pas un nombre hexa</translation>
+    </message>
+    <message>
+        <source>Not an octal number</source>
+        <translation>Pas un nombre octal</translation>
+    </message>
+    <message>
+        <source>Not a binary number</source>
+        <translation>Pas un nombre binaire</translation>
+    </message>
+    <message>
+        <source>Not a segment address</source>
+        <translation>Pas une adresse segmentée</translation>
+    </message>
+    <message>
+        <source>Number too big</source>
+        <translation>Nombre trop grand</translation>
+    </message>
+    <message>
+        <source>Too big</source>
+        <translation>Trop grand</translation>
+    </message>
+    <message>
+        <source>Segment value is too large - 0x0000 to 0xFFFF...</source>
+        <translation>Segment trop grand - 0x0000 à 0xFFFF...</translation>
+    </message>
+    <message>
+        <source>Segment offset is too large - 0x0000 to 0xFFFF...</source>
+        <translation>Offset trop grand - 0x0000 à 0xFFFF...</translation>
+    </message>
+    <message>
+        <source>Segment address is too large! You may only address up to a megabyte using 20 bit segmented addressing; therefore the largest address is FFFF:000F or F000:FFFF, both of which equal 1048575 (in base 10).</source>
+        <translation>Adresse segmentée trop grande&#xa0;! L&apos;adressage segmenté sur 20 bits ne couvre qu&apos;un mégaoctet&#xa0;; la plus grande adresse est donc FFFF:000F ou F000:FFFF, toutes deux égales à 1048575 (en base 10).</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>&amp;Alarms...</source>
+        <translation>&amp;Alarmes...</translation>
+    </message>
+    <message>
+        <source>A&amp;dd an alarm...</source>
+        <translation>A&amp;jouter une alarme...</translation>
+    </message>
+    <message>
+        <source>&amp;Wake for important alarms</source>
+        <translation>&amp;Réveiller pour les alarmes importantes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>About Dorvane</source>
+        <translation>À propos de Dorvane</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Dorvane</source>
+        <translation>&amp;Quitter Dorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Utilities</source>
+        <translation>&amp;Utilitaires</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesMenu</name>
+    <message>
+        <source>&amp;Battery monitor...</source>
+        <translation>Moniteur de &amp;batterie...</translation>
+    </message>
+    <message>
+        <source>&amp;Conversions...</source>
+        <translation>&amp;Conversions...</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma correction...</source>
+        <translation>Correction &amp;gamma...</translation>
+    </message>
+    <message>
+        <source>&amp;Number conversions...</source>
+        <translation>Conversions de &amp;nombres...</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::AboutDialog</name>
+    <message>
+        <source>About Dorvane</source>
+        <translation>À propos de Dorvane</translation>
+    </message>
+    <message>
+        <source>An alarm clock that lives in the notification area.</source>
+        <translation>Un réveil qui loge dans la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>Double-cliquer pour ouvrir</translation>
+    </message>
+    <message>
+        <source>Dorvane comes with no warranty of any kind. Do not rely on it alone for anything that must not be missed.</source>
+        <translation>Dorvane est fourni sans aucune garantie. Ne comptez pas sur lui seul pour ce qui ne doit surtout pas être manqué.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unable to load &apos;%1&apos; : %2 (Error %3)</source>
+        <translation>Impossible de charger &apos;%1&apos;&#xa0;: %2 (erreur %3)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::BatteryGraphWindow</name>
+    <message>
+        <source>Battery monitor</source>
+        <translation>Moniteur de batterie</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ctualiser</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::ConversionsWindow</name>
+    <message>
+        <source>Conversions</source>
+        <translation>Conversions</translation>
+    </message>
+    <message>
+        <source>Convert...</source>
+        <translation>Convertir...</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result to clipboard</source>
+        <translation>&amp;Copier le résultat dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::GammaWindow</name>
+    <message>
+        <source>Gamma correction</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Please select a profile to set...</source>
+        <translation>Choisissez un profil à appliquer...</translation>
+    </message>
+    <message>
+        <source>Gamma profile</source>
+        <translation>Profil gamma</translation>
+    </message>
+    <message>
+        <source>Force this profile on display (re)initialise...</source>
+        <translation>Imposer à chaque (ré)initialisation...</translation>
+    </message>
+    <message>
+        <source>Set this profile</source>
+        <translation>Appliquer ce profil</translation>
+    </message>
+    <message>
+        <source>Capture current display profile</source>
+        <translation>Capturer le profil actuel de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Gamma: Red</source>
+        <translation>Gamma&#xa0;: rouge</translation>
+    </message>
+    <message>
+        <source>Gamma: Green</source>
+        <translation>Gamma&#xa0;: vert</translation>
+    </message>
+    <message>
+        <source>Gamma: Blue</source>
+        <translation>Gamma&#xa0;: bleu</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>All screens</source>
+        <translation>Tous les écrans</translation>
+    </message>
+    <message>
+        <source>(no gamma profiles)</source>
+        <translation>(aucun profil gamma)</translation>
+    </message>
+    <message>
+        <source>(please choose a gamma profile)</source>
+        <translation>(choisissez un profil gamma)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::NoticeWindow</name>
+    <message>
+        <source>Message from Dorvane...</source>
+        <translation>Message de Dorvane...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::NumbersWindow</name>
+    <message>
+        <source>Number conversions</source>
+        <translation>Conversions de nombres</translation>
+    </message>
+    <message>
+        <source>Number conversions...</source>
+        <translation>Conversions de nombres...</translation>
+    </message>
+    <message>
+        <source>Enter a number in any of the fields. The others will be updated automatically.</source>
+        <translation>Saisissez un nombre dans l&apos;un des champs. Les autres sont mis à jour automatiquement.</translation>
+    </message>
+    <message>
+        <source>Denary (base 10)</source>
+        <translation>Décimal (base 10)</translation>
+    </message>
+    <message>
+        <source>Hex (base 16)</source>
+        <translation>Hexa (base 16)</translation>
+    </message>
+    <message>
+        <source>Binary (base 2)</source>
+        <translation>Binaire (base 2)</translation>
+    </message>
+    <message>
+        <source>Octal (base 8)</source>
+        <translation>Octal (base 8)</translation>
+    </message>
+    <message>
+        <source>x86 segment addr.</source>
+        <translation>Adr. segment x86</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::Program</name>
+    <message>
+        <source>Error while saving settings: </source>
+        <translation>Erreur lors de l&apos;enregistrement des réglages&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Please report this to %1</source>
+        <translation>Merci de le signaler à %1</translation>
+    </message>
+    <message>
+        <source>Error while saving alarm data: </source>
+        <translation>Erreur lors de l&apos;enregistrement des alarmes&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to quit Dorvane?</source>
+        <translation>Voulez-vous vraiment quitter Dorvane&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There are no alarms currently set...</source>
+        <translation>Aucune alarme n&apos;est réglée pour le moment...</translation>
+    </message>
+    <message>
+        <source>Would you like to create a new alarm?</source>
+        <translation>Voulez-vous créer une nouvelle alarme&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Scripts and other programs cannot reach Dorvane over D-Bus (%1); the command line then edits the alarms only while Dorvane is closed.</source>
+        <translation>Les scripts et les autres programmes ne peuvent pas joindre Dorvane par D-Bus (%1)&#xa0;; la ligne de commande ne modifie alors les alarmes que lorsque Dorvane est fermé.</translation>
+    </message>
+    <message>
+        <source>Incomplete shutdown of Dorvane, please use a task monitor to verify complete application termination.</source>
+        <translation>Arrêt incomplet de Dorvane, veuillez vérifier avec un gestionnaire de tâches que l&apos;application est entièrement terminée.</translation>
+    </message>
+    <message>
+        <source>Sorry...</source>
+        <translation>Désolé...</translation>
+    </message>
+    <message>
+        <source>Dorvane lives in the notification area of a desktop session; start it from one (no DISPLAY or WAYLAND_DISPLAY is set).
+</source>
+        <translation>Dorvane loge dans la zone de notification d&apos;une session de bureau&#xa0;; lancez-le depuis une telle session (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).
+</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::Splash</name>
+    <message>
+        <source>Written for you by the Dorvane team</source>
+        <translation>Écrit pour vous par l&apos;équipe Dorvane</translation>
+    </message>
+</context>
+</TS>
