@@ -2,6 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AlarmClock</name>
+    <message>
+        <source>, so this alarm will be reset to go off at midnight tonight.</source>
+        <translation>, daher wird dieser Alarm auf heute Mitternacht zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The repeat option specified in alarm %1 is invalid (it is %2), so the repeat will be disabled.</source>
+        <translation>Die Wiederholung von Alarm %1 ist ungültig (sie ist %2), daher wird die Wiederholung abgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Internal error: We were called to delete an alarm, but no alarms have been set as yet!</source>
+        <translation>Interner Fehler: Ein Alarm sollte gelöscht werden, aber es ist noch gar kein Alarm gestellt!</translation>
+    </message>
+    <message>
+        <source>This error is NOT critical.</source>
+        <translation>Dieser Fehler ist NICHT schwerwiegend.</translation>
+    </message>
+    <message>
+        <source>However, I&apos;d appreciate it (a lot) if you could let me know how you got this message to appear; please email me at:</source>
+        <translation>Ich wäre Ihnen aber (sehr) dankbar, wenn Sie mir mitteilen, wie es zu dieser Meldung kam; bitte schreiben Sie mir an:</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this alarm?</source>
+        <translation>Möchten Sie diesen Alarm wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>If you see this message, please email me and tell me what you did...</source>
+        <translation>Wenn Sie diese Meldung sehen, schreiben Sie mir bitte, was Sie getan haben...</translation>
+    </message>
+    <message>
+        <source>MustAbort: Autodefer called for alarm without a repeat option</source>
+        <translation>MustAbort: Automatisches Verschieben für einen Alarm ohne Wiederholung aufgerufen</translation>
+    </message>
+    <message>
+        <source>MustAbort: Auto-defer option unknown, is &apos;%1&apos;.</source>
+        <translation>MustAbort: Unbekannte Wiederholung für das automatische Verschieben: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only a repeating alarm&apos;s reminder can be deleted.</source>
+        <translation>Nur die Erinnerung eines sich wiederholenden Alarms kann gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>No reminder is waiting for an answer.</source>
+        <translation>Keine Erinnerung wartet auf eine Antwort.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmInfo</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>This alarm repeats hourly.</source>
+        <translation>Dieser Alarm wiederholt sich stündlich.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats daily.</source>
+        <translation>Dieser Alarm wiederholt sich täglich.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats weekly.</source>
+        <translation>Dieser Alarm wiederholt sich wöchentlich.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats fortnightly.</source>
+        <translation>Dieser Alarm wiederholt sich alle zwei Wochen.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats monthly.</source>
+        <translation>Dieser Alarm wiederholt sich monatlich.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats quarterly.</source>
+        <translation>Dieser Alarm wiederholt sich vierteljährlich.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats yearly.</source>
+        <translation>Dieser Alarm wiederholt sich jährlich.</translation>
+    </message>
+    <message>
+        <source>This alarm does not repeat.</source>
+        <translation>Dieser Alarm wiederholt sich nicht.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats &lt;invalid - %1&gt;</source>
+        <translation>Dieser Alarm wiederholt sich &lt;ungültig - %1&gt;</translation>
+    </message>
+    <message>
+        <source>Information on alarm %1 (ID #%2):</source>
+        <translation>Informationen zu Alarm %1 (ID #%2):</translation>
+    </message>
+    <message>
+        <source>This alarm is set to trigger at </source>
+        <translation>Dieser Alarm ist gestellt auf </translation>
+    </message>
+    <message>
+        <source>THIS ALARM HAS EXPIRED!</source>
+        <translation>DIESER ALARM IST ABGELAUFEN!</translation>
+    </message>
+    <message>
+        <source>This alarm has timezone tweak set, so the on-screen time is: </source>
+        <translation>Dieser Alarm folgt der Zeitzonenanpassung, die angezeigte Zeit ist daher: </translation>
+    </message>
+    <message>
+        <source>This alarm is &apos;important&apos;.</source>
+        <translation>Dieser Alarm ist &apos;wichtig&apos;.</translation>
+    </message>
+    <message>
+        <source>The alarm message is:</source>
+        <translation>Die Nachricht des Alarms lautet:</translation>
+    </message>
+</context>
+<context>
     <name>AlarmMenu</name>
     <message>
         <source>&amp;Information on this alarm</source>
@@ -22,6 +136,35 @@
     <message>
         <source>Defe&amp;r this alarm by:</source>
         <translation>Diesen Alarm &amp;verschieben um:</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmText</name>
+    <message>
+        <source>at %1</source>
+        <translation>um %1</translation>
+    </message>
+    <message>
+        <source> (local time)...</source>
+        <translation> (Ortszeit)...</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTree</name>
+    <message>
+        <source>1 alarm</source>
+        <translation>1 Alarm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <translation>
+            <numerusform>%n Alarm</numerusform>
+            <numerusform>%n Alarme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(EXPIRED) </source>
+        <translation>(ABGELAUFEN) </translation>
     </message>
 </context>
 <context>
@@ -256,6 +399,33 @@
     </message>
 </context>
 <context>
+    <name>Deferral</name>
+    <message>
+        <source>MustAbort: Alarm date is later than 2100, can&apos;t do it!</source>
+        <translation>MustAbort: Das Alarmdatum liegt nach 2100, das geht nicht!</translation>
+    </message>
+    <message>
+        <source>MustAbort: Defer minute value is out of range...</source>
+        <translation>MustAbort: Minutenwert beim Verschieben außerhalb des Bereichs...</translation>
+    </message>
+    <message>
+        <source>MustAbort: Defer hour value is out of range...</source>
+        <translation>MustAbort: Stundenwert beim Verschieben außerhalb des Bereichs...</translation>
+    </message>
+    <message>
+        <source>MustAbort: Defer day value is out of range...</source>
+        <translation>MustAbort: Tageswert beim Verschieben außerhalb des Bereichs...</translation>
+    </message>
+    <message>
+        <source>MustAbort: Defer month value is out of range...</source>
+        <translation>MustAbort: Monatswert beim Verschieben außerhalb des Bereichs...</translation>
+    </message>
+    <message>
+        <source>Alarm deferred until </source>
+        <translation>Alarm verschoben auf </translation>
+    </message>
+</context>
+<context>
     <name>Desktop</name>
     <message>
         <source>The desktop has no program to open addresses (xdg-open is not installed)</source>
@@ -313,6 +483,59 @@
     </message>
 </context>
 <context>
+    <name>ImportantWakeUps</name>
+    <message>
+        <source>Dorvane cannot wake this computer from suspend for important alarms:</source>
+        <translation>Dorvane kann diesen Rechner für wichtige Alarme nicht aus dem Ruhezustand wecken:</translation>
+    </message>
+    <message>
+        <source>Important alarms still ring while the computer is awake, and at once when it resumes.</source>
+        <translation>Wichtige Alarme klingeln weiterhin, solange der Rechner wach ist, und sofort nach dem Aufwachen.</translation>
+    </message>
+    <message>
+        <source>To let Dorvane wake the computer, install it from its package (which gives its helper dorvane-wake the wake-alarm capability) or run it in a session that has CAP_WAKE_ALARM (systemd 254 or later gives local sessions that capability). To stop this notice, untick &quot;%1&quot; in the tray menu.</source>
+        <translation>Damit Dorvane den Rechner wecken kann, installieren Sie es aus seinem Paket (das seinem Helfer dorvane-wake die Weckfähigkeit gibt) oder starten Sie es in einer Sitzung mit CAP_WAKE_ALARM (systemd 254 oder neuer gibt lokalen Sitzungen diese Fähigkeit). Um diesen Hinweis abzustellen, entfernen Sie im Menü des Infobereichs den Haken bei „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>You have 1 missed alarm.</source>
+        <translation>Sie haben 1 verpassten Alarm.</translation>
+    </message>
+    <message>
+        <source>Would you like to review it now?</source>
+        <translation>Möchten Sie ihn jetzt durchsehen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n missed alarms.</source>
+        <translation>
+            <numerusform>Sie haben %n verpassten Alarm.</numerusform>
+            <numerusform>Sie haben %n verpasste Alarme.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Would you like to review them now?</source>
+        <translation>Möchten Sie sie jetzt durchsehen?</translation>
+    </message>
+    <message>
+        <source>Alarm set for %1, at %2.</source>
+        <translation>Alarm gestellt auf %1, um %2.</translation>
+    </message>
+    <message>
+        <source>The message begins:</source>
+        <translation>Die Nachricht beginnt mit:</translation>
+    </message>
+    <message>
+        <source>Setting next repeat time.</source>
+        <translation>Die nächste Wiederholung wird gestellt.</translation>
+    </message>
+    <message>
+        <source>Would you like to delete this expired alarm?</source>
+        <translation>Möchten Sie diesen abgelaufenen Alarm löschen?</translation>
+    </message>
+</context>
+<context>
     <name>Radix</name>
     <message>
         <source>Overflow</source>
@@ -361,6 +584,31 @@
     <message>
         <source>Segment address is too large! You may only address up to a megabyte using 20 bit segmented addressing; therefore the largest address is FFFF:000F or F000:FFFF, both of which equal 1048575 (in base 10).</source>
         <translation>Segmentadresse zu groß! Mit 20-Bit-Segmentadressierung lässt sich nur ein Megabyte adressieren; die größte Adresse ist daher FFFF:000F oder F000:FFFF, beide gleich 1048575 (dezimal).</translation>
+    </message>
+</context>
+<context>
+    <name>TimeZoneTweak</name>
+    <message>
+        <source>The time-zone tweak setting &quot;%1&quot; reads &quot;%2&quot;.</source>
+        <translation>Die Einstellung „%1“ der Zeitzonenanpassung lautet „%2“.</translation>
+    </message>
+    <message>
+        <source>Its difference of %1 hours is outside the range -23 to 23 hours, so it is ignored and no time-zone tweak is applied.</source>
+        <translation>Ihr Unterschied von %1 Stunden liegt außerhalb von -23 bis 23 Stunden; sie wird daher übergangen und keine Zeitzonenanpassung angewandt.</translation>
+    </message>
+    <message>
+        <source>Please correct the setting and restart Dorvane.</source>
+        <translation>Bitte korrigieren Sie die Einstellung und starten Sie Dorvane neu.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message numerus="yes">
+        <source>%n alarms. LEFT button for alarm list, or RIGHT for menu...</source>
+        <translation>
+            <numerusform>%n Alarm. LINKE Taste für die Alarmliste, RECHTE für das Menü...</numerusform>
+            <numerusform>%n Alarme. LINKE Taste für die Alarmliste, RECHTE für das Menü...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -449,6 +697,53 @@
     <message>
         <source>Unable to load &apos;%1&apos; : %2 (Error %3)</source>
         <translation>&apos;%1&apos; kann nicht geladen werden: %2 (Fehler %3)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::AlarmListWindow</name>
+    <message>
+        <source>Internal error: We were called to regenerate the alarm list, but no alarms have been set!</source>
+        <translation>Interner Fehler: Die Alarmliste sollte neu aufgebaut werden, aber es ist kein Alarm gestellt!</translation>
+    </message>
+    <message>
+        <source>This error is NOT critical, simply add an alarm and try again!</source>
+        <translation>Dieser Fehler ist NICHT schwerwiegend, stellen Sie einfach einen Alarm und versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>However, I&apos;d appreciate it (a lot) if you could let me know how you got this message to appear; please email me at:</source>
+        <translation>Ich wäre Ihnen aber (sehr) dankbar, wenn Sie mir mitteilen, wie es zu dieser Meldung kam; bitte schreiben Sie mir an:</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Create &amp;new</source>
+        <translation>&amp;Neu anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Actual time</source>
+        <translation>Wahre Zeit</translation>
+    </message>
+    <message>
+        <source>There are no alarms currently set...</source>
+        <translation>Zurzeit sind keine Alarme gestellt...</translation>
+    </message>
+    <message>
+        <source>Would you like to create a new alarm?</source>
+        <translation>Möchten Sie einen neuen Alarm anlegen?</translation>
     </message>
 </context>
 <context>

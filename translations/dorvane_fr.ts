@@ -2,6 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AlarmClock</name>
+    <message>
+        <source>, so this alarm will be reset to go off at midnight tonight.</source>
+        <translation>, cette alarme sera donc ramenée à minuit ce soir.</translation>
+    </message>
+    <message>
+        <source>The repeat option specified in alarm %1 is invalid (it is %2), so the repeat will be disabled.</source>
+        <translation>La répétition indiquée pour l&apos;alarme %1 est invalide (elle vaut %2), la répétition sera donc désactivée.</translation>
+    </message>
+    <message>
+        <source>Internal error: We were called to delete an alarm, but no alarms have been set as yet!</source>
+        <translation>Erreur interne&#xa0;: il fallait supprimer une alarme, mais aucune alarme n&apos;est encore réglée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This error is NOT critical.</source>
+        <translation>Cette erreur n&apos;est PAS grave.</translation>
+    </message>
+    <message>
+        <source>However, I&apos;d appreciate it (a lot) if you could let me know how you got this message to appear; please email me at:</source>
+        <translation>J&apos;apprécierais toutefois (beaucoup) que vous me disiez comment ce message est apparu&#xa0;; écrivez-moi à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this alarm?</source>
+        <translation>Voulez-vous vraiment supprimer cette alarme&#xa0;?</translation>
+    </message>
+    <message>
+        <source>If you see this message, please email me and tell me what you did...</source>
+        <translation>Si vous voyez ce message, écrivez-moi pour me dire ce que vous avez fait...</translation>
+    </message>
+    <message>
+        <source>MustAbort: Autodefer called for alarm without a repeat option</source>
+        <translation>MustAbort: report automatique demandé pour une alarme sans répétition</translation>
+    </message>
+    <message>
+        <source>MustAbort: Auto-defer option unknown, is &apos;%1&apos;.</source>
+        <translation>MustAbort: option de report automatique inconnue, elle vaut &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only a repeating alarm&apos;s reminder can be deleted.</source>
+        <translation>Seul le rappel d&apos;une alarme répétée peut être supprimé.</translation>
+    </message>
+    <message>
+        <source>No reminder is waiting for an answer.</source>
+        <translation>Aucun rappel n&apos;attend de réponse.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmInfo</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>This alarm repeats hourly.</source>
+        <translation>Cette alarme se répète toutes les heures.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats daily.</source>
+        <translation>Cette alarme se répète tous les jours.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats weekly.</source>
+        <translation>Cette alarme se répète toutes les semaines.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats fortnightly.</source>
+        <translation>Cette alarme se répète toutes les deux semaines.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats monthly.</source>
+        <translation>Cette alarme se répète tous les mois.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats quarterly.</source>
+        <translation>Cette alarme se répète tous les trimestres.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats yearly.</source>
+        <translation>Cette alarme se répète tous les ans.</translation>
+    </message>
+    <message>
+        <source>This alarm does not repeat.</source>
+        <translation>Cette alarme ne se répète pas.</translation>
+    </message>
+    <message>
+        <source>This alarm repeats &lt;invalid - %1&gt;</source>
+        <translation>Cette alarme se répète &lt;invalide - %1&gt;</translation>
+    </message>
+    <message>
+        <source>Information on alarm %1 (ID #%2):</source>
+        <translation>Informations sur l&apos;alarme %1 (ID #%2)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This alarm is set to trigger at </source>
+        <translation>Cette alarme est réglée pour sonner à </translation>
+    </message>
+    <message>
+        <source>THIS ALARM HAS EXPIRED!</source>
+        <translation>CETTE ALARME A EXPIRÉ&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This alarm has timezone tweak set, so the on-screen time is: </source>
+        <translation>Cette alarme suit l&apos;ajustement de fuseau horaire, l&apos;heure affichée est donc&#xa0;: </translation>
+    </message>
+    <message>
+        <source>This alarm is &apos;important&apos;.</source>
+        <translation>Cette alarme est «&#xa0;importante&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The alarm message is:</source>
+        <translation>Le message de l&apos;alarme est&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>AlarmMenu</name>
     <message>
         <source>&amp;Information on this alarm</source>
@@ -22,6 +136,35 @@
     <message>
         <source>Defe&amp;r this alarm by:</source>
         <translation>&amp;Reporter cette alarme de&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmText</name>
+    <message>
+        <source>at %1</source>
+        <translation>à %1</translation>
+    </message>
+    <message>
+        <source> (local time)...</source>
+        <translation> (heure locale)...</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTree</name>
+    <message>
+        <source>1 alarm</source>
+        <translation>1 alarme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <translation>
+            <numerusform>%n alarme</numerusform>
+            <numerusform>%n alarmes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(EXPIRED) </source>
+        <translation>(EXPIRÉE) </translation>
     </message>
 </context>
 <context>
@@ -256,6 +399,33 @@
     </message>
 </context>
 <context>
+    <name>Deferral</name>
+    <message>
+        <source>MustAbort: Alarm date is later than 2100, can&apos;t do it!</source>
+        <translation>MustAbort: la date de l&apos;alarme dépasse 2100, impossible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>MustAbort: Defer minute value is out of range...</source>
+        <translation>MustAbort: minute du report hors limites...</translation>
+    </message>
+    <message>
+        <source>MustAbort: Defer hour value is out of range...</source>
+        <translation>MustAbort: heure du report hors limites...</translation>
+    </message>
+    <message>
+        <source>MustAbort: Defer day value is out of range...</source>
+        <translation>MustAbort: jour du report hors limites...</translation>
+    </message>
+    <message>
+        <source>MustAbort: Defer month value is out of range...</source>
+        <translation>MustAbort: mois du report hors limites...</translation>
+    </message>
+    <message>
+        <source>Alarm deferred until </source>
+        <translation>Alarme reportée au </translation>
+    </message>
+</context>
+<context>
     <name>Desktop</name>
     <message>
         <source>The desktop has no program to open addresses (xdg-open is not installed)</source>
@@ -313,6 +483,59 @@
     </message>
 </context>
 <context>
+    <name>ImportantWakeUps</name>
+    <message>
+        <source>Dorvane cannot wake this computer from suspend for important alarms:</source>
+        <translation>Dorvane ne peut pas sortir cet ordinateur de la veille pour les alarmes importantes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Important alarms still ring while the computer is awake, and at once when it resumes.</source>
+        <translation>Les alarmes importantes sonnent toujours tant que l&apos;ordinateur est éveillé, et dès sa sortie de veille.</translation>
+    </message>
+    <message>
+        <source>To let Dorvane wake the computer, install it from its package (which gives its helper dorvane-wake the wake-alarm capability) or run it in a session that has CAP_WAKE_ALARM (systemd 254 or later gives local sessions that capability). To stop this notice, untick &quot;%1&quot; in the tray menu.</source>
+        <translation>Pour que Dorvane puisse réveiller l&apos;ordinateur, installez-le depuis son paquet (qui donne à son assistant dorvane-wake la capacité de réveil) ou lancez-le dans une session qui dispose de CAP_WAKE_ALARM (systemd 254 ou plus récent donne cette capacité aux sessions locales). Pour ne plus voir cet avis, décochez «&#xa0;%1&#xa0;» dans le menu de la zone de notification.</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>You have 1 missed alarm.</source>
+        <translation>Vous avez manqué 1 alarme.</translation>
+    </message>
+    <message>
+        <source>Would you like to review it now?</source>
+        <translation>Voulez-vous la revoir maintenant&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n missed alarms.</source>
+        <translation>
+            <numerusform>Vous avez manqué %n alarme.</numerusform>
+            <numerusform>Vous avez manqué %n alarmes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Would you like to review them now?</source>
+        <translation>Voulez-vous les revoir maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Alarm set for %1, at %2.</source>
+        <translation>Alarme réglée pour le %1, à %2.</translation>
+    </message>
+    <message>
+        <source>The message begins:</source>
+        <translation>Le message commence par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Setting next repeat time.</source>
+        <translation>Réglage de la prochaine répétition.</translation>
+    </message>
+    <message>
+        <source>Would you like to delete this expired alarm?</source>
+        <translation>Voulez-vous supprimer cette alarme expirée&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>Radix</name>
     <message>
         <source>Overflow</source>
@@ -361,6 +584,31 @@
     <message>
         <source>Segment address is too large! You may only address up to a megabyte using 20 bit segmented addressing; therefore the largest address is FFFF:000F or F000:FFFF, both of which equal 1048575 (in base 10).</source>
         <translation>Adresse segmentée trop grande&#xa0;! L&apos;adressage segmenté sur 20 bits ne couvre qu&apos;un mégaoctet&#xa0;; la plus grande adresse est donc FFFF:000F ou F000:FFFF, toutes deux égales à 1048575 (en base 10).</translation>
+    </message>
+</context>
+<context>
+    <name>TimeZoneTweak</name>
+    <message>
+        <source>The time-zone tweak setting &quot;%1&quot; reads &quot;%2&quot;.</source>
+        <translation>Le réglage «&#xa0;%1&#xa0;» de l&apos;ajustement de fuseau horaire vaut «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Its difference of %1 hours is outside the range -23 to 23 hours, so it is ignored and no time-zone tweak is applied.</source>
+        <translation>Son écart de %1 heures sort de l&apos;intervalle de -23 à 23 heures&#xa0;; il est donc ignoré et aucun ajustement de fuseau horaire n&apos;est appliqué.</translation>
+    </message>
+    <message>
+        <source>Please correct the setting and restart Dorvane.</source>
+        <translation>Corrigez ce réglage et redémarrez Dorvane.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message numerus="yes">
+        <source>%n alarms. LEFT button for alarm list, or RIGHT for menu...</source>
+        <translation>
+            <numerusform>%n alarme. Bouton GAUCHE pour la liste des alarmes, DROIT pour le menu...</numerusform>
+            <numerusform>%n alarmes. Bouton GAUCHE pour la liste des alarmes, DROIT pour le menu...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -449,6 +697,53 @@
     <message>
         <source>Unable to load &apos;%1&apos; : %2 (Error %3)</source>
         <translation>Impossible de charger &apos;%1&apos;&#xa0;: %2 (erreur %3)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::AlarmListWindow</name>
+    <message>
+        <source>Internal error: We were called to regenerate the alarm list, but no alarms have been set!</source>
+        <translation>Erreur interne&#xa0;: il fallait reconstruire la liste des alarmes, mais aucune alarme n&apos;est réglée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This error is NOT critical, simply add an alarm and try again!</source>
+        <translation>Cette erreur n&apos;est PAS grave, ajoutez simplement une alarme et réessayez&#xa0;!</translation>
+    </message>
+    <message>
+        <source>However, I&apos;d appreciate it (a lot) if you could let me know how you got this message to appear; please email me at:</source>
+        <translation>J&apos;apprécierais toutefois (beaucoup) que vous me disiez comment ce message est apparu&#xa0;; écrivez-moi à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Create &amp;new</source>
+        <translation>&amp;Créer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Actual time</source>
+        <translation>Heure vraie</translation>
+    </message>
+    <message>
+        <source>There are no alarms currently set...</source>
+        <translation>Aucune alarme n&apos;est réglée pour le moment...</translation>
+    </message>
+    <message>
+        <source>Would you like to create a new alarm?</source>
+        <translation>Voulez-vous créer une nouvelle alarme&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/alarmclock.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -141,17 +142,23 @@ void AlarmClock::repairLoaded(int index) {
     const QString text = storedTimeFault(index, alarm.trigger, alarm.display);
     if (!text.isEmpty()) {
         messageBox(
-            {.text = repairNotice(
-                 text + u", so this alarm will be reset to go off at midnight tonight."_s, alarm),
+            {.text = repairNotice(text + QCoreApplication::translate(
+                                             "AlarmClock",
+                                             ", so this alarm will be reset to go off at midnight "
+                                             "tonight."),
+                                  alarm),
              .icon = MessageIcon::Information});
         resetToMidnight(index);
     }
     if (!isKnownRepeat(alarm.repeat)) {
-        messageBox({.text = repairNotice(u"The repeat option specified in alarm "_s +
-                                             QString::number(index) + u" is invalid (it is "_s +
-                                             QString::number(repeatCode(alarm.repeat)) +
-                                             u"), so the repeat will be disabled."_s,
-                                         alarm)});
+        messageBox({.text = repairNotice(
+                        QCoreApplication::translate(
+                            "AlarmClock",
+                            "The repeat option specified in alarm %1 is invalid (it is %2), so "
+                            "the repeat will be disabled.")
+                            .arg(index)
+                            .arg(repeatCode(alarm.repeat)),
+                        alarm)});
         alarm.repeat = Repeat::None;
     }
 }
@@ -203,17 +210,22 @@ ChangeOutcome AlarmClock::edit(int index, const AlarmRecord& alarm) {
 ChangeOutcome AlarmClock::remove(int index) {
     const Batch batch(*this);
     if (count() == 0) {
-        messageBox({.text =
-                        QStringList{
-                            u"Internal error: We were called to delete an alarm, but no alarms "
-                            u"have been set as yet!"_s,
-                            QString(),
-                            u"This error is NOT critical."_s,
-                            u"However, I'd appreciate it (a lot) if you could let me know how you "
-                            u"got this message to appear; please email me at:"_s,
-                            u"\t"_s + contactAddress_,
-                        }
-                            .join(kCrLf)});
+        messageBox(
+            {.text =
+                 QStringList{
+                     QCoreApplication::translate(
+                         "AlarmClock",
+                         "Internal error: We were called to delete an alarm, but no "
+                         "alarms have been set as yet!"),
+                     QString(),
+                     QCoreApplication::translate("AlarmClock", "This error is NOT critical."),
+                     QCoreApplication::translate(
+                         "AlarmClock",
+                         "However, I'd appreciate it (a lot) if you could let me know how "
+                         "you got this message to appear; please email me at:"),
+                     u"\t"_s + contactAddress_,
+                 }
+                     .join(kCrLf)});
         return ChangeOutcome::refused({});
     }
     if (!contains(index)) {
@@ -240,7 +252,8 @@ ChangeOutcome AlarmClock::removeAfterAsking(int index) {
     Hold hold = holdReminders();
     if (count() > 0) {
         const MessageAnswer answer =
-            messageBox({.text = u"Are you sure you wish to delete this alarm?"_s,
+            messageBox({.text = QCoreApplication::translate(
+                            "AlarmClock", "Are you sure you wish to delete this alarm?"),
                         .icon = MessageIcon::Question,
                         .buttons = MessageButtons::YesNo,
                         .defaultButton = MessageAnswer::No});
@@ -264,8 +277,10 @@ ChangeOutcome AlarmClock::defer(int index, int minutes, int days) {
 // already under way, or there is no program) the caller stores nothing.
 void AlarmClock::mustAbort(const QString& firstLine) {
     messageBox({.text = QStringList{firstLine, QString(),
-                                    u"If you see this message, please email me and tell me what "
-                                    u"you did..."_s,
+                                    QCoreApplication::translate(
+                                        "AlarmClock",
+                                        "If you see this message, please email me and tell me "
+                                        "what you did..."),
                                     u"\t"_s + contactAddress_}
                             .join(kCrLf),
                 .icon = MessageIcon::Stop});
@@ -297,13 +312,15 @@ ChangeOutcome AlarmClock::advanceRepeat(int index) {
     const LocalTime clockNow = now();
     do {
         if (a.repeat == Repeat::None) {
-            mustAbort(u"MustAbort: Autodefer called for alarm without a repeat option"_s);
+            mustAbort(QCoreApplication::translate(
+                "AlarmClock", "MustAbort: Autodefer called for alarm without a repeat option"));
             return ChangeOutcome::refused({});
         }
         const std::optional<RepeatStep> step = repeatStep(a.repeat);
         if (!step) {
-            messageBox({.text = u"MustAbort: Auto-defer option unknown, is '"_s +
-                                QString::number(repeatCode(a.repeat)) + u"'."_s});
+            messageBox({.text = QCoreApplication::translate(
+                                    "AlarmClock", "MustAbort: Auto-defer option unknown, is '%1'.")
+                                    .arg(repeatCode(a.repeat))});
             services_.shutdown.shutDown();
             return ChangeOutcome::refused({});
         }
@@ -433,14 +450,16 @@ ChangeOutcome AlarmClock::snooze() {
 ChangeOutcome AlarmClock::deleteFromReminder() {
     if (openReminderAnswerable_ && contains(openReminder_) &&
         table_.at(openReminder_).repeat == Repeat::None) {
-        return ChangeOutcome::refused(u"Only a repeating alarm's reminder can be deleted."_s);
+        return ChangeOutcome::refused(QCoreApplication::translate(
+            "AlarmClock", "Only a repeating alarm's reminder can be deleted."));
     }
     return answerFromOutside({.remove = true});
 }
 
 ChangeOutcome AlarmClock::answerFromOutside(ReminderAnswer reply) {
     if (!openReminderAnswerable_ || reminderAnswered_ || !contains(openReminder_)) {
-        return ChangeOutcome::refused(u"No reminder is waiting for an answer."_s);
+        return ChangeOutcome::refused(
+            QCoreApplication::translate("AlarmClock", "No reminder is waiting for an answer."));
     }
     reminderAnswered_ = true;
     // Quiet before the save, which may wait on the disk.

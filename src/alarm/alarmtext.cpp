@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/alarmtext.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
@@ -8,10 +10,11 @@ namespace dorvane {
 QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm,
                           const QString& lead) {
     const AlarmTime& t = alarm.trigger;
-    QString text = lead + slashedDate(t.year, t.month, t.day) + u',' + kCrLf + u"at "_s +
-                   twoDigits(t.hour) + u':' + twoDigits(t.minute);
+    QString text = lead + slashedDate(t.year, t.month, t.day) + u',' + kCrLf +
+                   QCoreApplication::translate("AlarmText", "at %1")
+                       .arg(twoDigits(t.hour) + u':' + twoDigits(t.minute));
     if (tweak.appliesTo(alarm)) {
-        text += u" (local time)..."_s;
+        text += QCoreApplication::translate("AlarmText", " (local time)...");
     }
     return text;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/alarmtree.h"
 
+#include <QCoreApplication>
+
 #include "alarm/alarmtext.h"
 
 #include <QDate>
@@ -27,16 +29,19 @@ QString dayKey(const AlarmTime& t) {
     return u"day_"_s + fourDigits(t.year) + twoDigits(t.month) + twoDigits(t.day);
 }
 
-QString alarmWord(int count) {
-    return count == 1 ? u" alarm"_s : u" alarms"_s;
+// "1 alarm", "2 alarms": English has its singular spelled out, since no
+// catalogue is loaded for it.
+QString alarmCount(int count) {
+    return count == 1 ? QCoreApplication::translate("AlarmTree", "1 alarm")
+                      : QCoreApplication::translate("AlarmTree", "%n alarms", nullptr, count);
 }
 
 QString monthText(const QLocale& locale, const AlarmTime& t, int count, TreeForm form) {
     const QString name = locale.standaloneMonthName(t.month, QLocale::LongFormat);
     if (form == TreeForm::Actual) {
-        return name + u", "_s + QString::number(count) + alarmWord(count);
+        return name + u", "_s + alarmCount(count);
     }
-    return name + u"  ("_s + QString::number(count) + alarmWord(count) + u')';
+    return name + u"  ("_s + alarmCount(count) + u')';
 }
 
 QString dayText(const QLocale& locale, const AlarmTime& t, int count, TreeForm form) {
@@ -44,9 +49,9 @@ QString dayText(const QLocale& locale, const AlarmTime& t, int count, TreeForm f
         locale.dayName(QDate(t.year, t.month, t.day).dayOfWeek(), QLocale::LongFormat);
     const QString day = QString::number(t.day);
     if (form == TreeForm::Actual) {
-        return day + u" ("_s + weekday + u") "_s + QString::number(count) + alarmWord(count);
+        return day + u" ("_s + weekday + u") "_s + alarmCount(count);
     }
-    return day + u", "_s + weekday + u"  ("_s + QString::number(count) + alarmWord(count) + u')';
+    return day + u", "_s + weekday + u"  ("_s + alarmCount(count) + u')';
 }
 
 QString tweakMark(const TimeZoneTweak& tweak, const AlarmRecord& r) {
@@ -58,7 +63,9 @@ QString tweakMark(const TimeZoneTweak& tweak, const AlarmRecord& r) {
 
 QString alarmText(const TimeZoneTweak& tweak, const AlarmRecord& r, TreeForm form) {
     const AlarmTime& t = timeOf(r, form);
-    const QString expired = (form == TreeForm::OnScreen && r.expired) ? u"(EXPIRED) "_s : QString();
+    const QString expired = (form == TreeForm::OnScreen && r.expired)
+                                ? QCoreApplication::translate("AlarmTree", "(EXPIRED) ")
+                                : QString();
     return expired + twoDigits(t.hour) + u':' + twoDigits(t.minute) + tweakMark(tweak, r) +
            r.trimmedMessage();
 }

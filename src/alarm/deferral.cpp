@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/deferral.h"
 
+#include <QCoreApplication>
+
 #include "alarm/alarmtext.h"
 #include "alarm/calendar.h"
 
@@ -71,19 +73,24 @@ std::optional<QString> settleTrigger(AlarmTime& a) {
     }
 
     if (a.year > 2100) {
-        return u"MustAbort: Alarm date is later than 2100, can't do it!"_s;
+        return QCoreApplication::translate(
+            "Deferral", "MustAbort: Alarm date is later than 2100, can't do it!");
     }
     if (a.minute > 59) {
-        return u"MustAbort: Defer minute value is out of range..."_s;
+        return QCoreApplication::translate("Deferral",
+                                           "MustAbort: Defer minute value is out of range...");
     }
     if (a.hour > 23) {
-        return u"MustAbort: Defer hour value is out of range..."_s;
+        return QCoreApplication::translate("Deferral",
+                                           "MustAbort: Defer hour value is out of range...");
     }
     if (a.day > daysInMonth(a.month, a.year)) {
-        return u"MustAbort: Defer day value is out of range..."_s;
+        return QCoreApplication::translate("Deferral",
+                                           "MustAbort: Defer day value is out of range...");
     }
     if (a.month > 12) {
-        return u"MustAbort: Defer month value is out of range..."_s;
+        return QCoreApplication::translate("Deferral",
+                                           "MustAbort: Defer month value is out of range...");
     }
     return std::nullopt;
 }
@@ -110,7 +117,8 @@ std::optional<RepeatStep> repeatStep(Repeat repeat) {
 }
 
 QString deferralNotice(const TimeZoneTweak& tweak, const AlarmRecord& a) {
-    return triggerTimeNotice(tweak, a, u"Alarm deferred until "_s);
+    return triggerTimeNotice(tweak, a,
+                             QCoreApplication::translate("Deferral", "Alarm deferred until "));
 }
 
 }  // namespace dorvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/importantwakeups.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <utility>
 
@@ -99,16 +100,23 @@ void ImportantWakeUps::warnOnce() {
 
 QString cannotWakeNotice(const QString& reason) {
     return QStringList{
-        u"Dorvane cannot wake this computer from suspend for important alarms:"_s,
+        QCoreApplication::translate(
+            "ImportantWakeUps",
+            "Dorvane cannot wake this computer from suspend for important alarms:"),
         u"\t"_s + reason,
         QString(),
-        u"Important alarms still ring while the computer is awake, and at once when it "
-        u"resumes."_s,
+        QCoreApplication::translate("ImportantWakeUps",
+                                    "Important alarms still ring while the computer is awake, "
+                                    "and at once when it resumes."),
         QString(),
-        u"To let Dorvane wake the computer, install it from its package (which gives its "
-        u"helper dorvane-wake the wake-alarm capability) or run it in a session that has "
-        u"CAP_WAKE_ALARM (systemd 254 or later gives local sessions that capability). "
-        u"To stop this notice, untick \"Wake for important alarms\" in the tray menu."_s}
+        QCoreApplication::translate(
+            "ImportantWakeUps",
+            "To let Dorvane wake the computer, install it from its package (which gives its "
+            "helper dorvane-wake the wake-alarm capability) or run it in a session that has "
+            "CAP_WAKE_ALARM (systemd 254 or later gives local sessions that capability). "
+            "To stop this notice, untick \"%1\" in the tray menu.")
+            .arg(
+                QCoreApplication::translate("TrayMenu", "&Wake for important alarms").remove(u'&'))}
         .join(kCrLf);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/missedalarms.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <vector>
 
@@ -17,12 +18,15 @@ constexpr int kShownMessageLength = 32;
 
 QString reviewQuestion(int n) {
     if (n == 1) {
-        return QStringList{u"You have 1 missed alarm."_s, QString(),
-                           u"Would you like to review it now?"_s}
+        return QStringList{
+            QCoreApplication::translate("MissedAlarms", "You have 1 missed alarm."), QString(),
+            QCoreApplication::translate("MissedAlarms", "Would you like to review it now?")}
             .join(kCrLf);
     }
-    return QStringList{u"You have "_s + QString::number(n) + u" missed alarms."_s, QString(),
-                       u"Would you like to review them now?"_s}
+    return QStringList{
+        QCoreApplication::translate("MissedAlarms", "You have %n missed alarms.", nullptr, n),
+        QString(),
+        QCoreApplication::translate("MissedAlarms", "Would you like to review them now?")}
         .join(kCrLf);
 }
 
@@ -33,10 +37,12 @@ QString missedAlarmDescription(const AlarmRecord& a) {
     if (a.trimmedMessage().size() > kShownMessageLength) {
         begins += u"[...]"_s;
     }
-    return QStringList{
-        u"Alarm set for "_s + slashedDate(a.trigger.year, a.trigger.month, a.trigger.day) +
-            u", at "_s + twoDigits(a.trigger.hour) + u':' + twoDigits(a.trigger.minute) + u'.',
-        QString(), u"The message begins:"_s, u"\t"_s + begins}
+    return QStringList{QCoreApplication::translate("MissedAlarms", "Alarm set for %1, at %2.")
+                           .arg(slashedDate(a.trigger.year, a.trigger.month, a.trigger.day),
+                                twoDigits(a.trigger.hour) + u':' + twoDigits(a.trigger.minute)),
+                       QString(),
+                       QCoreApplication::translate("MissedAlarms", "The message begins:"),
+                       u"\t"_s + begins}
         .join(kCrLf);
 }
 
@@ -66,15 +72,18 @@ void AlarmClock::reviewMissed(int n) {
         }
         const QString description = missedAlarmDescription(alarm);
         if (alarm.repeat != Repeat::None) {
-            messageBox({.text = description + kCrLf + kCrLf + u"Setting next repeat time."_s});
+            messageBox(
+                {.text = description + kCrLf + kCrLf +
+                         QCoreApplication::translate("MissedAlarms", "Setting next repeat time.")});
             static_cast<void>(advanceRepeat(i));
         } else {
-            const MessageAnswer remove =
-                messageBox({.text = description + kCrLf + kCrLf +
-                                    u"Would you like to delete this expired alarm?"_s,
-                            .icon = MessageIcon::Question,
-                            .buttons = MessageButtons::YesNo,
-                            .defaultButton = MessageAnswer::No});
+            const MessageAnswer remove = messageBox(
+                {.text = description + kCrLf + kCrLf +
+                         QCoreApplication::translate(
+                             "MissedAlarms", "Would you like to delete this expired alarm?"),
+                 .icon = MessageIcon::Question,
+                 .buttons = MessageButtons::YesNo,
+                 .defaultButton = MessageAnswer::No});
             if (remove == MessageAnswer::Yes) {
                 marked[static_cast<size_t>(i)] = true;
             }

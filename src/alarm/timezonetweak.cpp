@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/timezonetweak.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "alarm/alarmtext.h"
@@ -15,12 +16,16 @@ namespace {
 
 QString refusalText(const QString& setting, int hours) {
     return QStringList{
-        u"The time-zone tweak setting \"TimeZoneTweak\" reads \""_s + setting + u"\"."_s,
+        QCoreApplication::translate("TimeZoneTweak",
+                                    R"(The time-zone tweak setting "%1" reads "%2".)")
+            .arg(u"TimeZoneTweak"_s, setting),
         QString(),
-        u"Its difference of "_s + QString::number(hours) +
-            u" hours is outside the range -23 to 23 hours, so it is ignored and no "
-            u"time-zone tweak is applied."_s,
-        u"Please correct the setting and restart Dorvane."_s,
+        QCoreApplication::translate("TimeZoneTweak",
+                                    "Its difference of %1 hours is outside the range -23 to 23 "
+                                    "hours, so it is ignored and no time-zone tweak is applied.")
+            .arg(hours),
+        QCoreApplication::translate("TimeZoneTweak",
+                                    "Please correct the setting and restart Dorvane."),
     }
         .join(kCrLf);
 }

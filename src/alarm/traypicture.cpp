@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/traypicture.h"
 
+#include <QCoreApplication>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,8 +32,10 @@ QString trayPictureFile(TrayPicture picture) {
 }
 
 QString countTooltip(int alarmCount) {
-    return QString::number(alarmCount) +
-           u" alarms. LEFT button for alarm list, or RIGHT for menu..."_s;
+    // English says "alarms" for any number; other languages choose their form.
+    return QCoreApplication::translate(
+        "TrayIcon", "%n alarms. LEFT button for alarm list, or RIGHT for menu...", nullptr,
+        alarmCount);
 }
 
 }  // namespace dorvane

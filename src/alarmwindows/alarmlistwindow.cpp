@@ -2,6 +2,7 @@
 #include "alarmwindows/alarmlistwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 
@@ -47,13 +48,17 @@ void place(QWidget* w, const Rect& r) {
 
 QString noAlarmsError(const QString& contact) {
     return QStringList{
-        u"Internal error: We were called to regenerate the alarm list, but no alarms have been "
-        u"set!"_s,
+        QCoreApplication::translate("dorvane::AlarmListWindow",
+                                    "Internal error: We were called to regenerate the alarm "
+                                    "list, but no alarms have been set!"),
         QString(),
-        u"This error is NOT critical, simply add an alarm and try again!"_s,
+        QCoreApplication::translate("dorvane::AlarmListWindow",
+                                    "This error is NOT critical, simply add an alarm and try "
+                                    "again!"),
         QString(),
-        u"However, I'd appreciate it (a lot) if you could let me know how you got this message "
-        u"to appear; please email me at:"_s,
+        QCoreApplication::translate("dorvane::AlarmListWindow",
+                                    "However, I'd appreciate it (a lot) if you could let me know "
+                                    "how you got this message to appear; please email me at:"),
         u"\t"_s + contact,
     }
         .join(kCrLf);
@@ -71,7 +76,7 @@ AlarmListWindow::AlarmListWindow(AlarmClock& clock, std::function<bool()> shutti
     connect(&clock, &AlarmClock::alarmsChanged, this, &AlarmListWindow::followAlarms);
     connect(&clock, &AlarmClock::tweakChanged, this, &AlarmListWindow::setActualTimeVisible);
     setObjectName(u"alarmlist"_s);
-    setWindowTitle(u"Alarms"_s);
+    setWindowTitle(tr("Alarms"));
     setMinimumSize(twips(kMinWidth - kFrameWidth), twips(kMinHeight - kFrameHeight) + 1);
     resize(twips(kInnerWidth), twips(kInnerHeight));
 }
@@ -88,11 +93,11 @@ void AlarmListWindow::ensureControls() {
     alist_->setAccessibleName(u"alist"_s);
     alist_->setHeaderHidden(true);
     alist_->setColumnCount(1);
-    editButton_ = makeButton("btnedit", u"&Edit selected"_s);
-    deleteButton_ = makeButton("btndelete", u"&Delete selected"_s);
-    newButton_ = makeButton("btnnew", u"Create &new"_s);
-    closeButton_ = makeButton("btnclose", u"&Close"_s);
-    tickActual_ = new QCheckBox(u"Actual time"_s, this);
+    editButton_ = makeButton("btnedit", tr("&Edit selected"));
+    deleteButton_ = makeButton("btndelete", tr("&Delete selected"));
+    newButton_ = makeButton("btnnew", tr("Create &new"));
+    closeButton_ = makeButton("btnclose", tr("&Close"));
+    tickActual_ = new QCheckBox(tr("Actual time"), this);
     tickActual_->setObjectName(u"tickactual"_s);
     tickActual_->setVisible(clock_.tweak().enabled());
     layOut();
@@ -143,8 +148,8 @@ void AlarmListWindow::display() {
         return;
     }
     const MessageAnswer answer =
-        clock_.messageBox({.text = u"There are no alarms currently set..."_s + kCrLf + kCrLf +
-                                   u"Would you like to create a new alarm?"_s,
+        clock_.messageBox({.text = tr("There are no alarms currently set...") + kCrLf + kCrLf +
+                                   tr("Would you like to create a new alarm?"),
                            .icon = MessageIcon::Question,
                            .buttons = MessageButtons::YesNo});
     if (answer == MessageAnswer::Yes) {
@@ -342,14 +347,16 @@ void AlarmListWindow::layOut() {
     const int editTop = closeTop - kEdit.height - 100;
     place(closeButton_, {closeLeft, closeTop, kClose.width, kClose.height});
     // "Actual time" stands over Close, beside the delete button; in a window
-    // too narrow for both it goes down between "Create &new" and Close.
+    // too narrow for both it goes down between "Create &new" and Close. A
+    // longer caption than the English one widens it to the left.
+    const int actualWidth = std::max(kActual.width, pixelsToTwips(tickActual_->sizeHint().width()));
     if (closeLeft >= kDelete.left + kDelete.width + kButtonGap) {
-        place(tickActual_,
-              {closeLeft, closeTop - kActual.height - 160, kActual.width, kActual.height});
+        place(tickActual_, {closeLeft + kActual.width - actualWidth,
+                            closeTop - kActual.height - 160, actualWidth, kActual.height});
     } else {
         place(tickActual_,
-              {closeLeft - kButtonGap / 2 - kActual.width,
-               closeTop + (kClose.height - kActual.height) / 2, kActual.width, kActual.height});
+              {closeLeft - kButtonGap / 2 - actualWidth,
+               closeTop + (kClose.height - kActual.height) / 2, actualWidth, kActual.height});
     }
     place(newButton_, {kNew.left, closeTop, kNew.width, kNew.height});
     place(editButton_, {kEdit.left, editTop, kEdit.width, kEdit.height});
