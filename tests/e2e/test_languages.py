@@ -1,0 +1,57 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Dorvane in the user's language: the installed program started with
+LANG=de_DE.UTF-8 shows its tray menu in German, and --open still takes the
+English window name; LANG=C and a language without a catalogue show the
+English menu. One language a run (argv[1]): one desktop a process."""
+import subprocess
+import sys
+
+from harness import TRAY_PATHS, Desktop, run_test, wait_exit, wait_for, window_tree
+
+MENUS = {
+    "de_DE.UTF-8": ["Alarme...", "Alarm hinzufügen...", "Werkzeuge", "Für wichtige Alarme wecken",
+                    "Hilfe", "Über Dorvane", "Dorvane beenden"],
+    "C": ["Alarms...", "Add an alarm...", "Utilities", "Wake for important alarms", "Help",
+          "About Dorvane", "Exit Dorvane"],
+}
+MENUS["xx_XX.UTF-8"] = MENUS["C"]  # no catalogue: English
+
+
+SPLASH_SIZE = (225, 178)
+
+
+def splash_gone(d):
+    return not [w for w in window_tree(d.display).walk()
+                if "dorvane" in (c.lower() for c in w.wm_class) and (w.w, w.h) == SPLASH_SIZE]
+
+
+def click_icon(d, button):
+    d.xdotool("mousemove", "0", "500")
+    d.click_tray(button)
+
+
+def check_language(lang):
+    with Desktop(tray=TRAY_PATHS["xembed"]) as d:
+        env = {"LANG": lang, "LC_ALL": "", "LC_MESSAGES": "", "LANGUAGE": ""}
+        app = d.launch(env=env)
+        d.wait_tray_icon(timeout=30)
+        wait_for(lambda: splash_gone(d), 20, "the splash to close")
+        d.wait_icon_settled()
+        click_icon(d, 3)
+        items = d.menu_items(pid=app.pid)
+        assert [name for name, _ in items] == MENUS[lang], f"{lang}: tray menu {items}"
+        d.key("Escape")
+        d.wait_menu_closed()
+        if lang.startswith("de"):
+            # Scripts name windows in English whatever the program speaks.
+            opened = subprocess.run([d.binary, "--open", "number-conversions"],
+                                    env={**d.env, **env}, capture_output=True, text=True,
+                                    timeout=60, check=False)
+            assert opened.returncode == 0, f"--open: {opened.returncode} {opened.stderr}"
+            d.find_window("Zahlenumrechnung", pid=app.pid)
+        app.terminate()
+        wait_exit(app, timeout=15)
+
+
+if __name__ == "__main__":
+    run_test(lambda: check_language(sys.argv[1]))
