@@ -700,6 +700,69 @@
     </message>
 </context>
 <context>
+    <name>dorvane::AlarmEditorDialog</name>
+    <message>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Wiedergeben</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>Klingeln bis zur Antwort</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Fade-in</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Klang:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Fade-in:</source>
+        <translation>Einblenden:</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Piepton</translation>
+    </message>
+    <message>
+        <source>Choose the alarm&apos;s sound</source>
+        <translation>Klang des Alarms wählen</translation>
+    </message>
+    <message>
+        <source>Sound files (*.ogg *.oga *.opus *.flac *.wav *.mp3);;All files (*)</source>
+        <translation>Klangdateien (*.ogg *.oga *.opus *.flac *.wav *.mp3);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+</context>
+<context>
     <name>dorvane::AlarmListWindow</name>
     <message>
         <source>Internal error: We were called to regenerate the alarm list, but no alarms have been set!</source>
@@ -936,6 +999,13 @@
 </source>
         <translation>Dorvane wohnt im Infobereich einer Desktop-Sitzung; starten Sie es aus einer solchen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
 </translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::ReminderWindow</name>
+    <message>
+        <source>S&amp;ilence</source>
+        <translation>Stu&amp;mm</translation>
     </message>
 </context>
 <context>

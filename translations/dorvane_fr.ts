@@ -700,6 +700,69 @@
     </message>
 </context>
 <context>
+    <name>dorvane::AlarmEditorDialog</name>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>Ring until answered</source>
+        <translation>Sonner jusqu&apos;à la réponse</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Fade-in</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Son&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fade-in:</source>
+        <translation>Fondu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bip</translation>
+    </message>
+    <message>
+        <source>Choose the alarm&apos;s sound</source>
+        <translation>Choisir le son de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Sound files (*.ogg *.oga *.opus *.flac *.wav *.mp3);;All files (*)</source>
+        <translation>Fichiers son (*.ogg *.oga *.opus *.flac *.wav *.mp3);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+</context>
+<context>
     <name>dorvane::AlarmListWindow</name>
     <message>
         <source>Internal error: We were called to regenerate the alarm list, but no alarms have been set!</source>
@@ -936,6 +999,13 @@
 </source>
         <translation>Dorvane loge dans la zone de notification d&apos;une session de bureau&#xa0;; lancez-le depuis une telle session (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).
 </translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::ReminderWindow</name>
+    <message>
+        <source>S&amp;ilence</source>
+        <translation>Si&amp;lence</translation>
     </message>
 </context>
 <context>
