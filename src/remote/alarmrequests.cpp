@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remote/alarmrequests.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QVariantMap>
 #include <array>
@@ -135,21 +136,23 @@ QString plainLines(QString text) {
 // The same limits as the editor's; a relative path would be read from
 // whatever folder the running copy happens to be in.
 QString checkSound(const AlarmSoundSettings& sound) {
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("dorvane::AlarmRequests", source);
+    };
     if (!AlarmSoundSettings::volumeAllowed(sound.volumePercent)) {
-        return u"The volume must be from 10 to 100 percent, not "_s +
-               QString::number(sound.volumePercent) + u"."_s;
+        return text("The volume must be from 10 to 100 percent, not %1.").arg(sound.volumePercent);
     }
     if (!AlarmSoundSettings::fadeAllowed(sound.fadeSeconds)) {
-        return u"The fade-in must be from 0 to 120 seconds, not "_s +
-               QString::number(sound.fadeSeconds) + u"."_s;
+        return text("The fade-in must be from 0 to 120 seconds, not %1.").arg(sound.fadeSeconds);
     }
     static const QRegularExpression kExtension(u"\\.[A-Za-z0-9]{1,5}$"_s);
     const bool looksLikeFile =
         sound.sound.contains(u'/') || kExtension.match(sound.sound).hasMatch();
     if ((looksLikeFile && !sound.sound.startsWith(u'/')) || sound.sound != sound.sound.trimmed()) {
-        return u"\""_s + sound.sound +
-               u"\" is neither a sound file's full path nor the name of a sound of the "
-               u"desktop's sound theme."_s;
+        return text(
+                   "\"%1\" is neither a sound file's full path nor the name of a sound of the "
+                   "desktop's sound theme.")
+            .arg(sound.sound);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remote/commandline.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <array>
@@ -110,6 +111,11 @@ QString takeOperands(CommandLine& line, const QStringList& operands) {
     }
 }
 
+// The sound options' refusals are new texts, translated like the windows'.
+QString soundText(const char* text) {
+    return QCoreApplication::translate("dorvane::CommandLine", text);
+}
+
 // --sound, --ring, --volume, --fade; empty, or the refusal. handled is
 // false for any other switch.
 QString takeSoundModifier(CommandLine& line, const QStringList& arguments, qsizetype& i,
@@ -127,18 +133,19 @@ QString takeSoundModifier(CommandLine& line, const QStringList& arguments, qsize
         handled = false;
         return {};
     }
-    const QString limits = volume ? u"a whole number of percent from 10 to 100"_s
-                                  : u"a whole number of seconds from 0 to 120"_s;
     if (++i >= arguments.size()) {
-        return sound ? u"--sound needs a sound file or the name of a sound of the desktop's "
-                       u"sound theme."_s
-                     : argument + u" needs "_s + limits + u"."_s;
+        return sound ? soundText(
+                           "--sound needs a sound file or the name of a sound of the "
+                           "desktop's sound theme.")
+               : volume ? soundText("--volume needs a whole number of percent from 10 to 100.")
+                        : soundText("--fade needs a whole number of seconds from 0 to 120.");
     }
     const QString& value = arguments.at(i);
     if (sound) {
         if (value.trimmed().isEmpty()) {
-            return u"--sound needs a sound file or the name of a sound of the desktop's sound "
-                   u"theme, not an empty text."_s;
+            return soundText(
+                "--sound needs a sound file or the name of a sound of the "
+                "desktop's sound theme, not an empty text.");
         }
         line.sound.sound = soundArgument(value, currentFolder);
         return {};
@@ -148,7 +155,11 @@ QString takeSoundModifier(CommandLine& line, const QStringList& arguments, qsize
                                AlarmSoundRequest::kMaxVolumePercent)
                : boundedNumber(value, 0, AlarmSoundRequest::kMaxFadeSeconds);
     if (!number) {
-        return argument + u" must be "_s + limits + u", not \""_s + value + u"\"."_s;
+        return (volume ? soundText("--volume must be a whole number of percent from 10 to 100, "
+                                   "not \"%1\".")
+                       : soundText("--fade must be a whole number of seconds from 0 to 120, "
+                                   "not \"%1\"."))
+            .arg(value);
     }
     (volume ? line.sound.volumePercent : line.sound.fadeSeconds) = *number;
     return {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remote/dbusservice.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <algorithm>
@@ -24,26 +25,35 @@ std::variant<NewAlarmRequest, QString> newAlarmRequest(const QString& time, cons
         const char* typeName;
     };
     const std::array<Known, 7> known{{
-        {"important"_L1, QMetaType::fromType<bool>(), "a boolean (b)"},
-        {"tweak"_L1, QMetaType::fromType<bool>(), "a boolean (b)"},
-        {"ring"_L1, QMetaType::fromType<bool>(), "a boolean (b)"},
-        {"repeat"_L1, QMetaType::fromType<QString>(), "a string (s)"},
-        {"sound"_L1, QMetaType::fromType<QString>(), "a string (s)"},
-        {"volume"_L1, QMetaType::fromType<int>(), "a 32-bit integer (i)"},
-        {"fade"_L1, QMetaType::fromType<int>(), "a 32-bit integer (i)"},
+        {"important"_L1, QMetaType::fromType<bool>(),
+         QT_TRANSLATE_NOOP("dorvane::DBusService", "a boolean (b)")},
+        {"tweak"_L1, QMetaType::fromType<bool>(),
+         QT_TRANSLATE_NOOP("dorvane::DBusService", "a boolean (b)")},
+        {"ring"_L1, QMetaType::fromType<bool>(),
+         QT_TRANSLATE_NOOP("dorvane::DBusService", "a boolean (b)")},
+        {"repeat"_L1, QMetaType::fromType<QString>(),
+         QT_TRANSLATE_NOOP("dorvane::DBusService", "a string (s)")},
+        {"sound"_L1, QMetaType::fromType<QString>(),
+         QT_TRANSLATE_NOOP("dorvane::DBusService", "a string (s)")},
+        {"volume"_L1, QMetaType::fromType<int>(),
+         QT_TRANSLATE_NOOP("dorvane::DBusService", "a 32-bit integer (i)")},
+        {"fade"_L1, QMetaType::fromType<int>(),
+         QT_TRANSLATE_NOOP("dorvane::DBusService", "a 32-bit integer (i)")},
     }};
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("dorvane::DBusService", source);
+    };
     for (auto it = options.begin(); it != options.end(); ++it) {
         const auto* entry = std::ranges::find(known, it.key(), &Known::name);
         if (entry == known.end()) {
-            return QStringLiteral(
-                       "Unknown option \"%1\"; the options are important, tweak, "
-                       "ring, repeat, sound, volume and fade.")
+            return text(
+                       "Unknown option \"%1\"; the options are important, tweak, ring, "
+                       "repeat, sound, volume and fade.")
                 .arg(it.key());
         }
         if (it.value().metaType() != entry->type) {
-            return QStringLiteral("The option \"%1\" must be %2, not %3.")
-                .arg(it.key(), QLatin1StringView(entry->typeName),
-                     QLatin1StringView(it.value().typeName()));
+            return text("The option \"%1\" must be %2, not %3.")
+                .arg(it.key(), text(entry->typeName), QLatin1StringView(it.value().typeName()));
         }
     }
     request.important = options.value(u"important"_s).toBool();
