@@ -810,6 +810,21 @@
     </message>
 </context>
 <context>
+    <name>dorvane::AlarmRequests</name>
+    <message>
+        <source>The volume must be from 10 to 100 percent, not %1.</source>
+        <translation>Die Lautstärke muss zwischen 10 und 100 Prozent liegen, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The fade-in must be from 0 to 120 seconds, not %1.</source>
+        <translation>Das Einblenden muss zwischen 0 und 120 Sekunden dauern, nicht %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a sound file&apos;s full path nor the name of a sound of the desktop&apos;s sound theme.</source>
+        <translation>„%1“ ist weder der vollständige Pfad einer Tondatei noch der Name eines Klangs aus dem Klangthema der Arbeitsumgebung.</translation>
+    </message>
+</context>
+<context>
     <name>dorvane::BatteryGraphWindow</name>
     <message>
         <source>Battery monitor</source>
@@ -822,6 +837,33 @@
     <message>
         <source>&amp;Okay</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::CommandLine</name>
+    <message>
+        <source>--sound needs a sound file or the name of a sound of the desktop&apos;s sound theme.</source>
+        <translation>--sound braucht eine Tondatei oder den Namen eines Klangs aus dem Klangthema der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>--volume needs a whole number of percent from 10 to 100.</source>
+        <translation>--volume braucht eine ganze Zahl von 10 bis 100 Prozent.</translation>
+    </message>
+    <message>
+        <source>--fade needs a whole number of seconds from 0 to 120.</source>
+        <translation>--fade braucht eine ganze Zahl von 0 bis 120 Sekunden.</translation>
+    </message>
+    <message>
+        <source>--sound needs a sound file or the name of a sound of the desktop&apos;s sound theme, not an empty text.</source>
+        <translation>--sound braucht eine Tondatei oder den Namen eines Klangs aus dem Klangthema der Arbeitsumgebung, keinen leeren Text.</translation>
+    </message>
+    <message>
+        <source>--volume must be a whole number of percent from 10 to 100, not &quot;%1&quot;.</source>
+        <translation>--volume muss eine ganze Zahl von 10 bis 100 Prozent sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--fade must be a whole number of seconds from 0 to 120, not &quot;%1&quot;.</source>
+        <translation>--fade muss eine ganze Zahl von 0 bis 120 Sekunden sein, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -849,6 +891,29 @@
     <message>
         <source>&amp;Done</source>
         <translation>&amp;Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::DBusService</name>
+    <message>
+        <source>a boolean (b)</source>
+        <translation>ein Wahrheitswert (b)</translation>
+    </message>
+    <message>
+        <source>a string (s)</source>
+        <translation>eine Zeichenkette (s)</translation>
+    </message>
+    <message>
+        <source>a 32-bit integer (i)</source>
+        <translation>eine 32-Bit-Ganzzahl (i)</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; the options are important, tweak, ring, repeat, sound, volume and fade.</source>
+        <translation>Unbekannte Option „%1“; die Optionen sind important, tweak, ring, repeat, sound, volume und fade.</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; must be %2, not %3.</source>
+        <translation>Die Option „%1“ muss %2 sein, nicht %3.</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,21 @@
     </message>
 </context>
 <context>
+    <name>dorvane::AlarmRequests</name>
+    <message>
+        <source>The volume must be from 10 to 100 percent, not %1.</source>
+        <translation>Le volume doit être compris entre 10 et 100 pour cent, et non %1.</translation>
+    </message>
+    <message>
+        <source>The fade-in must be from 0 to 120 seconds, not %1.</source>
+        <translation>La montée progressive doit durer de 0 à 120 secondes, et non %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a sound file&apos;s full path nor the name of a sound of the desktop&apos;s sound theme.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est ni le chemin complet d’un fichier son ni le nom d’un son du thème sonore du bureau.</translation>
+    </message>
+</context>
+<context>
     <name>dorvane::BatteryGraphWindow</name>
     <message>
         <source>Battery monitor</source>
@@ -822,6 +837,33 @@
     <message>
         <source>&amp;Okay</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::CommandLine</name>
+    <message>
+        <source>--sound needs a sound file or the name of a sound of the desktop&apos;s sound theme.</source>
+        <translation>--sound demande un fichier son ou le nom d’un son du thème sonore du bureau.</translation>
+    </message>
+    <message>
+        <source>--volume needs a whole number of percent from 10 to 100.</source>
+        <translation>--volume demande un nombre entier de 10 à 100 pour cent.</translation>
+    </message>
+    <message>
+        <source>--fade needs a whole number of seconds from 0 to 120.</source>
+        <translation>--fade demande un nombre entier de 0 à 120 secondes.</translation>
+    </message>
+    <message>
+        <source>--sound needs a sound file or the name of a sound of the desktop&apos;s sound theme, not an empty text.</source>
+        <translation>--sound demande un fichier son ou le nom d’un son du thème sonore du bureau, et non un texte vide.</translation>
+    </message>
+    <message>
+        <source>--volume must be a whole number of percent from 10 to 100, not &quot;%1&quot;.</source>
+        <translation>--volume doit être un nombre entier de 10 à 100 pour cent, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--fade must be a whole number of seconds from 0 to 120, not &quot;%1&quot;.</source>
+        <translation>--fade doit être un nombre entier de 0 à 120 secondes, et non «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -849,6 +891,29 @@
     <message>
         <source>&amp;Done</source>
         <translation>&amp;Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::DBusService</name>
+    <message>
+        <source>a boolean (b)</source>
+        <translation>un booléen (b)</translation>
+    </message>
+    <message>
+        <source>a string (s)</source>
+        <translation>une chaîne (s)</translation>
+    </message>
+    <message>
+        <source>a 32-bit integer (i)</source>
+        <translation>un entier de 32 bits (i)</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; the options are important, tweak, ring, repeat, sound, volume and fade.</source>
+        <translation>Option «&#xa0;%1&#xa0;» inconnue&#xa0;; les options sont important, tweak, ring, repeat, sound, volume et fade.</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; must be %2, not %3.</source>
+        <translation>L’option «&#xa0;%1&#xa0;» doit être %2, et non %3.</translation>
     </message>
 </context>
 <context>

@@ -140,18 +140,23 @@ QString checkSound(const AlarmSoundSettings& sound) {
         return QCoreApplication::translate("dorvane::AlarmRequests", source);
     };
     if (!AlarmSoundSettings::volumeAllowed(sound.volumePercent)) {
-        return text("The volume must be from 10 to 100 percent, not %1.").arg(sound.volumePercent);
+        return text(QT_TRANSLATE_NOOP("dorvane::AlarmRequests",
+                                      "The volume must be from 10 to 100 percent, not %1."))
+            .arg(sound.volumePercent);
     }
     if (!AlarmSoundSettings::fadeAllowed(sound.fadeSeconds)) {
-        return text("The fade-in must be from 0 to 120 seconds, not %1.").arg(sound.fadeSeconds);
+        return text(QT_TRANSLATE_NOOP("dorvane::AlarmRequests",
+                                      "The fade-in must be from 0 to 120 seconds, not %1."))
+            .arg(sound.fadeSeconds);
     }
     static const QRegularExpression kExtension(u"\\.[A-Za-z0-9]{1,5}$"_s);
     const bool looksLikeFile =
         sound.sound.contains(u'/') || kExtension.match(sound.sound).hasMatch();
     if ((looksLikeFile && !sound.sound.startsWith(u'/')) || sound.sound != sound.sound.trimmed()) {
-        return text(
-                   "\"%1\" is neither a sound file's full path nor the name of a sound of the "
-                   "desktop's sound theme.")
+        return text(QT_TRANSLATE_NOOP(
+                        "dorvane::AlarmRequests",
+                        "\"%1\" is neither a sound file's full path nor the name of a sound of the "
+                        "desktop's sound theme."))
             .arg(sound.sound);
     }
     return {};

@@ -134,18 +134,24 @@ QString takeSoundModifier(CommandLine& line, const QStringList& arguments, qsize
         return {};
     }
     if (++i >= arguments.size()) {
-        return sound ? soundText(
-                           "--sound needs a sound file or the name of a sound of the "
-                           "desktop's sound theme.")
-               : volume ? soundText("--volume needs a whole number of percent from 10 to 100.")
-                        : soundText("--fade needs a whole number of seconds from 0 to 120.");
+        return sound    ? soundText(QT_TRANSLATE_NOOP(
+                              "dorvane::CommandLine",
+                              "--sound needs a sound file or the name of a sound of the "
+                                 "desktop's sound theme."))
+               : volume ? soundText(QT_TRANSLATE_NOOP(
+                              "dorvane::CommandLine",
+                              "--volume needs a whole number of percent from 10 to 100."))
+                        : soundText(QT_TRANSLATE_NOOP(
+                              "dorvane::CommandLine",
+                              "--fade needs a whole number of seconds from 0 to 120."));
     }
     const QString& value = arguments.at(i);
     if (sound) {
         if (value.trimmed().isEmpty()) {
             return soundText(
-                "--sound needs a sound file or the name of a sound of the "
-                "desktop's sound theme, not an empty text.");
+                QT_TRANSLATE_NOOP("dorvane::CommandLine",
+                                  "--sound needs a sound file or the name of a sound of the "
+                                  "desktop's sound theme, not an empty text."));
         }
         line.sound.sound = soundArgument(value, currentFolder);
         return {};
@@ -155,10 +161,14 @@ QString takeSoundModifier(CommandLine& line, const QStringList& arguments, qsize
                                AlarmSoundRequest::kMaxVolumePercent)
                : boundedNumber(value, 0, AlarmSoundRequest::kMaxFadeSeconds);
     if (!number) {
-        return (volume ? soundText("--volume must be a whole number of percent from 10 to 100, "
-                                   "not \"%1\".")
-                       : soundText("--fade must be a whole number of seconds from 0 to 120, "
-                                   "not \"%1\"."))
+        return (volume ? soundText(QT_TRANSLATE_NOOP(
+                             "dorvane::CommandLine",
+                             "--volume must be a whole number of percent from 10 to 100, "
+                             "not \"%1\"."))
+                       : soundText(QT_TRANSLATE_NOOP(
+                             "dorvane::CommandLine",
+                             "--fade must be a whole number of seconds from 0 to 120, "
+                             "not \"%1\".")))
             .arg(value);
     }
     (volume ? line.sound.volumePercent : line.sound.fadeSeconds) = *number;

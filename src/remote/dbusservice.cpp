@@ -46,13 +46,15 @@ std::variant<NewAlarmRequest, QString> newAlarmRequest(const QString& time, cons
     for (auto it = options.begin(); it != options.end(); ++it) {
         const auto* entry = std::ranges::find(known, it.key(), &Known::name);
         if (entry == known.end()) {
-            return text(
-                       "Unknown option \"%1\"; the options are important, tweak, ring, "
-                       "repeat, sound, volume and fade.")
+            return text(QT_TRANSLATE_NOOP(
+                            "dorvane::DBusService",
+                            "Unknown option \"%1\"; the options are important, tweak, ring, "
+                            "repeat, sound, volume and fade."))
                 .arg(it.key());
         }
         if (it.value().metaType() != entry->type) {
-            return text("The option \"%1\" must be %2, not %3.")
+            return text(QT_TRANSLATE_NOOP("dorvane::DBusService",
+                                          "The option \"%1\" must be %2, not %3."))
                 .arg(it.key(), text(entry->typeName), QLatin1StringView(it.value().typeName()));
         }
     }
