@@ -49,6 +49,37 @@
     </message>
 </context>
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>No hour value was specified.</source>
+        <translation>Es wurde keine Stunde angegeben.</translation>
+    </message>
+    <message>
+        <source>No minutes value was specified.</source>
+        <translation>Es wurden keine Minuten angegeben.</translation>
+    </message>
+    <message>
+        <source>The hour value must be in the range 0 to 23...</source>
+        <translation>Die Stunde muss zwischen 0 und 23 liegen...</translation>
+    </message>
+    <message>
+        <source>The minute value must be in the range 0 to 59...</source>
+        <translation>Die Minute muss zwischen 0 und 59 liegen...</translation>
+    </message>
+    <message>
+        <source>You are setting an alarm in the past!</source>
+        <translation>Sie stellen einen Alarm in der Vergangenheit!</translation>
+    </message>
+    <message>
+        <source>You cannot set an alarm without a message, how will you know what the alarm is for? :-)</source>
+        <translation>Ein Alarm braucht eine Nachricht, woher wüssten Sie sonst, wofür er ist? :-)</translation>
+    </message>
+    <message>
+        <source>Alarm set for </source>
+        <translation>Alarm gestellt auf </translation>
+    </message>
+</context>
+<context>
     <name>AlarmInfo</name>
     <message>
         <source>%1 on %2</source>
@@ -587,6 +618,49 @@
     </message>
 </context>
 <context>
+    <name>Reminder</name>
+    <message>
+        <source>Meep! Meep! Meep! [IMPORTANT alarm]</source>
+        <translation>Piep! Piep! Piep! [WICHTIGER Alarm]</translation>
+    </message>
+    <message>
+        <source>Meep! Meep! Meep!</source>
+        <translation>Piep! Piep! Piep!</translation>
+    </message>
+    <message>
+        <source>Alarm originally set for %1:</source>
+        <translation>Alarm ursprünglich gestellt auf %1:</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in an hour)</source>
+        <translation>(wiederholt sich in einer Stunde)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in a day)</source>
+        <translation>(wiederholt sich in einem Tag)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in a week)</source>
+        <translation>(wiederholt sich in einer Woche)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in 2 weeks)</source>
+        <translation>(wiederholt sich in 2 Wochen)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in a month)</source>
+        <translation>(wiederholt sich in einem Monat)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in 3 months)</source>
+        <translation>(wiederholt sich in 3 Monaten)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in a year)</source>
+        <translation>(wiederholt sich in einem Jahr)</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneTweak</name>
     <message>
         <source>The time-zone tweak setting &quot;%1&quot; reads &quot;%2&quot;.</source>
@@ -760,6 +834,106 @@
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Stündlich</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Fortnightly</source>
+        <translation>Alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Set an alarm</source>
+        <translation>Alarm stellen</translation>
+    </message>
+    <message>
+        <source>Set date, time, and options...</source>
+        <translation>Datum, Uhrzeit und Optionen einstellen...</translation>
+    </message>
+    <message>
+        <source>At alarm time, display this message...</source>
+        <translation>Zur Alarmzeit diese Nachricht anzeigen...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Important alarm</source>
+        <translation>Wichtiger Alarm</translation>
+    </message>
+    <message>
+        <source>Repeating alarm</source>
+        <translation>Wiederholter Alarm</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>You are already using the alarm editor, please finish what you are doing before adding an alarm...</source>
+        <translation>Der Alarmeditor ist bereits geöffnet, bitte schließen Sie dort erst ab, bevor Sie einen Alarm hinzufügen...</translation>
+    </message>
+    <message>
+        <source>You are already using the alarm editor, please finish what you are doing before editing an alarm...</source>
+        <translation>Der Alarmeditor ist bereits geöffnet, bitte schließen Sie dort erst ab, bevor Sie einen Alarm bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit alarm #%1</source>
+        <translation>Alarm #%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>The &apos;PM&apos; option does not need to be ticked if you are entering the time in 24 hour mode.</source>
+        <translation>Die Option &apos;PM&apos; muss nicht angehakt werden, wenn Sie die Uhrzeit im 24-Stunden-Format eingeben.</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1245,22 @@
     <message>
         <source>S&amp;ilence</source>
         <translation>Stu&amp;mm</translation>
+    </message>
+    <message>
+        <source>Your reminder...</source>
+        <translation>Ihre Erinnerung...</translation>
+    </message>
+    <message>
+        <source>&quot;&amp;Snooze&quot;</source>
+        <translation>„&amp;Später“</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Bestätigen</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,37 @@
     </message>
 </context>
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>No hour value was specified.</source>
+        <translation>Aucune heure n&apos;a été indiquée.</translation>
+    </message>
+    <message>
+        <source>No minutes value was specified.</source>
+        <translation>Aucune minute n&apos;a été indiquée.</translation>
+    </message>
+    <message>
+        <source>The hour value must be in the range 0 to 23...</source>
+        <translation>L&apos;heure doit être comprise entre 0 et 23...</translation>
+    </message>
+    <message>
+        <source>The minute value must be in the range 0 to 59...</source>
+        <translation>Les minutes doivent être comprises entre 0 et 59...</translation>
+    </message>
+    <message>
+        <source>You are setting an alarm in the past!</source>
+        <translation>Vous réglez une alarme dans le passé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You cannot set an alarm without a message, how will you know what the alarm is for? :-)</source>
+        <translation>Une alarme sans message est impossible, comment sauriez-vous à quoi elle sert&#xa0;? :-)</translation>
+    </message>
+    <message>
+        <source>Alarm set for </source>
+        <translation>Alarme réglée pour le </translation>
+    </message>
+</context>
+<context>
     <name>AlarmInfo</name>
     <message>
         <source>%1 on %2</source>
@@ -587,6 +618,49 @@
     </message>
 </context>
 <context>
+    <name>Reminder</name>
+    <message>
+        <source>Meep! Meep! Meep! [IMPORTANT alarm]</source>
+        <translation>Bip&#xa0;! Bip&#xa0;! Bip&#xa0;! [alarme IMPORTANTE]</translation>
+    </message>
+    <message>
+        <source>Meep! Meep! Meep!</source>
+        <translation>Bip&#xa0;! Bip&#xa0;! Bip&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Alarm originally set for %1:</source>
+        <translation>Alarme réglée à l&apos;origine pour %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in an hour)</source>
+        <translation>(répétition dans une heure)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in a day)</source>
+        <translation>(répétition dans un jour)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in a week)</source>
+        <translation>(répétition dans une semaine)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in 2 weeks)</source>
+        <translation>(répétition dans 2 semaines)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in a month)</source>
+        <translation>(répétition dans un mois)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in 3 months)</source>
+        <translation>(répétition dans 3 mois)</translation>
+    </message>
+    <message>
+        <source>(alarm will autorepeat in a year)</source>
+        <translation>(répétition dans un an)</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneTweak</name>
     <message>
         <source>The time-zone tweak setting &quot;%1&quot; reads &quot;%2&quot;.</source>
@@ -760,6 +834,106 @@
     <message>
         <source>&amp;Stop</source>
         <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Toutes les heures</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Toutes les semaines</translation>
+    </message>
+    <message>
+        <source>Fortnightly</source>
+        <translation>Tous les quinze jours</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Tous les mois</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Tous les trimestres</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Tous les ans</translation>
+    </message>
+    <message>
+        <source>Set an alarm</source>
+        <translation>Régler une alarme</translation>
+    </message>
+    <message>
+        <source>Set date, time, and options...</source>
+        <translation>Date, heure et options...</translation>
+    </message>
+    <message>
+        <source>At alarm time, display this message...</source>
+        <translation>À l&apos;heure de l&apos;alarme, afficher ce message...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accepter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Important alarm</source>
+        <translation>Alarme importante</translation>
+    </message>
+    <message>
+        <source>Repeating alarm</source>
+        <translation>Alarme répétée</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>You are already using the alarm editor, please finish what you are doing before adding an alarm...</source>
+        <translation>L&apos;éditeur d&apos;alarmes est déjà ouvert, terminez-y d&apos;abord ce que vous faites avant d&apos;ajouter une alarme...</translation>
+    </message>
+    <message>
+        <source>You are already using the alarm editor, please finish what you are doing before editing an alarm...</source>
+        <translation>L&apos;éditeur d&apos;alarmes est déjà ouvert, terminez-y d&apos;abord ce que vous faites avant de modifier une alarme...</translation>
+    </message>
+    <message>
+        <source>Edit alarm #%1</source>
+        <translation>Modifier l&apos;alarme n°%1</translation>
+    </message>
+    <message>
+        <source>The &apos;PM&apos; option does not need to be ticked if you are entering the time in 24 hour mode.</source>
+        <translation>Inutile de cocher l&apos;option «&#xa0;PM&#xa0;» si vous saisissez l&apos;heure au format 24&#xa0;heures.</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1245,22 @@
     <message>
         <source>S&amp;ilence</source>
         <translation>Si&amp;lence</translation>
+    </message>
+    <message>
+        <source>Your reminder...</source>
+        <translation>Votre rappel...</translation>
+    </message>
+    <message>
+        <source>&quot;&amp;Snooze&quot;</source>
+        <translation>«&#x202f;&amp;Plus tard&#x202f;»</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accepter</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/alarmeditor.h"
 
+#include <QCoreApplication>
+
 #include "alarm/alarmtext.h"
 #include "alarm/calendar.h"
 #include "storage/settingsstore.h"
@@ -13,20 +15,22 @@ namespace {
 
 QString checkFieldsGiven(const EditorFields& fields) {
     if (fields.hourText.trimmed().isEmpty()) {
-        return u"No hour value was specified."_s;
+        return QCoreApplication::translate("AlarmEditor", "No hour value was specified.");
     }
     if (fields.minuteText.trimmed().isEmpty()) {
-        return u"No minutes value was specified."_s;
+        return QCoreApplication::translate("AlarmEditor", "No minutes value was specified.");
     }
     return {};
 }
 
 QString checkHourAndMinute(int hour, int minute) {
     if (hour < 0 || hour > 23) {
-        return u"The hour value must be in the range 0 to 23..."_s;
+        return QCoreApplication::translate("AlarmEditor",
+                                           "The hour value must be in the range 0 to 23...");
     }
     if (minute < 0 || minute > 59) {
-        return u"The minute value must be in the range 0 to 59..."_s;
+        return QCoreApplication::translate("AlarmEditor",
+                                           "The minute value must be in the range 0 to 59...");
     }
     return {};
 }
@@ -85,17 +89,20 @@ EditorVerdict judgeAlarm(const AlarmDraft& draft, const TimeZoneTweak& tweak,
     r.sound = draft.sound;
 
     if (minuteReached(now, r.trigger)) {
-        verdict.refusal = u"You are setting an alarm in the past!"_s;
-    } else if (r.message.isEmpty()) {
         verdict.refusal =
-            u"You cannot set an alarm without a message, how will you know what the alarm is "
-            u"for? :-)"_s;
+            QCoreApplication::translate("AlarmEditor", "You are setting an alarm in the past!");
+    } else if (r.message.isEmpty()) {
+        verdict.refusal = QCoreApplication::translate(
+            "AlarmEditor",
+            "You cannot set an alarm without a message, how will you know what the alarm is "
+            "for? :-)");
     }
     return verdict;
 }
 
 QString alarmSetNotice(const TimeZoneTweak& tweak, const AlarmRecord& r) {
-    return triggerTimeNotice(tweak, r, u"Alarm set for "_s);
+    return triggerTimeNotice(tweak, r,
+                             QCoreApplication::translate("AlarmEditor", "Alarm set for "));
 }
 
 ProposedTime proposeNewAlarmTime(const LocalTime& now) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/reminder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 
@@ -11,33 +12,36 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvane {
 
 QString reminderCaption(bool important) {
-    return important ? u"Meep! Meep! Meep! [IMPORTANT alarm]"_s : u"Meep! Meep! Meep!"_s;
+    return important
+               ? QCoreApplication::translate("Reminder", "Meep! Meep! Meep! [IMPORTANT alarm]")
+               : QCoreApplication::translate("Reminder", "Meep! Meep! Meep!");
 }
 
 QString reminderText(const LocalTime& now, const AlarmRecord& alarm) {
     if (now.hour == alarm.trigger.hour && now.minute == alarm.trigger.minute) {
         return alarm.trimmedMessage();
     }
-    return u"Alarm originally set for "_s + QString::number(alarm.trigger.hour) + u':' +
-           twoDigits(alarm.trigger.minute) + u':' + kCrLf + kCrLf + alarm.trimmedMessage();
+    return QCoreApplication::translate("Reminder", "Alarm originally set for %1:")
+               .arg(QString::number(alarm.trigger.hour) + u':' + twoDigits(alarm.trigger.minute)) +
+           kCrLf + kCrLf + alarm.trimmedMessage();
 }
 
 QString autoRepeatNote(Repeat repeat) {
     switch (repeat) {
         case Repeat::Hourly:
-            return u"(alarm will autorepeat in an hour)"_s;
+            return QCoreApplication::translate("Reminder", "(alarm will autorepeat in an hour)");
         case Repeat::Daily:
-            return u"(alarm will autorepeat in a day)"_s;
+            return QCoreApplication::translate("Reminder", "(alarm will autorepeat in a day)");
         case Repeat::Weekly:
-            return u"(alarm will autorepeat in a week)"_s;
+            return QCoreApplication::translate("Reminder", "(alarm will autorepeat in a week)");
         case Repeat::Fortnightly:
-            return u"(alarm will autorepeat in 2 weeks)"_s;
+            return QCoreApplication::translate("Reminder", "(alarm will autorepeat in 2 weeks)");
         case Repeat::Monthly:
-            return u"(alarm will autorepeat in a month)"_s;
+            return QCoreApplication::translate("Reminder", "(alarm will autorepeat in a month)");
         case Repeat::Quarterly:
-            return u"(alarm will autorepeat in 3 months)"_s;
+            return QCoreApplication::translate("Reminder", "(alarm will autorepeat in 3 months)");
         case Repeat::Yearly:
-            return u"(alarm will autorepeat in a year)"_s;
+            return QCoreApplication::translate("Reminder", "(alarm will autorepeat in a year)");
         default:
             return {};
     }

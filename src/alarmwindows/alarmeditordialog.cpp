@@ -20,8 +20,14 @@ namespace dorvane {
 
 namespace {
 
-const std::array<const char*, 7> kRepeatCaptions = {"Hourly",  "Daily",     "Weekly", "Fortnightly",
-                                                    "Monthly", "Quarterly", "Yearly"};
+const std::array<const char*, 7> kRepeatCaptions = {
+    QT_TRANSLATE_NOOP("dorvane::AlarmEditorDialog", "Hourly"),
+    QT_TRANSLATE_NOOP("dorvane::AlarmEditorDialog", "Daily"),
+    QT_TRANSLATE_NOOP("dorvane::AlarmEditorDialog", "Weekly"),
+    QT_TRANSLATE_NOOP("dorvane::AlarmEditorDialog", "Fortnightly"),
+    QT_TRANSLATE_NOOP("dorvane::AlarmEditorDialog", "Monthly"),
+    QT_TRANSLATE_NOOP("dorvane::AlarmEditorDialog", "Quarterly"),
+    QT_TRANSLATE_NOOP("dorvane::AlarmEditorDialog", "Yearly")};
 constexpr int kDailyOption = 1;
 
 }  // namespace
@@ -34,7 +40,7 @@ AlarmEditorDialog::AlarmEditorDialog(AlarmClock& clock, std::function<bool()> sh
       sound_(sound) {
     connect(&clock, &AlarmClock::alarmRemoved, this, &AlarmEditorDialog::alarmRemoved);
     setObjectName(u"setalarm"_s);
-    setWindowTitle(u"Set an alarm"_s);
+    setWindowTitle(tr("Set an alarm"));
     setModal(false);
     buildControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -42,20 +48,20 @@ AlarmEditorDialog::AlarmEditorDialog(AlarmClock& clock, std::function<bool()> sh
 
 void AlarmEditorDialog::buildControls() {
     optionsGroup_ =
-        named(new QGroupBox(u"Set date, time, and options..."_s, this), u"frame_date"_s);
+        named(new QGroupBox(tr("Set date, time, and options..."), this), u"frame_date"_s);
     optionsGroup_->setLayout(buildDateFrame());
 
     messageFrame_ =
-        named(new QGroupBox(u"At alarm time, display this message..."_s, this), u"framemessage"_s);
+        named(new QGroupBox(tr("At alarm time, display this message..."), this), u"framemessage"_s);
     alarmMessage_ = named(new QPlainTextEdit(messageFrame_), u"almmessage"_s);
-    alarmMessage_->setAccessibleName(u"Message"_s);
+    alarmMessage_->setAccessibleName(tr("Message"));
     alarmMessage_->setTabChangesFocus(true);
     auto* messageLayout = new QVBoxLayout(messageFrame_);
     messageLayout->addWidget(alarmMessage_);
     connect(alarmMessage_, &QPlainTextEdit::textChanged, this, &AlarmEditorDialog::limitMessage);
 
-    acceptButton_ = named(new QPushButton(u"&Accept"_s, this), u"btnaccept"_s);
-    cancelButton_ = named(new QPushButton(u"&Cancel"_s, this), u"btncancel"_s);
+    acceptButton_ = named(new QPushButton(tr("&Accept"), this), u"btnaccept"_s);
+    cancelButton_ = named(new QPushButton(tr("&Cancel"), this), u"btncancel"_s);
     for (QPushButton* button : {acceptButton_, cancelButton_}) {
         button->setAutoDefault(false);  // Enter in a box must not press a button
     }
@@ -79,11 +85,11 @@ void AlarmEditorDialog::buildControls() {
 
 QLayout* AlarmEditorDialog::buildDateFrame() {
     alarmDate_ = named(new QCalendarWidget(optionsGroup_), u"almdate"_s);
-    alarmDate_->setAccessibleName(u"Date"_s);
+    alarmDate_->setAccessibleName(tr("Date"));
     // The store keeps years 1900 to 2100 only.
     alarmDate_->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
-    alarmImportant_ = named(new QCheckBox(u"Important alarm"_s, optionsGroup_), u"almimportant"_s);
-    alarmRepeat_ = named(new QCheckBox(u"Repeating alarm"_s, optionsGroup_), u"almrepeat"_s);
+    alarmImportant_ = named(new QCheckBox(tr("Important alarm"), optionsGroup_), u"almimportant"_s);
+    alarmRepeat_ = named(new QCheckBox(tr("Repeating alarm"), optionsGroup_), u"almrepeat"_s);
     connect(alarmRepeat_, &QCheckBox::clicked, this, &AlarmEditorDialog::enableRepeatOptions);
 
     repeatGroup_ = new QButtonGroup(this);
@@ -91,9 +97,8 @@ QLayout* AlarmEditorDialog::buildDateFrame() {
     options->addWidget(alarmImportant_);
     options->addWidget(alarmRepeat_);
     for (size_t i = 0; i < repeatOption_.size(); ++i) {
-        repeatOption_[i] =
-            named(new QRadioButton(QString::fromLatin1(kRepeatCaptions[i]), optionsGroup_),
-                  u"optrepeat_"_s + QString::number(i));
+        repeatOption_[i] = named(new QRadioButton(tr(kRepeatCaptions[i]), optionsGroup_),
+                                 u"optrepeat_"_s + QString::number(i));
         repeatGroup_->addButton(repeatOption_[i], static_cast<int>(i));
         options->addWidget(repeatOption_[i]);
     }
@@ -107,18 +112,18 @@ QLayout* AlarmEditorDialog::buildDateFrame() {
 }
 
 QLayout* AlarmEditorDialog::buildTimeRow() {
-    setTimeLabel_ = named(new QLabel(u"at"_s, optionsGroup_), u"lblsettime"_s);
+    setTimeLabel_ = named(new QLabel(tr("at"), optionsGroup_), u"lblsettime"_s);
     alarmHour_ = named(new QLineEdit(u"00"_s, optionsGroup_), u"almhour"_s);
-    hourLabel_ = named(new QLabel(u"h"_s, optionsGroup_), u"lblhour"_s);
+    hourLabel_ = named(new QLabel(tr("h"), optionsGroup_), u"lblhour"_s);
     alarmMinute_ = named(new QLineEdit(u"00"_s, optionsGroup_), u"almmin"_s);
-    alarmHour_->setAccessibleName(u"Hour"_s);
-    alarmMinute_->setAccessibleName(u"Minute"_s);
+    alarmHour_->setAccessibleName(tr("Hour"));
+    alarmMinute_->setAccessibleName(tr("Minute"));
     for (QLineEdit* box : {alarmHour_, alarmMinute_}) {
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(u"000"_s) + 12);
     }
-    alarmPm_ = named(new QCheckBox(u"PM"_s, optionsGroup_), u"almpm"_s);
+    alarmPm_ = named(new QCheckBox(tr("PM"), optionsGroup_), u"almpm"_s);
     alarmTweak_ = named(new QCheckBox(u"<timezone>"_s, optionsGroup_), u"almtweak"_s);
 
     auto* row = new QHBoxLayout;
@@ -284,8 +289,8 @@ void AlarmEditorDialog::editNewAlarm() {
         setCaption();
         remindersHeld_ = clock_.holdReminders();
     } else if (editIndex != -1) {
-        clock_.messageBox({.text = u"You are already using the alarm editor, please finish what "
-                                   u"you are doing before adding an alarm..."_s,
+        clock_.messageBox({.text = tr("You are already using the alarm editor, please finish what "
+                                      "you are doing before adding an alarm..."),
                            .icon = MessageIcon::Exclamation});
     }
     openEditor();
@@ -294,8 +299,8 @@ void AlarmEditorDialog::editNewAlarm() {
 void AlarmEditorDialog::editAlarm(int index) {
     if (isVisible()) {
         if (index != editIndex) {
-            clock_.messageBox({.text = u"You are already using the alarm editor, please finish "
-                                       u"what you are doing before editing an alarm..."_s,
+            clock_.messageBox({.text = tr("You are already using the alarm editor, please finish "
+                                          "what you are doing before editing an alarm..."),
                                .icon = MessageIcon::Exclamation});
         }
         openEditor();
@@ -332,8 +337,7 @@ void AlarmEditorDialog::openEditor() {
 }
 
 void AlarmEditorDialog::setCaption() {
-    setWindowTitle(editIndex == -1 ? u"Set an alarm"_s
-                                   : u"Edit alarm #"_s + QString::number(editIndex));
+    setWindowTitle(editIndex == -1 ? tr("Set an alarm") : tr("Edit alarm #%1").arg(editIndex));
 }
 
 void AlarmEditorDialog::showTweakBox(bool ticked) {
@@ -400,8 +404,8 @@ bool AlarmEditorDialog::acceptAlarm() {
         return false;
     }
     if (verdict.pmNotice) {
-        clock_.messageBox({.text = u"The 'PM' option does not need to be ticked if you are "
-                                   u"entering the time in 24 hour mode."_s,
+        clock_.messageBox({.text = tr("The 'PM' option does not need to be ticked if you are "
+                                      "entering the time in 24 hour mode."),
                            .icon = MessageIcon::Information});
     }
     if (!verdict.refusal.isEmpty()) {

@@ -37,16 +37,16 @@ constexpr int kNonClientHeight = 420;
 
 ReminderWindow::ReminderWindow(QWidget* parent)
     : QDialog(parent, kDialogWithCloseBox | Qt::WindowStaysOnTopHint),
-      messageFrame_(new QGroupBox(u"Your reminder..."_s, this)),
+      messageFrame_(new QGroupBox(tr("Your reminder..."), this)),
       alarmMessage_(new QLabel(u"Long messages can go here!"_s, messageFrame_)),
-      snoozeButton_(new QPushButton(u"\"&Snooze\""_s, this)),
-      deleteButton_(new QPushButton(u"&Delete"_s, this)),
-      acceptButton_(new QPushButton(u"&Accept"_s, this)),
-      autoRepeatNote_(new QLabel(u"(alarm will autorepeat in an hour)"_s, this)),
+      snoozeButton_(new QPushButton(tr("\"&Snooze\""), this)),
+      deleteButton_(new QPushButton(tr("&Delete"), this)),
+      acceptButton_(new QPushButton(tr("&Accept"), this)),
+      autoRepeatNote_(new QLabel(autoRepeatNote(Repeat::Hourly), this)),
       soundProblem_(new QLabel(messageFrame_)),
       silenceButton_(new QPushButton(tr("S&ilence"), this)) {
     setObjectName(u"report"_s);
-    setWindowTitle(u"Meep! Meep! Meep!"_s);
+    setWindowTitle(reminderCaption(false));
     setAccessibleName(windowTitle());
     messageFrame_->setObjectName(u"frmmsg"_s);
     alarmMessage_->setObjectName(u"alarmmsg"_s);
