@@ -34,7 +34,7 @@ ALLOWED = {
     # The command line with no copy running builds its own clock, lock and
     # store, as the shell does; the bus server opens utilities by name.
     "remote": [INTERFACES, STORAGE, r"alarm/", r"remote/",
-               r"platform/linux/(singleinstance|systemclock)\.h",
+               r"platform/linux/(singleinstance|systemclock|translations)\.h",
                r"storage/inisettingsstore\.h", r"utilities/utility\.h"],
     "utilities": [INTERFACES, STORAGE, r"utilities/"],
     "shell": [r".*"],

@@ -80,6 +80,69 @@
     </message>
 </context>
 <context>
+    <name>AlarmFile</name>
+    <message>
+        <source>The year specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Das Jahr von Alarm %1 ist ungültig (Wert %2)</translation>
+    </message>
+    <message>
+        <source>The month specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Der Monat von Alarm %1 ist ungültig (Wert %2)</translation>
+    </message>
+    <message>
+        <source>The day specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Der Tag von Alarm %1 ist ungültig (Wert %2)</translation>
+    </message>
+    <message>
+        <source>The hour specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Die Stunde von Alarm %1 ist ungültig (Wert %2)</translation>
+    </message>
+    <message>
+        <source>The minute specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Die Minute von Alarm %1 ist ungültig (Wert %2)</translation>
+    </message>
+    <message>
+        <source>The display year specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Das Anzeigejahr von Alarm %1 ist ungültig (Wert %2)</translation>
+    </message>
+    <message>
+        <source>The display month specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Der Anzeigemonat von Alarm %1 ist ungültig (Wert %2)</translation>
+    </message>
+    <message>
+        <source>The display day specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Der Anzeigetag von Alarm %1 ist ungültig (Wert %2)</translation>
+    </message>
+    <message>
+        <source>The display hour specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Die Anzeigestunde von Alarm %1 ist ungültig (Wert %2)</translation>
+    </message>
+    <message>
+        <source>The display minute specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Die Anzeigeminute von Alarm %1 ist ungültig (Wert %2)</translation>
+    </message>
+    <message>
+        <source>The alarm count in the settings file is invalid (it is &quot;%1&quot;), but alarms up to number %2 are stored there, so all %2 alarms were loaded.</source>
+        <translation>Die Anzahl der Alarme in der Einstellungsdatei ist ungültig („%1“), dort sind aber Alarme bis Nummer %2 gespeichert; daher wurden alle %2 Alarme geladen.</translation>
+    </message>
+    <message>
+        <source>Please check your alarms; the next save stores the right count.</source>
+        <translation>Bitte prüfen Sie Ihre Alarme; beim nächsten Speichern wird die richtige Anzahl geschrieben.</translation>
+    </message>
+    <message>
+        <source>&lt;this alarm has no message&gt;</source>
+        <translation>&lt;dieser Alarm hat keine Nachricht&gt;</translation>
+    </message>
+    <message>
+        <source>Please edit this alarm to set the desired alarm time...</source>
+        <translation>Bitte bearbeiten Sie diesen Alarm und stellen Sie die gewünschte Zeit ein...</translation>
+    </message>
+    <message>
+        <source>The message provided with this alarm is:</source>
+        <translation>Die Nachricht dieses Alarms lautet:</translation>
+    </message>
+</context>
+<context>
     <name>AlarmInfo</name>
     <message>
         <source>%1 on %2</source>
@@ -241,6 +304,25 @@
             <numerusform>Dies war vor %n Minute. </numerusform>
             <numerusform>Dies war vor %n Minuten. </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineRun</name>
+    <message>
+        <source>Dorvane is not running, and cannot be started from here.</source>
+        <translation>Dorvane läuft nicht und kann von hier aus nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Dorvane is running but does not answer on the session bus.</source>
+        <translation>Dorvane läuft, antwortet aber nicht auf dem Sitzungsbus.</translation>
+    </message>
+    <message>
+        <source>Dorvane is running, but no session bus is there to reach it by.</source>
+        <translation>Dorvane läuft, aber es gibt keinen Sitzungsbus, über den es erreichbar wäre.</translation>
+    </message>
+    <message>
+        <source>Dorvane is not running.</source>
+        <translation>Dorvane läuft nicht.</translation>
     </message>
 </context>
 <context>
@@ -661,6 +743,33 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Dorvane is already running...</source>
+        <translation>Dorvane läuft bereits...</translation>
+    </message>
+    <message>
+        <source>Dorvane cannot start: its lock file</source>
+        <translation>Dorvane kann nicht starten: seine Sperrdatei</translation>
+    </message>
+    <message>
+        <source>is %1, not a file. Remove or rename it, then start Dorvane again.</source>
+        <translation>ist %1, keine Datei. Entfernen oder benennen Sie sie um und starten Sie Dorvane erneut.</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>das System hat es abgelehnt</translation>
+    </message>
+    <message>
+        <source>cannot be created (%1), so Dorvane cannot tell whether another copy is running.</source>
+        <translation>kann nicht angelegt werden (%1), daher kann Dorvane nicht erkennen, ob bereits eine andere Instanz läuft.</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneTweak</name>
     <message>
         <source>The time-zone tweak setting &quot;%1&quot; reads &quot;%2&quot;.</source>
@@ -997,6 +1106,58 @@
         <source>&quot;%1&quot; is neither a sound file&apos;s full path nor the name of a sound of the desktop&apos;s sound theme.</source>
         <translation>„%1“ ist weder der vollständige Pfad einer Tondatei noch der Name eines Klangs aus dem Klangthema der Arbeitsumgebung.</translation>
     </message>
+    <message>
+        <source>The alarm table is full (%1 alarms); delete an alarm before setting another.</source>
+        <translation>Die Alarmliste ist voll (%1 Alarme); löschen Sie einen Alarm, bevor Sie einen neuen stellen.</translation>
+    </message>
+    <message>
+        <source>An alarm message can be at most %1 characters long; this one has %2.</source>
+        <translation>Eine Alarmnachricht darf höchstens %1 Zeichen lang sein; diese hat %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a repeat.</source>
+        <translation>„%1“ ist keine Wiederholung.</translation>
+    </message>
+    <message>
+        <source>%1: the alarms could not be saved (%2).</source>
+        <translation>%1: Die Alarme konnten nicht gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1: no alarms are set.</source>
+        <translation>Es gibt keinen Alarm %1: Es sind keine Alarme gestellt.</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1; the alarms are numbered 1 to %2.</source>
+        <translation>Es gibt keinen Alarm %1; die Alarme sind von 1 bis %2 nummeriert.</translation>
+    </message>
+    <message>
+        <source>The alarm was not set</source>
+        <translation>Der Alarm wurde nicht gestellt</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was not deleted</source>
+        <translation>Alarm %1 wurde nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>Alarm %1 deleted.</source>
+        <translation>Alarm %1 gelöscht.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was not deferred</source>
+        <translation>Alarm %1 wurde nicht verschoben</translation>
+    </message>
+    <message>
+        <source>Alarm %1 could not be deferred.</source>
+        <translation>Alarm %1 konnte nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>No alarms are set.</source>
+        <translation>Es sind keine Alarme gestellt.</translation>
+    </message>
+    <message>
+        <source>important</source>
+        <translation>wichtig</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::BatteryGraphWindow</name>
@@ -1038,6 +1199,108 @@
     <message>
         <source>--fade must be a whole number of seconds from 0 to 120, not &quot;%1&quot;.</source>
         <translation>--fade muss eine ganze Zahl von 0 bis 120 Sekunden sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The time must be given as YYYY-MM-DD HH:MM (for example 2027-01-31 07:45), not &quot;%1&quot;.</source>
+        <translation>Die Zeit muss als YYYY-MM-DD HH:MM angegeben werden (zum Beispiel 2027-01-31 07:45), nicht als „%1“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an alarm number (1, 2, ... as --list shows them).</source>
+        <translation>„%1“ ist keine Alarmnummer (1, 2, ... wie --list sie zeigt).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deferral; use one of: %2.</source>
+        <translation>„%1“ ist keine Verschiebung; möglich sind: %2.</translation>
+    </message>
+    <message>
+        <source>--repeat needs one of: %1.</source>
+        <translation>--repeat braucht einen von: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a repeat; use one of: %2.</source>
+        <translation>„%1“ ist keine Wiederholung; möglich sind: %2.</translation>
+    </message>
+    <message>
+        <source>Unknown or misplaced option &quot;%1&quot;; see dorvane --help.</source>
+        <translation>Unbekannte oder falsch gestellte Option „%1“; siehe dorvane --help.</translation>
+    </message>
+    <message>
+        <source>There is no such date as %1.</source>
+        <translation>Ein Datum %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Dorvane keeps alarms up to the year 2100.</source>
+        <translation>Dorvane verwaltet Alarme bis zum Jahr 2100.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;; see dorvane --help.</source>
+        <translation>Unbekannter Befehl „%1“; siehe dorvane --help.</translation>
+    </message>
+    <message>
+        <source>%1 needs 1 argument; see dorvane --help.</source>
+        <translation>%1 braucht 1 Argument; siehe dorvane --help.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %n arguments; see dorvane --help.</source>
+        <translation>
+            <numerusform>%1 braucht %n Argument; siehe dorvane --help.</numerusform>
+            <numerusform>%1 braucht %n Argumente; siehe dorvane --help.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: dorvane [COMMAND]
+Without a command, starts Dorvane in the notification area.
+
+Commands (a running Dorvane carries them out; without one, the alarms in
+the settings file are changed directly):
+  --add &apos;YYYY-MM-DD HH:MM&apos; MESSAGE [--important] [--tweak]
+        [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]
+        [--sound NAME|FILE] [--ring] [--volume 10-100] [--fade 0-120]
+                      set an alarm; --sound plays a sound of the desktop&apos;s
+                      theme (a NAME) or a FILE (a value with a / or an
+                      extension), --ring repeats it until answered,
+                      --volume in percent, --fade its rise in seconds
+  --list [--json]     list the alarms with their numbers
+  --show N            describe alarm N
+  --delete N          delete alarm N
+  --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
+                      d84 d168 d365 mon tue wed thu fri sat sun
+  --accept, --snooze  answer the reminder on screen
+  --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,
+                      gamma-correction or number-conversions
+  --quit              end the running Dorvane
+  --help, --version
+
+Exit status: 0 done (the result on standard output), 2 refused (the reason
+on standard error).
+</source>
+        <translation>Aufruf: dorvane [BEFEHL]
+Ohne Befehl startet Dorvane im Infobereich.
+
+Befehle (ein laufendes Dorvane führt sie aus; ohne eines werden die Alarme in
+der Einstellungsdatei direkt geändert):
+  --add &apos;YYYY-MM-DD HH:MM&apos; NACHRICHT [--important] [--tweak]
+        [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]
+        [--sound NAME|DATEI] [--ring] [--volume 10-100] [--fade 0-120]
+                      stellt einen Alarm; --sound spielt einen Klang des
+                      Klangthemas der Arbeitsumgebung (ein NAME) oder eine
+                      DATEI (ein Wert mit / oder Endung), --ring wiederholt
+                      ihn bis zur Antwort, --volume in Prozent, --fade sein
+                      Anschwellen in Sekunden
+  --list [--json]     listet die Alarme mit ihren Nummern
+  --show N            beschreibt Alarm N
+  --delete N          löscht Alarm N
+  --defer N WAS       verschiebt Alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
+                      d84 d168 d365 mon tue wed thu fri sat sun
+  --accept, --snooze  beantwortet die Erinnerung auf dem Bildschirm
+  --open FENSTER      alarm-list, new-alarm, battery-monitor, conversions,
+                      gamma-correction oder number-conversions
+  --quit              beendet das laufende Dorvane
+  --help, --version
+
+Rückgabewert: 0 erledigt (das Ergebnis auf der Standardausgabe), 2 abgelehnt
+(der Grund auf der Standardfehlerausgabe).
+</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1524,37 @@
     <message>
         <source>&amp;Accept</source>
         <translation>&amp;Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::RemoteControl</name>
+    <message>
+        <source>Dorvane is showing a reminder; answer it first (--accept or --snooze).</source>
+        <translation>Dorvane zeigt eine Erinnerung; beantworten Sie sie zuerst (--accept oder --snooze).</translation>
+    </message>
+    <message>
+        <source>Dorvane is waiting for an answer in one of its message boxes; answer it first.</source>
+        <translation>Dorvane wartet in einem seiner Meldungsfenster auf eine Antwort; beantworten Sie es zuerst.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an answer; use accept, snooze or delete.</source>
+        <translation>„%1“ ist keine Antwort; möglich sind accept, snooze oder delete.</translation>
+    </message>
+    <message>
+        <source>The reminder was answered, but the alarms could not be saved (%1).</source>
+        <translation>Die Erinnerung wurde beantwortet, aber die Alarme konnten nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source>Reminder answered: %1.</source>
+        <translation>Erinnerung beantwortet: %1.</translation>
+    </message>
+    <message>
+        <source>That window is not available yet.</source>
+        <translation>Dieses Fenster ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window; use one of: %2.</source>
+        <translation>„%1“ ist kein Fenster; möglich sind: %2.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,69 @@
     </message>
 </context>
 <context>
+    <name>AlarmFile</name>
+    <message>
+        <source>The year specified in alarm %1 is invalid (it is %2)</source>
+        <translation>L&apos;année indiquée dans l&apos;alarme %1 est invalide (valeur %2)</translation>
+    </message>
+    <message>
+        <source>The month specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Le mois indiqué dans l&apos;alarme %1 est invalide (valeur %2)</translation>
+    </message>
+    <message>
+        <source>The day specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Le jour indiqué dans l&apos;alarme %1 est invalide (valeur %2)</translation>
+    </message>
+    <message>
+        <source>The hour specified in alarm %1 is invalid (it is %2)</source>
+        <translation>L&apos;heure indiquée dans l&apos;alarme %1 est invalide (valeur %2)</translation>
+    </message>
+    <message>
+        <source>The minute specified in alarm %1 is invalid (it is %2)</source>
+        <translation>La minute indiquée dans l&apos;alarme %1 est invalide (valeur %2)</translation>
+    </message>
+    <message>
+        <source>The display year specified in alarm %1 is invalid (it is %2)</source>
+        <translation>L&apos;année d&apos;affichage indiquée dans l&apos;alarme %1 est invalide (valeur %2)</translation>
+    </message>
+    <message>
+        <source>The display month specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Le mois d&apos;affichage indiqué dans l&apos;alarme %1 est invalide (valeur %2)</translation>
+    </message>
+    <message>
+        <source>The display day specified in alarm %1 is invalid (it is %2)</source>
+        <translation>Le jour d&apos;affichage indiqué dans l&apos;alarme %1 est invalide (valeur %2)</translation>
+    </message>
+    <message>
+        <source>The display hour specified in alarm %1 is invalid (it is %2)</source>
+        <translation>L&apos;heure d&apos;affichage indiquée dans l&apos;alarme %1 est invalide (valeur %2)</translation>
+    </message>
+    <message>
+        <source>The display minute specified in alarm %1 is invalid (it is %2)</source>
+        <translation>La minute d&apos;affichage indiquée dans l&apos;alarme %1 est invalide (valeur %2)</translation>
+    </message>
+    <message>
+        <source>The alarm count in the settings file is invalid (it is &quot;%1&quot;), but alarms up to number %2 are stored there, so all %2 alarms were loaded.</source>
+        <translation>Le nombre d&apos;alarmes du fichier de réglages est invalide («&#xa0;%1&#xa0;»), mais des alarmes jusqu&apos;au numéro %2 y sont enregistrées&#xa0;; les %2 alarmes ont donc toutes été chargées.</translation>
+    </message>
+    <message>
+        <source>Please check your alarms; the next save stores the right count.</source>
+        <translation>Vérifiez vos alarmes&#xa0;; le prochain enregistrement écrira le bon nombre.</translation>
+    </message>
+    <message>
+        <source>&lt;this alarm has no message&gt;</source>
+        <translation>&lt;cette alarme n&apos;a pas de message&gt;</translation>
+    </message>
+    <message>
+        <source>Please edit this alarm to set the desired alarm time...</source>
+        <translation>Modifiez cette alarme pour régler l&apos;heure voulue...</translation>
+    </message>
+    <message>
+        <source>The message provided with this alarm is:</source>
+        <translation>Le message de cette alarme est&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>AlarmInfo</name>
     <message>
         <source>%1 on %2</source>
@@ -241,6 +304,25 @@
             <numerusform>Il y a %n minute. </numerusform>
             <numerusform>Il y a %n minutes. </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineRun</name>
+    <message>
+        <source>Dorvane is not running, and cannot be started from here.</source>
+        <translation>Dorvane ne tourne pas et ne peut pas être lancé d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>Dorvane is running but does not answer on the session bus.</source>
+        <translation>Dorvane tourne mais ne répond pas sur le bus de session.</translation>
+    </message>
+    <message>
+        <source>Dorvane is running, but no session bus is there to reach it by.</source>
+        <translation>Dorvane tourne, mais aucun bus de session ne permet de le joindre.</translation>
+    </message>
+    <message>
+        <source>Dorvane is not running.</source>
+        <translation>Dorvane ne tourne pas.</translation>
     </message>
 </context>
 <context>
@@ -661,6 +743,33 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Dorvane is already running...</source>
+        <translation>Dorvane tourne déjà...</translation>
+    </message>
+    <message>
+        <source>Dorvane cannot start: its lock file</source>
+        <translation>Dorvane ne peut pas démarrer&#xa0;: son fichier de verrou</translation>
+    </message>
+    <message>
+        <source>is %1, not a file. Remove or rename it, then start Dorvane again.</source>
+        <translation>est %1, et non un fichier. Supprimez-le ou renommez-le, puis relancez Dorvane.</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>le système l&apos;a refusé</translation>
+    </message>
+    <message>
+        <source>cannot be created (%1), so Dorvane cannot tell whether another copy is running.</source>
+        <translation>ne peut pas être créé (%1), Dorvane ne peut donc pas savoir si une autre copie tourne.</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneTweak</name>
     <message>
         <source>The time-zone tweak setting &quot;%1&quot; reads &quot;%2&quot;.</source>
@@ -997,6 +1106,58 @@
         <source>&quot;%1&quot; is neither a sound file&apos;s full path nor the name of a sound of the desktop&apos;s sound theme.</source>
         <translation>«&#xa0;%1&#xa0;» n’est ni le chemin complet d’un fichier son ni le nom d’un son du thème sonore du bureau.</translation>
     </message>
+    <message>
+        <source>The alarm table is full (%1 alarms); delete an alarm before setting another.</source>
+        <translation>La table des alarmes est pleine (%1 alarmes)&#xa0;; supprimez une alarme avant d&apos;en régler une autre.</translation>
+    </message>
+    <message>
+        <source>An alarm message can be at most %1 characters long; this one has %2.</source>
+        <translation>Un message d&apos;alarme compte au plus %1 caractères&#xa0;; celui-ci en a %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a repeat.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une répétition.</translation>
+    </message>
+    <message>
+        <source>%1: the alarms could not be saved (%2).</source>
+        <translation>%1&#xa0;: les alarmes n&apos;ont pas pu être enregistrées (%2).</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1: no alarms are set.</source>
+        <translation>Il n&apos;y a pas d&apos;alarme %1&#xa0;: aucune alarme n&apos;est réglée.</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1; the alarms are numbered 1 to %2.</source>
+        <translation>Il n&apos;y a pas d&apos;alarme %1&#xa0;; les alarmes sont numérotées de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>The alarm was not set</source>
+        <translation>L&apos;alarme n&apos;a pas été réglée</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was not deleted</source>
+        <translation>L&apos;alarme %1 n&apos;a pas été supprimée</translation>
+    </message>
+    <message>
+        <source>Alarm %1 deleted.</source>
+        <translation>Alarme %1 supprimée.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was not deferred</source>
+        <translation>L&apos;alarme %1 n&apos;a pas été reportée</translation>
+    </message>
+    <message>
+        <source>Alarm %1 could not be deferred.</source>
+        <translation>L&apos;alarme %1 n&apos;a pas pu être reportée.</translation>
+    </message>
+    <message>
+        <source>No alarms are set.</source>
+        <translation>Aucune alarme n&apos;est réglée.</translation>
+    </message>
+    <message>
+        <source>important</source>
+        <translation>importante</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::BatteryGraphWindow</name>
@@ -1038,6 +1199,107 @@
     <message>
         <source>--fade must be a whole number of seconds from 0 to 120, not &quot;%1&quot;.</source>
         <translation>--fade doit être un nombre entier de 0 à 120 secondes, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The time must be given as YYYY-MM-DD HH:MM (for example 2027-01-31 07:45), not &quot;%1&quot;.</source>
+        <translation>L&apos;heure doit être donnée sous la forme YYYY-MM-DD HH:MM (par exemple 2027-01-31 07:45), et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an alarm number (1, 2, ... as --list shows them).</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro d&apos;alarme (1, 2, ... comme les montre --list).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deferral; use one of: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un report&#xa0;; choisissez parmi&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>--repeat needs one of: %1.</source>
+        <translation>--repeat attend l&apos;une des valeurs&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a repeat; use one of: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une répétition&#xa0;; choisissez parmi&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Unknown or misplaced option &quot;%1&quot;; see dorvane --help.</source>
+        <translation>Option inconnue ou mal placée «&#xa0;%1&#xa0;»&#xa0;; voir dorvane --help.</translation>
+    </message>
+    <message>
+        <source>There is no such date as %1.</source>
+        <translation>La date %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Dorvane keeps alarms up to the year 2100.</source>
+        <translation>Dorvane gère les alarmes jusqu&apos;en 2100.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;; see dorvane --help.</source>
+        <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir dorvane --help.</translation>
+    </message>
+    <message>
+        <source>%1 needs 1 argument; see dorvane --help.</source>
+        <translation>%1 attend 1 argument&#xa0;; voir dorvane --help.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %n arguments; see dorvane --help.</source>
+        <translation>
+            <numerusform>%1 attend %n argument&#xa0;; voir dorvane --help.</numerusform>
+            <numerusform>%1 attend %n arguments&#xa0;; voir dorvane --help.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: dorvane [COMMAND]
+Without a command, starts Dorvane in the notification area.
+
+Commands (a running Dorvane carries them out; without one, the alarms in
+the settings file are changed directly):
+  --add &apos;YYYY-MM-DD HH:MM&apos; MESSAGE [--important] [--tweak]
+        [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]
+        [--sound NAME|FILE] [--ring] [--volume 10-100] [--fade 0-120]
+                      set an alarm; --sound plays a sound of the desktop&apos;s
+                      theme (a NAME) or a FILE (a value with a / or an
+                      extension), --ring repeats it until answered,
+                      --volume in percent, --fade its rise in seconds
+  --list [--json]     list the alarms with their numbers
+  --show N            describe alarm N
+  --delete N          delete alarm N
+  --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
+                      d84 d168 d365 mon tue wed thu fri sat sun
+  --accept, --snooze  answer the reminder on screen
+  --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,
+                      gamma-correction or number-conversions
+  --quit              end the running Dorvane
+  --help, --version
+
+Exit status: 0 done (the result on standard output), 2 refused (the reason
+on standard error).
+</source>
+        <translation>Usage&#xa0;: dorvane [COMMANDE]
+Sans commande, lance Dorvane dans la zone de notification.
+
+Commandes (un Dorvane en cours les exécute&#xa0;; sans lui, les alarmes du
+fichier de réglages sont modifiées directement)&#xa0;:
+  --add &apos;YYYY-MM-DD HH:MM&apos; MESSAGE [--important] [--tweak]
+        [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]
+        [--sound NOM|FICHIER] [--ring] [--volume 10-100] [--fade 0-120]
+                      règle une alarme&#xa0;; --sound joue un son du thème du
+                      bureau (un NOM) ou un FICHIER (une valeur avec un / ou
+                      une extension), --ring le répète jusqu&apos;à la réponse,
+                      --volume en pour cent, --fade sa montée en secondes
+  --list [--json]     liste les alarmes avec leurs numéros
+  --show N            décrit l&apos;alarme N
+  --delete N          supprime l&apos;alarme N
+  --defer N QUOI      reporte l&apos;alarme N&#xa0;: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
+                      d84 d168 d365 mon tue wed thu fri sat sun
+  --accept, --snooze  répond au rappel affiché
+  --open FENÊTRE      alarm-list, new-alarm, battery-monitor, conversions,
+                      gamma-correction ou number-conversions
+  --quit              arrête le Dorvane en cours
+  --help, --version
+
+Code de sortie&#xa0;: 0 fait (le résultat sur la sortie standard), 2 refusé (la
+raison sur la sortie d&apos;erreur).
+</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1523,37 @@
     <message>
         <source>&amp;Accept</source>
         <translation>&amp;Accepter</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::RemoteControl</name>
+    <message>
+        <source>Dorvane is showing a reminder; answer it first (--accept or --snooze).</source>
+        <translation>Dorvane affiche un rappel&#xa0;; répondez-y d&apos;abord (--accept ou --snooze).</translation>
+    </message>
+    <message>
+        <source>Dorvane is waiting for an answer in one of its message boxes; answer it first.</source>
+        <translation>Dorvane attend une réponse dans l&apos;une de ses boîtes de message&#xa0;; répondez-y d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an answer; use accept, snooze or delete.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une réponse&#xa0;; utilisez accept, snooze ou delete.</translation>
+    </message>
+    <message>
+        <source>The reminder was answered, but the alarms could not be saved (%1).</source>
+        <translation>Le rappel a reçu sa réponse, mais les alarmes n&apos;ont pas pu être enregistrées (%1).</translation>
+    </message>
+    <message>
+        <source>Reminder answered: %1.</source>
+        <translation>Rappel répondu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>That window is not available yet.</source>
+        <translation>Cette fenêtre n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a window; use one of: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une fenêtre&#xa0;; choisissez parmi&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

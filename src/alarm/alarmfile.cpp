@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/alarmfile.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -25,24 +26,47 @@ bool flagAt(const QString& options, int position) {
     return options.size() > position && options[position] == QLatin1Char('T');
 }
 
-QString fault(const QString& phrase, int index, int value) {
-    return phrase + QString::number(index) + u" is invalid (it is "_s + QString::number(value) +
-           u")"_s;
+// One field of a stored time, of the alarm's own time or of its display time.
+enum class Field { Year, Month, Day, Hour, Minute };
+
+QString fault(Field field, bool display, int index, int value) {
+    // Whole sentences, so each language words them its own way.
+    static constexpr std::array<std::array<const char*, 5>, 2> kSentences{{
+        {QT_TRANSLATE_NOOP("AlarmFile", "The year specified in alarm %1 is invalid (it is %2)"),
+         QT_TRANSLATE_NOOP("AlarmFile", "The month specified in alarm %1 is invalid (it is %2)"),
+         QT_TRANSLATE_NOOP("AlarmFile", "The day specified in alarm %1 is invalid (it is %2)"),
+         QT_TRANSLATE_NOOP("AlarmFile", "The hour specified in alarm %1 is invalid (it is %2)"),
+         QT_TRANSLATE_NOOP("AlarmFile", "The minute specified in alarm %1 is invalid (it is %2)")},
+        {QT_TRANSLATE_NOOP("AlarmFile",
+                           "The display year specified in alarm %1 is invalid (it is %2)"),
+         QT_TRANSLATE_NOOP("AlarmFile",
+                           "The display month specified in alarm %1 is invalid (it is %2)"),
+         QT_TRANSLATE_NOOP("AlarmFile",
+                           "The display day specified in alarm %1 is invalid (it is %2)"),
+         QT_TRANSLATE_NOOP("AlarmFile",
+                           "The display hour specified in alarm %1 is invalid (it is %2)"),
+         QT_TRANSLATE_NOOP("AlarmFile",
+                           "The display minute specified in alarm %1 is invalid (it is %2)")},
+    }};
+    return QCoreApplication::translate(
+               "AlarmFile", kSentences.at(display ? 1 : 0).at(static_cast<size_t>(field)))
+        .arg(index)
+        .arg(value);
 }
 
 // The first failing field of one time, in the order year, month, hour, minute.
-QString timeFault(const QString& prefix, int index, const AlarmTime& t) {
+QString timeFault(bool display, int index, const AlarmTime& t) {
     if (t.year < 1900 || t.year > 2100) {
-        return fault(u"The "_s + prefix + u"year specified in alarm "_s, index, t.year);
+        return fault(Field::Year, display, index, t.year);
     }
     if (t.month < 1 || t.month > 12) {
-        return fault(u"The "_s + prefix + u"month specified in alarm "_s, index, t.month);
+        return fault(Field::Month, display, index, t.month);
     }
     if (t.hour < 0 || t.hour > 23) {
-        return fault(u"The "_s + prefix + u"hour specified in alarm "_s, index, t.hour);
+        return fault(Field::Hour, display, index, t.hour);
     }
     if (t.minute < 0 || t.minute > 59) {
-        return fault(u"The "_s + prefix + u"minute specified in alarm "_s, index, t.minute);
+        return fault(Field::Minute, display, index, t.minute);
     }
     return {};
 }
@@ -109,13 +133,17 @@ CountToLoad countToLoad(const SettingsStore& settings) {
     if (stored == 0) {
         return {};
     }
-    return {stored,
-            QStringList{u"The alarm count in the settings file is invalid (it is \""_s + text +
-                            u"\"), but alarms up to number "_s + QString::number(stored) +
-                            u" are stored there, so all "_s + QString::number(stored) +
-                            u" alarms were loaded."_s,
-                        u"Please check your alarms; the next save stores the right count."_s}
-                .join(kCrLf)};
+    return {
+        stored,
+        QStringList{
+            QCoreApplication::translate(
+                "AlarmFile", R"(The alarm count in the settings file is invalid (it is "%1"), but )"
+                             "alarms up to number %2 are stored there, so all %2 alarms were "
+                             "loaded.")
+                .arg(text, QString::number(stored)),
+            QCoreApplication::translate(
+                "AlarmFile", "Please check your alarms; the next save stores the right count.")}
+            .join(kCrLf)};
 }
 
 // A whole number and nothing else, or nothing.
@@ -184,7 +212,7 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
 
     alarm.message = settings.get(kAlarmsSection, prefix + u"Message"_s).left(kMessageLimit);
     if (alarm.message.trimmed().isEmpty()) {
-        alarm.message = u"<this alarm has no message>"_s;
+        alarm.message = QCoreApplication::translate("AlarmFile", "<this alarm has no message>");
     }
     alarm.sound = readSound(settings, prefix);
     return alarm;
@@ -260,24 +288,29 @@ LoadedAlarms AlarmFile::load() const {
 }
 
 QString storedTimeFault(int index, const AlarmTime& trigger, const AlarmTime& display) {
-    QString text = timeFault(QString(), index, trigger);
-    const QString displayFault = timeFault(u"display "_s, index, display);
+    QString text = timeFault(false, index, trigger);
+    const QString displayFault = timeFault(true, index, display);
     if (!displayFault.isEmpty()) {
         text = displayFault;
     }
     if (text.isEmpty() && !validDay(trigger.year, trigger.month, trigger.day)) {
-        text = fault(u"The day specified in alarm "_s, index, trigger.day);
+        text = fault(Field::Day, false, index, trigger.day);
     }
     if (text.isEmpty() && !validDay(display.year, display.month, display.day)) {
-        text = fault(u"The display day specified in alarm "_s, index, display.day);
+        text = fault(Field::Day, true, index, display.day);
     }
     return text;
 }
 
 QString repairNotice(const QString& firstLine, const AlarmRecord& alarm) {
-    return QStringList{firstLine, u"Please edit this alarm to set the desired alarm time..."_s,
-                       QString(), u"The message provided with this alarm is:"_s,
-                       QString(), u"\t"_s + alarm.trimmedMessage()}
+    return QStringList{
+        firstLine,
+        QCoreApplication::translate("AlarmFile",
+                                    "Please edit this alarm to set the desired alarm time..."),
+        QString(),
+        QCoreApplication::translate("AlarmFile", "The message provided with this alarm is:"),
+        QString(),
+        u"\t"_s + alarm.trimmedMessage()}
         .join(kCrLf);
 }
 

@@ -164,16 +164,21 @@ QString checkSound(const AlarmSoundSettings& sound) {
 
 QString checkRequest(int alarmCount, const NewAlarmRequest& request) {
     if (alarmCount >= kMostAlarms) {
-        return u"The alarm table is full ("_s + QString::number(kMostAlarms) +
-               u" alarms); delete an alarm before setting another."_s;
+        return QCoreApplication::translate(
+                   "dorvane::AlarmRequests",
+                   "The alarm table is full (%1 alarms); delete an alarm before setting another.")
+            .arg(kMostAlarms);
     }
     if (request.message.size() > kEditorMessageLimit) {
-        return u"An alarm message can be at most "_s + QString::number(kEditorMessageLimit) +
-               u" characters long; this one has "_s + QString::number(request.message.size()) +
-               u"."_s;
+        return QCoreApplication::translate(
+                   "dorvane::AlarmRequests",
+                   "An alarm message can be at most %1 characters long; this one has %2.")
+            .arg(kEditorMessageLimit)
+            .arg(request.message.size());
     }
     if (!repeatFromName(request.repeat.isEmpty() ? u"none"_s : request.repeat)) {
-        return u"\""_s + request.repeat + u"\" is not a repeat."_s;
+        return QCoreApplication::translate("dorvane::AlarmRequests", R"("%1" is not a repeat.)")
+            .arg(request.repeat);
     }
     return checkSound(request.sound);
 }
@@ -192,8 +197,10 @@ AlarmDraft draftOf(const TypedTime& time, const NewAlarmRequest& request) {
 // What a change that could not be saved tells the caller: what did not
 // happen, and the store's reason.
 RequestReply notSaved(const QString& whatFailed, const ChangeOutcome& outcome) {
-    return RequestReply::refusal(whatFailed + u": the alarms could not be saved ("_s +
-                                 outcome.text() + u")."_s);
+    return RequestReply::refusal(
+        QCoreApplication::translate("dorvane::AlarmRequests",
+                                    "%1: the alarms could not be saved (%2).")
+            .arg(whatFailed, outcome.text()));
 }
 
 }  // namespace
@@ -203,10 +210,14 @@ QString AlarmRequests::missingAlarm(int number) const {
         return {};
     }
     if (clock_.count() == 0) {
-        return u"There is no alarm "_s + QString::number(number) + u": no alarms are set."_s;
+        return QCoreApplication::translate("dorvane::AlarmRequests",
+                                           "There is no alarm %1: no alarms are set.")
+            .arg(number);
     }
-    return u"There is no alarm "_s + QString::number(number) +
-           u"; the alarms are numbered 1 to "_s + QString::number(clock_.count()) + u"."_s;
+    return QCoreApplication::translate("dorvane::AlarmRequests",
+                                       "There is no alarm %1; the alarms are numbered 1 to %2.")
+        .arg(number)
+        .arg(clock_.count());
 }
 
 RequestReply AlarmRequests::add(const NewAlarmRequest& request) {
@@ -227,7 +238,9 @@ RequestReply AlarmRequests::add(const NewAlarmRequest& request) {
     }
     const ChangeOutcome outcome = clock_.add(verdict.alarm);
     if (!outcome.isDone()) {
-        return notSaved(u"The alarm was not set"_s, outcome);
+        return notSaved(
+            QCoreApplication::translate("dorvane::AlarmRequests", "The alarm was not set"),
+            outcome);
     }
     return RequestReply::success(plainLines(outcome.text()));
 }
@@ -245,9 +258,13 @@ RequestReply AlarmRequests::remove(int number) {
     }
     const ChangeOutcome outcome = clock_.remove(number);
     if (!outcome.isDone()) {
-        return notSaved(u"Alarm "_s + QString::number(number) + u" was not deleted"_s, outcome);
+        return notSaved(
+            QCoreApplication::translate("dorvane::AlarmRequests", "Alarm %1 was not deleted")
+                .arg(number),
+            outcome);
     }
-    return RequestReply::success(u"Alarm "_s + QString::number(number) + u" deleted."_s);
+    return RequestReply::success(
+        QCoreApplication::translate("dorvane::AlarmRequests", "Alarm %1 deleted.").arg(number));
 }
 
 RequestReply AlarmRequests::defer(int number, const QString& deferral) {
@@ -262,11 +279,15 @@ RequestReply AlarmRequests::defer(int number, const QString& deferral) {
     const DeferralCommand& command = kDeferralCommands.at(static_cast<size_t>(which));
     const ChangeOutcome outcome = clock_.defer(number, command.minutes, command.days);
     if (outcome.result() == ChangeOutcome::Result::NotSaved) {
-        return notSaved(u"Alarm "_s + QString::number(number) + u" was not deferred"_s, outcome);
+        return notSaved(
+            QCoreApplication::translate("dorvane::AlarmRequests", "Alarm %1 was not deferred")
+                .arg(number),
+            outcome);
     }
     if (!outcome.isDone()) {
-        return RequestReply::refusal(u"Alarm "_s + QString::number(number) +
-                                     u" could not be deferred."_s);
+        return RequestReply::refusal(
+            QCoreApplication::translate("dorvane::AlarmRequests", "Alarm %1 could not be deferred.")
+                .arg(number));
     }
     return RequestReply::success(plainLines(outcome.text()));
 }
@@ -331,14 +352,14 @@ QByteArray AlarmRequests::listJson() const {
 
 QString alarmListText(const QVariantList& alarms) {
     if (alarms.isEmpty()) {
-        return u"No alarms are set."_s;
+        return QCoreApplication::translate("dorvane::AlarmRequests", "No alarms are set.");
     }
     QStringList lines;
     for (const QVariant& entry : alarms) {
         const QVariantMap a = entry.toMap();
         QStringList notes;
         if (a.value(u"important"_s).toBool()) {
-            notes << u"important"_s;
+            notes << QCoreApplication::translate("dorvane::AlarmRequests", "important");
         }
         if (const QString repeat = a.value(u"repeat"_s).toString(); repeat != u"none"_s) {
             notes << repeat;

@@ -24,8 +24,10 @@ const std::array<QString, 8> kRepeatNames = {u"none"_s,      u"hourly"_s,      u
                                              u"quarterly"_s, u"yearly"_s};
 
 QString timeFormRefusal(const QString& text) {
-    return u"The time must be given as YYYY-MM-DD HH:MM (for example 2027-01-31 07:45), not \""_s +
-           text + u"\"."_s;
+    return QCoreApplication::translate(
+               "dorvane::CommandLine",
+               R"(The time must be given as YYYY-MM-DD HH:MM (for example 2027-01-31 07:45), not "%1".)")
+        .arg(text);
 }
 
 // "m5" from "menu_alarm_deferby_m5", "mon" from "menu_alarm_deferuntil_mon".
@@ -92,14 +94,17 @@ QString takeOperands(CommandLine& line, const QStringList& operands) {
         case Command::Defer:
             line.alarm = alarmNumber(operands.at(0));
             if (line.alarm == 0) {
-                return u"\""_s + operands.at(0) +
-                       u"\" is not an alarm number (1, 2, ... as --list shows them)."_s;
+                return QCoreApplication::translate(
+                           "dorvane::CommandLine",
+                           R"("%1" is not an alarm number (1, 2, ... as --list shows them).)")
+                    .arg(operands.at(0));
             }
             if (line.command == Command::Defer) {
                 line.what = operands.at(1);
                 if (deferralFromName(line.what) < 0) {
-                    return u"\""_s + line.what + u"\" is not a deferral; use one of: "_s +
-                           deferralCodes().join(u", "_s) + u"."_s;
+                    return QCoreApplication::translate("dorvane::CommandLine",
+                                                       R"("%1" is not a deferral; use one of: %2.)")
+                        .arg(line.what, deferralCodes().join(u", "_s));
                 }
             }
             return {};
@@ -195,16 +200,21 @@ QString takeModifier(CommandLine& line, const QStringList& arguments, qsizetype&
         line.tweak = true;
     } else if (argument == u"--repeat"_s && adding) {
         if (++i >= arguments.size()) {
-            return u"--repeat needs one of: "_s +
-                   QStringList(kRepeatNames.begin() + 1, kRepeatNames.end()).join(u", "_s) + u"."_s;
+            return QCoreApplication::translate("dorvane::CommandLine", "--repeat needs one of: %1.")
+                .arg(QStringList(kRepeatNames.begin() + 1, kRepeatNames.end()).join(u", "_s));
         }
         line.repeat = arguments.at(i);
         if (!repeatFromName(line.repeat)) {
-            return u"\""_s + line.repeat + u"\" is not a repeat; use one of: "_s +
-                   QStringList(kRepeatNames.begin() + 1, kRepeatNames.end()).join(u", "_s) + u"."_s;
+            return QCoreApplication::translate("dorvane::CommandLine",
+                                               R"("%1" is not a repeat; use one of: %2.)")
+                .arg(line.repeat,
+                     QStringList(kRepeatNames.begin() + 1, kRepeatNames.end()).join(u", "_s));
         }
     } else {
-        return u"Unknown or misplaced option \""_s + argument + u"\"; see dorvane --help."_s;
+        return QCoreApplication::translate(
+                   "dorvane::CommandLine",
+                   R"(Unknown or misplaced option "%1"; see dorvane --help.)")
+            .arg(argument);
     }
     return {};
 }
@@ -221,16 +231,20 @@ std::variant<TypedTime, QString> parseTypedTime(const QString& text) {
     const auto field = [&match](int n) { return match.captured(n).toInt(); };
     const TypedTime time{QDate(field(1), field(2), field(3)), field(4), field(5)};
     if (!time.date.isValid()) {
-        return u"There is no such date as "_s + text.left(10) + u"."_s;
+        return QCoreApplication::translate("dorvane::CommandLine", "There is no such date as %1.")
+            .arg(text.left(10));
     }
     if (time.date.year() > kLastYear) {
-        return u"Dorvane keeps alarms up to the year 2100."_s;
+        return QCoreApplication::translate("dorvane::CommandLine",
+                                           "Dorvane keeps alarms up to the year 2100.");
     }
     if (time.hour > 23) {
-        return u"The hour value must be in the range 0 to 23..."_s;
+        return QCoreApplication::translate("AlarmEditor",
+                                           "The hour value must be in the range 0 to 23...");
     }
     if (time.minute > 59) {
-        return u"The minute value must be in the range 0 to 59..."_s;
+        return QCoreApplication::translate("AlarmEditor",
+                                           "The minute value must be in the range 0 to 59...");
     }
     return time;
 }
@@ -296,14 +310,20 @@ std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments
     if (!arguments.isEmpty()) {
         const Option* option = findOption(arguments.at(0));
         if (option == nullptr || option->command == Command::None) {
-            return u"Unknown command \""_s + arguments.at(0) + u"\"; see dorvane --help."_s;
+            return QCoreApplication::translate("dorvane::CommandLine",
+                                               R"(Unknown command "%1"; see dorvane --help.)")
+                .arg(arguments.at(0));
         }
         line.command = option->command;
-        if (arguments.size() <= option->operands) {
-            return QString::fromLatin1(option->name) + u" needs "_s +
-                   QString::number(option->operands) +
-                   (option->operands == 1 ? u" argument"_s : u" arguments"_s) +
-                   u"; see dorvane --help."_s;
+        if (const int needed = option->operands; arguments.size() <= needed) {
+            // English spells out its singular: no catalogue is loaded for it.
+            return (needed == 1
+                        ? QCoreApplication::translate("dorvane::CommandLine",
+                                                      "%1 needs 1 argument; see dorvane --help.")
+                        : QCoreApplication::translate("dorvane::CommandLine",
+                                                      "%1 needs %n arguments; see dorvane --help.",
+                                                      nullptr, needed))
+                .arg(QString::fromLatin1(option->name));
         }
         const QStringList operands = arguments.mid(1, option->operands);
         if (QString refusal = takeOperands(line, operands); !refusal.isEmpty()) {
@@ -320,31 +340,33 @@ std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments
 }
 
 QString commandLineHelp() {
-    return u"Usage: dorvane [COMMAND]\n"
-           u"Without a command, starts Dorvane in the notification area.\n"
-           u"\n"
-           u"Commands (a running Dorvane carries them out; without one, the alarms in\n"
-           u"the settings file are changed directly):\n"
-           u"  --add 'YYYY-MM-DD HH:MM' MESSAGE [--important] [--tweak]\n"
-           u"        [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]\n"
-           u"        [--sound NAME|FILE] [--ring] [--volume 10-100] [--fade 0-120]\n"
-           u"                      set an alarm; --sound plays a sound of the desktop's\n"
-           u"                      theme (a NAME) or a FILE (a value with a / or an\n"
-           u"                      extension), --ring repeats it until answered,\n"
-           u"                      --volume in percent, --fade its rise in seconds\n"
-           u"  --list [--json]     list the alarms with their numbers\n"
-           u"  --show N            describe alarm N\n"
-           u"  --delete N          delete alarm N\n"
-           u"  --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28\n"
-           u"                      d84 d168 d365 mon tue wed thu fri sat sun\n"
-           u"  --accept, --snooze  answer the reminder on screen\n"
-           u"  --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,\n"
-           u"                      gamma-correction or number-conversions\n"
-           u"  --quit              end the running Dorvane\n"
-           u"  --help, --version\n"
-           u"\n"
-           u"Exit status: 0 done (the result on standard output), 2 refused (the reason\n"
-           u"on standard error).\n"_s;
+    return QCoreApplication::translate(
+        "dorvane::CommandLine",
+        "Usage: dorvane [COMMAND]\n"
+        "Without a command, starts Dorvane in the notification area.\n"
+        "\n"
+        "Commands (a running Dorvane carries them out; without one, the alarms in\n"
+        "the settings file are changed directly):\n"
+        "  --add 'YYYY-MM-DD HH:MM' MESSAGE [--important] [--tweak]\n"
+        "        [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]\n"
+        "        [--sound NAME|FILE] [--ring] [--volume 10-100] [--fade 0-120]\n"
+        "                      set an alarm; --sound plays a sound of the desktop's\n"
+        "                      theme (a NAME) or a FILE (a value with a / or an\n"
+        "                      extension), --ring repeats it until answered,\n"
+        "                      --volume in percent, --fade its rise in seconds\n"
+        "  --list [--json]     list the alarms with their numbers\n"
+        "  --show N            describe alarm N\n"
+        "  --delete N          delete alarm N\n"
+        "  --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28\n"
+        "                      d84 d168 d365 mon tue wed thu fri sat sun\n"
+        "  --accept, --snooze  answer the reminder on screen\n"
+        "  --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,\n"
+        "                      gamma-correction or number-conversions\n"
+        "  --quit              end the running Dorvane\n"
+        "  --help, --version\n"
+        "\n"
+        "Exit status: 0 done (the result on standard output), 2 refused (the reason\n"
+        "on standard error).\n");
 }
 
 }  // namespace dorvane

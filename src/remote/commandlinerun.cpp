@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/linux/singleinstance.h"
+#include "platform/linux/translations.h"
 #include "remote/alarmrequests.h"
 #include "remote/busclient.h"
 #include "remote/commandline.h"
@@ -100,8 +101,12 @@ RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
         return *reply;
     }
     // No copy answered: the lock, the settings file and a copy to start
-    // need Qt's application object, which a call alone does not.
-    const QCoreApplication app(argc, argv);
+    // need Qt's application object, which a call alone does not (unless the
+    // user's language already made one).
+    std::optional<QCoreApplication> app;
+    if (QCoreApplication::instance() == nullptr) {
+        app.emplace(argc, argv);
+    }
     QCoreApplication::setApplicationName(u"Dorvane"_s);
     bool started = false;
     for (;;) {
@@ -114,8 +119,9 @@ RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
                 }
                 lock.reset();  // the new copy must find the lock free
                 if (!bus.connected() || !startProgram()) {
-                    return RequestReply::refusal(
-                        u"Dorvane is not running, and cannot be started from here."_s);
+                    return RequestReply::refusal(QCoreApplication::translate(
+                        "CommandLineRun",
+                        "Dorvane is not running, and cannot be started from here."));
                 }
                 started = true;
             } else if (state == LockState::Unusable) {
@@ -125,8 +131,12 @@ RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
         if (deadline.hasExpired()) {
             return RequestReply::refusal(
                 bus.connected()
-                    ? u"Dorvane is running but does not answer on the session bus."_s
-                    : u"Dorvane is running, but no session bus is there to reach it by."_s);
+                    ? QCoreApplication::translate(
+                          "CommandLineRun",
+                          "Dorvane is running but does not answer on the session bus.")
+                    : QCoreApplication::translate(
+                          "CommandLineRun",
+                          "Dorvane is running, but no session bus is there to reach it by."));
         }
         QThread::msleep(kRetryMs);
         if (auto reply = callRunningCopy(bus, line)) {
@@ -140,6 +150,13 @@ RequestReply dispatch(const CommandLine& line, int& argc, char* argv[]) {
 // No QCoreApplication until it is needed: a call to the running copy is all
 // most commands take.
 int runCommandLine(int argc, char* argv[], const QString& version) {
+    // Our own texts in the user's language, from the first word on: the
+    // catalogue needs the application object, which English goes without.
+    std::optional<QCoreApplication> app;
+    if (const QStringList languages = userLanguages(); !englishFirst(languages)) {
+        app.emplace(argc, argv);
+        installTranslations(languages, translationsFolder());
+    }
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);

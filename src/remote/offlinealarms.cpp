@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remote/offlinealarms.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "alarm/alarmclock.h"
@@ -37,7 +38,8 @@ public:
 RequestReply runWithoutProgram(const CommandLine& line) {
     const CommandEntry* command = commandEntry(line.command);
     if (command == nullptr || command->offline != Offline::Edit) {
-        return RequestReply::refusal(u"Dorvane is not running."_s);
+        return RequestReply::refusal(
+            QCoreApplication::translate("CommandLineRun", "Dorvane is not running."));
     }
     SystemClock clock;
     IniSettingsStore settings(IniSettingsStore::defaultFilePath());

@@ -2,6 +2,7 @@
 #include "remote/remotecontrol.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "utilities/utility.h"
 
@@ -22,9 +23,12 @@ bool RemoteControl::waitingForUser() const {
 RequestReply RemoteControl::busyReply() const {
     return RequestReply::waiting(
         clock_.reminderOpen()
-            ? u"Dorvane is showing a reminder; answer it first (--accept or --snooze)."_s
-            : u"Dorvane is waiting for an answer in one of its message boxes; answer it "
-              u"first."_s);
+            ? QCoreApplication::translate(
+                  "dorvane::RemoteControl",
+                  "Dorvane is showing a reminder; answer it first (--accept or --snooze).")
+            : QCoreApplication::translate("dorvane::RemoteControl",
+                                          "Dorvane is waiting for an answer in one of its "
+                                          "message boxes; answer it first."));
 }
 
 RequestReply RemoteControl::add(const NewAlarmRequest& request) {
@@ -62,7 +66,8 @@ RequestReply RemoteControl::defer(int number, const QString& deferral) {
 
 RequestReply RemoteControl::answerReminder(const QString& answer) {
     if (!clock_.reminderOpen()) {
-        return RequestReply::refusal(u"No reminder is waiting for an answer."_s);
+        return RequestReply::refusal(
+            QCoreApplication::translate("AlarmClock", "No reminder is waiting for an answer."));
     }
     if (QApplication::activeModalWidget() != nullptr) {
         return busyReply();
@@ -75,19 +80,24 @@ RequestReply RemoteControl::answerReminder(const QString& answer) {
     } else if (answer == u"delete"_s) {
         outcome = clock_.deleteFromReminder();
     } else {
-        return RequestReply::refusal(u"\""_s + answer +
-                                     u"\" is not an answer; use accept, snooze or delete."_s);
+        return RequestReply::refusal(
+            QCoreApplication::translate("dorvane::RemoteControl",
+                                        R"("%1" is not an answer; use accept, snooze or delete.)")
+                .arg(answer));
     }
     if (outcome.result() == ChangeOutcome::Result::NotSaved) {
         return RequestReply::refusal(
-            u"The reminder was answered, but the alarms could not be "
-            u"saved ("_s +
-            outcome.text() + u")."_s);
+            QCoreApplication::translate(
+                "dorvane::RemoteControl",
+                "The reminder was answered, but the alarms could not be saved (%1).")
+                .arg(outcome.text()));
     }
     if (!outcome.isDone()) {
         return RequestReply::refusal(outcome.text());
     }
-    return RequestReply::success(u"Reminder answered: "_s + answer + u"."_s);
+    return RequestReply::success(
+        QCoreApplication::translate("dorvane::RemoteControl", "Reminder answered: %1.")
+            .arg(answer));
 }
 
 RequestReply RemoteControl::open(const QString& window) {
@@ -105,14 +115,17 @@ RequestReply RemoteControl::open(const QString& window) {
     for (const auto& utility : utilities_) {
         if (utility->windowName() == window) {
             if (!utility->menuEnabled()) {
-                return RequestReply::refusal(u"That window is not available yet."_s);
+                return RequestReply::refusal(QCoreApplication::translate(
+                    "dorvane::RemoteControl", "That window is not available yet."));
             }
             utility->showWindow();
             return RequestReply::success({});
         }
     }
-    return RequestReply::refusal(u"\""_s + window + u"\" is not a window; use one of: "_s +
-                                 windowNames().join(u", "_s) + u"."_s);
+    return RequestReply::refusal(
+        QCoreApplication::translate("dorvane::RemoteControl",
+                                    R"("%1" is not a window; use one of: %2.)")
+            .arg(window, windowNames().join(u", "_s)));
 }
 
 RequestReply RemoteControl::quit() {

@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Dorvane in the user's language: the installed program started with
-LANG=de_DE.UTF-8 shows its tray menu in German, and --open still takes the
-English window name; LANG=C and a language without a catalogue show the
-English menu. One language a run (argv[1]): one desktop a process."""
+LANG=de_DE.UTF-8 shows its tray menu in German, --open still takes the
+English window name, and the command line's refusal of an impossible date
+is German whether the running copy or the command line itself gives it;
+under LANG=fr_FR.UTF-8 the menu, --help and a refusal are French; LANG=C
+and a language without a catalogue show the English menu and refusal.
+One language a run (argv[1]): one desktop a process."""
 import subprocess
 import sys
 
@@ -15,6 +18,15 @@ MENUS = {
           "About Dorvane", "Exit Dorvane"],
 }
 MENUS["xx_XX.UTF-8"] = MENUS["C"]  # no catalogue: English
+MENUS["fr_FR.UTF-8"] = ["Alarmes...", "Ajouter une alarme...", "Utilitaires",
+                        "Réveiller pour les alarmes importantes", "Aide", "À propos de Dorvane",
+                        "Quitter Dorvane"]
+NO_DATE = {
+    "de_DE.UTF-8": "dorvane: Ein Datum 2099-02-30 gibt es nicht.\n",
+    "fr_FR.UTF-8": "dorvane: La date 2099-02-30 n'existe pas.\n",
+    "C": "dorvane: There is no such date as 2099-02-30.\n",
+}
+NO_DATE["xx_XX.UTF-8"] = NO_DATE["C"]
 
 
 SPLASH_SIZE = (225, 178)
@@ -30,6 +42,17 @@ def click_icon(d, button):
     d.click_tray(button)
 
 
+def cli(d, env, *args):
+    return subprocess.run([d.binary, *args], env={**d.env, **env}, capture_output=True,
+                          text=True, timeout=60, check=False)
+
+
+def check_refusal(d, env, lang, who):
+    refused = cli(d, env, "--add", "2099-02-30 08:00", "x")
+    assert (refused.returncode, refused.stderr) == (2, NO_DATE[lang]), \
+        f"{lang}, {who}: {refused.returncode} {refused.stderr!r}"
+
+
 def check_language(lang):
     with Desktop(tray=TRAY_PATHS["xembed"]) as d:
         env = {"LANG": lang, "LC_ALL": "", "LC_MESSAGES": "", "LANGUAGE": ""}
@@ -42,15 +65,19 @@ def check_language(lang):
         assert [name for name, _ in items] == MENUS[lang], f"{lang}: tray menu {items}"
         d.key("Escape")
         d.wait_menu_closed()
+        check_refusal(d, env, lang, "the running copy")
         if lang.startswith("de"):
             # Scripts name windows in English whatever the program speaks.
-            opened = subprocess.run([d.binary, "--open", "number-conversions"],
-                                    env={**d.env, **env}, capture_output=True, text=True,
-                                    timeout=60, check=False)
+            opened = cli(d, env, "--open", "number-conversions")
             assert opened.returncode == 0, f"--open: {opened.returncode} {opened.stderr}"
             d.find_window("Zahlenumrechnung", pid=app.pid)
         app.terminate()
         wait_exit(app, timeout=15)
+        check_refusal(d, env, lang, "no copy running")
+        if lang.startswith("fr"):
+            shown = cli(d, env, "--help")
+            assert shown.returncode == 0 and shown.stdout.startswith(
+                "Usage\u00a0: dorvane [COMMANDE]\n"), f"--help: {shown.stdout!r}"
 
 
 if __name__ == "__main__":

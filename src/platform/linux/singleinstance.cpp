@@ -2,6 +2,7 @@
 #include "platform/linux/singleinstance.h"
 
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/dialogs.h"
 #include "storage/regularfile.h"
 
 namespace dorvane {
@@ -113,7 +115,9 @@ LockState SingleInstance::heldBy() const {
 }
 
 QString SingleInstance::refusal() const {
-    return problem_.isEmpty() ? QStringLiteral("Dorvane is already running...") : problem_;
+    return problem_.isEmpty()
+               ? QCoreApplication::translate("SingleInstance", "Dorvane is already running...")
+               : problem_;
 }
 
 // Why no lock can be made, worded for the user who has to put it right.
@@ -121,18 +125,24 @@ QString SingleInstance::unusableLock() const {
     const QString where = QDir::toNativeSeparators(path_);
     const FileContents found = probeRegularFile(path_);
     if (found.problem == FileProblem::NotRegular) {
-        return QStringLiteral(
-                   "Dorvane cannot start: its lock file\r\n\t%1\r\nis %2, not a file. Remove "
-                   "or rename it, then start Dorvane again.")
-            .arg(where, found.detail);
+        return QCoreApplication::translate("SingleInstance",
+                                           "Dorvane cannot start: its lock file") +
+               kCrLf + u'\t' + where + kCrLf +
+               QCoreApplication::translate(
+                   "SingleInstance",
+                   "is %1, not a file. Remove or rename it, then start Dorvane again.")
+                   .arg(found.detail);
     }
-    const QString reason = lock_->error() == QLockFile::PermissionError
-                               ? QStringLiteral("permission denied")
-                               : QStringLiteral("the system refused it");
-    return QStringLiteral(
-               "Dorvane cannot start: its lock file\r\n\t%1\r\ncannot be created (%2), so "
-               "Dorvane cannot tell whether another copy is running.")
-        .arg(where, reason);
+    const QString reason =
+        lock_->error() == QLockFile::PermissionError
+            ? QCoreApplication::translate("SingleInstance", "permission denied")
+            : QCoreApplication::translate("SingleInstance", "the system refused it");
+    return QCoreApplication::translate("SingleInstance", "Dorvane cannot start: its lock file") +
+           kCrLf + u'\t' + where + kCrLf +
+           QCoreApplication::translate("SingleInstance",
+                                       "cannot be created (%1), so Dorvane cannot tell whether "
+                                       "another copy is running.")
+               .arg(reason);
 }
 
 QString SingleInstance::defaultLockPath() {

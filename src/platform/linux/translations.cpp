@@ -43,12 +43,25 @@ QStringList userLanguages() {
     return QLocale::system().uiLanguages();
 }
 
+namespace {
+
+bool isEnglish(const QString& language) {
+    return language == u"en"_s || language == u"C"_s || language.isEmpty();
+}
+
+}  // namespace
+
+bool englishFirst(const QStringList& languages) {
+    return languages.isEmpty() ||
+           isEnglish(QString(languages.first()).replace(u'-', u'_').section(u'_', 0, 0));
+}
+
 QString installTranslations(const QStringList& languages, const QString& folder) {
     for (const QString& entry : languages) {
         // "de-DE" names "de_DE"; a region of its own first, then the language.
         const QString name = QString(entry).replace(u'-', u'_');
         const QString language = name.section(u'_', 0, 0);
-        if (language == u"en"_s || language == u"C"_s || language.isEmpty()) {
+        if (isEnglish(language)) {
             return {};
         }
         for (const QString& candidate : {name, language}) {

@@ -21,6 +21,10 @@ QString installTranslations(const QStringList& languages, const QString& folder)
 // The user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 QStringList userLanguages();
 
+// Whether the first of `languages` is English (or "C", or there is none):
+// then no catalogue is wanted and nothing need be looked for.
+bool englishFirst(const QStringList& languages);
+
 // Takes out what installTranslations put in (tests switch languages).
 void removeTranslations();
 
