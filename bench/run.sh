@@ -83,6 +83,10 @@ else
   "${measure[@]}"
 fi
 
+echo "== Dorvane in German against Dorvane in English =="
+PYTHONPATH="$(pwd)/tests/e2e:$(pwd)/bench" /usr/bin/python3 bench/languages.py \
+  --dorvane "$build_dir/stage/bin/dorvane" --runs "$((runs * 2 - 1))"
+
 echo "== The command line against a trivial D-Bus call =="
 # After the idle measurement, on a desktop of its own, so those figures are
 # untouched.
