@@ -49,6 +49,33 @@
     </message>
 </context>
 <context>
+    <name>AlarmClockWakeUp</name>
+    <message>
+        <source>the wake-up timer refused the moment (%1)</source>
+        <translation>der Wecktimer hat den Zeitpunkt abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>this computer has no clock that can wake it (%1)</source>
+        <translation>dieser Rechner hat keine Uhr, die ihn wecken kann (%1)</translation>
+    </message>
+    <message>
+        <source>this session may not set wake-up timers (CAP_WAKE_ALARM: %1)</source>
+        <translation>diese Sitzung darf keine Wecktimer stellen (CAP_WAKE_ALARM: %1)</translation>
+    </message>
+    <message>
+        <source>%1, and the helper %2 is missing</source>
+        <translation>%1, und der Helfer %2 fehlt</translation>
+    </message>
+    <message>
+        <source>%1, and the helper %2 could not set one either%3; it needs the file capability cap_wake_alarm+ep</source>
+        <translation>%1, und auch der Helfer %2 konnte keinen stellen%3; er braucht die Dateifähigkeit cap_wake_alarm+ep</translation>
+    </message>
+    <message>
+        <source>the helper %1 has ended</source>
+        <translation>der Helfer %1 ist beendet</translation>
+    </message>
+</context>
+<context>
     <name>AlarmEditor</name>
     <message>
         <source>No hour value was specified.</source>
@@ -550,6 +577,45 @@
     </message>
 </context>
 <context>
+    <name>GStreamerAlarmSound</name>
+    <message>
+        <source>the file is missing</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>it is %1, not a sound file</source>
+        <translation>sie ist %1, keine Klangdatei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is larger than 100 MB</source>
+        <translation>die Datei ist größer als 100 MB</translation>
+    </message>
+    <message>
+        <source>the sound player could not be loaded (%1)</source>
+        <translation>das Wiedergabemodul konnte nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the sound player installed is of another version</source>
+        <translation>das installierte Wiedergabemodul hat eine andere Version</translation>
+    </message>
+    <message>
+        <source>the sound theme has no sound of that name</source>
+        <translation>das Klangthema hat keinen Klang dieses Namens</translation>
+    </message>
+    <message>
+        <source>could not play %1: %2</source>
+        <translation>Abspielen von %1 nicht möglich: %2</translation>
+    </message>
+</context>
+<context>
     <name>GammaProfiles</name>
     <message>
         <source>Dorvane&apos;s Gamma Correction</source>
@@ -608,6 +674,77 @@
     <message>
         <source>To let Dorvane wake the computer, install it from its package (which gives its helper dorvane-wake the wake-alarm capability) or run it in a session that has CAP_WAKE_ALARM (systemd 254 or later gives local sessions that capability). To stop this notice, untick &quot;%1&quot; in the tray menu.</source>
         <translation>Damit Dorvane den Rechner wecken kann, installieren Sie es aus seinem Paket (das seinem Helfer dorvane-wake die Weckfähigkeit gibt) oder starten Sie es in einer Sitzung mit CAP_WAKE_ALARM (systemd 254 oder neuer gibt lokalen Sitzungen diese Fähigkeit). Um diesen Hinweis abzustellen, entfernen Sie im Menü des Infobereichs den Haken bei „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB (%2 bytes), far more than any settings file holds</source>
+        <translation>ist größer als %1 MB (%2 Byte), weit mehr, als eine Einstellungsdatei je enthält</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 (%2)</source>
+        <translation>%1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 %2, so nothing could be read from it.</source>
+        <translation>Die Einstellungsdatei %1 %2, daher konnte nichts aus ihr gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 %2,</source>
+        <translation>Die Einstellungsdatei %1 %2,</translation>
+    </message>
+    <message>
+        <source>so no alarms or settings were read from it, and nothing will be saved over it.</source>
+        <translation>daher wurden weder Alarme noch Einstellungen aus ihr gelesen, und nichts wird über sie gespeichert.</translation>
+    </message>
+    <message>
+        <source>Please move it out of the way and start Dorvane again.</source>
+        <translation>Bitte räumen Sie sie beiseite und starten Sie Dorvane erneut.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, und %1 weitere</translation>
+    </message>
+    <message>
+        <source>A copy of the damaged file was kept as %1.</source>
+        <translation>Eine Kopie der beschädigten Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be kept.</source>
+        <translation>Es konnte keine Kopie der beschädigten Datei aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2),</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt (%2),</translation>
+    </message>
+    <message>
+        <source>so it was read line by line and everything that could be read was kept.</source>
+        <translation>daher wurde sie Zeile für Zeile gelesen und alles Lesbare behalten.</translation>
+    </message>
+    <message>
+        <source>Please check your alarms...</source>
+        <translation>Bitte prüfen Sie Ihre Alarme...</translation>
+    </message>
+    <message>
+        <source>%1 %2, so nothing was saved over it</source>
+        <translation>%1 %2, daher wurde nichts darüber gespeichert</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of the damaged %1, so nothing was saved over it</source>
+        <translation>von der beschädigten Datei %1 kann keine Kopie aufbewahrt werden, daher wurde nichts darüber gespeichert</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1, so nothing was saved over it</source>
+        <translation>von %1 kann keine Kopie aufbewahrt werden, daher wurde nichts darüber gespeichert</translation>
     </message>
 </context>
 <context>
@@ -697,6 +834,29 @@
     <message>
         <source>Segment address is too large! You may only address up to a megabyte using 20 bit segmented addressing; therefore the largest address is FFFF:000F or F000:FFFF, both of which equal 1048575 (in base 10).</source>
         <translation>Segmentadresse zu groß! Mit 20-Bit-Segmentadressierung lässt sich nur ein Megabyte adressieren; die größte Adresse ist daher FFFF:000F oder F000:FFFF, beide gleich 1048575 (dezimal).</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1511,18 @@ Rückgabewert: 0 erledigt (das Ergebnis auf der Standardausgabe), 2 abgelehnt
     <message>
         <source>The option &quot;%1&quot; must be %2, not %3.</source>
         <translation>Die Option „%1“ muss %2 sein, nicht %3.</translation>
+    </message>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>kein Sitzungsbus: %1</translation>
+    </message>
+    <message>
+        <source>the object path is taken</source>
+        <translation>der Objektpfad ist belegt</translation>
+    </message>
+    <message>
+        <source>the name %1 is taken</source>
+        <translation>der Name %1 ist belegt</translation>
     </message>
 </context>
 <context>

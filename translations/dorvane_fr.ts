@@ -49,6 +49,33 @@
     </message>
 </context>
 <context>
+    <name>AlarmClockWakeUp</name>
+    <message>
+        <source>the wake-up timer refused the moment (%1)</source>
+        <translation>le minuteur de réveil a refusé le moment (%1)</translation>
+    </message>
+    <message>
+        <source>this computer has no clock that can wake it (%1)</source>
+        <translation>cet ordinateur n&apos;a pas d&apos;horloge capable de le réveiller (%1)</translation>
+    </message>
+    <message>
+        <source>this session may not set wake-up timers (CAP_WAKE_ALARM: %1)</source>
+        <translation>cette session ne peut pas régler de minuteur de réveil (CAP_WAKE_ALARM&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>%1, and the helper %2 is missing</source>
+        <translation>%1, et l&apos;assistant %2 est absent</translation>
+    </message>
+    <message>
+        <source>%1, and the helper %2 could not set one either%3; it needs the file capability cap_wake_alarm+ep</source>
+        <translation>%1, et l&apos;assistant %2 n&apos;a pas pu en régler non plus%3&#xa0;; il lui faut la capacité de fichier cap_wake_alarm+ep</translation>
+    </message>
+    <message>
+        <source>the helper %1 has ended</source>
+        <translation>l&apos;assistant %1 s&apos;est terminé</translation>
+    </message>
+</context>
+<context>
     <name>AlarmEditor</name>
     <message>
         <source>No hour value was specified.</source>
@@ -550,6 +577,45 @@
     </message>
 </context>
 <context>
+    <name>GStreamerAlarmSound</name>
+    <message>
+        <source>the file is missing</source>
+        <translation>le fichier est absent</translation>
+    </message>
+    <message>
+        <source>it is %1, not a sound file</source>
+        <translation>c&apos;est %1, et non un fichier son</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is larger than 100 MB</source>
+        <translation>le fichier dépasse 100&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>the sound player could not be loaded (%1)</source>
+        <translation>le lecteur de sons n&apos;a pas pu être chargé (%1)</translation>
+    </message>
+    <message>
+        <source>the sound player installed is of another version</source>
+        <translation>le lecteur de sons installé est d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>the sound theme has no sound of that name</source>
+        <translation>le thème sonore n&apos;a pas de son de ce nom</translation>
+    </message>
+    <message>
+        <source>could not play %1: %2</source>
+        <translation>impossible de jouer %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>GammaProfiles</name>
     <message>
         <source>Dorvane&apos;s Gamma Correction</source>
@@ -608,6 +674,77 @@
     <message>
         <source>To let Dorvane wake the computer, install it from its package (which gives its helper dorvane-wake the wake-alarm capability) or run it in a session that has CAP_WAKE_ALARM (systemd 254 or later gives local sessions that capability). To stop this notice, untick &quot;%1&quot; in the tray menu.</source>
         <translation>Pour que Dorvane puisse réveiller l&apos;ordinateur, installez-le depuis son paquet (qui donne à son assistant dorvane-wake la capacité de réveil) ou lancez-le dans une session qui dispose de CAP_WAKE_ALARM (systemd 254 ou plus récent donne cette capacité aux sessions locales). Pour ne plus voir cet avis, décochez «&#xa0;%1&#xa0;» dans le menu de la zone de notification.</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB (%2 bytes), far more than any settings file holds</source>
+        <translation>dépasse %1&#xa0;Mo (%2 octets), bien plus que ne contient un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 (%2)</source>
+        <translation>impossible d&apos;écrire %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 %2, so nothing could be read from it.</source>
+        <translation>Le fichier de réglages %1 %2, rien n&apos;a donc pu y être lu.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 %2,</source>
+        <translation>Le fichier de réglages %1 %2,</translation>
+    </message>
+    <message>
+        <source>so no alarms or settings were read from it, and nothing will be saved over it.</source>
+        <translation>aucune alarme ni aucun réglage n&apos;y a donc été lu, et rien ne sera enregistré par-dessus.</translation>
+    </message>
+    <message>
+        <source>Please move it out of the way and start Dorvane again.</source>
+        <translation>Déplacez-le ailleurs et relancez Dorvane.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, et %1 de plus</translation>
+    </message>
+    <message>
+        <source>A copy of the damaged file was kept as %1.</source>
+        <translation>Une copie du fichier endommagé a été conservée sous %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be kept.</source>
+        <translation>Aucune copie du fichier endommagé n&apos;a pu être conservée.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2),</source>
+        <translation>Le fichier de réglages %1 est endommagé (%2),</translation>
+    </message>
+    <message>
+        <source>so it was read line by line and everything that could be read was kept.</source>
+        <translation>il a donc été lu ligne par ligne et tout ce qui pouvait l&apos;être a été conservé.</translation>
+    </message>
+    <message>
+        <source>Please check your alarms...</source>
+        <translation>Vérifiez vos alarmes...</translation>
+    </message>
+    <message>
+        <source>%1 %2, so nothing was saved over it</source>
+        <translation>%1 %2, rien n&apos;a donc été enregistré par-dessus</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of the damaged %1, so nothing was saved over it</source>
+        <translation>impossible de conserver une copie du fichier endommagé %1, rien n&apos;a donc été enregistré par-dessus</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1, so nothing was saved over it</source>
+        <translation>impossible de conserver une copie de %1, rien n&apos;a donc été enregistré par-dessus</translation>
     </message>
 </context>
 <context>
@@ -697,6 +834,29 @@
     <message>
         <source>Segment address is too large! You may only address up to a megabyte using 20 bit segmented addressing; therefore the largest address is FFFF:000F or F000:FFFF, both of which equal 1048575 (in base 10).</source>
         <translation>Adresse segmentée trop grande&#xa0;! L&apos;adressage segmenté sur 20 bits ne couvre qu&apos;un mégaoctet&#xa0;; la plus grande adresse est donc FFFF:000F ou F000:FFFF, toutes deux égales à 1048575 (en base 10).</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1510,18 @@ raison sur la sortie d&apos;erreur).
     <message>
         <source>The option &quot;%1&quot; must be %2, not %3.</source>
         <translation>L’option «&#xa0;%1&#xa0;» doit être %2, et non %3.</translation>
+    </message>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>pas de bus de session&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the object path is taken</source>
+        <translation>le chemin d&apos;objet est déjà pris</translation>
+    </message>
+    <message>
+        <source>the name %1 is taken</source>
+        <translation>le nom %1 est déjà pris</translation>
     </message>
 </context>
 <context>

@@ -79,11 +79,12 @@ DBusService::DBusService(RemoteControl& control, QObject* parent)
 
 QString DBusService::publish(QDBusConnection connection) {
     if (!connection.isConnected()) {
-        return QStringLiteral("no session bus: ") + connection.lastError().message();
+        return QCoreApplication::translate("dorvane::DBusService", "no session bus: %1")
+            .arg(connection.lastError().message());
     }
     if (!connection.registerObject(
             kDBusPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)) {
-        return QStringLiteral("the object path is taken");
+        return QCoreApplication::translate("dorvane::DBusService", "the object path is taken");
     }
     // Queued name requests would make a second owner wait in line; the lock
     // already keeps a second copy from running, so only take a free name.
@@ -92,7 +93,8 @@ QString DBusService::publish(QDBusConnection connection) {
         QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         connection.unregisterObject(kDBusPath);
-        return QStringLiteral("the name %1 is taken").arg(kDBusService);
+        return QCoreApplication::translate("dorvane::DBusService", "the name %1 is taken")
+            .arg(kDBusService);
     }
     return {};
 }

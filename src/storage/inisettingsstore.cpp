@@ -56,7 +56,7 @@ QString errnoText(int error) {
 }
 
 QString notRegular() {
-    return QStringLiteral("is not a regular file");
+    return QCoreApplication::translate("IniSettingsStore", "is not a regular file");
 }
 
 // Reads to the end, or to one byte past limit: a file that grew since it
@@ -100,7 +100,9 @@ QByteArray stampOf(const struct stat& info) {
 }
 
 QString tooLarge(qint64 size) {
-    return QStringLiteral("is larger than %1 MB (%2 bytes), far more than any settings file holds")
+    return QCoreApplication::translate(
+               "IniSettingsStore",
+               "is larger than %1 MB (%2 bytes), far more than any settings file holds")
         .arg(kMaxFileBytes / (qint64{1024} * 1024))
         .arg(size);
 }
@@ -115,7 +117,8 @@ IniSettingsStore::StoredFile readStoredFile(const QString& path) {
     struct stat info {};
     if (::stat(name.constData(), &info) != 0) {
         if (errno != ENOENT) {
-            file.problem = QStringLiteral("cannot be read (%1)").arg(errnoText(errno));
+            file.problem = QCoreApplication::translate("IniSettingsStore", "cannot be read (%1)")
+                               .arg(errnoText(errno));
         }
         return file;
     }
@@ -126,7 +129,8 @@ IniSettingsStore::StoredFile readStoredFile(const QString& path) {
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) {
-            file.problem = QStringLiteral("cannot be read (%1)").arg(errnoText(errno));
+            file.problem = QCoreApplication::translate("IniSettingsStore", "cannot be read (%1)")
+                               .arg(errnoText(errno));
         }
         return file;
     }
@@ -135,7 +139,8 @@ IniSettingsStore::StoredFile readStoredFile(const QString& path) {
     } else if (info.st_size > kMaxFileBytes) {
         file.problem = tooLarge(info.st_size);
     } else if (!readAll(fd, file.bytes, kMaxFileBytes)) {
-        file.problem = QStringLiteral("cannot be read (%1)").arg(errnoText(errno));
+        file.problem = QCoreApplication::translate("IniSettingsStore", "cannot be read (%1)")
+                           .arg(errnoText(errno));
         file.bytes.clear();
     } else if (file.bytes.size() > kMaxFileBytes) {
         file.problem = tooLarge(file.bytes.size());
@@ -156,7 +161,8 @@ QString writeWhole(const QString& path, const QByteArray& bytes) {
     const QByteArray target = QFile::encodeName(path);
     QByteArray temp = target + ".XXXXXX";
     const auto failure = [&](int error) {
-        return QStringLiteral("cannot write %1 (%2)").arg(native(path), errnoText(error));
+        return QCoreApplication::translate("IniSettingsStore", "cannot write %1 (%2)")
+            .arg(native(path), errnoText(error));
     };
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -270,8 +276,9 @@ QString IniSettingsStore::readFailure() const {
     if (readerProblem_.isEmpty()) {
         return {};
     }
-    return u"The settings file "_s + native(filePath_) + u' ' + readerProblem_ +
-           u", so nothing could be read from it."_s;
+    return QCoreApplication::translate("IniSettingsStore",
+                                       "The settings file %1 %2, so nothing could be read from it.")
+        .arg(native(filePath_), readerProblem_);
 }
 
 IniSettingsStore::StoredFile IniSettingsStore::readFile() const {
@@ -290,7 +297,8 @@ QString IniSettingsStore::replaceFile(const QByteArray& bytes) {
     // file at its end is the one replaced.
     const WriteTarget target = followLinks(filePath_);
     if (target.problem != FileProblem::None) {
-        return QStringLiteral("cannot write %1 (%2)").arg(native(filePath_), target.detail);
+        return QCoreApplication::translate("IniSettingsStore", "cannot write %1 (%2)")
+            .arg(native(filePath_), target.detail);
     }
     return writeWhole(target.path, bytes);
 }
@@ -303,10 +311,15 @@ QString IniSettingsStore::inspect() {
     const StoredFile stored = readFile();
     const QString path = native(filePath_);
     if (!stored.problem.isEmpty()) {
-        return QStringList{u"The settings file "_s + path + u' ' + stored.problem + u","_s,
-                           u"so no alarms or settings were read from it, and nothing will be "
-                           u"saved over it."_s,
-                           u"Please move it out of the way and start Dorvane again."_s}
+        return QStringList{
+            QCoreApplication::translate("IniSettingsStore", "The settings file %1 %2,")
+                .arg(path, stored.problem),
+            QCoreApplication::translate(
+                "IniSettingsStore",
+                "so no alarms or settings were read from it, and nothing will be "
+                "saved over it."),
+            QCoreApplication::translate("IniSettingsStore",
+                                        "Please move it out of the way and start Dorvane again.")}
             .join(u"\r\n"_s);
     }
     // The reads just before (the start-up switches) may have parsed this
@@ -323,16 +336,24 @@ QString IniSettingsStore::inspect() {
     }
     QString where = damage.first();
     if (damage.size() > 1) {
-        where += QStringLiteral(", and %1 more").arg(damage.size() - 1);
+        where +=
+            QCoreApplication::translate("IniSettingsStore", ", and %1 more").arg(damage.size() - 1);
     }
     const QString copy =
         keepDamagedCopy(stored.bytes)
-            ? u"A copy of the damaged file was kept as "_s + native(damagedCopyPath()) + u'.'
-            : u"No copy of the damaged file could be kept."_s;
-    return QStringList{u"The settings file "_s + path + u" is damaged ("_s + where + u"),"_s,
-                       u"so it was read line by line and everything that could be read was "
-                       u"kept."_s,
-                       copy, u"Please check your alarms..."_s}
+            ? QCoreApplication::translate("IniSettingsStore",
+                                          "A copy of the damaged file was kept as %1.")
+                  .arg(native(damagedCopyPath()))
+            : QCoreApplication::translate("IniSettingsStore",
+                                          "No copy of the damaged file could be kept.");
+    return QStringList{
+        QCoreApplication::translate("IniSettingsStore", "The settings file %1 is damaged (%2),")
+            .arg(path, where),
+        QCoreApplication::translate(
+            "IniSettingsStore",
+            "so it was read line by line and everything that could be read was "
+            "kept."),
+        copy, QCoreApplication::translate("IniSettingsStore", "Please check your alarms...")}
         .join(u"\r\n"_s);
 }
 
@@ -340,7 +361,9 @@ QString IniSettingsStore::commit(const SettingsBatch& batch) {
     // Always the file as it is now, so values placed there from outside survive.
     const StoredFile stored = readFile();
     if (!stored.problem.isEmpty()) {
-        return native(filePath_) + u' ' + stored.problem + u", so nothing was saved over it"_s;
+        return QCoreApplication::translate("IniSettingsStore",
+                                           "%1 %2, so nothing was saved over it")
+            .arg(native(filePath_), stored.problem);
     }
     IniFile file = IniFile::parse(stored.bytes);
     const int latin1Before = file.latin1Values();
@@ -358,8 +381,13 @@ QString IniSettingsStore::commit(const SettingsBatch& batch) {
     // it first, in case the reading was wrong.
     const bool damaged = !file.damage().isEmpty();
     if ((damaged || file.latin1Values() < latin1Before) && !keepDamagedCopy(stored.bytes)) {
-        return u"cannot keep a copy of "_s + (damaged ? u"the damaged "_s : QString()) +
-               native(filePath_) + u", so nothing was saved over it"_s;
+        return (damaged ? QCoreApplication::translate(
+                              "IniSettingsStore",
+                              "cannot keep a copy of the damaged %1, so nothing was saved over it")
+                        : QCoreApplication::translate(
+                              "IniSettingsStore",
+                              "cannot keep a copy of %1, so nothing was saved over it"))
+            .arg(native(filePath_));
     }
     reader_.reset();
     readerStamp_.clear();

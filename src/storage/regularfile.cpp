@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -28,18 +29,18 @@ QString errnoText(int error) {
 
 QString kindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return u"a folder"_s;
+        return QCoreApplication::translate("RegularFile", "a folder");
     }
     if (S_ISFIFO(mode)) {
-        return u"a named pipe"_s;
+        return QCoreApplication::translate("RegularFile", "a named pipe");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return u"a device"_s;
+        return QCoreApplication::translate("RegularFile", "a device");
     }
     if (S_ISSOCK(mode)) {
-        return u"a socket"_s;
+        return QCoreApplication::translate("RegularFile", "a socket");
     }
-    return u"not a plain file"_s;
+    return QCoreApplication::translate("RegularFile", "not a plain file");
 }
 
 // One file opened for reading without blocking, closed when done with.
@@ -179,7 +180,9 @@ WriteTarget followLinks(const QString& path) {
         QByteArray here(folder.get());
         if (name.isEmpty() || name == "." || name == "..") {
             // Ends in a folder, which no write of a file can replace.
-            return {.path = {}, .problem = FileProblem::NotRegular, .detail = u"a folder"_s};
+            return {.path = {},
+                    .problem = FileProblem::NotRegular,
+                    .detail = QCoreApplication::translate("RegularFile", "a folder")};
         }
         if (!here.endsWith('/')) {
             here += '/';

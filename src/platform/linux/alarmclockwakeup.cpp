@@ -52,7 +52,9 @@ void AlarmClockWakeUp::arm(qint64 secondsSinceEpoch) {
         itimerspec expiry{};
         expiry.it_value.tv_sec = static_cast<time_t>(secondsSinceEpoch);
         if (timerfd_settime(timer_, TFD_TIMER_ABSTIME, &expiry, nullptr) != 0) {
-            reason_ = u"the wake-up timer refused the moment ("_s + errorText(errno) + u')';
+            reason_ = QCoreApplication::translate("AlarmClockWakeUp",
+                                                  "the wake-up timer refused the moment (%1)")
+                          .arg(errorText(errno));
         }
     } else if (way_ == Way::Helper) {
         send(QByteArray::number(secondsSinceEpoch) + '\n');
@@ -96,7 +98,9 @@ void AlarmClockWakeUp::chooseWay() {
     if (error != EPERM) {
         // No clock that wakes the machine (no RTC alarm): no helper helps.
         way_ = Way::None;
-        reason_ = u"this computer has no clock that can wake it ("_s + errorText(error) + u')';
+        reason_ = QCoreApplication::translate("AlarmClockWakeUp",
+                                              "this computer has no clock that can wake it (%1)")
+                      .arg(errorText(error));
         return;
     }
     way_ = startHelper(errorText(error)) ? Way::Helper : Way::None;
@@ -104,9 +108,13 @@ void AlarmClockWakeUp::chooseWay() {
 
 bool AlarmClockWakeUp::startHelper(const QString& ownTimerError) {
     const QString lacking =
-        u"this session may not set wake-up timers (CAP_WAKE_ALARM: "_s + ownTimerError + u")"_s;
+        QCoreApplication::translate("AlarmClockWakeUp",
+                                    "this session may not set wake-up timers (CAP_WAKE_ALARM: %1)")
+            .arg(ownTimerError);
     if (!QFileInfo(helperPath_).isExecutable()) {
-        reason_ = lacking + u", and the helper "_s + helperPath_ + u" is missing"_s;
+        reason_ =
+            QCoreApplication::translate("AlarmClockWakeUp", "%1, and the helper %2 is missing")
+                .arg(lacking, helperPath_);
         return false;
     }
     helper_ = std::make_unique<QProcess>();
@@ -123,9 +131,11 @@ bool AlarmClockWakeUp::startHelper(const QString& ownTimerError) {
     }
     helper_->waitForFinished(kHelperReadyMs);
     const QString said = QString::fromLocal8Bit(helper_->readAllStandardError()).trimmed();
-    reason_ = lacking + u", and the helper "_s + helperPath_ + u" could not set one either"_s +
-              (said.isEmpty() ? QString() : u" ("_s + said + u')') +
-              u"; it needs the file capability cap_wake_alarm+ep"_s;
+    reason_ = QCoreApplication::translate(
+                  "AlarmClockWakeUp",
+                  "%1, and the helper %2 could not set one either%3; it needs the file "
+                  "capability cap_wake_alarm+ep")
+                  .arg(lacking, helperPath_, said.isEmpty() ? QString() : u" ("_s + said + u')');
     helper_.reset();
     return false;
 }
@@ -133,7 +143,8 @@ bool AlarmClockWakeUp::startHelper(const QString& ownTimerError) {
 void AlarmClockWakeUp::send(const QByteArray& line) {
     if (helper_->state() != QProcess::Running) {
         way_ = Way::None;
-        reason_ = u"the helper "_s + helperPath_ + u" has ended"_s;
+        reason_ = QCoreApplication::translate("AlarmClockWakeUp", "the helper %1 has ended")
+                      .arg(helperPath_);
         helper_.reset();
         return;
     }

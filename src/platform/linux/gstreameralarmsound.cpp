@@ -89,18 +89,21 @@ QString GStreamerAlarmSound::fileProblem(const QString& path) {
         case FileProblem::Outside:   // nor this: a sound file may live anywhere
             break;
         case FileProblem::Missing:
-            return u"the file is missing"_s;
+            return QCoreApplication::translate("GStreamerAlarmSound", "the file is missing");
         case FileProblem::NotRegular:
-            return u"it is "_s + probe.detail + u", not a sound file"_s;
+            return QCoreApplication::translate("GStreamerAlarmSound", "it is %1, not a sound file")
+                .arg(probe.detail);
         case FileProblem::Unreadable:
-            return u"the file cannot be read ("_s + probe.detail + u')';
+            return QCoreApplication::translate("GStreamerAlarmSound",
+                                               "the file cannot be read (%1)")
+                .arg(probe.detail);
     }
     const qint64 size = QFileInfo(path).size();
     if (size == 0) {
-        return u"the file is empty"_s;
+        return QCoreApplication::translate("GStreamerAlarmSound", "the file is empty");
     }
     if (size > kMaxFileBytes) {
-        return u"the file is larger than 100 MB"_s;
+        return QCoreApplication::translate("GStreamerAlarmSound", "the file is larger than 100 MB");
     }
     return {};
 }
@@ -110,8 +113,9 @@ GStreamerAlarmSound::Loaded GStreamerAlarmSound::openModule(const QString& file,
     // Kept open for good: the engine's code must outlive every call into it.
     void* module = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
-        return {nullptr, u"the sound player could not be loaded ("_s +
-                             QString::fromLocal8Bit(dlerror()) + u')'};
+        return {nullptr, QCoreApplication::translate("GStreamerAlarmSound",
+                                                     "the sound player could not be loaded (%1)")
+                             .arg(QString::fromLocal8Bit(dlerror()))};
     }
     auto create =
         reinterpret_cast<player::CreateEngine>(dlsym(module, player::kCreateEngineSymbol));
@@ -119,7 +123,9 @@ GStreamerAlarmSound::Loaded GStreamerAlarmSound::openModule(const QString& file,
     player::Engine* engine =
         create != nullptr ? create(player::kEngineVersion, listener, &identity) : nullptr;
     if (engine == nullptr) {
-        return {nullptr, u"the sound player installed is of another version"_s};
+        return {nullptr,
+                QCoreApplication::translate("GStreamerAlarmSound",
+                                            "the sound player installed is of another version")};
     }
     return {engine, {}};
 }
@@ -188,7 +194,8 @@ void GStreamerAlarmSound::start(const AlarmSoundRequest& request) {
         request_.sound.isEmpty() ? QString::fromLatin1(kFallbackSound) : request_.sound;
     const QString file = theme_.find(name);
     if (file.isEmpty()) {
-        playFallback(u"the sound theme has no sound of that name"_s);
+        playFallback(QCoreApplication::translate("GStreamerAlarmSound",
+                                                 "the sound theme has no sound of that name"));
         return;
     }
     play(file, Attempt::Requested);
@@ -253,7 +260,9 @@ void GStreamerAlarmSound::fail(Fallback fallback, const QString& why) {
     const QString name = request_.isFile()          ? QFileInfo(request_.sound).fileName()
                          : request_.sound.isEmpty() ? QString::fromLatin1(kFallbackSound)
                                                     : request_.sound;
-    emit fallbackPlayed(fallback, u"could not play "_s + name + u": "_s + why);
+    emit fallbackPlayed(
+        fallback,
+        QCoreApplication::translate("GStreamerAlarmSound", "could not play %1: %2").arg(name, why));
 }
 
 void GStreamerAlarmSound::onFailed(unsigned serial, bool outputFailed, const QString& why) {
