@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>Alarm deferred until </source>
-        <translation>Alarm verschoben auf </translation>
+        <translation>Verschoben auf </translation>
     </message>
 </context>
 <context>

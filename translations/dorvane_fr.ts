@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Alarm set for </source>
-        <translation>Alarme réglée pour le </translation>
+        <translation>Alarme réglée au </translation>
     </message>
 </context>
 <context>

@@ -9,15 +9,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
+#include "alarm/alarmeditor.h"
+#include "alarm/deferral.h"
+#include "alarm/reminder.h"
 #include "alarmwindows/alarmeditordialog.h"
 #include "alarmwindows/alarmlistwindow.h"
 #include "alarmwindows/reminderwindow.h"
@@ -136,7 +141,7 @@ const WindowCase kWindows[] = {
     {"Reminder",
      [](Windows&) {
          auto* reminder = new ReminderWindow;
-         reminder->setup({.caption = u"Meep! Meep! Meep! [IMPORTANT alarm]"_s,
+         reminder->setup({.caption = reminderCaption(true),
                           .text = u"Dentist"_s,
                           .important = true,
                           .repeat = Repeat::Weekly});
@@ -146,7 +151,14 @@ const WindowCase kWindows[] = {
     {"Notice",
      [](Windows& w) {
          auto* notice = new NoticeWindow(w.p.alarms);
-         notice->showNotice(u"Alarm deferred until 2009/07/26,\r\nat 09:35 (local time)..."_s);
+         // "Alarm deferred until 2009/07/26,\r\nat 09:30 (local time)..."
+         notice->showNotice(deferralNotice(w.p.alarms.tweak(), w.p.alarms.alarm(1)));
+         return notice;
+     }},
+    {"NoticeOfNewAlarm",
+     [](Windows& w) {
+         auto* notice = new NoticeWindow(w.p.alarms);
+         notice->showNotice(alarmSetNotice(w.p.alarms.tweak(), w.p.alarms.alarm(1)));
          return notice;
      }},
     {"About",
@@ -284,6 +296,68 @@ INSTANTIATE_TEST_SUITE_P(Windows, TextFitTest,
                              return std::string(std::get<0>(info.param)) + '_' +
                                     std::get<1>(info.param)->name;
                          });
+
+// Every text a window shows is translated: in a pseudo-translation, which
+// marks each of Dorvane's texts, none is shown without its mark.
+class UntranslatedTextTest : public ::testing::TestWithParam<const WindowCase*> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(installTranslations({u"eo"_s}, DORVANE_PSEUDO_TRANSLATIONS_DIR), u"eo"_s);
+    }
+    void TearDown() override { removeTranslations(); }
+};
+
+// What is not Dorvane's words: numbers, dates and times, its name, the
+// fixture's alarm message and time-zone name, and the support address.
+bool isData(const QString& text) {
+    static const QRegularExpression kLetter(u"\\p{L}"_s);
+    QStringList data{u"Dorvane"_s, u"Dentist"_s, u"New York"_s, unscramble(scrambledSupportUrl())};
+    // Month names come from the locale, as dates do (the calendar's own).
+    for (int month = 1; month <= 12; ++month) {
+        data << QLocale().monthName(month) << QLocale().standaloneMonthName(month);
+    }
+    return !text.contains(kLetter) || data.contains(text.trimmed());
+}
+
+TEST_P(UntranslatedTextTest, NoTextIsShownUntranslated) {
+    Windows windows;
+    const WindowCase& window = *GetParam();
+    QPointer<QWidget> shown = window.open(windows);
+    ASSERT_NE(shown, nullptr) << window.name;
+    const std::unique_ptr<QWidget> owned(shown->parent() == nullptr ? shown.data() : nullptr);
+    QStringList texts{shown->windowTitle()};
+    for (QWidget* control : shown->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(shown)) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<QLabel*>(control)) {
+            texts << label->text();
+        } else if (const auto* button = qobject_cast<QAbstractButton*>(control)) {
+            texts << button->text();
+        } else if (const auto* group = qobject_cast<QGroupBox*>(control)) {
+            texts << group->title();
+        }
+    }
+    int checked = 0;
+    for (const QString& text : texts) {
+        if (text.isEmpty() || isData(text)) {
+            continue;
+        }
+        ++checked;
+        EXPECT_TRUE(text.contains(QChar(0x27e6)))
+            << window.name << ": \"" << text.toStdString() << "\" is shown untranslated";
+    }
+    EXPECT_GT(checked, 0) << window.name << " shows none of Dorvane's texts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UntranslatedTextTest, ::testing::ValuesIn([] {
+                             std::vector<const WindowCase*> cases;
+                             for (const WindowCase& c : kWindows) {
+                                 cases.push_back(&c);
+                             }
+                             return cases;
+                         }()),
+                         [](const auto& info) { return std::string(info.param->name); });
 
 }  // namespace
 }  // namespace dorvane
