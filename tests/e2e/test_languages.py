@@ -2,7 +2,8 @@
 """Dorvane in the user's language: the installed program started with
 LANG=de_DE.UTF-8 shows its tray menu in German, --open still takes the
 English window name, and the command line's refusal of an impossible date
-is German whether the running copy or the command line itself gives it;
+is German whether the running copy or the command line itself gives it,
+and so is the reminder of an alarm that comes due;
 under LANG=fr_FR.UTF-8 the menu, --help and a refusal are French; LANG=C
 and a language without a catalogue show the English menu and refusal.
 One language a run (argv[1]): one desktop a process."""
@@ -27,6 +28,14 @@ NO_DATE = {
     "C": "dorvane: There is no such date as 2099-02-30.\n",
 }
 NO_DATE["xx_XX.UTF-8"] = NO_DATE["C"]
+REMINDER = {"de_DE.UTF-8": "Piep! Piep! Piep!", "fr_FR.UTF-8": "Bip\u00a0! Bip\u00a0! Bip\u00a0!",
+            "C": "Meep! Meep! Meep!", "xx_XX.UTF-8": "Meep! Meep! Meep!"}
+# The program starts under a fake clock long enough before an alarm's
+# minute for the menu and command line checks to come first.
+START = "2024-03-05 08:59:25"
+ALARM = {"Settings": {"Alarm count": "1"},
+         "Alarms": {"Alarm 001 Time": "2024/03/05-09:00", "Alarm 001 Disp": "2024/03/05-09:00",
+                    "Alarm 001 Options": "FFFXX!1!1", "Alarm 001 Message": "Tee"}}
 
 
 SPLASH_SIZE = (225, 178)
@@ -56,7 +65,8 @@ def check_refusal(d, env, lang, who):
 def check_language(lang):
     with Desktop(tray=TRAY_PATHS["xembed"]) as d:
         env = {"LANG": lang, "LC_ALL": "", "LC_MESSAGES": "", "LANGUAGE": ""}
-        app = d.launch(env=env)
+        d.write_settings(ALARM)
+        app = d.launch(env=env, faketime=START)
         d.wait_tray_icon(timeout=30)
         wait_for(lambda: splash_gone(d), 20, "the splash to close")
         d.wait_icon_settled()
@@ -71,6 +81,7 @@ def check_language(lang):
             opened = cli(d, env, "--open", "number-conversions")
             assert opened.returncode == 0, f"--open: {opened.returncode} {opened.stderr}"
             d.find_window("Zahlenumrechnung", pid=app.pid)
+        d.find_window(REMINDER[lang], timeout=60, pid=app.pid)
         app.terminate()
         wait_exit(app, timeout=15)
         check_refusal(d, env, lang, "no copy running")
