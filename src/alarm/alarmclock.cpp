@@ -334,6 +334,35 @@ ChangeOutcome AlarmClock::advanceRepeat(int index) {
     return storeMoved(index, std::move(a), KeepOnFailure::Yes);
 }
 
+ChangeOutcome AlarmClock::skipNextTime(int index) {
+    if (!contains(index)) {
+        return ChangeOutcome::refused({});
+    }
+    // Unlike an advance from a reminder, the request comes from the user or a
+    // script: what cannot be done is refused with its reason, never fatal.
+    AlarmRecord a = table_.at(index);
+    if (a.repeat == Repeat::None) {
+        return ChangeOutcome::refused(QCoreApplication::translate(
+            "AlarmClock", "Only a repeating alarm has a next time to skip."));
+    }
+    const std::optional<RepeatStep> step = repeatStep(a.repeat);
+    if (!step) {
+        return ChangeOutcome::refused(
+            QCoreApplication::translate("AlarmClock", "The alarm's repeat '%1' is unknown.")
+                .arg(repeatCode(a.repeat)));
+    }
+    const LocalTime clockNow = now();
+    do {
+        moveTrigger(a.trigger, step->minutes, step->days, clockNow);
+        if (settleTrigger(a.trigger)) {
+            return ChangeOutcome::refused(QCoreApplication::translate(
+                "AlarmClock", "The alarm's following time would be later than 2100."));
+        }
+    } while (minuteReached(clockNow, a.trigger));
+    a.triggered = false;
+    return storeMoved(index, std::move(a), KeepOnFailure::No);
+}
+
 // --- reminders
 
 int AlarmClock::firstTriggered() const {

@@ -133,6 +133,11 @@ public:
     // Moves a repeating alarm to its first time in the future, with one
     // deferral notice.
     ChangeOutcome advanceRepeat(int index);
+    // Moves a repeating alarm past its next time without ringing, to the
+    // first of its times after that one that is still to come, with the
+    // deferral notice. A one-off alarm is refused; a failed save is rolled
+    // back.
+    ChangeOutcome skipNextTime(int index);
 
     // The open reminder's answers, from its window or from outside.
     ChangeOutcome accept();

@@ -215,6 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                        [](FakePlatform& p, RecordingViews&) {
                            return std::optional(p.alarms.advanceRepeat(1));
                        }},
+        FailedSaveCase{"SkipNextTime", Repeat::Daily, OnFailure::RolledBack,
+                       [](FakePlatform& p, RecordingViews&) {
+                           return std::optional(p.alarms.skipNextTime(1));
+                       }},
         FailedSaveCase{"AcceptOneOff", Repeat::None, OnFailure::Kept,
                        [](FakePlatform& p, RecordingViews& v) {
                            return answerFromOutside(p, v, &AlarmClock::accept);

@@ -359,5 +359,171 @@ TEST_F(Deferral, AdvanceWithUnknownRepeatMustAbort) {
     EXPECT_EQ(p_.settings.commits, 0);
 }
 
+// Skipping the next time of a repeating alarm
+
+struct SkipCase {
+    const char* name;
+    Repeat repeat;
+    When from;
+    When to;
+    bool tweaked;  // a New York alarm, shown five hours earlier
+    When shown;
+};
+
+class SkipTable : public Deferral, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SkipTable, MovesPastTheNextTimeWithOneNoticeAndOneSave) {
+    const SkipCase& c = GetParam();
+    p_.clock.set(2024, 3, 5, 9, 0);  // a Tuesday
+    if (c.tweaked) {
+        p_.settings.put(kSettingsSection, u"TimeZoneTweak"_s, u"-5!New York"_s);
+        p_.alarms.readTweak();
+    }
+    p_.change(add(c.from, c.repeat), [&c](AlarmRecord& a) {
+        a.tweak = c.tweaked;
+        a.triggered = true;
+    });
+    views_.changes = 0;
+    const ChangeOutcome outcome = p_.alarms.skipNextTime(1);
+    ASSERT_EQ(outcome.result(), ChangeOutcome::Result::Done) << outcome.text().toStdString();
+    const AlarmRecord& a = p_.alarm(1);
+    EXPECT_EQ(triggerOf(a), stored(c.to));
+    EXPECT_EQ(displayOf(a), stored(c.shown));
+    EXPECT_FALSE(a.triggered);
+    EXPECT_EQ(storedTime(), stored(c.to));
+    EXPECT_EQ(p_.settings.get(kAlarmsSection, u"Alarm 001 Disp"_s), stored(c.shown));
+    EXPECT_EQ(p_.settings.commits, 1);
+    EXPECT_EQ(views_.changes, 1);
+    ASSERT_EQ(views_.notices.size(), 1);
+    EXPECT_EQ(views_.notices[0], deferralNotice(p_.alarms.tweak(), a));
+    EXPECT_EQ(outcome.text(), views_.notices[0]);
+    EXPECT_EQ(views_.notices[0].endsWith(u"(local time)..."_s), c.tweaked);
+    EXPECT_TRUE(p_.dialogs.shown.empty());
+}
+
+// 8 March 2024 is a Friday.
+INSTANTIATE_TEST_SUITE_P(EveryRepeat, SkipTable,
+                         ::testing::Values(SkipCase{"Hourly",
+                                                    Repeat::Hourly,
+                                                    {2024, 3, 5, 10, 0},
+                                                    {2024, 3, 5, 11, 0},
+                                                    false,
+                                                    {2024, 3, 5, 11, 0}},
+                                           SkipCase{"HourlyDueThisMinute",
+                                                    Repeat::Hourly,
+                                                    {2024, 3, 5, 9, 0},
+                                                    {2024, 3, 5, 10, 0},
+                                                    false,
+                                                    {2024, 3, 5, 10, 0}},
+                                           SkipCase{"DailyAcrossMonthEnd",
+                                                    Repeat::Daily,
+                                                    {2024, 3, 31, 18, 0},
+                                                    {2024, 4, 1, 18, 0},
+                                                    false,
+                                                    {2024, 4, 1, 18, 0}},
+                                           SkipCase{"DailyMissedDaysGoToTheFirstTimeToCome",
+                                                    Repeat::Daily,
+                                                    {2024, 3, 2, 7, 0},
+                                                    {2024, 3, 6, 7, 0},
+                                                    false,
+                                                    {2024, 3, 6, 7, 0}},
+                                           SkipCase{"Weekly",
+                                                    Repeat::Weekly,
+                                                    {2024, 3, 8, 6, 30},
+                                                    {2024, 3, 15, 6, 30},
+                                                    false,
+                                                    {2024, 3, 15, 6, 30}},
+                                           SkipCase{"Fortnightly",
+                                                    Repeat::Fortnightly,
+                                                    {2024, 3, 10, 8, 0},
+                                                    {2024, 3, 24, 8, 0},
+                                                    false,
+                                                    {2024, 3, 24, 8, 0}},
+                                           SkipCase{"Monthly",
+                                                    Repeat::Monthly,
+                                                    {2024, 3, 20, 7, 0},
+                                                    {2024, 4, 20, 7, 0},
+                                                    false,
+                                                    {2024, 4, 20, 7, 0}},
+                                           SkipCase{"Quarterly",
+                                                    Repeat::Quarterly,
+                                                    {2024, 12, 20, 7, 0},
+                                                    {2025, 3, 20, 7, 0},
+                                                    false,
+                                                    {2025, 3, 20, 7, 0}},
+                                           SkipCase{"YearlyAcrossYearEnd",
+                                                    Repeat::Yearly,
+                                                    {2024, 12, 31, 23, 59},
+                                                    {2025, 12, 31, 23, 59},
+                                                    false,
+                                                    {2025, 12, 31, 23, 59}},
+                                           SkipCase{"WeeklyTweaked",
+                                                    Repeat::Weekly,
+                                                    {2024, 3, 8, 1, 30},
+                                                    {2024, 3, 15, 1, 30},
+                                                    true,
+                                                    {2024, 3, 14, 20, 30}},
+                                           SkipCase{"DailyTweakedAcrossYearEnd",
+                                                    Repeat::Daily,
+                                                    {2024, 12, 31, 3, 0},
+                                                    {2025, 1, 1, 3, 0},
+                                                    true,
+                                                    {2024, 12, 31, 22, 0}}),
+                         [](const ::testing::TestParamInfo<SkipCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// What cannot be skipped is refused with its reason: nothing moves, nothing
+// is saved or announced, and the program goes on.
+TEST_F(Deferral, SkipRefusesWhatHasNoFollowingTime) {
+    struct Refused {
+        const char* name;
+        When clock;
+        When from;
+        Repeat repeat;
+        QString reason;
+    };
+    const std::vector<Refused> cases = {
+        {"OneOff",
+         {2024, 3, 5, 9, 0},
+         {2024, 3, 8, 6, 30},
+         Repeat::None,
+         u"Only a repeating alarm has a next time to skip."_s},
+        {"YearlyPast2100",
+         {2100, 6, 15, 9, 0},
+         {2100, 6, 15, 9, 0},
+         Repeat::Yearly,
+         u"The alarm's following time would be later than 2100."_s},
+        {"UnknownRepeat",
+         {2024, 3, 5, 9, 0},
+         {2024, 3, 8, 6, 30},
+         static_cast<Repeat>(9),
+         u"The alarm's repeat '9' is unknown."_s},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePlatform p;
+        RecordingViews views;
+        views.watch(p.alarms);
+        p.clock.set(c.clock.year, c.clock.month, c.clock.day, c.clock.hour, c.clock.minute);
+        p.addAlarm(c.from.year, c.from.month, c.from.day, c.from.hour, c.from.minute, u"Gym"_s,
+                   c.repeat);
+        ASSERT_TRUE(AlarmFile(p.settings).save(p.alarms.alarms()).isEmpty());
+        const int commits = p.settings.commits;
+        views.changes = 0;
+
+        const ChangeOutcome outcome = p.alarms.skipNextTime(1);
+        EXPECT_EQ(outcome.result(), ChangeOutcome::Result::Refused);
+        EXPECT_EQ(outcome.text(), c.reason);
+        EXPECT_EQ(triggerOf(p.alarm(1)), stored(c.from));
+        EXPECT_EQ(p.settings.commits, commits);
+        EXPECT_EQ(views.changes, 0);
+        EXPECT_TRUE(views.notices.isEmpty());
+        EXPECT_EQ(p.shutdown.calls, 0);
+        EXPECT_TRUE(p.dialogs.shown.empty());
+    }
+    EXPECT_EQ(p_.alarms.skipNextTime(1).result(), ChangeOutcome::Result::Refused);  // no alarm 1
+}
+
 }  // namespace
 }  // namespace dorvane::testsupport
