@@ -47,6 +47,18 @@
         <source>No reminder is waiting for an answer.</source>
         <translation>Keine Erinnerung wartet auf eine Antwort.</translation>
     </message>
+    <message>
+        <source>Only a repeating alarm has a next time to skip.</source>
+        <translation>Nur ein sich wiederholender Alarm hat ein nächstes Mal, das sich überspringen lässt.</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s repeat &apos;%1&apos; is unknown.</source>
+        <translation>Die Wiederholung &apos;%1&apos; des Alarms ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s following time would be later than 2100.</source>
+        <translation>Der folgende Termin des Alarms läge nach 2100.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmClockWakeUp</name>
@@ -1318,6 +1330,14 @@
         <source>important</source>
         <translation>wichtig</translation>
     </message>
+    <message>
+        <source>Alarm %1 was not skipped</source>
+        <translation>Alarm %1 wurde nicht übersprungen</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was not skipped: %2</source>
+        <translation>Alarm %1 wurde nicht übersprungen: %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::BatteryGraphWindow</name>
@@ -1425,6 +1445,7 @@ the settings file are changed directly):
   --delete N          delete alarm N
   --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
                       d84 d168 d365 mon tue wed thu fri sat sun
+  --skip N            move repeating alarm N past its next time, unrung
   --accept, --snooze  answer the reminder on screen
   --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,
                       gamma-correction or number-conversions
@@ -1452,6 +1473,7 @@ der Einstellungsdatei direkt geändert):
   --delete N          löscht Alarm N
   --defer N WAS       verschiebt Alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
                       d84 d168 d365 mon tue wed thu fri sat sun
+  --skip N            überspringt den nächsten Termin des wiederholten Alarms N
   --accept, --snooze  beantwortet die Erinnerung auf dem Bildschirm
   --open FENSTER      alarm-list, new-alarm, battery-monitor, conversions,
                       gamma-correction oder number-conversions

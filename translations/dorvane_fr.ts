@@ -47,6 +47,18 @@
         <source>No reminder is waiting for an answer.</source>
         <translation>Aucun rappel n&apos;attend de réponse.</translation>
     </message>
+    <message>
+        <source>Only a repeating alarm has a next time to skip.</source>
+        <translation>Seule une alarme répétée a une prochaine fois à sauter.</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s repeat &apos;%1&apos; is unknown.</source>
+        <translation>La répétition &apos;%1&apos; de l&apos;alarme est inconnue.</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s following time would be later than 2100.</source>
+        <translation>L&apos;heure suivante de l&apos;alarme serait après 2100.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmClockWakeUp</name>
@@ -1318,6 +1330,14 @@
         <source>important</source>
         <translation>importante</translation>
     </message>
+    <message>
+        <source>Alarm %1 was not skipped</source>
+        <translation>L&apos;alarme %1 n&apos;a pas été sautée</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was not skipped: %2</source>
+        <translation>L&apos;alarme %1 n&apos;a pas été sautée&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::BatteryGraphWindow</name>
@@ -1425,6 +1445,7 @@ the settings file are changed directly):
   --delete N          delete alarm N
   --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
                       d84 d168 d365 mon tue wed thu fri sat sun
+  --skip N            move repeating alarm N past its next time, unrung
   --accept, --snooze  answer the reminder on screen
   --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,
                       gamma-correction or number-conversions
@@ -1451,6 +1472,7 @@ fichier de réglages sont modifiées directement)&#xa0;:
   --delete N          supprime l&apos;alarme N
   --defer N QUOI      reporte l&apos;alarme N&#xa0;: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
                       d84 d168 d365 mon tue wed thu fri sat sun
+  --skip N            saute la prochaine fois de l&apos;alarme répétée N
   --accept, --snooze  répond au rappel affiché
   --open FENÊTRE      alarm-list, new-alarm, battery-monitor, conversions,
                       gamma-correction ou number-conversions

@@ -292,6 +292,26 @@ RequestReply AlarmRequests::defer(int number, const QString& deferral) {
     return RequestReply::success(plainLines(outcome.text()));
 }
 
+RequestReply AlarmRequests::skip(int number) {
+    if (const QString refusal = missingAlarm(number); !refusal.isEmpty()) {
+        return RequestReply::refusal(refusal);
+    }
+    const ChangeOutcome outcome = clock_.skipNextTime(number);
+    if (outcome.result() == ChangeOutcome::Result::NotSaved) {
+        return notSaved(
+            QCoreApplication::translate("dorvane::AlarmRequests", "Alarm %1 was not skipped")
+                .arg(number),
+            outcome);
+    }
+    if (!outcome.isDone()) {
+        return RequestReply::refusal(
+            QCoreApplication::translate("dorvane::AlarmRequests", "Alarm %1 was not skipped: %2")
+                .arg(number)
+                .arg(outcome.text()));
+    }
+    return RequestReply::success(plainLines(outcome.text()));
+}
+
 QVariantList AlarmRequests::fields() const {
     QVariantList alarms;
     alarms.reserve(clock_.count());

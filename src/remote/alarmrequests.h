@@ -48,6 +48,8 @@ public:
     RequestReply remove(int number);
     // One of the alarm menu's deferrals, by its code or caption.
     RequestReply defer(int number, const QString& deferral);
+    // Moves a repeating alarm past its next time; a one-off is refused.
+    RequestReply skip(int number);
 
     // Every alarm's fields in table order, one map each (number, id, time,
     // display_time, message, important, triggered, expired, tweak, repeat,

@@ -57,7 +57,7 @@ struct Option {
     int operands;  // the arguments that follow it
 };
 
-constexpr std::array<Option, 13> kOptions{{
+constexpr std::array<Option, 14> kOptions{{
     {"--help", Command::Help, 0},
     {"-h", Command::Help, 0},
     {"--version", Command::Version, 0},
@@ -66,6 +66,7 @@ constexpr std::array<Option, 13> kOptions{{
     {"--show", Command::Show, 1},
     {"--delete", Command::Delete, 1},
     {"--defer", Command::Defer, 2},
+    {"--skip", Command::Skip, 1},
     {"--accept", Command::Accept, 0},
     {"--snooze", Command::Snooze, 0},
     {"--open", Command::Open, 1},
@@ -92,6 +93,7 @@ QString takeOperands(CommandLine& line, const QStringList& operands) {
         case Command::Show:
         case Command::Delete:
         case Command::Defer:
+        case Command::Skip:
             line.alarm = alarmNumber(operands.at(0));
             if (line.alarm == 0) {
                 return QCoreApplication::translate(
@@ -359,6 +361,7 @@ QString commandLineHelp() {
         "  --delete N          delete alarm N\n"
         "  --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28\n"
         "                      d84 d168 d365 mon tue wed thu fri sat sun\n"
+        "  --skip N            move repeating alarm N past its next time, unrung\n"
         "  --accept, --snooze  answer the reminder on screen\n"
         "  --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,\n"
         "                      gamma-correction or number-conversions\n"

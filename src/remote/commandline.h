@@ -43,6 +43,7 @@ enum class Command {
     Show,
     Delete,
     Defer,
+    Skip,
     Accept,
     Snooze,
     Open,
@@ -61,7 +62,7 @@ struct CommandLine {
     AlarmSoundSettings sound{};
     // --list
     bool json = false;
-    // --show, --delete, --defer
+    // --show, --delete, --defer, --skip
     int alarm = 0;
     // --defer: the deferral's name; --open: the window's name
     QString what;

@@ -57,7 +57,7 @@ RequestReply listAnswer(const QString& text, const CommandLine& line) {
         alarmListText(document.object().value(u"alarms"_s).toArray().toVariantList()));
 }
 
-constexpr std::array<CommandEntry, 9> kCommands{{
+constexpr std::array<CommandEntry, 10> kCommands{{
     {Command::Add, u"AddAlarmWithOptions", addArguments, Offline::Edit,
      [](AlarmRequests& requests, const CommandLine& line) { return requests.add(newAlarm(line)); },
      nullptr},
@@ -81,6 +81,9 @@ constexpr std::array<CommandEntry, 9> kCommands{{
      [](AlarmRequests& requests, const CommandLine& line) {
          return requests.defer(line.alarm, line.what);
      },
+     nullptr},
+    {Command::Skip, u"SkipAlarm", alarmNumber, Offline::Edit,
+     [](AlarmRequests& requests, const CommandLine& line) { return requests.skip(line.alarm); },
      nullptr},
     {Command::Accept, u"AnswerReminder",
      [](const CommandLine&) -> std::vector<BusArgument> { return {u"accept"_s}; }, Offline::Refused,

@@ -151,6 +151,10 @@ QString DBusService::DeferAlarm(int number, const QString& deferral) {
     return answer(control_.defer(number, deferral));
 }
 
+QString DBusService::SkipAlarm(int number) {
+    return answer(control_.skip(number));
+}
+
 QString DBusService::AnswerReminder(const QString& answer) {
     return this->answer(control_.answerReminder(answer));
 }

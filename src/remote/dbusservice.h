@@ -48,6 +48,7 @@ public slots:
     QString DescribeAlarm(int number);
     QString DeleteAlarm(int number);
     QString DeferAlarm(int number, const QString& deferral);
+    QString SkipAlarm(int number);
     QString AnswerReminder(const QString& answer);
     QString OpenWindow(const QString& window);
     QString Quit();

@@ -64,6 +64,13 @@ RequestReply RemoteControl::defer(int number, const QString& deferral) {
     return requests_.defer(number, deferral);
 }
 
+RequestReply RemoteControl::skip(int number) {
+    if (waitingForUser()) {
+        return busyReply();
+    }
+    return requests_.skip(number);
+}
+
 RequestReply RemoteControl::answerReminder(const QString& answer) {
     if (!clock_.reminderOpen()) {
         return RequestReply::refusal(

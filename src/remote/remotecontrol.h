@@ -37,6 +37,7 @@ public:
     RequestReply describe(int number) const;
     RequestReply remove(int number);
     RequestReply defer(int number, const QString& deferral);
+    RequestReply skip(int number);
     // "accept", "snooze" or "delete", as the reminder window's buttons.
     RequestReply answerReminder(const QString& answer);
     // "alarm-list", "new-alarm", or a utility by its menu caption

@@ -14,8 +14,8 @@ stored, the first due at 09:00):
 5. A message holding ESC, BEL and a lone CR is stored as given (the JSON
    list shows it so) but ``--list``, ``--show`` and a refusal echoing
    such a text print the controls escaped.
-6. Bad D-Bus calls (gdbus with wrong types, numbers out of range, a huge
-   message, then a thousand calls in a row): clear errors, the program
+6. Bad D-Bus calls (gdbus with wrong types, numbers out of range, a skip
+   of a one-off alarm, a huge message, then a thousand calls in a row): clear errors, the program
    alive and the settings file unchanged. ``--quit`` ends it.
 
 ``closed`` (no copy running):
@@ -24,7 +24,9 @@ stored, the first due at 09:00):
 2. ``--open`` starts a copy; while it starts it holds the lock (it waits for
    a tray host that never comes): ``--add`` then waits for it and goes
    through it, so the alarm survives the copy's own saves. ``--quit`` ends it.
-3. With no session bus at all, as cron runs it, ``--add`` edits the file.
+3. With no session bus at all, as cron runs it, ``--add`` edits the file;
+   ``--skip`` moves a weekly alarm to the following week with the deferral
+   notice and refuses a one-off.
 4. The controls of a message are escaped as with a running copy.
 5. With the settings file unreadable or a folder, ``--list`` and
    ``--list --json`` exit 2 with the reason; with no file at all they list
@@ -176,6 +178,23 @@ def unreadable_settings_refused(d):
         os.rename(path + ".kept", path)
 
 
+def skip_a_weekly_alarm(d):
+    """A Friday's weekly alarm skipped moves to the next Friday, with the
+    deferral notice; a one-off's skip is refused and changes nothing."""
+    added = cli(d, "--add", "2099-03-06 06:30", "Work", "--repeat", "weekly")
+    assert added.returncode == 0, added.stderr
+    number = str(len(listed(d)))
+    skipped = cli(d, "--skip", number)
+    assert skipped.returncode == 0, skipped.stderr
+    assert skipped.stdout == "Alarm deferred until 2099/03/13,\nat 06:30\n", skipped.stdout
+    assert listed(d)[-1]["time"] == "2099-03-13 06:30", listed(d)[-1]
+    before = open(d.settings_path, "rb").read()
+    refused = cli(d, "--skip", "1")
+    assert refused.returncode == 2 and "Only a repeating alarm" in refused.stderr, refused
+    assert open(d.settings_path, "rb").read() == before
+    assert cli(d, "--delete", number).returncode == 0
+
+
 def bad_dbus_calls(d, app):
     before = open(d.settings_path, "rb").read()
     gdbus = ["gdbus", "call", "--session", "--dest", SERVICE, "--object-path", PATH, "--method"]
@@ -183,6 +202,7 @@ def bad_dbus_calls(d, app):
         ([f"{INTERFACE}.DeleteAlarm", "0"], "There is no alarm 0"),
         ([f"{INTERFACE}.DeferAlarm", "--", "-2147483648", "m5"], "There is no alarm -2147483648"),
         ([f"{INTERFACE}.DescribeAlarm", "99999"], "There is no alarm 99999"),
+        ([f"{INTERFACE}.SkipAlarm", "2"], "Only a repeating alarm has a next time to skip."),
         ([f"{INTERFACE}.AddAlarm", "2024-03-05 25:00", "x", "false", "", "false"],
          "The hour value must be in the range 0 to 23..."),
         ([f"{INTERFACE}.AddAlarm", "2024-03-05 10:00", "x", "false", "often", "false"],
@@ -285,6 +305,7 @@ def test_closed():
                                capture_output=True, text=True, timeout=60, check=False)
         assert added.returncode == 0 and "Alarm set for 2099/04/01" in added.stdout, added
         assert [a["message"] for a in listed(d)] == messages + ["From cron"]
+        skip_a_weekly_alarm(d)
         control_characters_escaped(d, "2099-05-01 07:00")
         unreadable_settings_refused(d)
 

@@ -65,6 +65,7 @@ void checkLine(const CommandLine& line) {
     switch (line.command) {
         case Command::Show:
         case Command::Delete:
+        case Command::Skip:
             require(line.alarm >= 1 && line.alarm <= kMostAlarms);
             break;
         case Command::Defer:

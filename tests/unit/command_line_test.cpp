@@ -54,6 +54,9 @@ TEST(CommandLineParser, ReadsEachCommandWithItsOperands) {
     const CommandLine defer = lineOf({u"--defer"_s, u"3"_s, u"Until next Monday"_s});
     EXPECT_EQ(defer.alarm, 3);
     EXPECT_EQ(defer.what, u"Until next Monday"_s);
+    const CommandLine skip = lineOf({u"--skip"_s, u"4"_s});
+    EXPECT_EQ(skip.command, Command::Skip);
+    EXPECT_EQ(skip.alarm, 4);
     EXPECT_EQ(lineOf({u"--open"_s, u"alarm-list"_s}).what, u"alarm-list"_s);
     EXPECT_EQ(lineOf({u"--snooze"_s}).command, Command::Snooze);
     EXPECT_EQ(lineOf({u"-h"_s}).command, Command::Help);
@@ -66,6 +69,11 @@ TEST(CommandLineParser, RefusesWhatItCannotRead) {
         {{u"2027-01-05"_s}, u"Unknown command \"2027-01-05\"; see dorvane --help."_s},
         {{u"--add"_s, u"2027-01-05 09:30"_s}, u"--add needs 2 arguments; see dorvane --help."_s},
         {{u"--show"_s}, u"--show needs 1 argument; see dorvane --help."_s},
+        {{u"--skip"_s}, u"--skip needs 1 argument; see dorvane --help."_s},
+        {{u"--skip"_s, u"next"_s},
+         u"\"next\" is not an alarm number (1, 2, ... as --list shows them)."_s},
+        {{u"--skip"_s, u"1"_s, u"2"_s},
+         u"Unknown or misplaced option \"2\"; see dorvane --help."_s},
         {{u"--show"_s, u"0"_s},
          u"\"0\" is not an alarm number (1, 2, ... as --list shows them)."_s},
         {{u"--delete"_s, u"-1"_s},
@@ -273,6 +281,29 @@ TEST_F(AlarmRequests, AddStoresTheSoundAndRefusesOneOutOfBounds) {
         EXPECT_EQ(reply.text, refusal);
     }
     EXPECT_EQ(p_.alarms.count(), 1);
+}
+
+TEST_F(AlarmRequests, SkipMovesARepeatingAlarmAndRefusesAOneOff) {
+    p_.addAlarm(2024, 3, 6, 9, 0, u"Once"_s);
+    p_.addAlarm(2024, 3, 8, 6, 30, u"Work"_s, Repeat::Weekly);
+    ASSERT_TRUE(AlarmFile(p_.settings).save(p_.alarms.alarms()).isEmpty());
+    const auto before = p_.settings.values;
+
+    const RequestReply oneOff = requests_.skip(1);
+    EXPECT_FALSE(oneOff.done);
+    EXPECT_EQ(oneOff.text,
+              u"Alarm 1 was not skipped: Only a repeating alarm has a next time to skip."_s);
+    for (const int number : {0, 3, -1}) {
+        const RequestReply missing = requests_.skip(number);
+        EXPECT_FALSE(missing.done);
+        EXPECT_TRUE(missing.text.startsWith(u"There is no alarm "_s)) << missing.text.toStdString();
+    }
+    EXPECT_EQ(p_.settings.values, before);
+
+    const RequestReply skipped = requests_.skip(2);
+    EXPECT_TRUE(skipped.done);
+    EXPECT_EQ(skipped.text, u"Alarm deferred until 2024/03/15,\nat 06:30"_s);
+    EXPECT_EQ(stored(u"Time"_s, 2), u"2024/03/15-06:30"_s);
 }
 
 TEST_F(AlarmRequests, AddRefusesWithTheEditorsTextsAndChangesNothing) {
@@ -491,7 +522,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     u"Alarm 1 was not deleted"_s},
                       OfflineChange{"Defer",
                                     [](dorvane::AlarmRequests& r) { return r.defer(2, u"d1"_s); },
-                                    u"Alarm 2 was not deferred"_s}),
+                                    u"Alarm 2 was not deferred"_s},
+                      OfflineChange{"Skip", [](dorvane::AlarmRequests& r) { return r.skip(2); },
+                                    u"Alarm 2 was not skipped"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
