@@ -270,6 +270,10 @@
         <source>Defe&amp;r this alarm by:</source>
         <translation>Diesen Alarm &amp;verschieben um:</translation>
     </message>
+    <message>
+        <source>&amp;Skip the next time</source>
+        <translation>Das nächste Mal &amp;überspringen</translation>
+    </message>
 </context>
 <context>
     <name>AlarmText</name>

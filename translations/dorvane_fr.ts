@@ -270,6 +270,10 @@
         <source>Defe&amp;r this alarm by:</source>
         <translation>&amp;Reporter cette alarme de&#xa0;:</translation>
     </message>
+    <message>
+        <source>&amp;Skip the next time</source>
+        <translation>Sau&amp;ter la prochaine fois</translation>
+    </message>
 </context>
 <context>
     <name>AlarmText</name>

@@ -266,6 +266,19 @@ void AlarmListWindow::deferSelected(int minutes, int days) {
     }
 }
 
+void AlarmListWindow::skipSelected() {
+    const int index = selectedIndex();
+    if (index <= 0) {
+        return;
+    }
+    // A failed save has been told already; a refusal (a one-off reached by
+    // a greyed item's shortcut, a time past 2100) is told here.
+    const ChangeOutcome outcome = clock_.skipNextTime(index);
+    if (outcome.result() == ChangeOutcome::Result::Refused && !outcome.text().isEmpty()) {
+        clock_.messageBox({.text = outcome.text(), .icon = MessageIcon::Exclamation});
+    }
+}
+
 void AlarmListWindow::informSelected() {
     const int index = selectedIndex();
     if (index > 0) {

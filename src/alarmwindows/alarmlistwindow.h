@@ -47,6 +47,7 @@ public:
     void editSelected();
     void deleteSelected();
     void deferSelected(int minutes, int days);
+    void skipSelected();
     void informSelected();
 
     QLocale locale;  // month and weekday names

@@ -273,7 +273,9 @@ void Program::createAlarmList() {
     connect(list, &AlarmListWindow::editRequested, this,
             [this](int index) { alarmEditor().editAlarm(index); });
     connect(list, &AlarmListWindow::alarmMenuRequested, trayWindow_.get(),
-            &TrayWindow::popupAlarmMenu);
+            [this, list](const QPoint& globalPos) {
+                trayWindow_->popupAlarmMenu(globalPos, list->selectedIndex());
+            });
     connect(list, &AlarmListWindow::quitRequested, this, &Program::shutDown);
     reminders_ = std::make_unique<ReminderPresenting>(s_.dialogs, s_.sound, *list, s_.alarmSound);
     clock_.setReminderPresenter(reminders_.get());
@@ -310,6 +312,7 @@ void Program::connectAlarmMenu() {
     connect(w, &TrayWindow::alarmEditRequested, list, &AlarmListWindow::editSelected);
     connect(w, &TrayWindow::alarmDeleteRequested, list, &AlarmListWindow::deleteSelected);
     connect(w, &TrayWindow::alarmDeferRequested, list, &AlarmListWindow::deferSelected);
+    connect(w, &TrayWindow::alarmSkipRequested, list, &AlarmListWindow::skipSelected);
 }
 
 // After the alarms are loaded, in the submenu's order; a utility's item

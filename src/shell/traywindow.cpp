@@ -104,6 +104,9 @@ void TrayWindow::buildAlarmMenu() {
             &QAction::triggered, this, &TrayWindow::alarmEditRequested);
     buildDeferMenu();
     menu.addMenu(deferMenu_);
+    skipItem_ = addItem(menu, "menu_alarm_skip",
+                        QCoreApplication::translate("AlarmMenu", "&Skip the next time"));
+    connect(skipItem_, &QAction::triggered, this, &TrayWindow::alarmSkipRequested);
     addSeparator(menu, "menu_alarm_sep1");
     connect(addItem(menu, "menu_alarm_delete",
                     QCoreApplication::translate("AlarmMenu", "&Delete this alarm")),
@@ -152,8 +155,14 @@ void TrayWindow::utilityStarted(const Utility& utility) {
     }
 }
 
-void TrayWindow::popupAlarmMenu(const QPoint& globalPos) {
+void TrayWindow::popupAlarmMenu(const QPoint& globalPos, int alarmIndex) {
+    fitAlarmMenuTo(alarmIndex);
     alarmMenu_->popup(globalPos);
+}
+
+void TrayWindow::fitAlarmMenuTo(int alarmIndex) {
+    skipItem_->setEnabled(clock_.contains(alarmIndex) &&
+                          clock_.alarm(alarmIndex).repeat != Repeat::None);
 }
 
 void TrayWindow::trayActivated(SystemTray::Button button) {

@@ -36,7 +36,10 @@ public:
     void utilityStarted(const Utility& utility);
 
     // The alarm menu, for the alarm selected in the list.
-    void popupAlarmMenu(const QPoint& globalPos);
+    void popupAlarmMenu(const QPoint& globalPos, int alarmIndex);
+    // Greys what alarm alarmIndex cannot do: only a repeating alarm has a
+    // next time to skip.
+    void fitAlarmMenuTo(int alarmIndex);
     // "&Wake for important alarms", ticked when the setting is on.
     void setWakeForImportantChecked(bool checked);
 
@@ -58,6 +61,7 @@ signals:
     void alarmEditRequested();
     void alarmDeleteRequested();
     void alarmDeferRequested(int minutes, int days);
+    void alarmSkipRequested();
 
 private:
     void buildTrayMenu();
@@ -77,6 +81,7 @@ private:
     QMenu* deferMenu_;
     QAction* alarmInfoItem_;
     QAction* alarmInfoSeparator_;
+    QAction* skipItem_;
     QAction* wakeForImportantItem_;
     QHash<const Utility*, QAction*> utilityItems_;
 };

@@ -125,12 +125,34 @@ TEST_F(MenusFixture, AlarmMenuHasEveryItemInOrder) {
                                      u"menu_alarm_sep0=-"_s,
                                      u"menu_alarm_edit=&Edit this alarm..."_s,
                                      u"menu_alarm_defer=Defe&r this alarm by:"_s,
+                                     u"menu_alarm_skip=&Skip the next time"_s,
                                      u"menu_alarm_sep1=-"_s,
                                      u"menu_alarm_delete=&Delete this alarm"_s,
                                      u"menu_alarm_sep2=-"_s,
                                      u"menu_alarm_add=&Add a new alarm..."_s,
                                  }));
     EXPECT_EQ(menuAlarm.actions()[3]->menu(), &menuAlarmDefer);
+}
+
+// Only a repeating alarm has a next time to skip; the item follows the
+// alarm the menu is for, and a greyed item's shortcut does nothing.
+TEST_F(MenusFixture, SkipIsGreyedUnlessTheAlarmRepeats) {
+    p.addAlarm(2024, 3, 8, 6, 30, u"Once"_s);
+    p.addAlarm(2024, 3, 8, 6, 30, u"Work"_s, Repeat::Weekly);
+    QAction& skip = itemOf(window, "menu_alarm_skip");
+    int requests = 0;
+    QObject::connect(&window, &TrayWindow::alarmSkipRequested, [&] { ++requests; });
+    for (const auto& [index, enabled] :
+         std::vector<std::pair<int, bool>>{{2, true}, {1, false}, {3, false}, {2, true}}) {
+        window.fitAlarmMenuTo(index);
+        EXPECT_EQ(skip.isEnabled(), enabled) << index;
+    }
+    window.fitAlarmMenuTo(1);
+    skip.trigger();
+    EXPECT_EQ(requests, 0);
+    window.fitAlarmMenuTo(2);
+    skip.trigger();
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(MenusFixture, DeferralSubmenuGroupsHoursDaysAndWeekdays) {
