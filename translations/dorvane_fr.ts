@@ -764,6 +764,17 @@
     </message>
 </context>
 <context>
+    <name>LogindSleep</name>
+    <message>
+        <source>Arming the wake-up for the next important alarm</source>
+        <translation>Réglage du réveil pour la prochaine alarme importante</translation>
+    </message>
+    <message>
+        <source>A reminder waits for an answer</source>
+        <translation>Un rappel attend une réponse</translation>
+    </message>
+</context>
+<context>
     <name>MissedAlarms</name>
     <message>
         <source>You have 1 missed alarm.</source>

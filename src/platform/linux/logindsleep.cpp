@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/logindsleep.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -49,8 +50,11 @@ void LogindSleep::start() {
 }
 
 void LogindSleep::takeDelayInhibitor() {
-    inhibit(u"sleep"_s, u"Arming the wake-up for the next important alarm"_s, u"delay"_s,
-            [this](const QDBusUnixFileDescriptor& fd) { delayInhibitor_ = fd; });
+    // The reasons are shown in the desktop's list of what holds off sleep.
+    inhibit(u"sleep"_s,
+            QCoreApplication::translate("LogindSleep",
+                                        "Arming the wake-up for the next important alarm"),
+            u"delay"_s, [this](const QDBusUnixFileDescriptor& fd) { delayInhibitor_ = fd; });
 }
 
 // Asked without waiting: logind answers with the file descriptor that
@@ -92,8 +96,9 @@ void LogindSleep::holdIdle() {
     const quint64 hold = ++idleHolds_;
     if (present_) {
         // A descriptor that comes too late closes as it goes out of scope.
-        inhibit(u"idle"_s, u"A reminder waits for an answer"_s, u"block"_s,
-                [this, hold](const QDBusUnixFileDescriptor& fd) {
+        inhibit(u"idle"_s,
+                QCoreApplication::translate("LogindSleep", "A reminder waits for an answer"),
+                u"block"_s, [this, hold](const QDBusUnixFileDescriptor& fd) {
                     if (stillHeld(hold)) {
                         idleInhibitor_ = fd;
                     }
@@ -108,7 +113,7 @@ void LogindSleep::holdIdle() {
 void LogindSleep::inhibitScreenSaver() {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath, kScreenSaver, u"Inhibit"_s);
-    call << kWho << u"A reminder waits for an answer"_s;
+    call << kWho << QCoreApplication::translate("LogindSleep", "A reminder waits for an answer");
     auto* watcher = new QDBusPendingCallWatcher(sessionBus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, hold = idleHolds_](QDBusPendingCallWatcher* w) {
