@@ -693,6 +693,29 @@
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>section header without &quot;]&quot;</source>
+        <translation>Abschnittsüberschrift ohne „]“</translation>
+    </message>
+    <message>
+        <source>no &quot;=&quot; in the line</source>
+        <translation>kein „=“ in der Zeile</translation>
+    </message>
+    <message>
+        <source>a value without a key</source>
+        <translation>ein Wert ohne Schlüssel</translation>
+    </message>
+    <message>
+        <source>unbalanced double quote</source>
+        <translation>unpaariges doppeltes Anführungszeichen</translation>
+    </message>
+</context>
+<context>
     <name>IniSettingsStore</name>
     <message>
         <source>is not a regular file</source>

@@ -693,6 +693,29 @@
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>section header without &quot;]&quot;</source>
+        <translation>en-tête de section sans «&#xa0;]&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no &quot;=&quot; in the line</source>
+        <translation>pas de «&#xa0;=&#xa0;» dans la ligne</translation>
+    </message>
+    <message>
+        <source>a value without a key</source>
+        <translation>une valeur sans clé</translation>
+    </message>
+    <message>
+        <source>unbalanced double quote</source>
+        <translation>guillemet double non fermé</translation>
+    </message>
+</context>
+<context>
     <name>IniSettingsStore</name>
     <message>
         <source>is not a regular file</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/inifile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -109,8 +110,11 @@ void IniFile::scanLine(QByteArrayView line, qsizetype begin, qsizetype next, boo
         scan.gap = true;
         return;
     }
+    // what: one of the reasons below, marked for the catalogues.
     const auto damaged = [&](const char* what) {
-        damage_ << QStringLiteral("line %1: %2").arg(scan.line).arg(QLatin1String(what));
+        damage_ << QCoreApplication::translate("IniFile", "line %1: %2")
+                       .arg(scan.line)
+                       .arg(QCoreApplication::translate("IniFile", what));
         if (scan.section >= 0) {
             sections_[scan.section].verbatim = false;
         }
@@ -122,7 +126,7 @@ void IniFile::scanLine(QByteArrayView line, qsizetype begin, qsizetype next, boo
         scan.gap = false;
         scan.keyCount = 0;
         if (close < 0) {
-            damaged("section header without \"]\"");
+            damaged(QT_TRANSLATE_NOOP("IniFile", "section header without \"]\""));
         }
         const QByteArrayView raw =
             trimmedBlanks(text.sliced(1, close < 0 ? text.size() - 1 : close - 1));
@@ -131,14 +135,15 @@ void IniFile::scanLine(QByteArrayView line, qsizetype begin, qsizetype next, boo
     }
     const qsizetype equals = text.indexOf('=');
     if (equals <= 0) {
-        damaged(equals < 0 ? "no \"=\" in the line" : "a value without a key");
+        damaged(equals < 0 ? QT_TRANSLATE_NOOP("IniFile", "no \"=\" in the line")
+                           : QT_TRANSLATE_NOOP("IniFile", "a value without a key"));
         return;
     }
     if (scan.section < 0) {
         scan.section = sectionAt(kGeneralSpelling);
     }
     if (hasUnbalancedIniQuote(text.sliced(equals + 1))) {
-        damaged("unbalanced double quote");
+        damaged(QT_TRANSLATE_NOOP("IniFile", "unbalanced double quote"));
     }
     scanKeyLine(line, text, equals, begin, next, carriageReturn, scan);
 }
