@@ -44,10 +44,27 @@ def gamma_menu_item(d, pid):
     return wait_for(submenu, 10, "the Utilities submenu")["Gamma correction..."]
 
 
-def open_gamma_window(d, pid):
-    assert gamma_menu_item(d, pid), "the gamma item is greyed"
-    d.click_menu("Gamma correction...", pid=pid)
-    return d.find_window("Gamma correction", pid=pid)
+def open_gamma_window(d, pid, tries=3):
+    """Opens the window from the tray menu. On a loaded X server a click that
+    lands while the submenu is still being placed is lost, and the menus
+    close: they are opened again."""
+    for attempt in range(tries):
+        try:
+            enabled = gamma_menu_item(d, pid)
+        except HarnessError:
+            if attempt == tries - 1:
+                raise
+            d.key("Escape", "Escape")
+            continue
+        assert enabled, "the gamma item is greyed"
+        d.click_menu("Gamma correction...", pid=pid)
+        try:
+            return d.find_window("Gamma correction", pid=pid, timeout=8)
+        except HarnessError:
+            if attempt == tries - 1:
+                raise
+            d.key("Escape", "Escape")
+    return None
 
 
 def choose(d, win, entry):
