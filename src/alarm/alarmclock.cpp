@@ -19,6 +19,32 @@ namespace {
 
 const QString kOldStyleKey = u"OldStyleReport"_s;
 
+// Why a repeating alarm could not be moved on to its next time to come.
+struct StepFault {
+    enum class Kind { NoRepeat, UnknownRepeat, PastRange } kind;
+    QString text;  // PastRange only: the calendar's reason
+};
+
+// Moves the alarm by its repeat until its minute is still to come. On a
+// fault the record is left part-way: callers work on a copy.
+std::optional<StepFault> stepToComingTime(AlarmRecord& a, const LocalTime& now) {
+    if (a.repeat == Repeat::None) {
+        return StepFault{StepFault::Kind::NoRepeat, {}};
+    }
+    const std::optional<RepeatStep> step = repeatStep(a.repeat);
+    if (!step) {
+        return StepFault{StepFault::Kind::UnknownRepeat, {}};
+    }
+    do {
+        moveTrigger(a.trigger, step->minutes, step->days, now);
+        if (std::optional<QString> fault = settleTrigger(a.trigger)) {
+            return StepFault{StepFault::Kind::PastRange, std::move(*fault)};
+        }
+    } while (minuteReached(now, a.trigger));
+    a.triggered = false;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void AlarmClock::Hold::end() {
@@ -309,29 +335,26 @@ ChangeOutcome AlarmClock::advanceRepeat(int index) {
     // the end, however many repeats are skipped; a fatal fault in any pass
     // leaves the alarm as it was.
     AlarmRecord a = table_.at(index);
-    const LocalTime clockNow = now();
-    do {
-        if (a.repeat == Repeat::None) {
+    const std::optional<StepFault> fault = stepToComingTime(a, now());
+    if (!fault) {
+        return storeMoved(index, std::move(a), KeepOnFailure::Yes);
+    }
+    switch (fault->kind) {
+        case StepFault::Kind::NoRepeat:
             mustAbort(QCoreApplication::translate(
                 "AlarmClock", "MustAbort: Autodefer called for alarm without a repeat option"));
             return ChangeOutcome::refused({});
-        }
-        const std::optional<RepeatStep> step = repeatStep(a.repeat);
-        if (!step) {
+        case StepFault::Kind::UnknownRepeat:
             messageBox({.text = QCoreApplication::translate(
                                     "AlarmClock", "MustAbort: Auto-defer option unknown, is '%1'.")
                                     .arg(repeatCode(a.repeat))});
             services_.shutdown.shutDown();
             return ChangeOutcome::refused({});
-        }
-        moveTrigger(a.trigger, step->minutes, step->days, clockNow);
-        if (const std::optional<QString> fault = settleTrigger(a.trigger)) {
-            mustAbort(*fault);
-            return ChangeOutcome::refused(*fault);
-        }
-    } while (minuteReached(clockNow, a.trigger));
-    a.triggered = false;
-    return storeMoved(index, std::move(a), KeepOnFailure::Yes);
+        case StepFault::Kind::PastRange:
+            mustAbort(fault->text);
+            return ChangeOutcome::refused(fault->text);
+    }
+    return ChangeOutcome::refused({});
 }
 
 ChangeOutcome AlarmClock::skipNextTime(int index) {
@@ -341,26 +364,23 @@ ChangeOutcome AlarmClock::skipNextTime(int index) {
     // Unlike an advance from a reminder, the request comes from the user or a
     // script: what cannot be done is refused with its reason, never fatal.
     AlarmRecord a = table_.at(index);
-    if (a.repeat == Repeat::None) {
-        return ChangeOutcome::refused(QCoreApplication::translate(
-            "AlarmClock", "Only a repeating alarm has a next time to skip."));
+    const std::optional<StepFault> fault = stepToComingTime(a, now());
+    if (!fault) {
+        return storeMoved(index, std::move(a), KeepOnFailure::No);
     }
-    const std::optional<RepeatStep> step = repeatStep(a.repeat);
-    if (!step) {
-        return ChangeOutcome::refused(
-            QCoreApplication::translate("AlarmClock", "The alarm's repeat '%1' is unknown.")
-                .arg(repeatCode(a.repeat)));
-    }
-    const LocalTime clockNow = now();
-    do {
-        moveTrigger(a.trigger, step->minutes, step->days, clockNow);
-        if (settleTrigger(a.trigger)) {
+    switch (fault->kind) {
+        case StepFault::Kind::NoRepeat:
             return ChangeOutcome::refused(QCoreApplication::translate(
-                "AlarmClock", "The alarm's following time would be later than 2100."));
-        }
-    } while (minuteReached(clockNow, a.trigger));
-    a.triggered = false;
-    return storeMoved(index, std::move(a), KeepOnFailure::No);
+                "AlarmClock", "Only a repeating alarm has a next time to skip."));
+        case StepFault::Kind::UnknownRepeat:
+            return ChangeOutcome::refused(
+                QCoreApplication::translate("AlarmClock", "The alarm's repeat '%1' is unknown.")
+                    .arg(repeatCode(a.repeat)));
+        case StepFault::Kind::PastRange:
+            break;
+    }
+    return ChangeOutcome::refused(QCoreApplication::translate(
+        "AlarmClock", "The alarm's following time would be later than 2100."));
 }
 
 // --- reminders
