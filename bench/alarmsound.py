@@ -3,15 +3,16 @@
 """The alarm sound's costs, measured at a PulseAudio null sink of its own:
 
 - how long from start() to the first audible sample: the first sound of a
-  program (the player module loaded, GStreamer started), after prepare(),
-  and once warm;
-- the processor time the program spends while a sound rings until answered
-  (all its threads; the sound server's own share shown beside it);
+  program (the player process started, GStreamer started in it), after
+  prepare(), and once warm;
+- the processor time the program and its player process spend while a
+  sound rings until answered (all their threads; the sound server's own
+  share shown beside it);
 - how much the program's memory grows with the first ring, and after
-  ten more;
-- what loading GStreamer only with the first sound saves at start-up:
-  the driver as built, with libgstreamer preloaded (as linking it would
-  load it) and with GStreamer also started at once.
+  ten more, with the player process's own RSS beside it;
+- what keeping GStreamer out of the program saves at start-up: the driver
+  as built, with libgstreamer preloaded (as linking it would load it) and
+  with GStreamer also started at once.
 
     bench/alarmsound.py --driver build-bench/bin/alarm_sound_driver [--runs N]
     bench/alarmsound.py --program build/stage/bin/dorvane
@@ -19,10 +20,10 @@
 With --program, the installed program itself on a private desktop (the
 e2e harness) under a fake clock: an alarm with its own sound, ringing
 until answered, set for 09:00 with the program started at 08:57:50. It
-measures the RSS once docked (the player not yet loaded: its module is
-loaded two minutes ahead), the time from 09:00:00 to the first audible
-sample, the processor time while it rings and the RSS after the first
-ring.
+measures the RSS once docked (the player not yet started: it is started
+two minutes ahead), the time from 09:00:00 to the first audible sample,
+the processor time while it rings (the program, and the program with its
+player) and the RSS after the first ring (the player's beside it).
 
 GST_REGISTRY should name a registry file that outlives the run (run.sh
 keeps one in its build folder), as the installed program's does.
@@ -40,7 +41,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "e2e"))
 os.environ.setdefault("DORVANE_SOUND_DRIVER", "")
 
-from soundrecording import PulseServer, first_sound, write_tone_wav  # noqa: E402
+from soundrecording import (PulseServer, first_sound, player_pids,  # noqa: E402
+                            write_tone_wav)
 
 TARGET_LATENCY_MS = 300
 TARGET_CPU_PERCENT = 5.0
@@ -75,6 +77,14 @@ def first_sound_ms(pulse, driver, tone, prepare=False):
     if heard is None:
         raise RuntimeError("nothing was heard")
     return (heard - started) * 1000
+
+
+def player_of(pid):
+    """The program's player process (the first ring has started it)."""
+    pids = player_pids(pid)
+    if len(pids) != 1:
+        raise RuntimeError(f"{len(pids)} player processes")
+    return pids[0]
 
 
 def gstreamer_library():
@@ -151,23 +161,34 @@ def program_run(binary, ring_seconds):
             first = wait_for(lambda: first_sound(rec, alarm_at - 1), SECONDS_TO_ALARM + 20,
                              "the alarm's first sound", interval=0.2)
             time.sleep(2)
+            player = player_of(app.pid)
             cpu0, t0 = cpu_seconds(app.pid), time.monotonic()
+            player0 = cpu_seconds(player)
             time.sleep(ring_seconds)
             cpu1, t1 = cpu_seconds(app.pid), time.monotonic()
+            player1 = cpu_seconds(player)
             ringing = rss_kib(app.pid)
+            player_rss = rss_kib(player)
+            with open(f"/proc/{app.pid}/maps") as f:
+                loaded_ringing = "libgstreamer" in f.read()
         finally:
             rec.stop()
         latency = (first - alarm_at) * 1000
         cpu = (cpu1 - cpu0) / (t1 - t0) * 100
+        cpu_both = (cpu1 - cpu0 + player1 - player0) / (t1 - t0) * 100
         growth = (ringing - docked) / 1024
         print("the installed program:")
         for name, value, unit, limit in (
                 ("09:00:00 to the first audible sample", latency, "ms", TARGET_LATENCY_MS),
                 ("processor while ringing (program)", cpu, "% of a core", TARGET_CPU_PERCENT),
+                ("processor while ringing (with player)", cpu_both, "% of a core",
+                 TARGET_CPU_PERCENT),
                 ("RSS growth from docked to ringing", growth, "MiB", TARGET_RSS_GROWTH_MIB)):
             print(f"  {name:42} {value:9.1f}  {unit:13} <= {limit:g} {verdict(value, limit)}")
         print(f"  RSS docked {docked / 1024:.1f} MiB (GStreamer "
-              f"{'loaded' if loaded_docked else 'not loaded'}), ringing {ringing / 1024:.1f} MiB")
+              f"{'loaded' if loaded_docked else 'not loaded'}), ringing {ringing / 1024:.1f} MiB "
+              f"(GStreamer {'loaded' if loaded_ringing else 'not loaded'}); the player process "
+              f"{player_rss / 1024:.1f} MiB")
 
 
 def main():
@@ -197,12 +218,12 @@ def main():
         linked = start_up(pulse.env, args.runs, linked=True)
         started = start_up(pulse.env, args.runs, linked=True, initialised=True)
         print("start-up (to the driver's first line, and RSS then):")
-        for name, (ms, mib) in (("player module unloaded (as built)", plain),
+        for name, (ms, mib) in (("GStreamer not loaded (as built)", plain),
                                 ("GStreamer linked in", linked),
                                 ("GStreamer linked and started", started)):
             print(f"  {name:36} {ms:7.1f} ms {mib:7.1f} MiB")
 
-        # A new program each time: its first sound loads the player.
+        # A new program each time: its first sound starts the player.
         cold = []
         for _ in range(args.runs):
             driver = test_alarm_sound.Driver(pulse.env)
@@ -230,13 +251,18 @@ def main():
                 warm.append(first_sound_ms(pulse, driver, tone))
             warm = warm[1:]
 
+            player = player_of(pid)
+            player_rss = rss_kib(player)
             driver.start(sound=tone, ring=True)
             time.sleep(2)
             cpu0, server0, t0 = cpu_seconds(pid), cpu_seconds(pulse.proc.pid), time.monotonic()
+            player0 = cpu_seconds(player)
             time.sleep(args.ring_seconds)
             cpu1, server1, t1 = cpu_seconds(pid), cpu_seconds(pulse.proc.pid), time.monotonic()
+            player1 = cpu_seconds(player)
             driver.send("stop")
             cpu = (cpu1 - cpu0) / (t1 - t0) * 100
+            cpu_both = (cpu1 - cpu0 + player1 - player0) / (t1 - t0) * 100
             server = (server1 - server0) / (t1 - t0) * 100
             for _ in range(10):
                 driver.start(sound=tone)
@@ -256,6 +282,8 @@ def main():
              TARGET_LATENCY_MS),
             ("start() to first sound, warm", statistics.median(warm), "ms", TARGET_LATENCY_MS),
             ("processor while ringing (program)", cpu, "% of a core", TARGET_CPU_PERCENT),
+            ("processor while ringing (with player)", cpu_both, "% of a core",
+             TARGET_CPU_PERCENT),
             ("RSS growth with the first ring", growth, "MiB", TARGET_RSS_GROWTH_MIB),
         ]
         print(f"{'measure':44} {'median':>9}  unit          target")
@@ -267,7 +295,8 @@ def main():
         print(f"  processor while ringing, the sound server: {server:.1f} % of a core")
         print(f"  RSS before the first ring {before / 1024:.1f} MiB, after it "
               f"{after_first / 1024:.1f} MiB, after 11 more sounds {after_more / 1024:.1f} MiB "
-              f"({more:+.1f})")
+              f"({more:+.1f}); the player process {player_rss / 1024:.1f} MiB after the "
+              f"first ring")
         print(f"  most processor time of one call on the GUI thread: {busiest[2]} us "
               f"({busiest[0].split()[0]}; {busiest[3]} waits)")
 

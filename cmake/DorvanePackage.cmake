@@ -3,7 +3,7 @@
 # configured for /usr) gives dorvane_<version>_<arch>.deb. Library
 # dependencies are worked out by dpkg-shlibdeps; the ones it cannot see
 # (libcanberra, its PulseAudio driver and the sound theme are loaded at the
-# first beep, GStreamer's plugins by the player module at the first alarm
+# first beep, GStreamer's plugins by the player process at the first alarm
 # sound, the Wayland platform plugin only in a Wayland session) are named
 # here, with the fonts the windows are laid out for: DejaVu Sans, the
 # desktop's default, and Liberation Sans, which stands in for the Arial the

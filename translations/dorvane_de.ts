@@ -615,12 +615,8 @@
         <translation>die Datei ist größer als 100 MB</translation>
     </message>
     <message>
-        <source>the sound player could not be loaded (%1)</source>
-        <translation>das Wiedergabemodul konnte nicht geladen werden (%1)</translation>
-    </message>
-    <message>
         <source>the sound player installed is of another version</source>
-        <translation>das installierte Wiedergabemodul hat eine andere Version</translation>
+        <translation>das installierte Wiedergabeprogramm hat eine andere Version</translation>
     </message>
     <message>
         <source>the sound theme has no sound of that name</source>
@@ -629,6 +625,14 @@
     <message>
         <source>could not play %1: %2</source>
         <translation>Abspielen von %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>the sound player could not be started (%1)</source>
+        <translation>das Wiedergabeprogramm konnte nicht gestartet werden (%1)</translation>
+    </message>
+    <message>
+        <source>the sound player stopped unexpectedly</source>
+        <translation>das Wiedergabeprogramm wurde unerwartet beendet</translation>
     </message>
 </context>
 <context>

@@ -615,10 +615,6 @@
         <translation>le fichier dépasse 100&#xa0;Mo</translation>
     </message>
     <message>
-        <source>the sound player could not be loaded (%1)</source>
-        <translation>le lecteur de sons n&apos;a pas pu être chargé (%1)</translation>
-    </message>
-    <message>
         <source>the sound player installed is of another version</source>
         <translation>le lecteur de sons installé est d&apos;une autre version</translation>
     </message>
@@ -629,6 +625,14 @@
     <message>
         <source>could not play %1: %2</source>
         <translation>impossible de jouer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the sound player could not be started (%1)</source>
+        <translation>le lecteur de sons n&apos;a pas pu être lancé (%1)</translation>
+    </message>
+    <message>
+        <source>the sound player stopped unexpectedly</source>
+        <translation>le lecteur de sons s&apos;est arrêté de façon inattendue</translation>
     </message>
 </context>
 <context>

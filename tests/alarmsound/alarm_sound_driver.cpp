@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the alarm sound from a test script, one command a line on standard
-// input, and tells on standard output what it does:
+// input, and tells on standard output what it does. `--player PATH` runs
+// another player program than the one built beside it.
 //
 //   prepare | start {"sound":..,"ring":bool,"limit":min,"volume":%,"fade":s}
 //   | stop | names | quit
@@ -62,7 +63,11 @@ AlarmSoundRequest requestFrom(const QByteArray& json) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication app(argc, argv);
-    GStreamerAlarmSound sound;
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype player = arguments.indexOf(u"--player"_s);
+    GStreamerAlarmSound sound(SoundTheme(), player > 0 && player + 1 < arguments.size()
+                                                ? arguments[player + 1]
+                                                : QString());
     QObject::connect(&sound, &AlarmSound::fallbackPlayed,
                      [](AlarmSound::Fallback fallback, const QString& reason) {
                          say(u"fallback "_s +

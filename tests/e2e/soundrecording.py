@@ -9,11 +9,13 @@
 - write_tone_wav, windows, segments, level_db: a test tone, and finding it
   again by its frequency (a Goertzel filter), so no other sound passes
   for it.
+- player_pids: the player processes (dorvane-player) a program runs.
 
 Plain python; numpy is used for speed where installed.
 """
 
 import array
+import contextlib
 import json
 import math
 import os
@@ -279,3 +281,15 @@ def level_near(found, moment, span=0.25):
     """The loudest window within span seconds of moment."""
     near = [level for t, level, _ in found if abs(t - moment) <= span]
     return max(near) if near else -120.0
+
+
+def player_pids(parent):
+    """The pids of the player processes a program runs now."""
+    found = []
+    for task in os.listdir(f"/proc/{parent}/task"):
+        with contextlib.suppress(OSError), open(f"/proc/{parent}/task/{task}/children") as f:
+            for pid in f.read().split():
+                with contextlib.suppress(OSError), open(f"/proc/{pid}/comm") as comm:
+                    if comm.read().strip() == "dorvane-player":
+                        found.append(int(pid))
+    return found

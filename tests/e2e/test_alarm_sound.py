@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The alarm sound against a real sound server: PulseAudio with a null sink,
-its monitor recorded with parec. A test tone (440 Hz, 1.8 s of it and 0.2 s
+its monitor recorded with parec, and its player process crashing, hanging
+and outliving nothing. A test tone (440 Hz, 1.8 s of it and 0.2 s
 of silence) is found in the recording by its frequency, so the theme's
 fallback sound can never pass for it. Driven through alarm_sound_driver
 (DORVANE_SOUND_DRIVER), which also times how long each call holds the GUI
@@ -9,6 +10,7 @@ thread."""
 
 import os
 import queue
+import signal
 import stat
 import subprocess
 import sys
@@ -16,8 +18,9 @@ import tempfile
 import threading
 import time
 
-from soundrecording import (PulseServer, level_near, segments, windows, write_tone_wav)
-from waiting import run_test
+from soundrecording import (PulseServer, level_near, player_pids, segments, windows,
+                            write_tone_wav)
+from waiting import run_test, wait_for
 
 DRIVER = os.environ.get("DORVANE_SOUND_DRIVER", "")
 # The longest the GUI thread may be held by the player in one call.
@@ -27,8 +30,8 @@ MAX_CALL_MICROSECONDS = 10_000
 class Driver:
     """The driver process: commands in, what it says out (with arrival times)."""
 
-    def __init__(self, env):
-        self.proc = subprocess.Popen([DRIVER], env=env, stdin=subprocess.PIPE,
+    def __init__(self, env, args=()):
+        self.proc = subprocess.Popen([DRIVER, *args], env=env, stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=sys.stderr, text=True,
                                      bufsize=1)
         self.lines = queue.Queue()
@@ -77,6 +80,15 @@ class Driver:
         while not self.lines.empty():
             out.append(self.lines.get()[1])
         return out
+
+    def players(self):
+        """The pids of the player processes the driver runs now."""
+        return player_pids(self.proc.pid)
+
+    def player(self):
+        """The one player process, once it runs."""
+        return wait_for(lambda: self.players()[0] if len(self.players()) == 1 else None, 10,
+                        "one player process")
 
     def close(self):
         if self.proc.poll() is None:
@@ -234,6 +246,79 @@ def check_server_dies(pulse, driver, tone):
     driver.send("stop")
 
 
+def gone(pid):
+    """True once the process has ended (a zombie left to its parent counts)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except FileNotFoundError:
+        return True
+
+
+def check_player_crashes(pulse, driver, tone):
+    """A player that dies while it rings is a failure of that sound: the
+    theme's sound plays instead, from a new player."""
+    driver.start(sound=tone, ring=True)
+    time.sleep(1.5)
+    crashed = driver.player()
+    os.kill(crashed, signal.SIGKILL)
+    line = driver.expect("fallback ", timeout=10)
+    assert line == "fallback theme could not play tone.wav: the sound player stopped unexpectedly", \
+        line
+    rec = pulse.record()
+    time.sleep(2)
+    rec.wait_until(time.monotonic())
+    rec.stop()
+    assert segments(windows(rec)), "nothing played after the player crashed"
+    assert driver.player() != crashed
+    driver.send("stop")
+    print("player crashed: the theme's sound played from a new player")
+
+
+def check_player_hangs(driver, tone):
+    """A player that does not answer a stop is killed at once, and the next
+    sound gets a new one."""
+    driver.start(sound=tone, ring=True)
+    time.sleep(1.5)
+    hung = driver.player()
+    os.kill(hung, signal.SIGSTOP)
+    stopped = driver.send("stop")
+    wait_for(lambda: gone(hung), 5, "the hung player to be killed")
+    killed = time.monotonic() - stopped
+    assert killed <= 0.3, f"the hung player was killed {killed:.2f} s after stop()"
+    driver.start(sound=tone)
+    driver.expect("finished", timeout=10)
+    assert driver.player() != hung
+    print(f"player hung: killed {killed * 1000:.0f} ms after stop()")
+
+
+def check_player_outlived(env):
+    """The player never outlives the program, even one killed outright."""
+    driver = Driver(env)
+    try:
+        driver.send("prepare")
+        player = driver.player()
+        driver.proc.kill()
+        driver.proc.wait()
+        wait_for(lambda: gone(player), 5, "the player to end with the program")
+    finally:
+        driver.close()
+    print("program killed: its player ended too")
+
+
+def check_player_missing(env, folder, tone):
+    driver = Driver(env, ["--player", f"{folder}/no-player"])
+    try:
+        driver.start(sound=tone, ring=True)
+        line = driver.expect("fallback ", timeout=10)
+        assert line.startswith("fallback bell could not play tone.wav: the sound player could "
+                               "not be started ("), line
+        driver.send("stop")
+        return driver.calls
+    finally:
+        driver.close()
+
+
 def check_calls(calls):
     """No call holds the GUI thread for long: none computes for more than
     the limit, and one that took longer by the clock never slept waiting
@@ -292,8 +377,12 @@ def test_alarm_sound():
             check_missing_file(pulse, driver, folder)
             check_bad_inputs(driver, folder)
             calls += check_no_server(pulse.env, tone)
+            calls += limited.check()  # within the minute of its limit
+            check_player_crashes(pulse, driver, tone)
+            check_player_hangs(driver, tone)
+            check_player_outlived(pulse.env)
+            calls += check_player_missing(pulse.env, folder, tone)
             check_server_dies(pulse, driver, tone)
-            calls += limited.check()
         finally:
             driver.close()
             calls += driver.calls

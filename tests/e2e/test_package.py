@@ -13,6 +13,7 @@ from test_shell import MouseOnIcon, fake_opener, logged
 EXPECTED_FILES = [
     "./usr/bin/dorvane",
     "./usr/libexec/dorvane/dorvane-wake",
+    "./usr/libexec/dorvane/dorvane-player",
     "./usr/share/dorvane/alarm.ico",
     "./usr/share/dorvane/alarm_active.ico",
     "./usr/share/dorvane/help/index.html",
@@ -52,7 +53,8 @@ def check_contents(deb):
     depends = dpkg_deb("-f", deb, "Depends")
     # Worked out from the program's libraries, plus what it loads at run time.
     for wanted in ("libqt6widgets6", "libc6", "libcanberra0", "sound-theme-freedesktop",
-                   "fonts-dejavu-core", "fonts-liberation"):
+                   "fonts-dejavu-core", "fonts-liberation", "libgstreamer1.0-0",
+                   "gstreamer1.0-pulseaudio"):
         assert wanted in depends, f"Depends lacks {wanted}: {depends}"
 
 

@@ -14,7 +14,8 @@ alarms added with --add for the same minute, reminded one after another:
 3. --volume 50, rung once: one tone, about 6 dB below the first.
 4. --ring --fade 10: the level rises at 2, 5 and 10 s.
 
-An idle program, before any of this, has no GStreamer mapped.
+An idle program, before any of this, has no GStreamer mapped, nor has the
+program after it: GStreamer plays in its player process.
 """
 import json
 import os
@@ -24,7 +25,8 @@ import tempfile
 import time
 
 from harness import TRAY_PATHS, Desktop, run_test, wait_for
-from soundrecording import Recorder, level_near, segments, windows, write_tone_wav
+from soundrecording import (Recorder, level_near, player_pids, segments, windows,
+                            write_tone_wav)
 
 TITLE = "Meep! Meep! Meep!"
 START = "2024-03-05 08:59:35"
@@ -122,7 +124,10 @@ def test_reminder_sound():
             shown_c, _ = reminder_showing(d, app.pid, "Fade C")
             time.sleep(11)
             accepted_c = accept(d)
-            assert gstreamer_mapped(app.pid)
+            # GStreamer plays in the player process, never in the program.
+            assert not gstreamer_mapped(app.pid), "the program has GStreamer loaded"
+            players = player_pids(app.pid)
+            assert len(players) == 1 and gstreamer_mapped(players[0]), players
             rec.wait_until(accepted_c + 1)
         finally:
             rec.stop()

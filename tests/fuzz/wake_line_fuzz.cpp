@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "pipepieces.h"
 #include "wakehelper/wakeline.h"
 
 using namespace dorvane;
@@ -33,14 +34,7 @@ bool check(const std::optional<WakeRequest>& request) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
-        return 0;
-    }
-    const std::size_t piece = 1 + data[0] % 16;
-    const std::string_view stream(reinterpret_cast<const char*>(data + 1), size - 1);
     WakeLineReader reader;
-    for (std::size_t i = 0; i < stream.size(); i += piece) {
-        reader.feed(stream.substr(i, piece), check);
-    }
+    feedInPieces(data, size, [&reader](std::string_view piece) { reader.feed(piece, check); });
     return 0;
 }

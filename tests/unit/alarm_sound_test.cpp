@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm sound's options, its sound-theme lookup (over a fixture of a
 // user's and a system's sound folders) and the checks a sound file passes
-// before the player may open it.
+// before the player may open it, and the lines the program and its player
+// process speak.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include "platform/alarmsound.h"
 #include "platform/linux/gstreameralarmsound.h"
+#include "platform/linux/playerline.h"
 #include "platform/linux/soundtheme.h"
 
 using namespace dorvane;
@@ -172,6 +174,87 @@ TEST(SoundFile, OnlyAReadableNonEmptyRegularFileOfAtMost100MBGoesToThePlayer) {
         ASSERT_TRUE(QFile::setPermissions(path("ok.wav"), QFileDevice::WriteOwner));
         EXPECT_TRUE(GStreamerAlarmSound::fileProblem(path("ok.wav"))
                         .startsWith(u"the file cannot be read ("_s));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each line as the pipe carries it, and whether it is taken.
+struct PlayerLine {
+    const char* line;
+    bool command;  // else an event
+    bool accepted;
+};
+
+class PlayerLines : public testing::TestWithParam<PlayerLine> {};
+
+TEST_P(PlayerLines, OnlyWellFormedLinesAreTakenAndWriteBackTheSame) {
+    const PlayerLine& c = GetParam();
+    const std::string_view line = c.line;
+    const std::string written =
+        c.command ? (player::parseCommand(line) ? player::formatCommand(*player::parseCommand(line))
+                                                : std::string())
+                  : (player::parseEvent(line) ? player::formatEvent(*player::parseEvent(line))
+                                              : std::string());
+    EXPECT_EQ(!written.empty(), c.accepted) << c.line;
+    if (c.accepted) {
+        EXPECT_EQ(written, std::string(line) + '\n');
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pipe, PlayerLines,
+    testing::Values(
+        PlayerLine{"warm", true, true}, PlayerLine{"stop", true, true},
+        PlayerLine{"play 7 1 500 120000 file:///home/me/M%C3%BCsik/wake%20up.ogg", true, true},
+        PlayerLine{"play 4294967295 0 0 0 file:///a", true, true},
+        PlayerLine{"play 4294967296 0 0 0 file:///a", true, false},  // serial
+        PlayerLine{"play 7 2 500 0 file:///a", true, false},         // repeat
+        PlayerLine{"play 7 1 1001 0 file:///a", true, false},        // volume
+        PlayerLine{"play 7 1 500 120001 file:///a", true, false},    // fade
+        PlayerLine{"play 07 1 500 0 file:///a", true, false},        // leading 0
+        PlayerLine{"play 7 1 -5 0 file:///a", true, false},          // sign
+        PlayerLine{"play 7 1 500 0 /home/me/a.ogg", true, false},    // no URI
+        PlayerLine{"play 7 1 500 0 http://host/a.ogg", true, false},
+        PlayerLine{"play 7 1 500 0 file:///a b.ogg", true, false},  // a blank
+        PlayerLine{"play 7 1 500 0 file:///a\tb.ogg", true, false},
+        PlayerLine{"play 7 1 500 0", true, false}, PlayerLine{"stop ", true, false},
+        PlayerLine{"ready 1", false, true}, PlayerLine{"ended 12", false, true},
+        PlayerLine{"stopped", false, true},
+        PlayerLine{"failed 3 track the file is missing", false, true},
+        PlayerLine{"failed 3 output ", false, true}, PlayerLine{"failed 3 output", false, false},
+        PlayerLine{"failed 3 video it broke", false, false},
+        PlayerLine{"failed 3 track bell\x07", false, false}, PlayerLine{"ended", false, false},
+        PlayerLine{"ready x", false, false}, PlayerLine{"", false, false}));
+
+TEST(PlayerLines, AReasonStaysOneBoundedLine) {
+    const std::string why = "line one\nline two\r" + std::string(2000, 'x');
+    const std::string written = player::formatEvent(
+        player::FailedEvent{.serial = 1, .failure = player::Failure::Track, .why = why});
+    EXPECT_EQ(written.find('\n'), written.size() - 1);
+    const auto read = player::parseEvent(std::string_view(written).substr(0, written.size() - 1));
+    ASSERT_TRUE(read);
+    const auto& failed = std::get<player::FailedEvent>(*read);
+    EXPECT_EQ(failed.why.size(), player::kMaxReasonBytes);
+    EXPECT_TRUE(failed.why.starts_with("line one line two x"));
+}
+
+TEST(PlayerLines, ALineCutAnywhereArrivesWholeAndAnOverlongOneIsRefused) {
+    const std::string stream =
+        "ready 1\nended 5\n" + std::string(player::LineReader::kMaxLine + 1, 'a') + "\nstopped\n";
+    for (const std::size_t piece : {std::size_t(1), std::size_t(3), stream.size()}) {
+        player::LineReader reader;
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < stream.size(); i += piece) {
+            reader.feed(std::string_view(stream).substr(i, piece),
+                        [&lines](std::optional<std::string_view> line) {
+                            lines.emplace_back(line ? std::string(*line) : "(refused)");
+                        });
+        }
+        EXPECT_EQ(lines, (std::vector<std::string>{"ready 1", "ended 5", "(refused)", "stopped"}))
+            << piece;
     }
 }
 

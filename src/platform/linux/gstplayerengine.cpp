@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player module: GStreamer's playbin on a thread and GLib main context
-// of the module's own, so loading plugins, finding a file's type, reaching
-// the sound server and tearing a pipeline down never hold up the program's
-// GUI thread. Only this file speaks GStreamer.
+// The player process's engine: GStreamer's playbin on a thread and GLib
+// main context of its own, so loading plugins, finding a file's type,
+// reaching the sound server and tearing a pipeline down never hold up the
+// reading of the next command (a stop). Only this file speaks GStreamer.
+#include "platform/linux/gstplayerengine.h"
+
 #include <gst/gst.h>
 
 #include <functional>
 #include <memory>
 #include <utility>
-
-#include "platform/linux/playerengine.h"
 
 namespace dorvane::player {
 
@@ -96,7 +96,10 @@ public:
     }
 
     void stop() override {
-        post([this] { teardown(); });
+        post([this] {
+            teardown();
+            listener_->stopped();
+        });
     }
 
 private:
@@ -349,13 +352,9 @@ private:
 
 }  // namespace
 
-}  // namespace dorvane::player
-
-extern "C" __attribute__((visibility("default"))) dorvane::player::Engine*
-dorvanePlayerCreateEngine(int version, dorvane::player::EngineListener* listener,
-                          const dorvane::player::EngineIdentity* identity) {
-    if (version != dorvane::player::kEngineVersion || listener == nullptr || identity == nullptr) {
-        return nullptr;
-    }
-    return new dorvane::player::GstEngine(listener, *identity);
+std::unique_ptr<Engine> createGStreamerEngine(EngineListener& listener,
+                                              const EngineIdentity& identity) {
+    return std::make_unique<GstEngine>(&listener, identity);
 }
+
+}  // namespace dorvane::player

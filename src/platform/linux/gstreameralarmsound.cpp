@@ -1,25 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/gstreameralarmsound.h"
 
-#include <dlfcn.h>
-
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QUrl>
 
 #include "platform/linux/applicationid.h"
 #include "platform/linux/playerengine.h"
+#include "platform/linux/playerprocess.h"
 #include "storage/regularfile.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvane {
 
-// Carries the engine's news from its thread to the GUI thread. Calls left
-// queued when the sound is gone are dropped with it.
+// Carries the engine's news to the GUI thread, always queued: the engine may
+// tell inside a call of ours. Calls left queued when the sound is gone are
+// dropped with it.
 class GStreamerAlarmSound::Listener final : public player::EngineListener {
 public:
     explicit Listener(GStreamerAlarmSound* owner) : owner_(owner) {}
@@ -42,11 +41,12 @@ private:
     GStreamerAlarmSound* owner_;
 };
 
-GStreamerAlarmSound::GStreamerAlarmSound(SoundTheme theme, QString moduleFile, QObject* parent)
-    : AlarmSound(parent),
-      theme_(std::move(theme)),
-      moduleFile_(moduleFile.isEmpty() ? installedModuleFile() : std::move(moduleFile)),
-      listener_(std::make_unique<Listener>(this)) {
+GStreamerAlarmSound::GStreamerAlarmSound(SoundTheme theme, QString playerProgram, QObject* parent)
+    : AlarmSound(parent), theme_(std::move(theme)), listener_(std::make_unique<Listener>(this)) {
+    const player::EngineIdentity identity{"Dorvane", kApplicationId, kApplicationId};
+    engine_ = std::make_unique<PlayerProcess>(
+        playerProgram.isEmpty() ? PlayerProcess::installedProgram() : std::move(playerProgram),
+        *listener_, identity);
     limitTimer_.setSingleShot(true);
     connect(&limitTimer_, &QTimer::timeout, this, [this] {
         stop();
@@ -60,21 +60,9 @@ GStreamerAlarmSound::GStreamerAlarmSound(SoundTheme theme, QString moduleFile, Q
     });
 }
 
-// The engine stops the sound and ends its thread before the listener goes;
-// one still being loaded is waited for and ended alike.
+// The player is silenced and ended before the listener goes.
 GStreamerAlarmSound::~GStreamerAlarmSound() {
-    if (loader_.joinable()) {
-        loader_.join();
-    }
-    if (engineState_ == EngineState::Loading) {
-        delete loading_.get().engine;
-    }
     engine_.reset();
-}
-
-QString GStreamerAlarmSound::installedModuleFile() {
-    const QDir bin(QCoreApplication::applicationDirPath());
-    return QDir::cleanPath(bin.absoluteFilePath(u"../lib/dorvane/plugins/dorvane-player.so"_s));
 }
 
 QStringList GStreamerAlarmSound::themeSoundNames() const {
@@ -108,70 +96,8 @@ QString GStreamerAlarmSound::fileProblem(const QString& path) {
     return {};
 }
 
-GStreamerAlarmSound::Loaded GStreamerAlarmSound::openModule(const QString& file,
-                                                            player::EngineListener* listener) {
-    // Kept open for good: the engine's code must outlive every call into it.
-    void* module = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        return {nullptr, QCoreApplication::translate("GStreamerAlarmSound",
-                                                     "the sound player could not be loaded (%1)")
-                             .arg(QString::fromLocal8Bit(dlerror()))};
-    }
-    auto create =
-        reinterpret_cast<player::CreateEngine>(dlsym(module, player::kCreateEngineSymbol));
-    const player::EngineIdentity identity{"Dorvane", kApplicationId, kApplicationId};
-    player::Engine* engine =
-        create != nullptr ? create(player::kEngineVersion, listener, &identity) : nullptr;
-    if (engine == nullptr) {
-        return {nullptr,
-                QCoreApplication::translate("GStreamerAlarmSound",
-                                            "the sound player installed is of another version")};
-    }
-    return {engine, {}};
-}
-
-void GStreamerAlarmSound::loadEngine() {
-    if (engineState_ != EngineState::Unloaded) {
-        return;
-    }
-    engineState_ = EngineState::Loading;
-    std::promise<Loaded> promise;
-    loading_ = promise.get_future();
-    loader_ = std::jthread([this, file = moduleFile_, promise = std::move(promise)]() mutable {
-        promise.set_value(openModule(file, listener_.get()));
-        QMetaObject::invokeMethod(this, &GStreamerAlarmSound::engineLoaded, Qt::QueuedConnection);
-    });
-}
-
-void GStreamerAlarmSound::engineLoaded() {
-    if (engineState_ != EngineState::Loading) {
-        return;
-    }
-    Loaded loaded = loading_.get();
-    engine_.reset(loaded.engine);
-    engineProblem_ = loaded.problem;
-    engineState_ = engine_ != nullptr ? EngineState::Ready : EngineState::Failed;
-    const std::unique_ptr<player::Track> track = std::move(pendingTrack_);
-    if (engine_ != nullptr) {
-        if (pendingWarmUp_ || track != nullptr) {
-            engine_->warmUp();
-        }
-        if (track != nullptr) {
-            engine_->play(pendingSerial_, *track);
-        }
-    } else if (track != nullptr && pendingSerial_ == serial_ && ringing_) {
-        ringBell(engineProblem_);
-    }
-    pendingWarmUp_ = false;
-}
-
 void GStreamerAlarmSound::prepare() {
-    if (engineState_ == EngineState::Ready) {
-        engine_->warmUp();
-    } else {
-        pendingWarmUp_ = true;
-        loadEngine();
-    }
+    engine_->warmUp();
 }
 
 void GStreamerAlarmSound::start(const AlarmSoundRequest& request) {
@@ -206,30 +132,17 @@ void GStreamerAlarmSound::stop() {
     ringing_ = false;
     limitTimer_.stop();
     bellTimer_.stop();
-    pendingTrack_.reset();
-    if (engine_ != nullptr) {
-        engine_->stop();
-    }
+    engine_->stop();
 }
 
 void GStreamerAlarmSound::play(const QString& file, Attempt attempt) {
-    if (engineState_ == EngineState::Failed) {
-        ringBell(engineProblem_);
-        return;
-    }
     attempt_ = attempt;
-    auto track = std::make_unique<player::Track>();
-    track->uri = QUrl::fromLocalFile(file).toEncoded().toStdString();
-    track->repeat = request_.untilAnswered;
-    track->volume = request_.volumePercent / 100.0;
-    track->fadeMilliseconds = request_.fadeSeconds * 1000;
-    if (engineState_ == EngineState::Ready) {
-        engine_->play(++serial_, *track);
-        return;
-    }
-    pendingSerial_ = ++serial_;
-    pendingTrack_ = std::move(track);
-    loadEngine();
+    player::Track track;
+    track.uri = QUrl::fromLocalFile(file).toEncoded().toStdString();
+    track.repeat = request_.untilAnswered;
+    track.volume = request_.volumePercent / 100.0;
+    track.fadeMilliseconds = request_.fadeSeconds * 1000;
+    engine_->play(++serial_, track);
 }
 
 void GStreamerAlarmSound::playFallback(const QString& why) {

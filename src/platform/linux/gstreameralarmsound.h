@@ -3,10 +3,7 @@
 
 #include <QString>
 #include <QTimer>
-#include <future>
 #include <memory>
-#include <optional>
-#include <thread>
 
 #include "platform/alarmsound.h"
 #include "platform/linux/soundtheme.h"
@@ -15,18 +12,14 @@ namespace dorvane {
 
 namespace player {
 class Engine;
-class EngineListener;
-struct Track;
 }  // namespace player
 
-// A ringing alarm's sound through GStreamer, whose player module
-// (lib/dorvane/plugins/dorvane-player.so beside the program's bin/) is opened at the
-// first prepare() or start(): a program that never rings never loads it.
-// It is opened on a thread of its own (loading GStreamer's libraries takes
-// longer than the GUI thread may wait); what is asked meanwhile waits.
+// A ringing alarm's sound through GStreamer, which plays in a process of its
+// own (libexec/dorvane/dorvane-player beside the program's bin/), started at
+// the first prepare() or start(): GStreamer never loads into the program.
 // Files are checked here before the player sees them; what the player
-// cannot play is replaced by the theme's alarm sound, and when nothing can
-// be played, by the X bell.
+// cannot play (a player that crashes on it included) is replaced by the
+// theme's alarm sound, and when nothing can be played, by the X bell.
 class GStreamerAlarmSound final : public AlarmSound {
     Q_OBJECT
 public:
@@ -35,8 +28,8 @@ public:
     static constexpr qint64 kMaxFileBytes = 100LL * 1000 * 1000;
     static constexpr int kBellSeconds = 2;
 
-    // moduleFile empty: the installed module, found from the program's folder.
-    explicit GStreamerAlarmSound(SoundTheme theme = SoundTheme(), QString moduleFile = {},
+    // playerProgram empty: the installed player, found from the program's folder.
+    explicit GStreamerAlarmSound(SoundTheme theme = SoundTheme(), QString playerProgram = {},
                                  QObject* parent = nullptr);
     ~GStreamerAlarmSound() override;
     GStreamerAlarmSound(const GStreamerAlarmSound&) = delete;
@@ -48,8 +41,6 @@ public:
     [[nodiscard]] bool isRinging() const override { return ringing_; }
     [[nodiscard]] QStringList themeSoundNames() const override;
 
-    static QString installedModuleFile();
-
     // Why the file at path cannot be played, without opening it for
     // longer than a look: empty when it may go to the player.
     static QString fileProblem(const QString& path);
@@ -59,15 +50,6 @@ private:
     friend class Listener;
     enum class Attempt { Requested, Fallback };
 
-    struct Loaded {
-        player::Engine* engine = nullptr;
-        QString problem;  // why there is no engine
-    };
-    enum class EngineState { Unloaded, Loading, Ready, Failed };
-
-    static Loaded openModule(const QString& file, player::EngineListener* listener);
-    void loadEngine();
-    void engineLoaded();
     void play(const QString& file, Attempt attempt);
     void playFallback(const QString& why);
     void ringBell(const QString& why);
@@ -77,16 +59,8 @@ private:
     void end();
 
     SoundTheme theme_;
-    QString moduleFile_;
     std::unique_ptr<Listener> listener_;
-    std::unique_ptr<player::Engine> engine_;
-    EngineState engineState_ = EngineState::Unloaded;
-    QString engineProblem_;  // why the module could not be loaded
-    // Asked for while the module loads: played (or warmed up) once it is in.
-    std::unique_ptr<player::Track> pendingTrack_;
-    unsigned pendingSerial_ = 0;
-    bool pendingWarmUp_ = false;
-    std::future<Loaded> loading_;
+    std::unique_ptr<player::Engine> engine_;  // after the listener: goes first
 
     AlarmSoundRequest request_;
     Attempt attempt_ = Attempt::Requested;
@@ -94,7 +68,6 @@ private:
     bool ringing_ = false;
     QTimer limitTimer_;
     QTimer bellTimer_;
-    std::jthread loader_;  // last: joined before anything it reaches goes
 };
 
 }  // namespace dorvane

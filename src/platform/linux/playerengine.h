@@ -3,15 +3,12 @@
 
 #include <string>
 
-// The seam between the program and its GStreamer player, a module of its
-// own (dorvane-player.so) opened at the first sound: GStreamer and its
-// libraries load only into a program that plays one. Plain C++ on both sides
-// (no Qt, no GLib), so neither side's types cross it.
+// The seam between the alarm sound and its player. The GStreamer player runs
+// in a process of its own (dorvane-player), so GStreamer and its libraries
+// never load into the program; the program's side of the seam talks to it
+// over a pipe. Plain C++ on both sides (no Qt, no GLib), so neither side's
+// types cross it.
 namespace dorvane::player {
-
-// Raised whenever the seam changes; the program refuses a module of
-// another version (one left from an older install).
-inline constexpr int kEngineVersion = 1;
 
 struct Track {
     std::string uri;  // file:// only
@@ -31,6 +28,8 @@ public:
     virtual void failed(unsigned serial, Failure failure, const std::string& why) = 0;
     // A track without repeat played to its end.
     virtual void ended(unsigned serial) = 0;
+    // A stop() is done: nothing of what played before it is heard any more.
+    virtual void stopped() {}
 
 protected:
     ~EngineListener() = default;
@@ -40,7 +39,7 @@ protected:
 class Engine {
 public:
     virtual ~Engine() = default;  // stops the sound and ends the thread
-    // Readies GStreamer, ahead of the first play().
+    // Readies the player, ahead of the first play().
     virtual void warmUp() = 0;
     // Replaces whatever plays; serial comes back with what is told of it.
     virtual void play(unsigned serial, const Track& track) = 0;
@@ -52,9 +51,5 @@ struct EngineIdentity {
     const char* applicationId;
     const char* iconName;
 };
-
-using CreateEngine = Engine* (*)(int version, EngineListener* listener,
-                                 const EngineIdentity* identity);
-inline constexpr char kCreateEngineSymbol[] = "dorvanePlayerCreateEngine";
 
 }  // namespace dorvane::player
