@@ -23,12 +23,13 @@ build=build-fuzz
 # The longest input worth trying for each format: a settings file of a few
 # alarms, a profile (3116 bytes), a short conversions table, a formula, a
 # number, a power-supply folder of a few supplies, a gamma size and a ramp,
-# UPower's answers with a few hundred history points.
+# UPower's answers with a few hundred history points, a list of a few alarms.
 max_len() {
   case "$1" in
     settings_file_fuzz | gamma_profile_fuzz | conversions_file_fuzz) echo 4096 ;;
     sysfs_power_fuzz | upower_answers_fuzz) echo 2048 ;;
     gamma_table_fuzz) echo 1540 ;;  # a gamma size and a whole ramp
+    json_indent_fuzz) echo 1024 ;;  # the list of a few alarms
     *) echo 256 ;;
   esac
 }

@@ -367,6 +367,10 @@
         <source>Dorvane is not running.</source>
         <translation>Dorvane läuft nicht.</translation>
     </message>
+    <message>
+        <source>The list of alarms Dorvane answered with is not valid JSON.</source>
+        <translation>Die Liste der Alarme, mit der Dorvane geantwortet hat, ist kein gültiges JSON.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionsFile</name>

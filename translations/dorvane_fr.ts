@@ -367,6 +367,10 @@
         <source>Dorvane is not running.</source>
         <translation>Dorvane ne tourne pas.</translation>
     </message>
+    <message>
+        <source>The list of alarms Dorvane answered with is not valid JSON.</source>
+        <translation>La liste des alarmes renvoyée par Dorvane n&apos;est pas du JSON valide.</translation>
+    </message>
 </context>
 <context>
     <name>ConversionsFile</name>

@@ -96,36 +96,36 @@ void appendJsonString(QByteArray& out, QStringView text) {
     out += '"';
 }
 
-// One "key": value line of an alarm's object, twelve spaces in.
+// One "key":value of an alarm's object.
 void appendJsonKey(QByteArray& out, const char* key) {
-    out += "            \"";
+    out += '"';
     out += key;
-    out += "\": ";
+    out += "\":";
 }
 
 void appendJsonField(QByteArray& out, const char* key, const QString& value) {
     appendJsonKey(out, key);
     appendJsonString(out, value);
-    out += ",\n";
+    out += ',';
 }
 
 void appendJsonField(QByteArray& out, const char* key, const AlarmTime& t) {
     appendJsonKey(out, key);
     out += '"';
     out += isoTimeBytes(t);
-    out += "\",\n";
+    out += "\",";
 }
 
 void appendJsonField(QByteArray& out, const char* key, int value) {
     appendJsonKey(out, key);
     out += QByteArray::number(value);
-    out += ",\n";
+    out += ',';
 }
 
 void appendJsonField(QByteArray& out, const char* key, bool value) {
     appendJsonKey(out, key);
     out += value ? "true" : "false";
-    out += ",\n";
+    out += ',';
 }
 
 // Replies go to terminals and scripts: plain line feeds.
@@ -338,13 +338,13 @@ QVariantList AlarmRequests::fields() const {
 // Written straight from the table: a thousand maps taken through Qt's JSON
 // classes cost the running program about 25 ms a listing.
 QByteArray AlarmRequests::listJson() const {
-    constexpr int kBytesPerAlarm = 400;
+    constexpr int kBytesPerAlarm = 250;
     QByteArray out;
     out.reserve(64 + qsizetype{kBytesPerAlarm} * clock_.count());
-    out += "{\n    \"alarms\": [";
+    out += "{\"alarms\":[";
     for (int i = 1; i <= clock_.count(); ++i) {
         const AlarmRecord& a = clock_.alarm(i);
-        out += i == 1 ? "\n        {\n" : ",\n        {\n";
+        out += i == 1 ? "{" : ",{";
         appendJsonField(out, "display_time", a.display);
         appendJsonField(out, "expired", a.expired);
         appendJsonField(out, "fade", a.sound.fadeSeconds);
@@ -360,13 +360,11 @@ QByteArray AlarmRequests::listJson() const {
         appendJsonField(out, "tweak", a.tweak);
         appendJsonKey(out, "volume");
         out += QByteArray::number(a.sound.volumePercent);
-        out += '\n';
-        out += "        }";
+        out += '}';
     }
-    out += "\n    ],\n";
-    out += "    \"version\": ";
+    out += "],\"version\":";
     out += QByteArray::number(kListVersion);
-    out += "\n}\n";
+    out += '}';
     return out;
 }
 

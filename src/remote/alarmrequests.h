@@ -55,8 +55,9 @@ public:
     // display_time, message, important, triggered, expired, tweak, repeat,
     // sound, ring, volume, fade).
     QVariantList fields() const;
-    // {"version": 1, "alarms": [...]}: the stable form for scripts, the
-    // fields of fields() byte for byte as QJsonDocument indents them.
+    // {"alarms":[...],"version":1}: the stable form for scripts, the fields
+    // of fields() byte for byte as QJsonDocument's compact form writes them
+    // (the command line indents it as it prints, see indentJson).
     QByteArray listJson() const;
 
     // The sentence for a number that names no alarm; empty when it names one.

@@ -15,6 +15,7 @@
 #include "alarm/timezonetweak.h"
 #include "remote/alarmrequests.h"
 #include "remote/commandline.h"
+#include "remote/jsonindent.h"
 #include "support/fakes.h"
 #include "support/recordingviews.h"
 
@@ -430,14 +431,22 @@ TEST_F(AlarmRequests, TheJsonListHoldsEveryFieldInTableOrder) {
 }
 
 // Scripts have always read the list as QJsonDocument indents it; the list is
-// now written by hand, so it must stay the same to the byte.
+// now written by hand, compact, and indented by the command line as it prints,
+// so both must stay what Qt writes to the byte.
 TEST_F(AlarmRequests, TheJsonListIsWhatQtsJsonWriterWrites) {
-    const auto qtsJson = [this] {
+    const auto qtsJson = [this](QJsonDocument::JsonFormat format) {
         const QJsonObject list{{u"version"_s, 1},
                                {u"alarms"_s, QJsonArray::fromVariantList(requests_.fields())}};
-        return QJsonDocument(list).toJson(QJsonDocument::Indented);
+        return QJsonDocument(list).toJson(format).toStdString();
     };
-    EXPECT_EQ(requests_.listJson().toStdString(), qtsJson().toStdString());  // no alarms
+    const auto check = [&] {
+        const QByteArray sent = requests_.listJson();
+        EXPECT_EQ(sent.toStdString(), qtsJson(QJsonDocument::Compact));
+        QByteArray printed;
+        EXPECT_TRUE(indentJson(sent, printed));
+        EXPECT_EQ(printed.toStdString(), qtsJson(QJsonDocument::Indented));
+    };
+    check();  // no alarms
     for (const QString& message :
          {u"Plain"_s, u"Quote \" and backslash \\ and slash /"_s, u"Tab\tform\fback\bline\r\nend"_s,
           QString(u"\u0001\u001f\u007f null:"_s) + QChar(0),
@@ -456,7 +465,7 @@ TEST_F(AlarmRequests, TheJsonListIsWhatQtsJsonWriterWrites) {
                       .volumePercent = 10,
                       .fadeSeconds = 120};
     });
-    EXPECT_EQ(requests_.listJson().toStdString(), qtsJson().toStdString());
+    check();
 }
 
 // With no copy running the command line reads the file into a clock of its
