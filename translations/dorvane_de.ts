@@ -1742,6 +1742,12 @@ Rückgabewert: 0 erledigt (das Ergebnis auf der Standardausgabe), 2 abgelehnt
         <translation>Dorvane wohnt im Infobereich einer Desktop-Sitzung; starten Sie es aus einer solchen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
 </translation>
     </message>
+    <message>
+        <source>Dorvane cannot start: a file of its installation is missing or damaged (%1).
+</source>
+        <translation>Dorvane kann nicht starten: Eine Datei seiner Installation fehlt oder ist beschädigt (%1).
+</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::ReminderWindow</name>

@@ -1741,6 +1741,12 @@ raison sur la sortie d&apos;erreur).
         <translation>Dorvane loge dans la zone de notification d&apos;une session de bureau&#xa0;; lancez-le depuis une telle session (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).
 </translation>
     </message>
+    <message>
+        <source>Dorvane cannot start: a file of its installation is missing or damaged (%1).
+</source>
+        <translation>Dorvane ne peut pas démarrer&#xa0;: un fichier de son installation est absent ou endommagé (%1).
+</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::ReminderWindow</name>

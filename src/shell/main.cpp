@@ -1,89 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QApplication>
-#include <QDBusConnection>
-#include <QDeadlineTimer>
-#include <QThread>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
+// The `dorvane` executable: QtCore and libdbus only. A command is carried
+// out here; with none, the tray program's module is opened and run in this
+// same process.
+#include <dlfcn.h>
 
-#include "platform/linux/applicationid.h"
-#include "platform/linux/fontwarmup.h"
-#include "platform/linux/paths.h"
-#include "platform/linux/singleinstance.h"
+#include <QCoreApplication>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/linux/translations.h"
 #include "remote/commandlinerun.h"
-#include "remote/dbusnames.h"
-#include "shell/platformservices.h"
-#include "shell/program.h"
+#include "shell/trayentry.h"
 #include "shell/version.h"
 
 namespace dorvane {
 namespace {
 
-// Every save has already been synced to disk: end at once, from wherever we
-// were called, without unwinding nested event loops.
-[[noreturn]] void endProcess() {
-    std::fflush(nullptr);
-    std::_Exit(0);
+// Our own text in the user's language on standard error, for the starts that
+// end before the tray program's module is open.
+int refuseStart(int argc, char* argv[], const char* source, const QString& detail = {}) {
+    const QCoreApplication app(argc, argv);
+    installTranslations(userLanguages(), translationsFolder());
+    QString text = QCoreApplication::translate("dorvane::Program", source);
+    if (!detail.isEmpty()) {
+        text = text.arg(detail);
+    }
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    return 1;
 }
 
-// A command line holds the lock only while it edits the alarms, which takes
-// seconds for a big table: a start waits for it. A running program's lock
-// refuses at once.
-QString claimSingleCopy(SingleInstance& instance) {
-    constexpr int kCommandLinePatienceMs = 30000;
-    constexpr unsigned long kRetryMs = 20;
-    const QDeadlineTimer deadline(kCommandLinePatienceMs);
-    for (;;) {
-        const LockState state = instance.acquire();
-        if (state == LockState::Acquired) {
-            return {};
-        }
-        if (state != LockState::HeldByCommandLine || deadline.hasExpired()) {
-            return instance.refusal();
-        }
-        QThread::msleep(kRetryMs);
+int startTrayProgram(int argc, char* argv[]) {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path module =
+        (executable.parent_path() / kTrayModuleFile).lexically_normal();
+    // Resolved as the module is opened: a broken installation is told at
+    // once, not at the first call that would have needed the symbol.
+    void* library = error ? nullptr : dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto* entry = library == nullptr
+                      ? nullptr
+                      : reinterpret_cast<int (*)(int, char**)>(dlsym(library, kTrayEntryName));
+    if (entry == nullptr) {
+        const QString reason =
+            error ? QString::fromStdString(error.message()) : QString::fromLocal8Bit(dlerror());
+        return refuseStart(argc, argv,
+                           QT_TRANSLATE_NOOP("dorvane::Program",
+                                             "Dorvane cannot start: a file of its installation "
+                                             "is missing or damaged (%1).\n"),
+                           reason);
     }
-}
-
-// The program over the real services, which outlive it.
-int run(FontWarmUp& fonts) {
-    const std::unique_ptr<Clock> clock = makeClock();
-    const std::unique_ptr<SettingsStore> settings = makeSettingsStore();
-    const std::unique_ptr<Dialogs> dialogs = makeDialogs();
-    const std::unique_ptr<Sound> sound = makeSound();
-    const std::unique_ptr<AlarmSound> alarmSound = makeAlarmSound();
-    const std::unique_ptr<SystemTray> tray = makeSystemTray();
-    const std::unique_ptr<WallClockWakeUp> wakeUp = makeHeartbeatWakeUp();
-    const std::unique_ptr<MachineWakeUp> machineWakeUp = makeMachineWakeUp();
-    const std::unique_ptr<SleepWatch> sleepWatch = makeSleepWatch();
-    SingleInstance instance;
-    const std::unique_ptr<PowerSource> power = makePowerSource();
-    const std::unique_ptr<DisplayRamp> displayRamp = makeDisplayRamp();
-
-    Program program({.clock = *clock,
-                     .settings = *settings,
-                     .dialogs = *dialogs,
-                     .sound = *sound,
-                     .tray = *tray,
-                     .wakeUp = *wakeUp,
-                     .power = *power,
-                     .displayRamp = *displayRamp,
-                     .claimSingleCopy = [&instance] { return claimSingleCopy(instance); },
-                     .installedDataFolder = installedDataFolder(),
-                     .userDataFolder = userDataFolder(),
-                     .openUrl = openWithDesktop,
-                     .endProcess = endProcess,
-                     .fontsReady = [&fonts] { fonts.wait(); },
-                     .publishOnSessionBus = true,
-                     .machineWakeUp = machineWakeUp.get(),
-                     .sleepWatch = sleepWatch.get(),
-                     .alarmSound = alarmSound.get()});
-    if (!program.main()) {
-        return 0;
-    }
-    return QApplication::exec();
+    // The module stays loaded for the life of the process: the program ends
+    // from within it.
+    return entry(argc, argv);
 }
 
 }  // namespace
@@ -97,26 +66,11 @@ int main(int argc, char* argv[]) {
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const QCoreApplication app(argc, argv);
-        dorvane::installTranslations(dorvane::userLanguages(), dorvane::translationsFolder());
-        std::fputs(QCoreApplication::translate(
-                       "dorvane::Program",
-                       "Dorvane lives in the notification area of a desktop session; "
-                       "start it from one (no DISPLAY or WAYLAND_DISPLAY is set).\n")
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
-        return 1;
+        return dorvane::refuseStart(
+            argc, argv,
+            QT_TRANSLATE_NOOP("dorvane::Program",
+                              "Dorvane lives in the notification area of a desktop session; "
+                              "start it from one (no DISPLAY or WAYLAND_DISPLAY is set).\n"));
     }
-    dorvane::FontWarmUp fonts;
-    QApplication app(argc, argv);
-    // Before any window or text is made; nothing at all is loaded for English.
-    dorvane::installTranslations(dorvane::userLanguages(), dorvane::translationsFolder());
-    QApplication::setApplicationName(QStringLiteral("Dorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dorvane"));
-    // The desktop entry's name: Wayland compositors and taskbars match
-    // windows to the entry and its icon by it.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(dorvane::kApplicationId));
-    QApplication::setQuitOnLastWindowClosed(false);
-    return dorvane::run(fonts);
+    return dorvane::startTrayProgram(argc, argv);
 }

@@ -17,6 +17,9 @@ stored, the first due at 09:00):
 6. Bad D-Bus calls (gdbus with wrong types, numbers out of range, a skip
    of a one-off alarm, a huge message, then a thousand calls in a row): clear errors, the program
    alive and the settings file unchanged. ``--quit`` ends it.
+Throughout, ``--list --json`` prints the list indented as Qt's JSON writer
+indents it, and no command (``--version``, a call to the copy, an edit of
+the file without one) loads Qt's GUI libraries or X11's.
 
 ``closed`` (no copy running):
 1. Twenty ``--add`` at once edit the settings file directly: all twenty
@@ -79,7 +82,24 @@ def listed(d):
     assert result.returncode == 0, result.stderr
     document = json.loads(result.stdout)
     assert document["version"] == 1, document.keys()
+    if document["alarms"]:  # Qt writes an empty array on two lines, Python on one
+        assert result.stdout == json.dumps(document, indent=4, ensure_ascii=False) + "\n"
     return document["alarms"]
+
+
+GUI_LIBRARIES = ("libQt6Gui.so", "libQt6Widgets.so", "libX11.so", "libxcb.so")
+
+
+def without_gui_libraries(d):
+    """Commands a cron job or a status bar runs: done, and none of them has
+    the dynamic linker look for a GUI library."""
+    for args in (["--version"], ["--list", "--json"], ["--list"],
+                 ["--add", "2099-06-01 07:00", "No GUI"], ["--show", "1"]):
+        result = subprocess.run([d.binary, *args], env={**d.env, "LD_DEBUG": "libs"},
+                                capture_output=True, text=True, timeout=60, check=False)
+        assert result.returncode == 0, (args, result.stderr[-2000:])
+        loaded = [name for name in GUI_LIBRARIES if f"find library={name}" in result.stderr]
+        assert not loaded, (args, loaded)
 
 
 def matches_file(d, alarms):
@@ -259,6 +279,7 @@ def test_running():
         assert alarm_count(d) == 1020
         matches_file(d, listed(d))
         control_characters_escaped(d, "2099-05-01 07:00")
+        without_gui_libraries(d)
         bad_dbus_calls(d, app)
         assert cli(d, "--quit").returncode == 0
         assert app.wait(timeout=15) == 0
@@ -307,6 +328,7 @@ def test_closed():
         assert [a["message"] for a in listed(d)] == messages + ["From cron"]
         skip_a_weekly_alarm(d)
         control_characters_escaped(d, "2099-05-01 07:00")
+        without_gui_libraries(d)
         unreadable_settings_refused(d)
 
         # Whole lines, so a prompt or the next output never runs on.

@@ -14,6 +14,7 @@ EXPECTED_FILES = [
     "./usr/bin/dorvane",
     "./usr/libexec/dorvane/dorvane-wake",
     "./usr/libexec/dorvane/dorvane-player",
+    "./usr/lib/dorvane/plugins/dorvane-tray.so",
     "./usr/share/dorvane/alarm.ico",
     "./usr/share/dorvane/alarm_active.ico",
     "./usr/share/dorvane/help/index.html",
