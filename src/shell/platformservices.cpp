@@ -38,6 +38,82 @@ private:
     UPowerPowerSource upower_;
 };
 
+// The links below reach the system bus or the compositor, which the icon
+// does not need: each is made at its first use, after the icon has docked.
+
+class DeferredPowerSource final : public PowerSource {
+public:
+    PowerStatus query() const override { return source().query(); }
+    void requestHistory(qint64 seconds, QObject* context,
+                        const PowerHistoryHandler& handler) const override {
+        source().requestHistory(seconds, context, handler);
+    }
+
+private:
+    const PowerSource& source() const {
+        if (!source_) {
+            source_ = std::make_unique<UPowerOverSysfs>(QDBusConnection::systemBus());
+        }
+        return *source_;
+    }
+    mutable std::unique_ptr<UPowerOverSysfs> source_;
+};
+
+class DeferredSleepWatch final : public SleepWatch {
+public:
+    void start() override { watch().start(); }
+    void readyToSleep() override { watch().readyToSleep(); }
+    void holdIdle() override { watch().holdIdle(); }
+    void releaseIdle() override {
+        if (watch_) {
+            watch_->releaseIdle();
+        }
+    }
+
+private:
+    SleepWatch& watch() {
+        if (!watch_) {
+            watch_ = std::make_unique<LogindSleep>(QDBusConnection::systemBus(),
+                                                   QDBusConnection::sessionBus());
+            connect(watch_.get(), &SleepWatch::aboutToSleep, this, &SleepWatch::aboutToSleep);
+            connect(watch_.get(), &SleepWatch::resumed, this, &SleepWatch::resumed);
+        }
+        return *watch_;
+    }
+    std::unique_ptr<SleepWatch> watch_;
+};
+
+// A compositor's own gamma control comes first: under XWayland the RandR
+// ramp reaches no screen.
+std::unique_ptr<DisplayRamp> chooseDisplayRamp() {
+    if (std::unique_ptr<DisplayRamp> wayland = WlrDisplayRamp::create()) {
+        return wayland;
+    }
+    return RandrDisplayRamp::create();
+}
+
+class DeferredDisplayRamp final : public DisplayRamp {
+public:
+    int colourDepth() override { return ramp().colourDepth(); }
+    bool readRamp(Ramp& ramp) override { return this->ramp().readRamp(ramp); }
+    bool setRamp(const Ramp& ramp) override { return this->ramp().setRamp(ramp); }
+    QStringList screens() override { return ramp().screens(); }
+    bool setScreenRamp(const QString& screen, const Ramp& ramp) override {
+        return this->ramp().setScreenRamp(screen, ramp);
+    }
+
+private:
+    DisplayRamp& ramp() {
+        if (!ramp_) {
+            ramp_ = chooseDisplayRamp();
+            connect(ramp_.get(), &DisplayRamp::displayModeChanged, this,
+                    &DisplayRamp::displayModeChanged);
+        }
+        return *ramp_;
+    }
+    std::unique_ptr<DisplayRamp> ramp_;
+};
+
 }  // namespace
 
 std::unique_ptr<Clock> makeClock() {
@@ -73,22 +149,16 @@ std::unique_ptr<MachineWakeUp> makeMachineWakeUp() {
 }
 
 std::unique_ptr<SleepWatch> makeSleepWatch() {
-    return std::make_unique<LogindSleep>(QDBusConnection::systemBus(),
-                                         QDBusConnection::sessionBus());
+    return std::make_unique<DeferredSleepWatch>();
 }
 
 // UPower where it runs, as the desktop's own battery indicator reads.
 std::unique_ptr<PowerSource> makePowerSource() {
-    return std::make_unique<UPowerOverSysfs>(QDBusConnection::systemBus());
+    return std::make_unique<DeferredPowerSource>();
 }
 
-// A compositor's own gamma control comes first: under XWayland the RandR
-// ramp reaches no screen.
 std::unique_ptr<DisplayRamp> makeDisplayRamp() {
-    if (std::unique_ptr<DisplayRamp> wayland = WlrDisplayRamp::create()) {
-        return wayland;
-    }
-    return RandrDisplayRamp::create();
+    return std::make_unique<DeferredDisplayRamp>();
 }
 
 }  // namespace dorvane

@@ -80,6 +80,16 @@ bool Program::main() {
     trayWindow_->applyStartupSwitches(s_.settings);
     createMessageWindow();
     createAlarmList();
+    // The rest waits for the event loop's first turn, which sends the icon
+    // to the tray host and paints it: nothing below is needed to show it.
+    QTimer::singleShot(0, this, &Program::startBehindIcon);
+    return true;
+}
+
+// The bus name comes first, so a script's call during a start-up box (a
+// damaged file, the missed alarms) is told at once that we wait for the user.
+void Program::startBehindIcon() {
+    startRemoteControl();
     watchImportantAlarms();
     watchSuspends();
 
@@ -92,8 +102,6 @@ bool Program::main() {
     importantWakeUps_->rearm();
     startUtilities();
     heartbeat_->enableTicker();
-    startRemoteControl();
-    return true;
 }
 
 void Program::refuseSecondCopy(const QString& refusal) {
@@ -344,7 +352,7 @@ void Program::showAbout() {
     bringForward(*aboutDialog_);
 }
 
-// Once the alarms are loaded, requests from outside take the windows' paths.
+// Requests from outside take the windows' paths.
 void Program::startRemoteControl() {
     // The reply to a quit must leave before the process ends.
     constexpr int kQuitDelayMs = 250;

@@ -43,6 +43,7 @@ public:
 
 private:
     void refuseSecondCopy(const QString& refusal);
+    void startBehindIcon();
     void closeEveryWindow();
     void showSplash();
     void createMainWindow();

@@ -121,6 +121,16 @@ protected:
         return *program_;
     }
 
+    // Start-up, and the event loop's first turn that finishes it behind
+    // the icon.
+    bool startProgram() {
+        if (!program().main()) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        return true;
+    }
+
     Heartbeat* heartbeat() { return program().findChild<Heartbeat*>(); }
 
     // An alarm as an earlier run left it in the settings file.
@@ -165,7 +175,7 @@ protected:
     void acceptDueReminder(const std::function<void()>& whileOpen,
                            const char* button = "btnaccept") {
         storeAlarm(2024, 3, 5, 8, 1);
-        ASSERT_TRUE(program().main());
+        ASSERT_TRUE(startProgram());
         clock_.set(2024, 3, 5, 8, 1);
         bool answered = false;
         emit sleepWatch_->resumed();  // the due check: its reminder opens on the next event
@@ -238,6 +248,13 @@ TEST_F(ProgramTest, StartUpRunsItsStepsInOrder) {
         seen << box.text.section(u"\r\n"_s, 0, 0) + state;
     };
     ASSERT_TRUE(program().main());
+    // Only the icon before the event loop runs: the tray host docks it
+    // while nothing else has been read yet.
+    EXPECT_TRUE(tray_.shown);
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(u'\n').toStdString();
+    EXPECT_TRUE(enabledUtilityItems().isEmpty());
+    EXPECT_FALSE(heartbeat()->tickerEnabled());
+    QCoreApplication::processEvents();
 
     ASSERT_EQ(seen.size(), 3) << seen.join(u'\n').toStdString();
     EXPECT_EQ(seen[0],
@@ -257,7 +274,7 @@ TEST_F(ProgramTest, StartUpRunsItsStepsInOrder) {
 }
 
 TEST_F(ProgramTest, EachUtilityItemOpensItsWindow) {
-    ASSERT_TRUE(program().main());
+    ASSERT_TRUE(startProgram());
     const std::pair<const char*, QString> windows[] = {
         {"menu_systray_utils_conv", u"Conversions"_s},
         {"menu_systray_utils_numconv", u"Number conversions"_s},
@@ -282,7 +299,7 @@ TEST_F(ProgramTest, EachUtilityItemOpensItsWindow) {
 // display-mode change wakes it for gamma correction's countdown, and a
 // wake-up with nothing to do goes straight back to sleep.
 TEST_F(ProgramTest, TheHeartbeatTicksEverySecondOnlyWhileSomethingNeedsIt) {
-    ASSERT_TRUE(program().main());
+    ASSERT_TRUE(startProgram());
     ASSERT_NE(heartbeat(), nullptr);
     Heartbeat& beat = *heartbeat();
     int ticks = 0;
@@ -357,7 +374,7 @@ TEST_F(ProgramTest, AnUnansweredReminderLetsTheMachineSleepAfterTheLimit) {
 // a click on the icon meanwhile only beeps. No leaves the program as it was;
 // Yes ends it, the icon gone first.
 TEST_F(ProgramTest, ExitAsksFirstAndEndsOnlyOnYes) {
-    ASSERT_TRUE(program().main());
+    ASSERT_TRUE(startProgram());
     QAction* exit = trayItem(u"menu_systray_exit"_s);
     ASSERT_NE(exit, nullptr);
     dialogs_.shown.clear();
@@ -390,7 +407,7 @@ TEST_F(ProgramTest, ExitAsksFirstAndEndsOnlyOnYes) {
 // The help page is missing from the data folder: that is said in a plain
 // box of the program's own.
 TEST_F(ProgramTest, HelpWithoutItsPageSaysSoInAPlainBox) {
-    ASSERT_TRUE(program().main());
+    ASSERT_TRUE(startProgram());
     QAction* help = trayItem(u"menu_systray_help"_s);
     ASSERT_NE(help, nullptr);
     dialogs_.shown.clear();
