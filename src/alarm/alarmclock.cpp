@@ -25,9 +25,11 @@ struct StepFault {
     QString text;  // PastRange only: the calendar's reason
 };
 
-// Moves the alarm by its repeat until its minute is still to come. On a
-// fault the record is left part-way: callers work on a copy.
-std::optional<StepFault> stepToComingTime(AlarmRecord& a, const LocalTime& now) {
+// Moves the alarm by its repeat, and on to a day it keeps to, until its
+// minute is still to come. On a fault the record is left part-way: callers
+// work on a copy.
+std::optional<StepFault> stepToComingTime(AlarmRecord& a, const LocalTime& now,
+                                          const TimeZoneTweak& tweak) {
     if (a.repeat == Repeat::None) {
         return StepFault{StepFault::Kind::NoRepeat, {}};
     }
@@ -37,7 +39,11 @@ std::optional<StepFault> stepToComingTime(AlarmRecord& a, const LocalTime& now) 
     }
     do {
         moveTrigger(a.trigger, step->minutes, step->days, now);
-        if (std::optional<QString> fault = settleTrigger(a.trigger)) {
+        std::optional<QString> fault = settleTrigger(a.trigger);
+        if (!fault) {
+            fault = moveToChosenDay(a, tweak);
+        }
+        if (fault) {
             return StepFault{StepFault::Kind::PastRange, std::move(*fault)};
         }
     } while (minuteReached(now, a.trigger));
@@ -335,7 +341,7 @@ ChangeOutcome AlarmClock::advanceRepeat(int index) {
     // the end, however many repeats are skipped; a fatal fault in any pass
     // leaves the alarm as it was.
     AlarmRecord a = table_.at(index);
-    const std::optional<StepFault> fault = stepToComingTime(a, now());
+    const std::optional<StepFault> fault = stepToComingTime(a, now(), tweak_);
     if (!fault) {
         return storeMoved(index, std::move(a), KeepOnFailure::Yes);
     }
@@ -364,7 +370,7 @@ ChangeOutcome AlarmClock::skipNextTime(int index) {
     // Unlike an advance from a reminder, the request comes from the user or a
     // script: what cannot be done is refused with its reason, never fatal.
     AlarmRecord a = table_.at(index);
-    const std::optional<StepFault> fault = stepToComingTime(a, now());
+    const std::optional<StepFault> fault = stepToComingTime(a, now(), tweak_);
     if (!fault) {
         return storeMoved(index, std::move(a), KeepOnFailure::No);
     }

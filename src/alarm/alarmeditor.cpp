@@ -5,6 +5,7 @@
 
 #include "alarm/alarmtext.h"
 #include "alarm/calendar.h"
+#include "alarm/deferral.h"
 #include "storage/settingsstore.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -59,7 +60,8 @@ EditorVerdict judgeEditorFields(const EditorFields& fields, const TimeZoneTweak&
                        .important = fields.important,
                        .repeat = chosenRepeat(fields),
                        .message = fields.message,
-                       .sound = fields.sound},
+                       .sound = fields.sound,
+                       .days = fields.days},
                       tweak, now);
 }
 
@@ -87,8 +89,22 @@ EditorVerdict judgeAlarm(const AlarmDraft& draft, const TimeZoneTweak& tweak,
     r.repeat = draft.repeat;
     r.message = draft.message.trimmed();
     r.sound = draft.sound;
+    std::optional<QString> pastRange;
+    if (r.repeat == Repeat::Daily && draft.days.limits()) {
+        r.days = draft.days;
+        // A date that is not one of the days stands for the first one after it.
+        pastRange = moveToChosenDay(r, tweak);
+        r.display = tweak.displayTimeOf(r);
+    }
 
-    if (minuteReached(now, r.trigger)) {
+    if (r.repeat == Repeat::Daily && draft.days.isEmpty()) {
+        verdict.refusal = QCoreApplication::translate(
+            "AlarmEditor",
+            "No day of the week is ticked for this daily alarm; tick at least one day.");
+    } else if (pastRange) {
+        verdict.refusal =
+            QCoreApplication::translate("AlarmEditor", "Dorvane keeps alarms up to the year 2100.");
+    } else if (minuteReached(now, r.trigger)) {
         verdict.refusal =
             QCoreApplication::translate("AlarmEditor", "You are setting an alarm in the past!");
     } else if (r.message.isEmpty()) {

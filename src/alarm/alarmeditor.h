@@ -21,6 +21,7 @@ struct EditorFields {
     int repeatOption = -1;  // 0 (hourly) .. 6 (yearly), -1 when none is selected
     QString message;
     AlarmSoundSettings sound{};
+    Weekdays days = Weekdays::everyDay();  // the day boxes, read with the daily repeat
 };
 
 // The editor's checks, in the order the user meets them.
@@ -45,6 +46,9 @@ struct AlarmDraft {
     Repeat repeat = Repeat::None;
     QString message;
     AlarmSoundSettings sound{};
+    // With the daily repeat, the days it keeps to: the whole week for every
+    // day; none is refused.
+    Weekdays days = Weekdays::everyDay();
 };
 
 // The editor's checks on its fields, then judgeAlarm.

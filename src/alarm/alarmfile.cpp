@@ -93,7 +93,7 @@ int alarmIndexOfKey(const QString& key) {
     const QStringView field = QStringView(key).sliced(space + 1);
     const bool known = field == u"Time" || field == u"Disp" || field == u"Options" ||
                        field == u"Message" || field == u"Sound" || field == u"Ring" ||
-                       field == u"Volume" || field == u"Fade";
+                       field == u"Volume" || field == u"Fade" || field == kDaysKey;
     return known && key.startsWith(alarmKeyPrefix(index)) ? index : 0;
 }
 
@@ -215,6 +215,16 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
         alarm.message = QCoreApplication::translate("AlarmFile", "<this alarm has no message>");
     }
     alarm.sound = readSound(settings, prefix);
+    // Only a daily alarm keeps to days; a value that cannot be read leaves
+    // it ringing every day.
+    if (const QString stored = alarm.repeat == Repeat::Daily
+                                   ? settings.get(kAlarmsSection, prefix + kDaysKey)
+                                   : QString();
+        !stored.isEmpty()) {
+        if (const std::optional<Weekdays> days = Weekdays::parse(stored); days && days->limits()) {
+            alarm.days = *days;
+        }
+    }
     return alarm;
 }
 
@@ -267,6 +277,9 @@ QString AlarmFile::save(const AlarmTable& table) {
             batch.set(kAlarmsSection, prefix + u"Options"_s, formatOptions(a));
             batch.set(kAlarmsSection, prefix + u"Message"_s, a.trimmedMessage());
             writeSound(batch, prefix, a.sound);
+            if (a.keepsToDays()) {
+                batch.set(kAlarmsSection, prefix + kDaysKey, a.days.names().join(u','));
+            }
         }
     }
     return settings_.commit(batch);

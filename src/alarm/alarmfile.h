@@ -14,6 +14,9 @@ inline const QString kSoundKey = QStringLiteral("Sound");
 inline const QString kRingKey = QStringLiteral("Ring");
 inline const QString kVolumeKey = QStringLiteral("Volume");
 inline const QString kFadeKey = QStringLiteral("Fade");
+// The days of the week a daily alarm keeps to ("mon,tue,wed,thu,fri"); stored
+// only for an alarm that leaves days out.
+inline const QString kDaysKey = QStringLiteral("Days");
 // How long an alarm that rings until answered rings, in [Settings].
 inline const QString kRingLimitKey = QStringLiteral("RingLimitMinutes");
 

@@ -60,7 +60,9 @@ QString alarmInformationText(const AlarmRecord& r, int index) {
     if (r.important) {
         text += QCoreApplication::translate("AlarmInfo", "This alarm is 'important'.") + paragraph;
     }
-    text += repeatSentence(r.repeat);
+    text += r.keepsToDays() ? QCoreApplication::translate("AlarmInfo", "This alarm repeats %1.")
+                                  .arg(dailyDaysText(r))
+                            : repeatSentence(r.repeat);
     text += paragraph + QCoreApplication::translate("AlarmInfo", "The alarm message is:") + kCrLf +
             r.trimmedMessage();
     return text;

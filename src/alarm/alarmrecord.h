@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alarm/alarmtime.h"
+#include "alarm/weekdays.h"
 #include "platform/alarmsound.h"
 
 namespace dorvane {
@@ -65,8 +66,12 @@ struct AlarmRecord {
     Repeat repeat = Repeat::None;
     int id = 0;
     AlarmSoundSettings sound{};
+    // The days of the week a daily alarm keeps to; none for every day.
+    Weekdays days{};
 
     QString trimmedMessage() const { return message.trimmed(); }
+    // A daily alarm that leaves some days out.
+    bool keepsToDays() const { return repeat == Repeat::Daily && days.limits(); }
     bool operator==(const AlarmRecord&) const = default;
 };
 

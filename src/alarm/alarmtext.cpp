@@ -19,4 +19,11 @@ QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm,
     return text;
 }
 
+QString dailyDaysText(const AlarmRecord& alarm) {
+    if (!alarm.keepsToDays()) {
+        return {};
+    }
+    return QCoreApplication::translate("AlarmText", "daily, %1").arg(alarm.days.shortText());
+}
+
 }  // namespace dorvane

@@ -17,4 +17,8 @@ namespace dorvane {
 QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm,
                           const QString& lead);
 
+// "daily, Mon-Fri" for a daily alarm that keeps to some days of the week;
+// empty for any other alarm.
+QString dailyDaysText(const AlarmRecord& alarm);
+
 }  // namespace dorvane

@@ -66,8 +66,9 @@ QString alarmText(const TimeZoneTweak& tweak, const AlarmRecord& r, TreeForm for
     const QString expired = (form == TreeForm::OnScreen && r.expired)
                                 ? QCoreApplication::translate("AlarmTree", "(EXPIRED) ")
                                 : QString();
+    const QString days = dailyDaysText(r);
     return expired + twoDigits(t.hour) + u':' + twoDigits(t.minute) + tweakMark(tweak, r) +
-           r.trimmedMessage();
+           (days.isEmpty() ? QString() : u'(' + days + u") "_s) + r.trimmedMessage();
 }
 
 // How many alarms of the sorted run starting at position share the key.

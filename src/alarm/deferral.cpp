@@ -2,6 +2,7 @@
 #include "alarm/deferral.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
 #include "alarm/alarmtext.h"
 #include "alarm/calendar.h"
@@ -91,6 +92,21 @@ std::optional<QString> settleTrigger(AlarmTime& a) {
     if (a.month > 12) {
         return QCoreApplication::translate("Deferral",
                                            "MustAbort: Defer month value is out of range...");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> moveToChosenDay(AlarmRecord& alarm, const TimeZoneTweak& tweak) {
+    // Any set that limits holds a day within the coming week.
+    for (int tries = 0; tries < 7 && alarm.keepsToDays(); ++tries) {
+        const AlarmTime shown = tweak.displayTimeOf(alarm);
+        if (alarm.days.contains(QDate(shown.year, shown.month, shown.day).dayOfWeek())) {
+            break;
+        }
+        alarm.trigger.day += 1;
+        if (std::optional<QString> fault = settleTrigger(alarm.trigger)) {
+            return fault;
+        }
     }
     return std::nullopt;
 }

@@ -21,6 +21,11 @@ void moveTrigger(AlarmTime& time, int minutes, int days, const LocalTime& now);
 // time is still out of range (or past 2100), nothing when it is whole.
 std::optional<QString> settleTrigger(AlarmTime& time);
 
+// Moves a daily alarm that keeps to some days of the week on by whole days
+// until the date the user sees (with the time-zone shift where the alarm has
+// one) is one of them; the clock time stays. The fatal text past 2100.
+std::optional<QString> moveToChosenDay(AlarmRecord& alarm, const TimeZoneTweak& tweak);
+
 // How far one step of a repeat moves an alarm; nothing for no repeat.
 struct RepeatStep {
     int minutes = 0;

@@ -81,6 +81,14 @@ int main(int argc, char* argv[]) {
                            "Alarm%20001%20Volume=9\nAlarm%20001%20Fade=-1\n"
                            "Alarm%20001%20Message="),
                   count, "Alarm%20count=3\nRingLimitMinutes=0x10")},
+        // Alarm 2 is the daily one.
+        {"days_key.ini",
+         replaced(few, "Alarm%20002%20Message=",
+                  "Alarm%20002%20Days=\"mon,tue,wed,thu,fri\"\nAlarm%20002%20Message=")},
+        {"days_key_bad.ini",
+         replaced(replaced(few, "Alarm%20001%20Message=",
+                           "Alarm%20001%20Days=sat\nAlarm%20001%20Message="),
+                  "Alarm%20002%20Message=", "Alarm%20002%20Days=fri-\nAlarm%20002%20Message=")},
         {"sections_repeated.ini",
          few + "\n[Alarms]\nAlarm%20002%20Message=again\n[general]\nk=v\n"},
     };

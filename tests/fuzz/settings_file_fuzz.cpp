@@ -94,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   AlarmSoundSettings::fadeAllowed(alarm.sound.fadeSeconds) &&
                   storedSoundUsable(alarm.sound.sound),
               "a sound setting out of bounds");
+        check(alarm.days.bits() <= Weekdays::everyDay().bits() &&
+                  (alarm.days.isEmpty() || alarm.days.limits()),
+              "days kept that are no limit");
     }
     // Written as every change writes the table.
     check(AlarmFile(first.store).save(first.alarms.alarms()).isEmpty(), "the save failed");
