@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include "alarm/alarmtext.h"
@@ -93,6 +94,7 @@ QLayout* AlarmEditorDialog::buildDateFrame() {
     connect(alarmRepeat_, &QCheckBox::clicked, this, &AlarmEditorDialog::enableRepeatOptions);
 
     repeatGroup_ = new QButtonGroup(this);
+    connect(repeatGroup_, &QButtonGroup::idClicked, this, &AlarmEditorDialog::enableRepeatOptions);
     auto* options = new QVBoxLayout;
     options->addWidget(alarmImportant_);
     options->addWidget(alarmRepeat_);
@@ -108,7 +110,46 @@ QLayout* AlarmEditorDialog::buildDateFrame() {
     grid->addWidget(alarmDate_, 0, 0);
     grid->addLayout(options, 0, 1, 2, 1);
     grid->addLayout(buildTimeRow(), 1, 0);
+    grid->addLayout(buildDaysRow(), 2, 0, 1, 2);
     return grid;
+}
+
+// The days a daily alarm keeps to, with the two sets most asked for.
+QLayout* AlarmEditorDialog::buildDaysRow() {
+    auto* row = new QHBoxLayout;
+    const QLocale locale;
+    for (int day = 1; day <= 7; ++day) {
+        QCheckBox* box = named(new QCheckBox(Weekdays::shortDayName(day), optionsGroup_),
+                               u"almday_"_s + Weekdays::dayName(day));
+        box->setAccessibleName(locale.dayName(day, QLocale::LongFormat));
+        dayBoxes_.at(static_cast<size_t>(day - 1)) = box;
+        row->addWidget(box);
+    }
+    row->addStretch();
+    workdaysButton_ = named(new QPushButton(tr("Workdays"), optionsGroup_), u"btnworkdays"_s);
+    weekendButton_ = named(new QPushButton(tr("Weekend"), optionsGroup_), u"btnweekend"_s);
+    for (QPushButton* button : {workdaysButton_, weekendButton_}) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    connect(workdaysButton_, &QPushButton::clicked, this,
+            [this] { setDays(Weekdays::workdays()); });
+    connect(weekendButton_, &QPushButton::clicked, this, [this] { setDays(Weekdays::weekend()); });
+    return row;
+}
+
+void AlarmEditorDialog::setDays(Weekdays days) {
+    for (int day = 1; day <= 7; ++day) {
+        dayBoxes_.at(static_cast<size_t>(day - 1))->setChecked(days.contains(day));
+    }
+}
+
+Weekdays AlarmEditorDialog::tickedDays() const {
+    Weekdays days;
+    for (int day = 1; day <= 7; ++day) {
+        days.set(day, dayBoxes_.at(static_cast<size_t>(day - 1))->isChecked());
+    }
+    return days;
 }
 
 QLayout* AlarmEditorDialog::buildTimeRow() {
@@ -280,6 +321,7 @@ void AlarmEditorDialog::editNewAlarm() {
         showTweakBox(false);
         alarmImportant_->setChecked(false);
         setRepeat(Repeat::None);
+        setDays(Weekdays::everyDay());
         alarmHour_->setText(QString::number(proposal.hour));
         alarmMinute_->setText(twoDigits(proposal.minute));
         alarmPm_->setChecked(false);
@@ -316,6 +358,7 @@ void AlarmEditorDialog::editAlarm(int index) {
     showTweakBox(r.tweak);
     alarmImportant_->setChecked(r.important);
     setRepeat(r.repeat);
+    setDays(r.keepsToDays() ? r.days : Weekdays::everyDay());
     alarmHour_->setText(QString::number(r.display.hour));
     alarmMinute_->setText(twoDigits(r.display.minute));
     alarmPm_->setChecked(false);
@@ -369,6 +412,12 @@ void AlarmEditorDialog::enableRepeatOptions() {
     for (QRadioButton* button : repeatOption_) {
         button->setEnabled(alarmRepeat_->isChecked());
     }
+    const bool daily = alarmRepeat_->isChecked() && repeatGroup_->checkedId() == kDailyOption;
+    for (QCheckBox* box : dayBoxes_) {
+        box->setEnabled(daily);
+    }
+    workdaysButton_->setEnabled(daily);
+    weekendButton_->setEnabled(daily);
 }
 
 void AlarmEditorDialog::limitMessage() {
@@ -394,7 +443,8 @@ EditorFields AlarmEditorDialog::fields() const {
             .repeat = alarmRepeat_->isChecked(),
             .repeatOption = repeatGroup_->checkedId(),
             .message = alarmMessage_->toPlainText(),
-            .sound = chosenSound()};
+            .sound = chosenSound(),
+            .days = tickedDays()};
 }
 
 bool AlarmEditorDialog::acceptAlarm() {

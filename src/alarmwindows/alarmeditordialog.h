@@ -63,6 +63,9 @@ private:
     void setRepeat(Repeat repeat);
     void enableRepeatOptions();
     void selectRepeatOption(int option);
+    QLayout* buildDaysRow();
+    void setDays(Weekdays days);
+    Weekdays tickedDays() const;
     void limitMessage();
     void openEditor();
     EditorFields fields() const;
@@ -93,6 +96,10 @@ private:
     QPushButton* acceptButton_;
     QPushButton* cancelButton_;
     QButtonGroup* repeatGroup_;
+    // Monday to Sunday, for a daily alarm, and the shortcuts that tick them.
+    std::array<QCheckBox*, 7> dayBoxes_{};
+    QPushButton* workdaysButton_;
+    QPushButton* weekendButton_;
     AlarmSound* sound_;
     bool previewing_ = false;
     QGroupBox* soundFrame_;

@@ -101,6 +101,69 @@ TEST_F(SetAlarmTest, NewAlarmProposesFiveMinutesAheadAndHoldsRemindersBack) {
     EXPECT_EQ(p.tray.iconName(), u"alarm_suspend.ico"_s);
 }
 
+// The day boxes follow the daily repeat; "Workdays" and "Weekend" tick their
+// sets. A Saturday with the workdays goes to Monday; no day ticked is refused.
+TEST_F(SetAlarmTest, DayBoxesKeepADailyAlarmToTheTickedDays) {
+    const auto day = [this](const char* name) {
+        return child<QCheckBox>(editor.get(), u"almday_"_s + QLatin1StringView(name));
+    };
+    const char* const names[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+    const auto ticked = [&] {
+        QStringList out;
+        for (const char* name : names) {
+            if (day(name)->isChecked()) {
+                out << QLatin1StringView(name);
+            }
+        }
+        return out.join(u',');
+    };
+    QPushButton* workdays = child<QPushButton>(editor.get(), "btnworkdays");
+    QPushButton* weekend = child<QPushButton>(editor.get(), "btnweekend");
+    editor->editNewAlarm();
+    EXPECT_EQ(ticked(), u"mon,tue,wed,thu,fri,sat,sun"_s);
+    EXPECT_FALSE(day("mon")->isEnabled());
+    EXPECT_FALSE(workdays->isEnabled());
+    alarmRepeat()->click();
+    EXPECT_TRUE(day("sun")->isEnabled());  // "Daily" is the option selected
+    repeatOption(2)->click();
+    EXPECT_FALSE(day("sun")->isEnabled());
+    EXPECT_FALSE(weekend->isEnabled());
+    repeatOption(1)->click();
+    EXPECT_TRUE(weekend->isEnabled());
+    weekend->click();
+    EXPECT_EQ(ticked(), u"sat,sun"_s);
+    workdays->click();
+    EXPECT_EQ(ticked(), u"mon,tue,wed,thu,fri"_s);
+
+    enter(QDate(2024, 3, 9), u"6"_s, u"30"_s, u"Work"_s);  // a Saturday
+    for (const char* name : names) {
+        day(name)->setChecked(false);
+    }
+    acceptButton()->click();
+    EXPECT_EQ(boxTexts(),
+              QStringList{
+                  u"No day of the week is ticked for this daily alarm; tick at least one day."_s});
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(p.alarms.count(), 1);
+
+    workdays->click();
+    acceptButton()->click();
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(p.alarms.count(), 2);
+    EXPECT_EQ(formatStoredTime(p.alarm(2).trigger), u"2024/03/11-06:30"_s);
+    EXPECT_EQ(p.alarm(2).days, Weekdays::workdays());
+    EXPECT_EQ(views.notices.back(), u"Alarm set for 2024/03/11,\r\nat 06:30"_s);
+
+    // Opened again, the alarm shows its days.
+    editor->editAlarm(2);
+    EXPECT_EQ(ticked(), u"mon,tue,wed,thu,fri"_s);
+    EXPECT_TRUE(day("sat")->isEnabled());
+    cancelButton()->click();
+    editor->editAlarm(1);
+    EXPECT_EQ(ticked(), u"mon,tue,wed,thu,fri,sat,sun"_s);
+    EXPECT_FALSE(day("sat")->isEnabled());
+}
+
 TEST_F(SetAlarmTest, RefusalsComeInTheirOrderAndKeepTheEditorOpen) {
     struct Case {
         QString hour, minute, message, refusal;
