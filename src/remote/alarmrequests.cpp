@@ -10,6 +10,7 @@
 #include "alarm/alarmeditor.h"
 #include "alarm/alarminfo.h"
 #include "alarm/alarmtext.h"
+#include "alarm/calendar.h"
 #include "alarm/deferral.h"
 #include "remote/commandline.h"
 
@@ -122,6 +123,23 @@ void appendJsonField(QByteArray& out, const char* key, int value) {
     out += ',';
 }
 
+void appendJsonField(QByteArray& out, const char* key, const QStringList& values) {
+    appendJsonKey(out, key);
+    out += '[';
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        appendJsonString(out, values.at(i));
+    }
+    out += "],";
+}
+
+// "mon" ... "sun" for a daily alarm that keeps to some days, else none.
+QStringList dayNames(const AlarmRecord& a) {
+    return a.keepsToDays() ? a.days.names() : QStringList();
+}
+
 void appendJsonField(QByteArray& out, const char* key, bool value) {
     appendJsonKey(out, key);
     out += value ? "true" : "false";
@@ -180,7 +198,38 @@ QString checkRequest(int alarmCount, const NewAlarmRequest& request) {
         return QCoreApplication::translate("dorvane::AlarmRequests", R"("%1" is not a repeat.)")
             .arg(request.repeat);
     }
+    if (request.days) {
+        QString refusal;
+        if (!Weekdays::parse(*request.days, &refusal)) {
+            return refusal;
+        }
+        if (!request.repeat.isEmpty() && request.repeat != repeatName(Repeat::Daily)) {
+            return daysWithOtherRepeat(request.repeat);
+        }
+    }
     return checkSound(request.sound);
+}
+
+// The repeat asked for: days of the week imply the daily one.
+Repeat requestedRepeat(const NewAlarmRequest& request) {
+    if (request.repeat.isEmpty()) {
+        return request.days ? Repeat::Daily : Repeat::None;
+    }
+    return *repeatFromName(request.repeat);
+}
+
+// "HH:MM" alone is the next such minute on screen: today, or tomorrow once
+// today's has come.
+TypedTime nextTimeOfDay(TypedTime time, const NewAlarmRequest& request, const TimeZoneTweak& tweak,
+                        const LocalTime& now) {
+    time.date = now.date();
+    AlarmRecord today;
+    today.display = {time.date.year(), time.date.month(), time.date.day(), time.hour, time.minute};
+    today.tweak = request.tweak;
+    if (minuteReached(now, tweak.triggerTimeOf(today))) {
+        time.date = time.date.addDays(1);
+    }
+    return time;
 }
 
 AlarmDraft draftOf(const TypedTime& time, const NewAlarmRequest& request) {
@@ -189,9 +238,10 @@ AlarmDraft draftOf(const TypedTime& time, const NewAlarmRequest& request) {
             .minute = time.minute,
             .tweak = request.tweak,
             .important = request.important,
-            .repeat = *repeatFromName(request.repeat.isEmpty() ? u"none"_s : request.repeat),
+            .repeat = requestedRepeat(request),
             .message = request.message,
-            .sound = request.sound};
+            .sound = request.sound,
+            .days = request.days ? *Weekdays::parse(*request.days) : Weekdays::everyDay()};
 }
 
 // What a change that could not be saved tells the caller: what did not
@@ -230,8 +280,11 @@ RequestReply AlarmRequests::add(const NewAlarmRequest& request) {
     }
     // The editor reads the tweak afresh each time it opens.
     clock_.readTweak();
-    const EditorVerdict verdict =
-        judgeAlarm(draftOf(std::get<TypedTime>(typed), request), clock_.tweak(), clock_.now());
+    TypedTime time = std::get<TypedTime>(typed);
+    if (time.date.isNull()) {
+        time = nextTimeOfDay(time, request, clock_.tweak(), clock_.now());
+    }
+    const EditorVerdict verdict = judgeAlarm(draftOf(time, request), clock_.tweak(), clock_.now());
     if (!verdict.accepted()) {
         return RequestReply::refusal(verdict.fieldRefusal.isEmpty() ? verdict.refusal
                                                                     : verdict.fieldRefusal);
@@ -318,6 +371,7 @@ QVariantList AlarmRequests::fields() const {
     for (int i = 1; i <= clock_.count(); ++i) {
         const AlarmRecord& a = clock_.alarm(i);
         alarms.append(QVariantMap{{u"number"_s, i},
+                                  {u"days"_s, dayNames(a)},
                                   {u"id"_s, a.id},
                                   {u"time"_s, isoTime(a.trigger)},
                                   {u"display_time"_s, isoTime(a.display)},
@@ -345,6 +399,7 @@ QByteArray AlarmRequests::listJson() const {
     for (int i = 1; i <= clock_.count(); ++i) {
         const AlarmRecord& a = clock_.alarm(i);
         out += i == 1 ? "{" : ",{";
+        appendJsonField(out, "days", dayNames(a));
         appendJsonField(out, "display_time", a.display);
         appendJsonField(out, "expired", a.expired);
         appendJsonField(out, "fade", a.sound.fadeSeconds);
@@ -380,7 +435,10 @@ QString alarmListText(const QVariantList& alarms) {
             notes << QCoreApplication::translate("dorvane::AlarmRequests", "important");
         }
         if (const QString repeat = a.value(u"repeat"_s).toString(); repeat != u"none"_s) {
-            notes << repeat;
+            const QStringList days = a.value(u"days"_s).toStringList();
+            const std::optional<Weekdays> kept =
+                days.isEmpty() ? std::nullopt : Weekdays::parse(days.join(u','));
+            notes << (kept ? repeat + u", "_s + kept->shortText() : repeat);
         }
         QString message = a.value(u"message"_s).toString();
         message.replace(kCrLf, u" / "_s).replace(u'\n', u" / "_s);

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <optional>
 #include <utility>
 
 #include "alarm/alarmclock.h"
@@ -25,13 +26,16 @@ struct RequestReply {
 };
 
 struct NewAlarmRequest {
-    QString when;  // "YYYY-MM-DD HH:MM", the on-screen time
+    QString when;  // "YYYY-MM-DD HH:MM", the on-screen time, or "HH:MM" for the next one
     QString message;
     bool important = false;
     QString repeat{};  // "hourly" ... "yearly"; empty or "none" for no repeat
     bool tweak = false;
     // The sound as given: a file's path must already be absolute.
     AlarmSoundSettings sound{};
+    // The days of the week as --days takes them ("mon-fri"); they imply the
+    // daily repeat. Nothing for every day.
+    std::optional<QString> days{};
 };
 
 // Requests on the alarms, answered through the alarm clock's changes.
@@ -53,7 +57,7 @@ public:
 
     // Every alarm's fields in table order, one map each (number, id, time,
     // display_time, message, important, triggered, expired, tweak, repeat,
-    // sound, ring, volume, fade).
+    // sound, ring, volume, fade, days).
     QVariantList fields() const;
     // {"alarms":[...],"version":1}: the stable form for scripts, the fields
     // of fields() byte for byte as QJsonDocument's compact form writes them

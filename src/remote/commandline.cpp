@@ -7,6 +7,7 @@
 #include <array>
 
 #include "alarm/deferral.h"
+#include "alarm/weekdays.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -200,6 +201,15 @@ QString takeModifier(CommandLine& line, const QStringList& arguments, qsizetype&
         line.important = true;
     } else if (argument == u"--tweak"_s && adding) {
         line.tweak = true;
+    } else if (argument == u"--days"_s && adding) {
+        QString refusal;
+        const std::optional<Weekdays> days = ++i < arguments.size()
+                                                 ? Weekdays::parse(arguments.at(i), &refusal)
+                                                 : Weekdays::parse(QString(), &refusal);
+        if (!days) {
+            return u"--days: "_s + refusal;
+        }
+        line.days = days->names().join(u',');
     } else if (argument == u"--repeat"_s && adding) {
         if (++i >= arguments.size()) {
             return QCoreApplication::translate("dorvane::CommandLine", "--repeat needs one of: %1.")
@@ -223,20 +233,29 @@ QString takeModifier(CommandLine& line, const QStringList& arguments, qsizetype&
 
 }  // namespace
 
+QString daysWithOtherRepeat(const QString& repeat) {
+    return QCoreApplication::translate(
+               "dorvane::CommandLine",
+               R"(--days keeps a daily alarm to some days of the week; it cannot go with the repeat "%1".)")
+        .arg(repeat);
+}
+
 std::variant<TypedTime, QString> parseTypedTime(const QString& text) {
     static const QRegularExpression kForm(QRegularExpression::anchoredPattern(
-        u"([0-9]{4})-([0-9]{2})-([0-9]{2})[ T]([0-9]{2}):([0-9]{2})"_s));
+        u"(?:([0-9]{4})-([0-9]{2})-([0-9]{2})[ T])?([0-9]{2}):([0-9]{2})"_s));
     const QRegularExpressionMatch match = kForm.match(text);
     if (!match.hasMatch()) {
         return timeFormRefusal(text);
     }
     const auto field = [&match](int n) { return match.captured(n).toInt(); };
-    const TypedTime time{QDate(field(1), field(2), field(3)), field(4), field(5)};
-    if (!time.date.isValid()) {
+    const bool timeOnly = !match.hasCaptured(1);
+    const TypedTime time{timeOnly ? QDate() : QDate(field(1), field(2), field(3)), field(4),
+                         field(5)};
+    if (!timeOnly && !time.date.isValid()) {
         return QCoreApplication::translate("dorvane::CommandLine", "There is no such date as %1.")
             .arg(text.left(10));
     }
-    if (time.date.year() > kLastYear) {
+    if (!timeOnly && time.date.year() > kLastYear) {
         return QCoreApplication::translate("dorvane::CommandLine",
                                            "Dorvane keeps alarms up to the year 2100.");
     }
@@ -338,6 +357,15 @@ std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments
             return refusal;
         }
     }
+    // Days of the week keep a daily alarm to them: they imply the daily
+    // repeat and go with no other.
+    if (!line.days.isEmpty()) {
+        if (line.repeat.isEmpty()) {
+            line.repeat = repeatName(Repeat::Daily);
+        } else if (line.repeat != repeatName(Repeat::Daily)) {
+            return daysWithOtherRepeat(line.repeat);
+        }
+    }
     return line;
 }
 
@@ -351,11 +379,14 @@ QString commandLineHelp() {
         "the settings file are changed directly):\n"
         "  --add 'YYYY-MM-DD HH:MM' MESSAGE [--important] [--tweak]\n"
         "        [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]\n"
+        "        [--days mon-fri|mon,wed,fri|weekdays|weekend|...]\n"
         "        [--sound NAME|FILE] [--ring] [--volume 10-100] [--fade 0-120]\n"
         "                      set an alarm; --sound plays a sound of the desktop's\n"
         "                      theme (a NAME) or a FILE (a value with a / or an\n"
         "                      extension), --ring repeats it until answered,\n"
-        "                      --volume in percent, --fade its rise in seconds\n"
+        "                      --volume in percent, --fade its rise in seconds;\n"
+        "                      --days keeps a daily alarm to those days; a time\n"
+        "                      alone (HH:MM) is its next coming: today or tomorrow\n"
         "  --list [--json]     list the alarms with their numbers\n"
         "  --show N            describe alarm N\n"
         "  --delete N          delete alarm N\n"

@@ -11,16 +11,19 @@
 
 namespace dorvane {
 
-// A minute typed as "YYYY-MM-DD HH:MM", read strictly: scripts must never
-// have a time guessed for them.
+// A minute typed as "YYYY-MM-DD HH:MM" (or "HH:MM" alone), read strictly:
+// scripts must never have a time guessed for them.
 struct TypedTime {
-    QDate date;
+    QDate date;  // null for "HH:MM" alone: the next such time
     int hour = 0;
     int minute = 0;
 };
 
 // The time, or the sentence telling the user what is wrong with the text.
 std::variant<TypedTime, QString> parseTypedTime(const QString& text);
+
+// The refusal of days of the week asked for with a repeat other than daily.
+QString daysWithOtherRepeat(const QString& repeat);
 
 // "hourly" ... "yearly" and "none"; nothing for any other word.
 std::optional<Repeat> repeatFromName(const QString& name);
@@ -60,6 +63,8 @@ struct CommandLine {
     bool tweak = false;
     // --sound (a path already made absolute), --ring, --volume, --fade
     AlarmSoundSettings sound{};
+    // --days: the days' names ("mon,tue,wed,thu,fri"); empty when not given
+    QString days;
     // --list
     bool json = false;
     // --show, --delete, --defer, --skip

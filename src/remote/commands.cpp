@@ -34,20 +34,25 @@ NewAlarmRequest newAlarm(const CommandLine& line) {
             .important = line.important,
             .repeat = line.repeat,
             .tweak = line.tweak,
-            .sound = line.sound};
+            .sound = line.sound,
+            .days = line.days.isEmpty() ? std::nullopt : std::optional<QString>(line.days)};
 }
 
 // Every option by name, defaults included: the running copy checks them
-// all as the settings file's own reader would.
+// all as the settings file's own reader would. The days go only when given,
+// as an empty list of them is refused.
 std::vector<BusArgument> addArguments(const CommandLine& line) {
-    return {line.when, line.message,
-            BusOptions{{{u"important"_s, line.important},
+    BusOptions options{{{u"important"_s, line.important},
                         {u"tweak"_s, line.tweak},
                         {u"repeat"_s, line.repeat},
                         {u"sound"_s, line.sound.sound},
                         {u"ring"_s, line.sound.ringUntilAnswered},
                         {u"volume"_s, line.sound.volumePercent},
-                        {u"fade"_s, line.sound.fadeSeconds}}}};
+                        {u"fade"_s, line.sound.fadeSeconds}}};
+    if (!line.days.isEmpty()) {
+        options.entries.emplace_back(u"days"_s, line.days);
+    }
+    return {line.when, line.message, options};
 }
 
 // The list travels compact; scripts have always been given it indented.

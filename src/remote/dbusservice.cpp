@@ -24,7 +24,7 @@ std::variant<NewAlarmRequest, QString> newAlarmRequest(const QString& time, cons
         QMetaType type;
         const char* typeName;
     };
-    const std::array<Known, 7> known{{
+    const std::array<Known, 8> known{{
         {"important"_L1, QMetaType::fromType<bool>(),
          QT_TRANSLATE_NOOP("dorvane::DBusService", "a boolean (b)")},
         {"tweak"_L1, QMetaType::fromType<bool>(),
@@ -39,6 +39,8 @@ std::variant<NewAlarmRequest, QString> newAlarmRequest(const QString& time, cons
          QT_TRANSLATE_NOOP("dorvane::DBusService", "a 32-bit integer (i)")},
         {"fade"_L1, QMetaType::fromType<int>(),
          QT_TRANSLATE_NOOP("dorvane::DBusService", "a 32-bit integer (i)")},
+        {"days"_L1, QMetaType::fromType<QString>(),
+         QT_TRANSLATE_NOOP("dorvane::DBusService", "a string (s)")},
     }};
     const auto text = [](const char* source) {
         return QCoreApplication::translate("dorvane::DBusService", source);
@@ -49,7 +51,7 @@ std::variant<NewAlarmRequest, QString> newAlarmRequest(const QString& time, cons
             return text(QT_TRANSLATE_NOOP(
                             "dorvane::DBusService",
                             "Unknown option \"%1\"; the options are important, tweak, ring, "
-                            "repeat, sound, volume and fade."))
+                            "repeat, sound, volume, fade and days."))
                 .arg(it.key());
         }
         if (it.value().metaType() != entry->type) {
@@ -66,6 +68,9 @@ std::variant<NewAlarmRequest, QString> newAlarmRequest(const QString& time, cons
     request.sound.volumePercent =
         options.value(u"volume"_s, AlarmSoundRequest::kMaxVolumePercent).toInt();
     request.sound.fadeSeconds = options.value(u"fade"_s, 0).toInt();
+    if (options.contains(u"days"_s)) {
+        request.days = options.value(u"days"_s).toString();
+    }
     return request;
 }
 

@@ -54,7 +54,8 @@ private:
     size_t at_ = 0;
 };
 
-const char* const kNames[] = {"important", "tweak", "ring", "repeat", "sound", "volume", "fade"};
+const char* const kNames[] = {"important", "tweak",  "ring", "repeat",
+                              "sound",     "volume", "fade", "days"};
 
 }  // namespace
 
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QVariantMap options;
     while (!bytes.empty() && options.size() < 16) {
         const uint8_t which = bytes.byte();
-        const QString name = which < 7 * 32 ? QString::fromLatin1(kNames[which % 7]) : bytes.text();
+        const QString name = which < 8 * 28 ? QString::fromLatin1(kNames[which % 8]) : bytes.text();
         switch (bytes.byte() % 5) {
             case 0:
                 options.insert(name, (bytes.byte() & 1U) != 0);
@@ -102,6 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 AlarmSoundSettings::fadeAllowed(stored.fadeSeconds));
         require(!stored.sound.contains(QLatin1Char('/')) ||
                 stored.sound.startsWith(QLatin1Char('/')));
+        // Days asked for make a daily alarm that keeps to them, or to no
+        // limit when they were the whole week.
+        const AlarmRecord& alarm = platform.alarms.alarm(1);
+        if (taken.days) {
+            const std::optional<Weekdays> days = Weekdays::parse(*taken.days);
+            require(days && alarm.repeat == Repeat::Daily);
+            require(alarm.keepsToDays() == days->limits());
+        } else {
+            require(!alarm.keepsToDays());
+        }
     } else {
         require(platform.alarms.count() == 0 && platform.settings.values == before);
     }

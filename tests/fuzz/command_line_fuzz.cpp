@@ -27,14 +27,18 @@ void require(bool condition) {
 void checkTypedTime(const QString& text) {
     const auto parsed = parseTypedTime(text);
     if (const auto* time = std::get_if<TypedTime>(&parsed)) {
-        require(time->date.isValid() && time->date.year() <= 2100);
+        // No date: "HH:MM" alone, the next such time.
+        require(time->date.isNull() || (time->date.isValid() && time->date.year() <= 2100));
         require(time->hour >= 0 && time->hour <= 23 && time->minute >= 0 && time->minute <= 59);
-        QString written = time->date.toString(QStringLiteral("yyyy-MM-dd ")) +
-                          QStringLiteral("%1:%2")
-                              .arg(time->hour, 2, 10, QLatin1Char('0'))
-                              .arg(time->minute, 2, 10, QLatin1Char('0'));
+        QString written =
+            (time->date.isNull() ? QString() : time->date.toString(QStringLiteral("yyyy-MM-dd "))) +
+            QStringLiteral("%1:%2")
+                .arg(time->hour, 2, 10, QLatin1Char('0'))
+                .arg(time->minute, 2, 10, QLatin1Char('0'));
         QString typed = text;
-        typed.replace(10, 1, QLatin1Char(' '));
+        if (!time->date.isNull()) {
+            typed.replace(10, 1, QLatin1Char(' '));
+        }
         require(written == typed);
     } else {
         require(!std::get<QString>(parsed).isEmpty());
@@ -45,17 +49,21 @@ void checkAdd(const CommandLine& line) {
     testsupport::FakePlatform platform;
     const auto before = platform.settings.values;
     AlarmRequests requests(platform.alarms);
-    const RequestReply reply = requests.add({.when = line.when,
-                                             .message = line.message,
-                                             .important = line.important,
-                                             .repeat = line.repeat,
-                                             .tweak = line.tweak,
-                                             .sound = line.sound});
+    const RequestReply reply = requests.add(
+        {.when = line.when,
+         .message = line.message,
+         .important = line.important,
+         .repeat = line.repeat,
+         .tweak = line.tweak,
+         .sound = line.sound,
+         .days = line.days.isEmpty() ? std::nullopt : std::optional<QString>(line.days)});
     require(!reply.text.isEmpty());
     if (reply.done) {
         require(platform.alarms.count() == 1);
         require(!platform.alarms.alarm(1).trimmedMessage().isEmpty());
         require(platform.alarms.alarm(1).sound == line.sound);
+        require(platform.alarms.alarm(1).keepsToDays() ==
+                (!line.days.isEmpty() && Weekdays::parse(line.days)->limits()));
     } else {
         require(platform.alarms.count() == 0 && platform.settings.values == before);
     }
@@ -74,6 +82,9 @@ void checkLine(const CommandLine& line) {
             break;
         case Command::Add:
             require(line.repeat.isEmpty() || repeatFromName(line.repeat).has_value());
+            // Days given are known names, and make the alarm daily.
+            require(line.days.isEmpty() ||
+                    (Weekdays::parse(line.days).has_value() && line.repeat == u"daily"));
             require(AlarmSoundSettings::volumeAllowed(line.sound.volumePercent) &&
                     AlarmSoundSettings::fadeAllowed(line.sound.fadeSeconds));
             // A file is always whole by now; a name never holds a folder.
@@ -82,7 +93,8 @@ void checkLine(const CommandLine& line) {
             checkAdd(line);
             break;
         default:
-            require(!line.important && !line.tweak && line.alarm == 0 && line.sound.isPlainBeep());
+            require(!line.important && !line.tweak && line.alarm == 0 && line.sound.isPlainBeep() &&
+                    line.days.isEmpty());
             break;
     }
 }

@@ -457,6 +457,10 @@ TEST_F(AlarmRequests, TheJsonListIsWhatQtsJsonWriterWrites) {
         p_.change(p_.addAlarm(2024, 3, 6, 9, 0, message, Repeat::Weekly),
                   [](AlarmRecord& a) { a.important = true; });
     }
+    p_.change(p_.addAlarm(2024, 3, 8, 6, 30, u"Work"_s, Repeat::Daily),
+              [](AlarmRecord& a) { a.days = Weekdays::fromBits(0x55U); });
+    p_.change(p_.addAlarm(2024, 3, 9, 6, 30, u"Saturday"_s, Repeat::Daily),
+              [](AlarmRecord& a) { a.days = Weekdays::fromBits(0x20U); });
     p_.change(p_.addAlarm(2100, 12, 31, 23, 59, u"Last"_s), [](AlarmRecord& last) {
         last.id = 1000000;  // never written as 1e+06
         last.triggered = last.expired = last.tweak = true;

@@ -94,7 +94,7 @@ TEST(AddAlarmWithOptions, ReadsEachOptionByNameAndType) {
     const std::pair<QVariantMap, QString> refused[] = {
         {{{u"loud"_s, true}},
          u"Unknown option \"loud\"; the options are important, tweak, ring, repeat, sound, "
-         u"volume and fade."_s},
+         u"volume, fade and days."_s},
         {{{u"volume"_s, u"50"_s}},
          u"The option \"volume\" must be a 32-bit integer (i), not QString."_s},
         {{{u"ring"_s, 1}}, u"The option \"ring\" must be a boolean (b), not int."_s},
