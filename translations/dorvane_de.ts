@@ -117,6 +117,14 @@
         <source>Alarm set for </source>
         <translation>Alarm gestellt auf </translation>
     </message>
+    <message>
+        <source>No day of the week is ticked for this daily alarm; tick at least one day.</source>
+        <translation>Für diesen täglichen Alarm ist kein Wochentag angehakt; haken Sie mindestens einen Tag an.</translation>
+    </message>
+    <message>
+        <source>Dorvane keeps alarms up to the year 2100.</source>
+        <translation>Dorvane verwaltet Alarme bis zum Jahr 2100.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFile</name>
@@ -247,6 +255,10 @@
         <source>The alarm message is:</source>
         <translation>Die Nachricht des Alarms lautet:</translation>
     </message>
+    <message>
+        <source>This alarm repeats %1.</source>
+        <translation>Dieser Alarm wiederholt sich %1.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmMenu</name>
@@ -284,6 +296,10 @@
     <message>
         <source> (local time)...</source>
         <translation> (Ortszeit)...</translation>
+    </message>
+    <message>
+        <source>daily, %1</source>
+        <translation>täglich, %1</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1090,45 @@
     </message>
 </context>
 <context>
+    <name>Weekdays</name>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>The list of days is empty; give days such as mon-fri, mon,wed,fri or weekend.</source>
+        <translation>Die Liste der Tage ist leer; geben Sie Tage an wie mon-fri, mon,wed,fri oder weekend.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day of the week; use mon, tue, wed, thu, fri, sat, sun, a run such as mon-fri, weekdays or weekend.</source>
+        <translation>„%1“ ist kein Wochentag; verwenden Sie mon, tue, wed, thu, fri, sat, sun, eine Folge wie mon-fri, weekdays oder weekend.</translation>
+    </message>
+</context>
+<context>
     <name>dorvane::AboutDialog</name>
     <message>
         <source>About Dorvane</source>
@@ -1261,6 +1316,14 @@
     <message>
         <source>The &apos;PM&apos; option does not need to be ticked if you are entering the time in 24 hour mode.</source>
         <translation>Die Option &apos;PM&apos; muss nicht angehakt werden, wenn Sie die Uhrzeit im 24-Stunden-Format eingeben.</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <translation>Wochenende</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1537,10 @@
         </translation>
     </message>
     <message>
+        <source>--days keeps a daily alarm to some days of the week; it cannot go with the repeat &quot;%1&quot;.</source>
+        <translation>--days beschränkt einen täglichen Alarm auf einige Wochentage und lässt sich nicht mit der Wiederholung „%1“ verbinden.</translation>
+    </message>
+    <message>
         <source>Usage: dorvane [COMMAND]
 Without a command, starts Dorvane in the notification area.
 
@@ -1481,11 +1548,14 @@ Commands (a running Dorvane carries them out; without one, the alarms in
 the settings file are changed directly):
   --add &apos;YYYY-MM-DD HH:MM&apos; MESSAGE [--important] [--tweak]
         [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]
+        [--days mon-fri|mon,wed,fri|weekdays|weekend|...]
         [--sound NAME|FILE] [--ring] [--volume 10-100] [--fade 0-120]
                       set an alarm; --sound plays a sound of the desktop&apos;s
                       theme (a NAME) or a FILE (a value with a / or an
                       extension), --ring repeats it until answered,
-                      --volume in percent, --fade its rise in seconds
+                      --volume in percent, --fade its rise in seconds;
+                      --days keeps a daily alarm to those days; a time
+                      alone (HH:MM) is its next coming: today or tomorrow
   --list [--json]     list the alarms with their numbers
   --show N            describe alarm N
   --delete N          delete alarm N
@@ -1508,12 +1578,15 @@ Befehle (ein laufendes Dorvane führt sie aus; ohne eines werden die Alarme in
 der Einstellungsdatei direkt geändert):
   --add &apos;YYYY-MM-DD HH:MM&apos; NACHRICHT [--important] [--tweak]
         [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]
+        [--days mon-fri|mon,wed,fri|weekdays|weekend|...]
         [--sound NAME|DATEI] [--ring] [--volume 10-100] [--fade 0-120]
                       stellt einen Alarm; --sound spielt einen Klang des
                       Klangthemas der Arbeitsumgebung (ein NAME) oder eine
                       DATEI (ein Wert mit / oder Endung), --ring wiederholt
                       ihn bis zur Antwort, --volume in Prozent, --fade sein
-                      Anschwellen in Sekunden
+                      Anschwellen in Sekunden; --days beschränkt einen
+                      täglichen Alarm auf diese Tage; eine Uhrzeit allein
+                      (HH:MM) ist ihr nächstes Eintreten: heute oder morgen
   --list [--json]     listet die Alarme mit ihren Nummern
   --show N            beschreibt Alarm N
   --delete N          löscht Alarm N
@@ -1573,10 +1646,6 @@ Rückgabewert: 0 erledigt (das Ergebnis auf der Standardausgabe), 2 abgelehnt
         <translation>eine 32-Bit-Ganzzahl (i)</translation>
     </message>
     <message>
-        <source>Unknown option &quot;%1&quot;; the options are important, tweak, ring, repeat, sound, volume and fade.</source>
-        <translation>Unbekannte Option „%1“; die Optionen sind important, tweak, ring, repeat, sound, volume und fade.</translation>
-    </message>
-    <message>
         <source>The option &quot;%1&quot; must be %2, not %3.</source>
         <translation>Die Option „%1“ muss %2 sein, nicht %3.</translation>
     </message>
@@ -1591,6 +1660,10 @@ Rückgabewert: 0 erledigt (das Ergebnis auf der Standardausgabe), 2 abgelehnt
     <message>
         <source>the name %1 is taken</source>
         <translation>der Name %1 ist belegt</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; the options are important, tweak, ring, repeat, sound, volume, fade and days.</source>
+        <translation>Unbekannte Option „%1“; die Optionen sind important, tweak, ring, repeat, sound, volume, fade und days.</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,14 @@
         <source>Alarm set for </source>
         <translation>Alarme réglée au </translation>
     </message>
+    <message>
+        <source>No day of the week is ticked for this daily alarm; tick at least one day.</source>
+        <translation>Aucun jour de la semaine n&apos;est coché pour cette alarme quotidienne&#xa0;; cochez au moins un jour.</translation>
+    </message>
+    <message>
+        <source>Dorvane keeps alarms up to the year 2100.</source>
+        <translation>Dorvane gère les alarmes jusqu&apos;en 2100.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFile</name>
@@ -247,6 +255,10 @@
         <source>The alarm message is:</source>
         <translation>Le message de l&apos;alarme est&#xa0;:</translation>
     </message>
+    <message>
+        <source>This alarm repeats %1.</source>
+        <translation>Cette alarme se répète %1.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmMenu</name>
@@ -284,6 +296,10 @@
     <message>
         <source> (local time)...</source>
         <translation> (heure locale)...</translation>
+    </message>
+    <message>
+        <source>daily, %1</source>
+        <translation>tous les jours, %1</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1090,45 @@
     </message>
 </context>
 <context>
+    <name>Weekdays</name>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim</translation>
+    </message>
+    <message>
+        <source>The list of days is empty; give days such as mon-fri, mon,wed,fri or weekend.</source>
+        <translation>La liste des jours est vide&#xa0;; indiquez des jours comme mon-fri, mon,wed,fri ou weekend.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day of the week; use mon, tue, wed, thu, fri, sat, sun, a run such as mon-fri, weekdays or weekend.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un jour de la semaine&#xa0;; utilisez mon, tue, wed, thu, fri, sat, sun, une suite comme mon-fri, weekdays ou weekend.</translation>
+    </message>
+</context>
+<context>
     <name>dorvane::AboutDialog</name>
     <message>
         <source>About Dorvane</source>
@@ -1261,6 +1316,14 @@
     <message>
         <source>The &apos;PM&apos; option does not need to be ticked if you are entering the time in 24 hour mode.</source>
         <translation>Inutile de cocher l&apos;option «&#xa0;PM&#xa0;» si vous saisissez l&apos;heure au format 24&#xa0;heures.</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Jours ouvrés</translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <translation>Week-end</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1537,10 @@
         </translation>
     </message>
     <message>
+        <source>--days keeps a daily alarm to some days of the week; it cannot go with the repeat &quot;%1&quot;.</source>
+        <translation>--days limite une alarme quotidienne à certains jours de la semaine&#xa0;; il ne va pas avec la répétition «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
         <source>Usage: dorvane [COMMAND]
 Without a command, starts Dorvane in the notification area.
 
@@ -1481,11 +1548,14 @@ Commands (a running Dorvane carries them out; without one, the alarms in
 the settings file are changed directly):
   --add &apos;YYYY-MM-DD HH:MM&apos; MESSAGE [--important] [--tweak]
         [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]
+        [--days mon-fri|mon,wed,fri|weekdays|weekend|...]
         [--sound NAME|FILE] [--ring] [--volume 10-100] [--fade 0-120]
                       set an alarm; --sound plays a sound of the desktop&apos;s
                       theme (a NAME) or a FILE (a value with a / or an
                       extension), --ring repeats it until answered,
-                      --volume in percent, --fade its rise in seconds
+                      --volume in percent, --fade its rise in seconds;
+                      --days keeps a daily alarm to those days; a time
+                      alone (HH:MM) is its next coming: today or tomorrow
   --list [--json]     list the alarms with their numbers
   --show N            describe alarm N
   --delete N          delete alarm N
@@ -1508,11 +1578,15 @@ Commandes (un Dorvane en cours les exécute&#xa0;; sans lui, les alarmes du
 fichier de réglages sont modifiées directement)&#xa0;:
   --add &apos;YYYY-MM-DD HH:MM&apos; MESSAGE [--important] [--tweak]
         [--repeat hourly|daily|weekly|fortnightly|monthly|quarterly|yearly]
+        [--days mon-fri|mon,wed,fri|weekdays|weekend|...]
         [--sound NOM|FICHIER] [--ring] [--volume 10-100] [--fade 0-120]
                       règle une alarme&#xa0;; --sound joue un son du thème du
                       bureau (un NOM) ou un FICHIER (une valeur avec un / ou
                       une extension), --ring le répète jusqu&apos;à la réponse,
-                      --volume en pour cent, --fade sa montée en secondes
+                      --volume en pour cent, --fade sa montée en secondes&#xa0;;
+                      --days limite une alarme quotidienne à ces jours&#xa0;;
+                      une heure seule (HH:MM) est sa prochaine venue&#xa0;:
+                      aujourd&apos;hui ou demain
   --list [--json]     liste les alarmes avec leurs numéros
   --show N            décrit l&apos;alarme N
   --delete N          supprime l&apos;alarme N
@@ -1572,10 +1646,6 @@ raison sur la sortie d&apos;erreur).
         <translation>un entier de 32 bits (i)</translation>
     </message>
     <message>
-        <source>Unknown option &quot;%1&quot;; the options are important, tweak, ring, repeat, sound, volume and fade.</source>
-        <translation>Option «&#xa0;%1&#xa0;» inconnue&#xa0;; les options sont important, tweak, ring, repeat, sound, volume et fade.</translation>
-    </message>
-    <message>
         <source>The option &quot;%1&quot; must be %2, not %3.</source>
         <translation>L’option «&#xa0;%1&#xa0;» doit être %2, et non %3.</translation>
     </message>
@@ -1590,6 +1660,10 @@ raison sur la sortie d&apos;erreur).
     <message>
         <source>the name %1 is taken</source>
         <translation>le nom %1 est déjà pris</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; the options are important, tweak, ring, repeat, sound, volume, fade and days.</source>
+        <translation>Option «&#xa0;%1&#xa0;» inconnue&#xa0;; les options sont important, tweak, ring, repeat, sound, volume, fade et days.</translation>
     </message>
 </context>
 <context>
