@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A simulated year: 999 alarms on a stepping clock and the in-memory store,
+// A simulated year: 999 alarms (workday and weekend alarms among them) on a
+// stepping clock and the in-memory store,
 // ticked second by second from 1 January 2027 to 1 January 2028 (31,536,000
 // ticks) with "Accept" as the answer to every reminder. It checks, against a
 // calculation of its own made with Qt's calendar, that every occurrence was
@@ -86,15 +87,33 @@ struct Plan {
     QString message;
     QDateTime first;
     Repeat repeat;
+    Weekdays days{};  // a daily alarm's days; none for every day
 };
+
+// Daily alarms kept to some days: workdays, the weekend, Friday to Monday
+// (over the year's end: 1 January 2027 is a Friday), each starting on one
+// of its days.
+struct DaysPlan {
+    const char* days;
+    QDate first;
+    QTime time;
+};
+const DaysPlan kDaysPlans[] = {{"mon-fri", QDate(kYear, 1, 4), QTime(6, 30)},
+                               {"weekend", QDate(kYear, 1, 2), QTime(9, 0)},
+                               {"fri-mon", QDate(kYear, 1, 1), QTime(23, 59)}};
+constexpr int kDaysAlarms = 3;
+
+// The repeating alarms: three of each repeat code and the days alarms.
+int repeatingAlarms() {
+    return 3 * repeatCode(Repeat::Yearly) + kDaysAlarms;
+}
 
 // One-offs spread through the year (a few seconds' worth of minutes apart,
 // at varied hours) and three alarms of each repeat code.
 std::vector<Plan> yearPlan() {
     std::vector<Plan> plan;
     const QDateTime start(QDate(kYear, 1, 1), QTime(0, 0), Qt::UTC);
-    const int repeating = 3 * repeatCode(Repeat::Yearly);
-    const int oneOffs = kAlarms - repeating;
+    const int oneOffs = kAlarms - repeatingAlarms();
     const qint64 spacing = 365LL * 24 * 60 / oneOffs;
     for (int i = 0; i < oneOffs; ++i) {
         const qint64 minute = i * spacing + (i * 37) % spacing;
@@ -108,6 +127,11 @@ std::vector<Plan> yearPlan() {
             plan.push_back({u"repeat %1 #%2"_s.arg(code).arg(k + 1),
                             QDateTime(firsts[k], time, Qt::UTC), repeat});
         }
+    }
+    for (const DaysPlan& d : kDaysPlans) {
+        plan.push_back({u"days %1"_s.arg(QLatin1StringView(d.days)),
+                        QDateTime(d.first, d.time, Qt::UTC), Repeat::Daily,
+                        *Weekdays::parse(QLatin1StringView(d.days))});
     }
     return plan;
 }
@@ -150,6 +174,9 @@ Expected expectedFor(const Plan& plan) {
             break;
         }
         e.last = nextRepeat(e.last, plan.repeat);
+        while (plan.days.limits() && !plan.days.contains(e.last.date().dayOfWeek())) {
+            e.last = e.last.addDays(1);
+        }
     }
     return e;
 }
@@ -173,6 +200,7 @@ void bmSimulatedYear(benchmark::State& state) {
             r.trigger.year = a.first.date().year(), r.trigger.month = a.first.date().month();
             r.trigger.day = a.first.date().day(), r.trigger.hour = a.first.time().hour();
             r.trigger.minute = a.first.time().minute(), r.repeat = a.repeat;
+            r.days = a.days;
             r.display = r.trigger;
             r.message = a.message;
             r.id = table.count() + 1;
@@ -236,7 +264,7 @@ void bmSimulatedYear(benchmark::State& state) {
         std::fflush(stdout);
         const bool asCalculated = views.reminders == expectedReminders && views.late == 0 &&
                                   wrongCounts == 0 && wrongEnds == 0 &&
-                                  alarms.count() == 3 * repeatCode(Repeat::Yearly);
+                                  alarms.count() == repeatingAlarms();
         if (!asCalculated) {
             state.SkipWithError("the year did not go as calculated (see the line above)");
             break;
