@@ -41,6 +41,7 @@ the file without one) loads Qt's GUI libraries or X11's.
 import concurrent.futures
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -77,13 +78,20 @@ def many_alarms(count):
     return {"Settings": {"Alarm count": str(count)}, "Alarms": alarms}
 
 
+def qt_indented(document):
+    """The document as QJsonDocument indents it: Python's form, but for an
+    empty array, which Qt writes on two lines (every alarm's "days", and
+    "alarms" when there are none)."""
+    text = json.dumps(document, indent=4, ensure_ascii=False)
+    return re.sub(r'^( *)(.*)\[\](,?)$', r'\1\2[\n\1]\3', text, flags=re.MULTILINE) + "\n"
+
+
 def listed(d):
     result = cli(d, "--list", "--json")
     assert result.returncode == 0, result.stderr
     document = json.loads(result.stdout)
     assert document["version"] == 1, document.keys()
-    if document["alarms"]:  # Qt writes an empty array on two lines, Python on one
-        assert result.stdout == json.dumps(document, indent=4, ensure_ascii=False) + "\n"
+    assert result.stdout == qt_indented(document)
     return document["alarms"]
 
 
