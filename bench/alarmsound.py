@@ -11,8 +11,7 @@
 - how much the program's memory grows with the first ring, and after
   ten more, with the player process's own RSS beside it;
 - what keeping GStreamer out of the program saves at start-up: the driver
-  as built, with libgstreamer preloaded (as linking it would load it) and
-  with GStreamer also started at once.
+  as built, and with libgstreamer preloaded (as linking it would load it).
 
     bench/alarmsound.py --driver build-bench/bin/alarm_sound_driver [--runs N]
     bench/alarmsound.py --program build/stage/bin/dorvane
@@ -96,11 +95,10 @@ def gstreamer_library():
     return "libgstreamer-1.0.so.0"
 
 
-def start_up(env, runs, linked=False, initialised=False):
-    """Median time from exec to the driver's first line, and its RSS then
-    (after GStreamer's start, with initialised): the program as built (the
-    player unloaded), with GStreamer linked in (preloaded, as a link would
-    load it), and with it also started at once."""
+def start_up(env, runs, linked=False):
+    """Median time from exec to the driver's first line, and its RSS then:
+    the program as built (GStreamer never loaded), and with GStreamer linked
+    in (preloaded, as a link would load it)."""
     env = dict(env)
     if linked:
         env["LD_PRELOAD"] = gstreamer_library()
@@ -111,13 +109,7 @@ def start_up(env, runs, linked=False, initialised=False):
                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         proc.stdout.readline()
         times.append((time.monotonic() - t0) * 1000)
-        if initialised:
-            proc.stdin.write("prepare\n")
-            proc.stdin.flush()
-            proc.stdout.readline()
-            time.sleep(1.5)
-        else:
-            time.sleep(0.3)
+        time.sleep(0.3)
         sizes.append(rss_kib(proc.pid) / 1024)
         proc.stdin.close()
         proc.wait(10)
@@ -216,11 +208,9 @@ def main():
         # What loading GStreamer lazily saves at every start of the program.
         plain = start_up(pulse.env, args.runs)
         linked = start_up(pulse.env, args.runs, linked=True)
-        started = start_up(pulse.env, args.runs, linked=True, initialised=True)
         print("start-up (to the driver's first line, and RSS then):")
         for name, (ms, mib) in (("GStreamer not loaded (as built)", plain),
-                                ("GStreamer linked in", linked),
-                                ("GStreamer linked and started", started)):
+                                ("GStreamer linked in", linked)):
             print(f"  {name:36} {ms:7.1f} ms {mib:7.1f} MiB")
 
         # A new program each time: its first sound starts the player.
@@ -251,10 +241,10 @@ def main():
                 warm.append(first_sound_ms(pulse, driver, tone))
             warm = warm[1:]
 
-            player = player_of(pid)
-            player_rss = rss_kib(player)
+            player_rss = rss_kib(player_of(pid))
             driver.start(sound=tone, ring=True)
             time.sleep(2)
+            player = player_of(pid)
             cpu0, server0, t0 = cpu_seconds(pid), cpu_seconds(pulse.proc.pid), time.monotonic()
             player0 = cpu_seconds(player)
             time.sleep(args.ring_seconds)

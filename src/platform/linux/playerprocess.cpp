@@ -124,11 +124,14 @@ void PlayerProcess::play(unsigned serial, const player::Track& track) {
     send(*playing_);
 }
 
+// Only a sound that may be heard is stopped: a player told nothing needless
+// is not killed for being slow to answer it.
 void PlayerProcess::stop() {
-    playing_.reset();
-    if (pid_ <= 0) {
+    if (!playing_ || pid_ <= 0) {
+        playing_.reset();
         return;
     }
+    playing_.reset();
     send(player::StopCommand{});
     ++unansweredStops_;
     if (!stopDeadline_.isActive()) {
