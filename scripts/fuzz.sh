@@ -29,6 +29,7 @@ max_len() {
     settings_file_fuzz | gamma_profile_fuzz | conversions_file_fuzz) echo 4096 ;;
     sysfs_power_fuzz | upower_answers_fuzz) echo 2048 ;;
     gamma_table_fuzz) echo 1540 ;;  # a gamma size and a whole ramp
+    player_line_fuzz) echo 1024 ;;  # past the longest reason a line carries
     json_indent_fuzz) echo 1024 ;;  # the list of a few alarms
     *) echo 256 ;;
   esac
