@@ -1,19 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The command line against the least a D-Bus call can cost, in one session.
+"""The command line against the least a D-Bus call and a Qt program cost.
 
 Run by bench/run.sh with /usr/bin/python3 and tests/e2e on PYTHONPATH:
 
-    commandline.py --dorvane BIN [--runs 31]
+    commandline.py --dorvane BIN --baseline-line BIN [--also LABEL=BIN ...]
+                   [--runs 31]
 
-Dorvane runs with 999 alarms in its settings on a private Xvfb desktop with
-trayer. Each round times, from exec to exit, ``dorvane --list --json`` (which
-asks the running copy over the session bus and prints every alarm) and
-``dbus-send`` of a trivial call (Peer.Ping) to the same running copy, one
-right after the other, then ``dbus-send`` of the same call the command makes
-(ListAlarmsJson): what the running copy and the bus take to hand over the
-list, with a client that loads nothing but libdbus. The medians and their
-ratios are printed; the machine is shared, so only the ratios mean much.
-Aim: at most twice the ping's time.
+Each build (the one given with --dorvane, then any older ones given with
+--also) runs with 999 alarms in its settings on a private Xvfb desktop of its
+own with trayer. Each round times, from exec to exit:
+
+- ``dorvane --list --json`` (asks the running copy over the session bus and
+  prints every alarm) against ``dbus-send`` of the same call
+  (ListAlarmsJson): a client that loads nothing but libdbus. Aim: 1.2 times.
+- ``dorvane --add`` of one alarm (deleted again, untimed) against
+  ``dbus-send`` of a trivial call (Peer.Ping) to the same copy. Aim: 3 times.
+- ``dorvane --version`` against a QtCore program printing a line
+  (bench/baseline_line.cpp). Aim: 1.5 times.
+
+The medians and their ratios are printed; the machine is shared, so only the
+ratios mean much.
 """
 
 import argparse
@@ -26,7 +32,9 @@ import time
 from harness import Desktop, wait_for
 from measure import ALARM_COUNT, alarm_table
 
-TARGET_RATIO = 2.0
+AIMS = {"list": 1.2, "add": 3.0, "version": 1.5}
+# Later than every alarm of the table, so the added one is the last.
+ADDED = ["--add", "2099-12-31 23:59", "bench"]
 
 
 def timed(command, env):
@@ -34,21 +42,18 @@ def timed(command, env):
     result = subprocess.run(command, env=env, capture_output=True, check=False, timeout=60)
     elapsed = time.monotonic() - start
     if result.returncode != 0:
-        raise SystemExit(f"{command[0]} failed: {result.stderr.decode(errors='replace')}")
+        raise SystemExit(f"{command} failed: {result.stderr.decode(errors='replace')}")
     return elapsed, result.stdout
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--dorvane", required=True)
-    parser.add_argument("--runs", type=int, default=31)
-    args = parser.parse_args()
-    listing = [args.dorvane, "--list", "--json"]
+def measure(binary, baseline_line, runs):
+    listing = [binary, "--list", "--json"]
     send = ["dbus-send", "--session", "--print-reply", "--dest=io.github.dorvane.Dorvane",
             "/io/github/dorvane/Dorvane"]
     ping = send + ["org.freedesktop.DBus.Peer.Ping"]
     raw = send + ["io.github.dorvane.Dorvane.Alarms.ListAlarmsJson"]
-    with Desktop(binary=args.dorvane, accessibility=False) as d:
+    times = {name: [] for name in ("list", "raw", "add", "ping", "version", "line")}
+    with Desktop(binary=binary, accessibility=False) as d:
         d.write_settings(alarm_table())
         d.launch()
         d.wait_tray_icon(timeout=30)
@@ -56,23 +61,50 @@ def main():
                                         check=False).returncode == 0, 30, "Dorvane on the bus")
         _, output = timed(listing, d.env)
         assert len(json.loads(output)["alarms"]) == ALARM_COUNT
-        lists, pings, raws = [], [], []
-        for _ in range(args.runs):
-            lists.append(timed(listing, d.env)[0])
-            pings.append(timed(ping, d.env)[0])
-            raws.append(timed(raw, d.env)[0])
-    list_ms = statistics.median(lists) * 1000
-    ping_ms = statistics.median(pings) * 1000
-    raw_ms = statistics.median(raws) * 1000
-    ratio = list_ms / ping_ms
-    print(f"dorvane --list --json, {ALARM_COUNT} alarms: median {list_ms:.1f} ms "
-          f"over {args.runs} runs")
-    print(f"dbus-send Peer.Ping to the same copy: median {ping_ms:.1f} ms")
-    print(f"dbus-send ListAlarmsJson to the same copy: median {raw_ms:.1f} ms "
-          f"(ratio {raw_ms / ping_ms:.2f} to the ping; the command takes "
-          f"{list_ms / raw_ms:.2f} times as long)")
-    print(f"ratio {ratio:.2f} (aim: at most {TARGET_RATIO:.0f}) "
-          f"{'OK' if ratio <= TARGET_RATIO else 'ABOVE AIM'}")
+        timed([binary] + ADDED, d.env)
+        last = json.loads(timed(listing, d.env)[1])["alarms"][-1]
+        assert last["message"] == "bench" and last["number"] == ALARM_COUNT + 1, last
+        timed([binary, "--delete", str(ALARM_COUNT + 1)], d.env)
+        for _ in range(runs):
+            times["list"].append(timed(listing, d.env)[0])
+            times["raw"].append(timed(raw, d.env)[0])
+            times["add"].append(timed([binary] + ADDED, d.env)[0])
+            timed([binary, "--delete", str(ALARM_COUNT + 1)], d.env)
+            times["ping"].append(timed(ping, d.env)[0])
+            times["version"].append(timed([binary, "--version"], d.env)[0])
+            times["line"].append(timed([baseline_line], d.env)[0])
+    return {name: statistics.median(values) * 1000 for name, values in times.items()}
+
+
+def report(label, m):
+    ratios = {"list": m["list"] / m["raw"], "add": m["add"] / m["ping"],
+              "version": m["version"] / m["line"]}
+    print(f"[{label}] dorvane --list --json, {ALARM_COUNT} alarms: {m['list']:.1f} ms; "
+          f"dbus-send ListAlarmsJson: {m['raw']:.1f} ms; ratio {ratios['list']:.2f}")
+    print(f"[{label}] dorvane --add: {m['add']:.1f} ms; dbus-send Peer.Ping: "
+          f"{m['ping']:.1f} ms; ratio {ratios['add']:.2f}")
+    print(f"[{label}] dorvane --version: {m['version']:.1f} ms; QtCore line: "
+          f"{m['line']:.1f} ms; ratio {ratios['version']:.2f}")
+    return ratios
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--dorvane", required=True)
+    parser.add_argument("--baseline-line", required=True)
+    parser.add_argument("--also", action="append", default=[], metavar="LABEL=BIN")
+    parser.add_argument("--runs", type=int, default=31)
+    args = parser.parse_args()
+    builds = [("now", args.dorvane)] + [tuple(item.split("=", 1)) for item in args.also]
+    results = [(label, measure(binary, args.baseline_line, args.runs))
+               for label, binary in builds]
+    print(f"medians over {args.runs} runs")
+    for label, m in results:
+        ratios = report(label, m)
+        if label == "now":
+            for name, aim in AIMS.items():
+                verdict = "OK" if ratios[name] <= aim else "ABOVE AIM"
+                print(f"  {name}: ratio {ratios[name]:.2f} (aim: at most {aim}) {verdict}")
     return 0
 
 

@@ -91,7 +91,8 @@ echo "== The command line against a trivial D-Bus call =="
 # After the idle measurement, on a desktop of its own, so those figures are
 # untouched.
 PYTHONPATH="$(pwd)/tests/e2e:$(pwd)/bench" /usr/bin/python3 bench/commandline.py \
-  --dorvane "$build_dir/stage/bin/dorvane" --runs "$((runs * 6 + 1))"
+  --dorvane "$build_dir/stage/bin/dorvane" --baseline-line "$build_dir/bin/dorvane-line-baseline" \
+  "${also[@]}" --runs "$((runs * 6 + 1))"
 
 echo "== The alarm sound at a sound server of its own =="
 # Its GStreamer registry kept in the build folder, as a user's is kept in
