@@ -18,6 +18,7 @@
 #include "remote/commandline.h"
 #include "remote/commands.h"
 #include "remote/dbusnames.h"
+#include "remote/jsonindent.h"
 #include "remote/offlinealarms.h"
 #include "remote/terminaltext.h"
 
@@ -38,10 +39,24 @@ constexpr unsigned long kRetryMs = 20;
 constexpr int kCallTimeoutMs = 30000;
 
 // Human-readable text is escaped for the terminal (a stored message may hold
-// controls); JSON already escapes what it must and is printed as it is.
+// controls); JSON already escapes what it must. The list comes compact and
+// scripts have always been given it indented: it is indented as it goes out,
+// a piece at a time, once a first pass has found it whole (a damaged answer
+// prints nothing and is refused).
 int finish(const RequestReply& reply, bool json = false) {
+    if (reply.done && json) {
+        const QByteArray list = reply.text.toUtf8();
+        if (!indentJson(list, [](QByteArrayView) {})) {
+            return finish(RequestReply::refusal(QCoreApplication::translate(
+                "CommandLineRun", "The list of alarms Dorvane answered with is not valid JSON.")));
+        }
+        indentJson(list, [](QByteArrayView piece) {
+            std::fwrite(piece.data(), 1, static_cast<std::size_t>(piece.size()), stdout);
+        });
+        return kDone;
+    }
     if (reply.done) {
-        const QByteArray text = (json ? reply.text : terminalText(reply.text)).toLocal8Bit();
+        const QByteArray text = terminalText(reply.text).toLocal8Bit();
         if (!text.isEmpty()) {
             std::fprintf(stdout, "%s%s", text.constData(), text.endsWith('\n') ? "" : "\n");
         }

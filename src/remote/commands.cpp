@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remote/commands.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <array>
-
-#include "remote/jsonindent.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,20 +52,11 @@ std::vector<BusArgument> addArguments(const CommandLine& line) {
     return {line.when, line.message, options};
 }
 
-// The list travels compact; scripts have always been given it indented.
-RequestReply indentedList(QByteArrayView json) {
-    QByteArray text;
-    if (!indentJson(json, text)) {
-        return RequestReply::refusal(QCoreApplication::translate(
-            "CommandLineRun", "The list of alarms Dorvane answered with is not valid JSON."));
-    }
-    return RequestReply::success(QString::fromUtf8(text));
-}
-
-// The running copy sends the JSON form; people get the lines.
+// The running copy sends the JSON form (compact: the command line indents
+// it as it prints); people get the lines.
 RequestReply listAnswer(const QString& text, const CommandLine& line) {
     if (line.json) {
-        return indentedList(text.toUtf8());
+        return RequestReply::success(text);
     }
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     return RequestReply::success(
@@ -81,8 +69,8 @@ constexpr std::array<CommandEntry, 10> kCommands{{
      nullptr},
     {Command::List, u"ListAlarmsJson", none, Offline::Edit,
      [](AlarmRequests& requests, const CommandLine& line) {
-         return line.json ? indentedList(requests.listJson())
-                          : RequestReply::success(alarmListText(requests.fields()));
+         return RequestReply::success(line.json ? QString::fromUtf8(requests.listJson())
+                                                : alarmListText(requests.fields()));
      },
      listAnswer},
     {Command::Show, u"DescribeAlarm", alarmNumber, Offline::Edit,

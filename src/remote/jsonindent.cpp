@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remote/jsonindent.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace {
 // cannot make the output more than a few hundred times its own size.
 constexpr std::size_t kDeepest = 64;
 constexpr int kIndentWidth = 4;
+// What a streaming caller is handed at a time: the output is never held whole.
+constexpr qsizetype kPieceSize = qsizetype{64} * 1024;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -23,7 +26,8 @@ bool isHexDigit(char c) {
 
 class Indenter {
 public:
-    Indenter(QByteArrayView json, QByteArray& out) : json_(json), out_(out) {}
+    Indenter(QByteArrayView json, QByteArray& out, const JsonPieceWriter* write = nullptr)
+        : json_(json), out_(out), write_(write) {}
 
     // The containers are walked with a stack of our own, not by recursion:
     // the depth limit then guards the output's size, not our own stack.
@@ -62,7 +66,11 @@ public:
                 skipSpace();
                 if (levels_.empty()) {
                     out_ += '\n';
-                    return atEnd();
+                    if (!atEnd()) {
+                        return false;
+                    }
+                    handOver();
+                    return true;
                 }
                 if (atEnd()) {
                     return false;
@@ -113,9 +121,19 @@ private:
         out_ += level.close;
     }
 
+    void handOver() {
+        if (write_ != nullptr && !out_.isEmpty()) {
+            (*write_)(out_);
+            out_.resize(0);  // keeps its capacity for the next piece
+        }
+    }
+
     // Indents the next item of the innermost container and, in an object,
     // writes its key.
     bool startItem() {
+        if (out_.size() >= kPieceSize) {
+            handOver();
+        }
         levels_.back().empty = false;
         indent(levels_.size());
         if (levels_.back().close == ']') {
@@ -228,6 +246,7 @@ private:
 
     QByteArrayView json_;
     QByteArray& out_;
+    const JsonPieceWriter* write_;
     qsizetype at_ = 0;
     std::vector<Level> levels_;
 };
@@ -237,6 +256,12 @@ private:
 bool indentJson(QByteArrayView json, QByteArray& out) {
     out.reserve(out.size() + json.size() * 2);
     return Indenter(json, out).run();
+}
+
+bool indentJson(QByteArrayView json, const JsonPieceWriter& write) {
+    QByteArray piece;
+    piece.reserve(kPieceSize + 4096);
+    return Indenter(json, piece, &write).run();
 }
 
 }  // namespace dorvane

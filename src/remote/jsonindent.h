@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
 
 namespace dorvane {
 
@@ -17,5 +18,11 @@ namespace dorvane {
 // False when the text is not one well-formed object or array, or nests
 // deeper than any answer of ours; `out` then holds whatever came before.
 bool indentJson(QByteArrayView json, QByteArray& out);
+
+// The same handed to `write` a piece of at most some tens of kilobytes at a
+// time, so a big list is never held whole; on false, what was handed over
+// stands (check the text first where that matters).
+using JsonPieceWriter = std::function<void(QByteArrayView piece)>;
+bool indentJson(QByteArrayView json, const JsonPieceWriter& write);
 
 }  // namespace dorvane

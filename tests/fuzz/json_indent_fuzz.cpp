@@ -16,8 +16,17 @@ using namespace dorvane;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QByteArray out;
-    if (!indentJson(input, out)) {
+    QByteArray pieces;
+    const bool whole = indentJson(input, out);
+    // Handed over a piece at a time, the same is accepted and written.
+    if (indentJson(input, [&pieces](QByteArrayView piece) { pieces += piece; }) != whole) {
+        std::abort();
+    }
+    if (!whole) {
         return 0;
+    }
+    if (pieces != out) {
+        std::abort();
     }
     QByteArray again;
     if (!indentJson(out, again) || again != out) {

@@ -74,6 +74,25 @@ INSTANTIATE_TEST_SUITE_P(
                      QJsonDocument(QJsonObject{{u"\"quoted\"\n"_s, 1}, {u""_s, u""_s}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A big list is handed to the terminal a piece at a time, never whole; the
+// pieces together are the indented text.
+TEST(IndentJson, HandsABigListOverInPieces) {
+    QJsonArray alarms;
+    for (int i = 0; i < 2000; ++i) {
+        alarms.append(alarm());
+    }
+    const QJsonDocument document(QJsonObject{{u"alarms"_s, alarms}, {u"version"_s, 1}});
+    QByteArray whole;
+    int pieces = 0;
+    EXPECT_TRUE(indentJson(document.toJson(QJsonDocument::Compact), [&](QByteArrayView piece) {
+        EXPECT_LE(piece.size(), 128 * 1024);
+        whole += piece;
+        ++pieces;
+    }));
+    EXPECT_GT(pieces, 4);
+    EXPECT_EQ(whole.toStdString(), document.toJson(QJsonDocument::Indented).toStdString());
+}
+
 // Whatever is not one object or array is refused, never half-indented and
 // called done; an answer nested deeper than any of ours is refused too.
 TEST(IndentJson, RefusesWhatIsNotOneObjectOrArray) {
