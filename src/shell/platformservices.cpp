@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/platformservices.h"
 
+#include <dlfcn.h>
+
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QFile>
 
 #include "platform/linux/alarmclockwakeup.h"
 #include "platform/linux/gstreameralarmsound.h"
@@ -13,7 +17,7 @@
 #include "platform/linux/systemclock.h"
 #include "platform/linux/timerfdwakeup.h"
 #include "platform/linux/upowerpowersource.h"
-#include "platform/wayland/wlrdisplayramp.h"
+#include "platform/wayland/waylandmodule.h"
 #include "platform/x11/randrdisplayramp.h"
 #include "storage/inisettingsstore.h"
 
@@ -83,13 +87,30 @@ private:
     std::unique_ptr<SleepWatch> watch_;
 };
 
-// A compositor's own gamma control comes first: under XWayland the RandR
-// ramp reaches no screen.
-std::unique_ptr<DisplayRamp> chooseDisplayRamp() {
-    if (std::unique_ptr<DisplayRamp> wayland = WlrDisplayRamp::create()) {
-        return wayland;
+// The compositor's gamma control, through the module that links
+// libwayland-client; null where there is none. The module stays loaded:
+// the ramp it makes lives until the program ends.
+std::unique_ptr<DisplayRamp> openWaylandRamp(DisplayRamp& toldOfModeChanges) {
+    // Without WAYLAND_DISPLAY the library would try "wayland-0", which in an
+    // X11 session may be anybody's.
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return nullptr;
     }
-    return RandrDisplayRamp::create();
+    const QString file = QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/../lib/dorvane/plugins/") +
+                         QString::fromLatin1(waylandmodule::kModuleFile);
+    void* library = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+    auto create = library == nullptr ? nullptr
+                                     : reinterpret_cast<waylandmodule::CreateDisplayRamp>(
+                                           dlsym(library, waylandmodule::kCreateSymbol));
+    if (create == nullptr) {
+        return nullptr;
+    }
+    const waylandmodule::ModeChanged modeChanged = [](void* ramp) {
+        emit static_cast<DisplayRamp*>(ramp)->displayModeChanged();
+    };
+    return std::unique_ptr<DisplayRamp>(
+        create(waylandmodule::kVersion, modeChanged, &toldOfModeChanges));
 }
 
 class DeferredDisplayRamp final : public DisplayRamp {
@@ -105,9 +126,14 @@ public:
 private:
     DisplayRamp& ramp() {
         if (!ramp_) {
-            ramp_ = chooseDisplayRamp();
-            connect(ramp_.get(), &DisplayRamp::displayModeChanged, this,
-                    &DisplayRamp::displayModeChanged);
+            // A compositor's own gamma control comes first: under XWayland
+            // the RandR ramp reaches no screen.
+            ramp_ = openWaylandRamp(*this);
+            if (!ramp_) {
+                ramp_ = RandrDisplayRamp::create();
+                connect(ramp_.get(), &DisplayRamp::displayModeChanged, this,
+                        &DisplayRamp::displayModeChanged);
+            }
         }
         return *ramp_;
     }

@@ -15,6 +15,7 @@ EXPECTED_FILES = [
     "./usr/libexec/dorvane/dorvane-wake",
     "./usr/libexec/dorvane/dorvane-player",
     "./usr/lib/dorvane/plugins/dorvane-tray.so",
+    "./usr/lib/dorvane/plugins/dorvane-wayland.so",
     "./usr/share/dorvane/alarm.ico",
     "./usr/share/dorvane/alarm_active.ico",
     "./usr/share/dorvane/help/index.html",
