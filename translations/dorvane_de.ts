@@ -860,6 +860,63 @@
     </message>
 </context>
 <context>
+    <name>QuickTimer</name>
+    <message>
+        <source>A timer cannot run backwards: &quot;%1&quot; is negative.</source>
+        <translation>Ein Timer kann nicht rückwärts laufen: „%1“ ist negativ.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration; give hours, minutes and seconds as in 25m, 1h30m, 90s or 2h.</source>
+        <translation>„%1“ ist keine Dauer; geben Sie Stunden, Minuten und Sekunden an wie in 25m, 1h30m, 90s oder 2h.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: a timer runs for at most 68 years, and Dorvane keeps alarms up to the year 2100.</source>
+        <translation>„%1“ ist zu lang: Ein Timer läuft höchstens 68 Jahre, und Dorvane verwaltet Alarme bis zum Jahr 2100.</translation>
+    </message>
+    <message>
+        <source>A timer must run for at least one second, not &quot;%1&quot;.</source>
+        <translation>Ein Timer muss mindestens eine Sekunde laufen, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timer: %1 and %2</source>
+        <translation>Timer: %1 und %2</translation>
+    </message>
+    <message>
+        <source>Timer: %1</source>
+        <translation>Timer: %1</translation>
+    </message>
+    <message>
+        <source>A timer must run for at least one second.</source>
+        <translation>Ein Timer muss mindestens eine Sekunde laufen.</translation>
+    </message>
+    <message>
+        <source>The timer would end after the year 2100, and Dorvane keeps alarms up to the year 2100.</source>
+        <translation>Der Timer würde erst nach dem Jahr 2100 ablaufen, und Dorvane verwaltet Alarme bis zum Jahr 2100.</translation>
+    </message>
+</context>
+<context>
     <name>Radix</name>
     <message>
         <source>Overflow</source>
@@ -1019,6 +1076,33 @@
     </message>
 </context>
 <context>
+    <name>TimerMenu</name>
+    <message>
+        <source>&amp;5 minutes</source>
+        <translation>&amp;5 Minuten</translation>
+    </message>
+    <message>
+        <source>1&amp;0 minutes</source>
+        <translation>1&amp;0 Minuten</translation>
+    </message>
+    <message>
+        <source>15 m&amp;inutes</source>
+        <translation>15 M&amp;inuten</translation>
+    </message>
+    <message>
+        <source>&amp;30 minutes</source>
+        <translation>&amp;30 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;60 minutes</source>
+        <translation>&amp;60 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Other...</source>
+        <translation>&amp;Andere Dauer...</translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message numerus="yes">
         <source>%n alarms. LEFT button for alarm list, or RIGHT for menu...</source>
@@ -1057,6 +1141,10 @@
     <message>
         <source>&amp;Utilities</source>
         <translation>W&amp;erkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Remind me in</source>
+        <translation>E&amp;rinnerung in</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1535,10 @@
         <source>Alarm %1 was not skipped: %2</source>
         <translation>Alarm %1 wurde nicht übersprungen: %2</translation>
     </message>
+    <message>
+        <source>The timer was not set</source>
+        <translation>Der Timer wurde nicht gestellt</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::BatteryGraphWindow</name>
@@ -1562,6 +1654,10 @@ the settings file are changed directly):
   --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
                       d84 d168 d365 mon tue wed thu fri sat sun
   --skip N            move repeating alarm N past its next time, unrung
+  --in DURATION [MESSAGE] [--important] [--sound NAME|FILE] [--ring]
+        [--volume 10-100] [--fade 0-120]
+                      set a timer that rings DURATION from now, to the
+                      second: 25m, 1h30m, 90s, 2h
   --accept, --snooze  answer the reminder on screen
   --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,
                       gamma-correction or number-conversions
@@ -1593,6 +1689,10 @@ der Einstellungsdatei direkt geändert):
   --defer N WAS       verschiebt Alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
                       d84 d168 d365 mon tue wed thu fri sat sun
   --skip N            überspringt den nächsten Termin des wiederholten Alarms N
+  --in DAUER [NACHRICHT] [--important] [--sound NAME|DATEI] [--ring]
+        [--volume 10-100] [--fade 0-120]
+                      stellt einen Timer, der nach DAUER klingelt, auf die
+                      Sekunde genau: 25m, 1h30m, 90s, 2h
   --accept, --snooze  beantwortet die Erinnerung auf dem Bildschirm
   --open FENSTER      alarm-list, new-alarm, battery-monitor, conversions,
                       gamma-correction oder number-conversions
@@ -1664,6 +1764,10 @@ Rückgabewert: 0 erledigt (das Ergebnis auf der Standardausgabe), 2 abgelehnt
     <message>
         <source>Unknown option &quot;%1&quot;; the options are important, tweak, ring, repeat, sound, volume, fade and days.</source>
         <translation>Unbekannte Option „%1“; die Optionen sind important, tweak, ring, repeat, sound, volume, fade und days.</translation>
+    </message>
+    <message>
+        <source>A timer neither repeats nor takes the time-zone tweak; its options are important, ring, sound, volume and fade.</source>
+        <translation>Ein Timer wiederholt sich nicht und folgt keiner Zeitzonenanpassung; seine Optionen sind important, ring, sound, volume und fade.</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1985,25 @@ Rückgabewert: 0 erledigt (das Ergebnis auf der Standardausgabe), 2 abgelehnt
     <message>
         <source>Written for you by the Dorvane team</source>
         <translation>Für Sie geschrieben vom Dorvane-Team</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::TimerDialog</name>
+    <message>
+        <source>Remind me in</source>
+        <translation>Erinnerung in</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minuten:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Sekunden:</translation>
+    </message>
+    <message>
+        <source>M&amp;essage:</source>
+        <translation>&amp;Nachricht:</translation>
     </message>
 </context>
 </TS>

@@ -860,6 +860,63 @@
     </message>
 </context>
 <context>
+    <name>QuickTimer</name>
+    <message>
+        <source>A timer cannot run backwards: &quot;%1&quot; is negative.</source>
+        <translation>Un minuteur ne peut pas reculer&#xa0;: «&#xa0;%1&#xa0;» est négatif.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration; give hours, minutes and seconds as in 25m, 1h30m, 90s or 2h.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une durée&#xa0;; indiquez heures, minutes et secondes comme dans 25m, 1h30m, 90s ou 2h.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: a timer runs for at most 68 years, and Dorvane keeps alarms up to the year 2100.</source>
+        <translation>«&#xa0;%1&#xa0;» est trop long&#xa0;: un minuteur dure au plus 68&#xa0;ans, et Dorvane gère les alarmes jusqu&apos;en 2100.</translation>
+    </message>
+    <message>
+        <source>A timer must run for at least one second, not &quot;%1&quot;.</source>
+        <translation>Un minuteur doit durer au moins une seconde, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1&#xa0;minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n&#xa0;minute</numerusform>
+            <numerusform>%n&#xa0;minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1&#xa0;seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n&#xa0;seconde</numerusform>
+            <numerusform>%n&#xa0;secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timer: %1 and %2</source>
+        <translation>Minuteur&#xa0;: %1 et %2</translation>
+    </message>
+    <message>
+        <source>Timer: %1</source>
+        <translation>Minuteur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A timer must run for at least one second.</source>
+        <translation>Un minuteur doit durer au moins une seconde.</translation>
+    </message>
+    <message>
+        <source>The timer would end after the year 2100, and Dorvane keeps alarms up to the year 2100.</source>
+        <translation>Le minuteur se terminerait après l&apos;an 2100, et Dorvane gère les alarmes jusqu&apos;en 2100.</translation>
+    </message>
+</context>
+<context>
     <name>Radix</name>
     <message>
         <source>Overflow</source>
@@ -1019,6 +1076,33 @@
     </message>
 </context>
 <context>
+    <name>TimerMenu</name>
+    <message>
+        <source>&amp;5 minutes</source>
+        <translation>&amp;5 minutes</translation>
+    </message>
+    <message>
+        <source>1&amp;0 minutes</source>
+        <translation>1&amp;0 minutes</translation>
+    </message>
+    <message>
+        <source>15 m&amp;inutes</source>
+        <translation>15 m&amp;inutes</translation>
+    </message>
+    <message>
+        <source>&amp;30 minutes</source>
+        <translation>&amp;30 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;60 minutes</source>
+        <translation>&amp;60 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Other...</source>
+        <translation>&amp;Autre durée...</translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message numerus="yes">
         <source>%n alarms. LEFT button for alarm list, or RIGHT for menu...</source>
@@ -1057,6 +1141,10 @@
     <message>
         <source>&amp;Utilities</source>
         <translation>&amp;Utilitaires</translation>
+    </message>
+    <message>
+        <source>&amp;Remind me in</source>
+        <translation>Me rappeler &amp;dans</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1535,10 @@
         <source>Alarm %1 was not skipped: %2</source>
         <translation>L&apos;alarme %1 n&apos;a pas été sautée&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The timer was not set</source>
+        <translation>Le minuteur n&apos;a pas été réglé</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::BatteryGraphWindow</name>
@@ -1562,6 +1654,10 @@ the settings file are changed directly):
   --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
                       d84 d168 d365 mon tue wed thu fri sat sun
   --skip N            move repeating alarm N past its next time, unrung
+  --in DURATION [MESSAGE] [--important] [--sound NAME|FILE] [--ring]
+        [--volume 10-100] [--fade 0-120]
+                      set a timer that rings DURATION from now, to the
+                      second: 25m, 1h30m, 90s, 2h
   --accept, --snooze  answer the reminder on screen
   --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,
                       gamma-correction or number-conversions
@@ -1593,6 +1689,10 @@ fichier de réglages sont modifiées directement)&#xa0;:
   --defer N QUOI      reporte l&apos;alarme N&#xa0;: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28
                       d84 d168 d365 mon tue wed thu fri sat sun
   --skip N            saute la prochaine fois de l&apos;alarme répétée N
+  --in DURÉE [MESSAGE] [--important] [--sound NOM|FICHIER] [--ring]
+        [--volume 10-100] [--fade 0-120]
+                      règle un minuteur qui sonne dans DURÉE, à la seconde
+                      près&#xa0;: 25m, 1h30m, 90s, 2h
   --accept, --snooze  répond au rappel affiché
   --open FENÊTRE      alarm-list, new-alarm, battery-monitor, conversions,
                       gamma-correction ou number-conversions
@@ -1664,6 +1764,10 @@ raison sur la sortie d&apos;erreur).
     <message>
         <source>Unknown option &quot;%1&quot;; the options are important, tweak, ring, repeat, sound, volume, fade and days.</source>
         <translation>Option «&#xa0;%1&#xa0;» inconnue&#xa0;; les options sont important, tweak, ring, repeat, sound, volume, fade et days.</translation>
+    </message>
+    <message>
+        <source>A timer neither repeats nor takes the time-zone tweak; its options are important, ring, sound, volume and fade.</source>
+        <translation>Un minuteur ne se répète pas et ne suit pas l&apos;ajustement de fuseau horaire&#xa0;; ses options sont important, ring, sound, volume et fade.</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1985,25 @@ raison sur la sortie d&apos;erreur).
     <message>
         <source>Written for you by the Dorvane team</source>
         <translation>Écrit pour vous par l&apos;équipe Dorvane</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::TimerDialog</name>
+    <message>
+        <source>Remind me in</source>
+        <translation>Me rappeler dans</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minutes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Secondes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>M&amp;essage:</source>
+        <translation>M&amp;essage&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@ std::optional<StepFault> stepToComingTime(AlarmRecord& a, const LocalTime& now,
         if (fault) {
             return StepFault{StepFault::Kind::PastRange, std::move(*fault)};
         }
-    } while (minuteReached(now, a.trigger));
+    } while (timeReached(now, a.trigger));
     a.triggered = false;
     return std::nullopt;
 }
@@ -409,7 +409,7 @@ int AlarmClock::markOverdue() {
     const LocalTime clockNow = now();
     int overdue = 0;
     for (AlarmRecord& alarm : table_) {
-        if (!alarm.expired && minuteReached(clockNow, alarm.trigger)) {
+        if (!alarm.expired && timeReached(clockNow, alarm.trigger)) {
             if (!std::exchange(alarm.triggered, true)) {
                 touch();
             }
@@ -548,6 +548,8 @@ void AlarmClock::tick() {
         // minutes the clock jumped over, which never get a second 0 at all.
         if (skipped || (clockNow.second > 10 && !dueCheckDone(clockNow))) {
             static_cast<void>(markOverdue());
+        } else if (markTimersDue(clockNow)) {
+            setWaiting(countTriggered());
         }
     }
 }
@@ -566,7 +568,8 @@ int AlarmClock::checkDue() {
     const LocalTime clockNow = now();
     lastCheckMinute_ = clockNow.minute;
     lastCheckHour_ = clockNow.hour;
-    const AlarmTime thisMinute = AlarmTime::fromClock(clockNow);
+    // Timers of this minute come due at their own second, not here.
+    const AlarmTime thisMinute = AlarmTime::fromClock(clockNow).minuteStart();
     int due = 0;
     for (AlarmRecord& alarm : table_) {
         if (!alarm.triggered && alarm.trigger == thisMinute) {
@@ -578,6 +581,34 @@ int AlarmClock::checkDue() {
         }
     }
     return due;
+}
+
+// Every tick, at whatever second: a timer rings at its own second, and one
+// whose tick was missed (a busy second, a minute's turn) comes at the next.
+bool AlarmClock::markTimersDue(const LocalTime& clockNow) {
+    const AlarmTime thisSecond = AlarmTime::fromClock(clockNow);
+    bool marked = false;
+    for (AlarmRecord& alarm : table_) {
+        if (alarm.trigger.second != 0 && !alarm.triggered && !alarm.expired &&
+            alarm.trigger <= thisSecond) {
+            alarm.triggered = true;
+            marked = true;
+            touch();
+        }
+    }
+    return marked;
+}
+
+std::optional<AlarmTime> AlarmClock::nextTimer() const {
+    const AlarmTime thisSecond = AlarmTime::fromClock(now());
+    std::optional<AlarmTime> next;
+    for (const AlarmRecord& alarm : table_) {
+        if (alarm.trigger.second != 0 && !alarm.triggered && !alarm.expired &&
+            alarm.trigger > thisSecond && (!next || alarm.trigger < *next)) {
+            next = alarm.trigger;
+        }
+    }
+    return next;
 }
 
 }  // namespace dorvane

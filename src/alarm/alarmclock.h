@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <utility>
 
 #include "alarm/alarmfile.h"
@@ -157,6 +158,9 @@ public:
     void tick();
     // Whether the next second's tick has alarm work to do.
     bool tickHasWork() const;
+    // The earliest timer still to ring, for the heartbeat's wake-up; alarms
+    // ring at a minute's start, which the heartbeat wakes for anyway.
+    std::optional<AlarmTime> nextTimer() const;
     // Shows at most one reminder and acts on the answer.
     void showReminder();
 
@@ -202,6 +206,8 @@ private:
     void retryUnsavedChanges();
 
     int checkDue();
+    // Marks the timers whose second has come; whether any was marked.
+    bool markTimersDue(const LocalTime& clockNow);
     // Whether the clock's present minute has had its due check.
     bool dueCheckDone(const LocalTime& clockNow) const;
     void repairLoaded(int index);

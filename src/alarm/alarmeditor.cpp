@@ -104,7 +104,7 @@ EditorVerdict judgeAlarm(const AlarmDraft& draft, const TimeZoneTweak& tweak,
     } else if (pastRange) {
         verdict.refusal =
             QCoreApplication::translate("AlarmEditor", "Dorvane keeps alarms up to the year 2100.");
-    } else if (minuteReached(now, r.trigger)) {
+    } else if (timeReached(now, r.trigger)) {
         verdict.refusal =
             QCoreApplication::translate("AlarmEditor", "You are setting an alarm in the past!");
     } else if (r.message.isEmpty()) {

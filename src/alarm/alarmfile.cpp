@@ -93,7 +93,8 @@ int alarmIndexOfKey(const QString& key) {
     const QStringView field = QStringView(key).sliced(space + 1);
     const bool known = field == u"Time" || field == u"Disp" || field == u"Options" ||
                        field == u"Message" || field == u"Sound" || field == u"Ring" ||
-                       field == u"Volume" || field == u"Fade" || field == kDaysKey;
+                       field == u"Volume" || field == u"Fade" || field == kDaysKey ||
+                       field == kSecondKey;
     return known && key.startsWith(alarmKeyPrefix(index)) ? index : 0;
 }
 
@@ -225,6 +226,14 @@ AlarmRecord readAlarm(const SettingsStore& settings, int index) {
             alarm.days = *days;
         }
     }
+    // A timer's second; anything unusable leaves the alarm at its minute's
+    // start, as older versions read it.
+    if (const std::optional<int> second =
+            wholeNumber(settings.get(kAlarmsSection, prefix + kSecondKey));
+        second && *second > 0 && *second < 60) {
+        alarm.trigger.second = *second;
+        alarm.display.second = *second;
+    }
     return alarm;
 }
 
@@ -279,6 +288,9 @@ QString AlarmFile::save(const AlarmTable& table) {
             writeSound(batch, prefix, a.sound);
             if (a.keepsToDays()) {
                 batch.set(kAlarmsSection, prefix + kDaysKey, a.days.names().join(u','));
+            }
+            if (a.trigger.second != 0) {
+                batch.set(kAlarmsSection, prefix + kSecondKey, QString::number(a.trigger.second));
             }
         }
     }

@@ -17,6 +17,8 @@ inline const QString kFadeKey = QStringLiteral("Fade");
 // The days of the week a daily alarm keeps to ("mon,tue,wed,thu,fri"); stored
 // only for an alarm that leaves days out.
 inline const QString kDaysKey = QStringLiteral("Days");
+// A timer's second (1 to 59), after its prefix; stored for timers only.
+inline const QString kSecondKey = QStringLiteral("Second");
 // How long an alarm that rings until answered rings, in [Settings].
 inline const QString kRingLimitKey = QStringLiteral("RingLimitMinutes");
 

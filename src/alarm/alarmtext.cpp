@@ -10,9 +10,12 @@ namespace dorvane {
 QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm,
                           const QString& lead) {
     const AlarmTime& t = alarm.trigger;
+    QString clock = twoDigits(t.hour) + u':' + twoDigits(t.minute);
+    if (t.second != 0) {
+        clock += u':' + twoDigits(t.second);  // a timer's own second
+    }
     QString text = lead + slashedDate(t.year, t.month, t.day) + u',' + kCrLf +
-                   QCoreApplication::translate("AlarmText", "at %1")
-                       .arg(twoDigits(t.hour) + u':' + twoDigits(t.minute));
+                   QCoreApplication::translate("AlarmText", "at %1").arg(clock);
     if (tweak.appliesTo(alarm)) {
         text += QCoreApplication::translate("AlarmText", " (local time)...");
     }

@@ -12,7 +12,8 @@ namespace dorvane {
 
 // How alarms read in notices, stored keys and the list: shared formatting.
 
-// lead, then the alarm's trigger date and time as "2024/03/05,\r\nat 09:05",
+// lead, then the alarm's trigger date and time as "2024/03/05,\r\nat 09:05"
+// (a timer's "at 09:05:20"),
 // then " (local time)..." when the alarm's time-zone tweak applies.
 QString triggerTimeNotice(const TimeZoneTweak& tweak, const AlarmRecord& alarm,
                           const QString& lead);

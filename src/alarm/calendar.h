@@ -5,14 +5,14 @@
 
 namespace dorvane {
 
-// Days of months and whether a given minute has come.
+// Days of months and whether a given moment has come.
 
 int daysInMonth(int month, int year);
 bool validDay(int year, int month, int day);
-// True when the given minute is now or earlier (seconds are not looked at);
-// inline, as the catch-up check runs it for every alarm every second for a
-// while.
-inline bool minuteReached(const LocalTime& now, const AlarmTime& time) {
+// True when the given time is now or earlier: an alarm's minute at any of
+// its seconds, a timer's second from that second on. Inline, as the
+// catch-up check runs it for every alarm every second for a while.
+inline bool timeReached(const LocalTime& now, const AlarmTime& time) {
     return time <= AlarmTime::fromClock(now);
 }
 

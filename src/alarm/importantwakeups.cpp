@@ -39,7 +39,7 @@ std::optional<qint64> importantWakeUpMoment(const AlarmTable& alarms, const Loca
     if (earliest == nullptr) {
         return std::nullopt;
     }
-    const qint64 trigger = secondsSinceEpoch(earliest->trigger, 0, zone);
+    const qint64 trigger = secondsSinceEpoch(earliest->trigger, earliest->trigger.second, zone);
     if (trigger < 0) {
         return std::nullopt;
     }

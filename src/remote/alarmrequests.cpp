@@ -226,7 +226,7 @@ TypedTime nextTimeOfDay(TypedTime time, const NewAlarmRequest& request, const Ti
     AlarmRecord today;
     today.display = {time.date.year(), time.date.month(), time.date.day(), time.hour, time.minute};
     today.tweak = request.tweak;
-    if (minuteReached(now, tweak.triggerTimeOf(today))) {
+    if (timeReached(now, tweak.triggerTimeOf(today))) {
         time.date = time.date.addDays(1);
     }
     return time;
@@ -365,6 +365,26 @@ RequestReply AlarmRequests::skip(int number) {
     return RequestReply::success(plainLines(outcome.text()));
 }
 
+RequestReply AlarmRequests::addTimer(const TimerRequest& request) {
+    NewAlarmRequest asAlarm;
+    asAlarm.message = request.message;
+    asAlarm.sound = request.sound;
+    if (const QString refusal = checkRequest(clock_.count(), asAlarm); !refusal.isEmpty()) {
+        return RequestReply::refusal(refusal);
+    }
+    const auto timer = makeTimer(request, clock_.now());
+    if (const auto* refusal = std::get_if<QString>(&timer)) {
+        return RequestReply::refusal(*refusal);
+    }
+    const ChangeOutcome outcome = clock_.add(std::get<AlarmRecord>(timer));
+    if (!outcome.isDone()) {
+        return notSaved(
+            QCoreApplication::translate("dorvane::AlarmRequests", "The timer was not set"),
+            outcome);
+    }
+    return RequestReply::success(plainLines(outcome.text()));
+}
+
 QVariantList AlarmRequests::fields() const {
     QVariantList alarms;
     alarms.reserve(clock_.count());
@@ -375,6 +395,7 @@ QVariantList AlarmRequests::fields() const {
                                   {u"id"_s, a.id},
                                   {u"time"_s, isoTime(a.trigger)},
                                   {u"display_time"_s, isoTime(a.display)},
+                                  {u"second"_s, a.trigger.second},
                                   {u"message"_s, a.trimmedMessage()},
                                   {u"important"_s, a.important},
                                   {u"triggered"_s, a.triggered},
@@ -409,6 +430,7 @@ QByteArray AlarmRequests::listJson() const {
         appendJsonField(out, "number", i);
         appendJsonField(out, "repeat", repeatName(a.repeat));
         appendJsonField(out, "ring", a.sound.ringUntilAnswered);
+        appendJsonField(out, "second", a.trigger.second);
         appendJsonField(out, "sound", a.sound.sound);
         appendJsonField(out, "time", a.trigger);
         appendJsonField(out, "triggered", a.triggered);
@@ -442,9 +464,13 @@ QString alarmListText(const QVariantList& alarms) {
         }
         QString message = a.value(u"message"_s).toString();
         message.replace(kCrLf, u" / "_s).replace(u'\n', u" / "_s);
+        QString time = a.value(u"display_time"_s).toString();
+        if (const int second = a.value(u"second"_s).toInt(); second != 0) {
+            time += u':' + twoDigits(second);  // a timer rings at its second
+        }
         lines << QStringLiteral("%1  %2  %3%4")
                      .arg(a.value(u"number"_s).toInt(), 3)
-                     .arg(a.value(u"display_time"_s).toString(),
+                     .arg(time,
                           notes.isEmpty() ? QString() : u"("_s + notes.join(u", "_s) + u")  "_s,
                           message);
     }

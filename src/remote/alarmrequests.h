@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "alarm/alarmclock.h"
+#include "alarm/quicktimer.h"
 
 namespace dorvane {
 
@@ -54,10 +55,12 @@ public:
     RequestReply defer(int number, const QString& deferral);
     // Moves a repeating alarm past its next time; a one-off is refused.
     RequestReply skip(int number);
+    // A timer: an alarm that rings request.seconds from now, at its second.
+    RequestReply addTimer(const TimerRequest& request);
 
     // Every alarm's fields in table order, one map each (number, id, time,
-    // display_time, message, important, triggered, expired, tweak, repeat,
-    // sound, ring, volume, fade, days).
+    // display_time, second, message, important, triggered, expired, tweak,
+    // repeat, sound, ring, volume, fade, days).
     QVariantList fields() const;
     // {"alarms":[...],"version":1}: the stable form for scripts, the fields
     // of fields() byte for byte as QJsonDocument's compact form writes them

@@ -8,6 +8,7 @@
 
 #include "alarm/deferral.h"
 #include "alarm/weekdays.h"
+#include "alarm/quicktimer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -58,7 +59,7 @@ struct Option {
     int operands;  // the arguments that follow it
 };
 
-constexpr std::array<Option, 14> kOptions{{
+constexpr std::array<Option, 15> kOptions{{
     {"--help", Command::Help, 0},
     {"-h", Command::Help, 0},
     {"--version", Command::Version, 0},
@@ -68,6 +69,7 @@ constexpr std::array<Option, 14> kOptions{{
     {"--delete", Command::Delete, 1},
     {"--defer", Command::Defer, 2},
     {"--skip", Command::Skip, 1},
+    {"--in", Command::Timer, 1},
     {"--accept", Command::Accept, 0},
     {"--snooze", Command::Snooze, 0},
     {"--open", Command::Open, 1},
@@ -114,6 +116,14 @@ QString takeOperands(CommandLine& line, const QStringList& operands) {
         case Command::Open:
             line.what = operands.at(0);
             return {};
+        case Command::Timer: {
+            const auto seconds = parseTimerDuration(operands.at(0));
+            if (const auto* refusal = std::get_if<QString>(&seconds)) {
+                return *refusal;
+            }
+            line.seconds = static_cast<int>(std::get<qint64>(seconds));
+            return {};
+        }
         default:
             return {};
     }
@@ -187,7 +197,10 @@ QString takeSoundModifier(CommandLine& line, const QStringList& arguments, qsize
 QString takeModifier(CommandLine& line, const QStringList& arguments, qsizetype& i,
                      const QString& currentFolder) {
     const QString& argument = arguments.at(i);
-    const bool adding = line.command == Command::Add;
+    // A timer takes the options of an alarm that neither repeats nor moves
+    // with the time-zone tweak.
+    const bool adding = line.command == Command::Add || line.command == Command::Timer;
+    const bool addingAlarm = line.command == Command::Add;
     if (adding) {
         bool handled = false;
         QString refusal = takeSoundModifier(line, arguments, i, currentFolder, handled);
@@ -199,9 +212,9 @@ QString takeModifier(CommandLine& line, const QStringList& arguments, qsizetype&
         line.json = true;
     } else if (argument == u"--important"_s && adding) {
         line.important = true;
-    } else if (argument == u"--tweak"_s && adding) {
+    } else if (argument == u"--tweak"_s && addingAlarm) {
         line.tweak = true;
-    } else if (argument == u"--days"_s && adding) {
+    } else if (argument == u"--days"_s && addingAlarm) {
         QString refusal;
         const std::optional<Weekdays> days = ++i < arguments.size()
                                                  ? Weekdays::parse(arguments.at(i), &refusal)
@@ -210,7 +223,7 @@ QString takeModifier(CommandLine& line, const QStringList& arguments, qsizetype&
             return u"--days: "_s + refusal;
         }
         line.days = days->names().join(u',');
-    } else if (argument == u"--repeat"_s && adding) {
+    } else if (argument == u"--repeat"_s && addingAlarm) {
         if (++i >= arguments.size()) {
             return QCoreApplication::translate("dorvane::CommandLine", "--repeat needs one of: %1.")
                 .arg(QStringList(kRepeatNames.begin() + 1, kRepeatNames.end()).join(u", "_s));
@@ -351,6 +364,11 @@ std::variant<CommandLine, QString> parseCommandLine(const QStringList& arguments
             return refusal;
         }
         i = 1 + option->operands;
+        // --in's message is optional: the first word that is no option.
+        if (line.command == Command::Timer && i < arguments.size() &&
+            !arguments.at(i).startsWith(u"--"_s)) {
+            line.message = arguments.at(i++);
+        }
     }
     for (; i < arguments.size(); ++i) {
         if (QString refusal = takeModifier(line, arguments, i, currentFolder); !refusal.isEmpty()) {
@@ -393,6 +411,10 @@ QString commandLineHelp() {
         "  --defer N WHAT      defer alarm N: m5 m15 m30 h1 h2 h6 d1 d2 d7 d14 d28\n"
         "                      d84 d168 d365 mon tue wed thu fri sat sun\n"
         "  --skip N            move repeating alarm N past its next time, unrung\n"
+        "  --in DURATION [MESSAGE] [--important] [--sound NAME|FILE] [--ring]\n"
+        "        [--volume 10-100] [--fade 0-120]\n"
+        "                      set a timer that rings DURATION from now, to the\n"
+        "                      second: 25m, 1h30m, 90s, 2h\n"
         "  --accept, --snooze  answer the reminder on screen\n"
         "  --open WINDOW       alarm-list, new-alarm, battery-monitor, conversions,\n"
         "                      gamma-correction or number-conversions\n"

@@ -47,6 +47,7 @@ enum class Command {
     Delete,
     Defer,
     Skip,
+    Timer,
     Accept,
     Snooze,
     Open,
@@ -67,6 +68,8 @@ struct CommandLine {
     QString days;
     // --list
     bool json = false;
+    // --in: the timer's duration (its message is message, empty for none)
+    int seconds = 0;
     // --show, --delete, --defer, --skip
     int alarm = 0;
     // --defer: the deferral's name; --open: the window's name

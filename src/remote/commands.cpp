@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,21 +36,36 @@ NewAlarmRequest newAlarm(const CommandLine& line) {
             .days = line.days.isEmpty() ? std::nullopt : std::optional<QString>(line.days)};
 }
 
-// Every option by name, defaults included: the running copy checks them
-// all as the settings file's own reader would. The days go only when given,
-// as an empty list of them is refused.
+// The options an alarm and a timer share, by name, defaults included: the
+// running copy checks them all as the settings file's own reader would.
+BusOptions sharedOptions(const CommandLine& line) {
+    return {{{u"important"_s, line.important},
+             {u"sound"_s, line.sound.sound},
+             {u"ring"_s, line.sound.ringUntilAnswered},
+             {u"volume"_s, line.sound.volumePercent},
+             {u"fade"_s, line.sound.fadeSeconds}}};
+}
+
+// The days go only when given, as an empty list of them is refused.
 std::vector<BusArgument> addArguments(const CommandLine& line) {
-    BusOptions options{{{u"important"_s, line.important},
-                        {u"tweak"_s, line.tweak},
-                        {u"repeat"_s, line.repeat},
-                        {u"sound"_s, line.sound.sound},
-                        {u"ring"_s, line.sound.ringUntilAnswered},
-                        {u"volume"_s, line.sound.volumePercent},
-                        {u"fade"_s, line.sound.fadeSeconds}}};
+    BusOptions options = sharedOptions(line);
+    options.entries.emplace_back(u"tweak"_s, line.tweak);
+    options.entries.emplace_back(u"repeat"_s, line.repeat);
     if (!line.days.isEmpty()) {
         options.entries.emplace_back(u"days"_s, line.days);
     }
-    return {line.when, line.message, options};
+    return {line.when, line.message, std::move(options)};
+}
+
+TimerRequest newTimer(const CommandLine& line) {
+    return {.seconds = line.seconds,
+            .message = line.message,
+            .important = line.important,
+            .sound = line.sound};
+}
+
+std::vector<BusArgument> timerArguments(const CommandLine& line) {
+    return {line.seconds, line.message, sharedOptions(line)};
 }
 
 // The running copy sends the JSON form (compact: the command line indents
@@ -63,7 +79,7 @@ RequestReply listAnswer(const QString& text, const CommandLine& line) {
         alarmListText(document.object().value(u"alarms"_s).toArray().toVariantList()));
 }
 
-constexpr std::array<CommandEntry, 10> kCommands{{
+constexpr std::array<CommandEntry, 11> kCommands{{
     {Command::Add, u"AddAlarmWithOptions", addArguments, Offline::Edit,
      [](AlarmRequests& requests, const CommandLine& line) { return requests.add(newAlarm(line)); },
      nullptr},
@@ -90,6 +106,11 @@ constexpr std::array<CommandEntry, 10> kCommands{{
      nullptr},
     {Command::Skip, u"SkipAlarm", alarmNumber, Offline::Edit,
      [](AlarmRequests& requests, const CommandLine& line) { return requests.skip(line.alarm); },
+     nullptr},
+    {Command::Timer, u"AddTimerWithOptions", timerArguments, Offline::Edit,
+     [](AlarmRequests& requests, const CommandLine& line) {
+         return requests.addTimer(newTimer(line));
+     },
      nullptr},
     {Command::Accept, u"AnswerReminder",
      [](const CommandLine&) -> std::vector<BusArgument> { return {u"accept"_s}; }, Offline::Refused,

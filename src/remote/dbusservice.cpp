@@ -74,6 +74,25 @@ std::variant<NewAlarmRequest, QString> newAlarmRequest(const QString& time, cons
     return request;
 }
 
+std::variant<TimerRequest, QString> newTimerRequest(int seconds, const QString& message,
+                                                    const QVariantMap& options) {
+    if (options.contains(u"repeat"_s) || options.contains(u"tweak"_s)) {
+        return QCoreApplication::translate(
+            "dorvane::DBusService",
+            "A timer neither repeats nor takes the time-zone tweak; its options are important, "
+            "ring, sound, volume and fade.");
+    }
+    const auto alarm = newAlarmRequest({}, message, options);
+    if (const auto* refusal = std::get_if<QString>(&alarm)) {
+        return *refusal;
+    }
+    const auto& request = std::get<NewAlarmRequest>(alarm);
+    return TimerRequest{.seconds = seconds,
+                        .message = message,
+                        .important = request.important,
+                        .sound = request.sound};
+}
+
 // NOLINTBEGIN(readability-identifier-naming)
 
 DBusService::DBusService(RemoteControl& control, QObject* parent)
@@ -158,6 +177,22 @@ QString DBusService::DeferAlarm(int number, const QString& deferral) {
 
 QString DBusService::SkipAlarm(int number) {
     return answer(control_.skip(number));
+}
+
+QString DBusService::AddTimer(int seconds, const QString& message) {
+    return answer(control_.addTimer({.seconds = seconds, .message = message}));
+}
+
+QString DBusService::AddTimerWithOptions(int seconds, const QString& message,
+                                         const QVariantMap& options) {
+    const auto request = newTimerRequest(seconds, message, options);
+    if (const auto* refusal = std::get_if<QString>(&request)) {
+        if (calledFromDBus()) {
+            sendErrorReply(QDBusError::InvalidArgs, *refusal);
+        }
+        return *refusal;
+    }
+    return answer(control_.addTimer(std::get<TimerRequest>(request)));
 }
 
 QString DBusService::AnswerReminder(const QString& answer) {

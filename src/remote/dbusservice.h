@@ -14,6 +14,12 @@ namespace dorvane {
 
 class RemoteControl;
 
+// AddTimerWithOptions' arguments as a request, or why they cannot be one: the
+// options of AddAlarmWithOptions that a timer has (important, ring, sound,
+// volume, fade).
+std::variant<TimerRequest, QString> newTimerRequest(int seconds, const QString& message,
+                                                    const QVariantMap& options);
+
 // AddAlarmWithOptions' arguments as a request, or why they cannot be one.
 std::variant<NewAlarmRequest, QString> newAlarmRequest(const QString& time, const QString& message,
                                                        const QVariantMap& options);
@@ -49,6 +55,11 @@ public slots:
     QString DeleteAlarm(int number);
     QString DeferAlarm(int number, const QString& deferral);
     QString SkipAlarm(int number);
+    // A timer that rings seconds from now, at its second; an empty message
+    // gives "Timer: 25 minutes".
+    QString AddTimer(int seconds, const QString& message);
+    // AddTimer with AddAlarmWithOptions' options but repeat and tweak.
+    QString AddTimerWithOptions(int seconds, const QString& message, const QVariantMap& options);
     QString AnswerReminder(const QString& answer);
     QString OpenWindow(const QString& window);
     QString Quit();

@@ -38,6 +38,13 @@ RequestReply RemoteControl::add(const NewAlarmRequest& request) {
     return requests_.add(request);
 }
 
+RequestReply RemoteControl::addTimer(const TimerRequest& request) {
+    if (waitingForUser()) {
+        return busyReply();
+    }
+    return requests_.addTimer(request);
+}
+
 QVariantList RemoteControl::list() const {
     return requests_.fields();
 }

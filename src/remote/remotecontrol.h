@@ -38,6 +38,7 @@ public:
     RequestReply remove(int number);
     RequestReply defer(int number, const QString& deferral);
     RequestReply skip(int number);
+    RequestReply addTimer(const TimerRequest& request);
     // "accept", "snooze" or "delete", as the reminder window's buttons.
     RequestReply answerReminder(const QString& answer);
     // "alarm-list", "new-alarm", or a utility by its menu caption

@@ -2,6 +2,7 @@
 #include "shell/heartbeat.h"
 
 #include <QDateTime>
+#include <utility>
 
 namespace dorvane {
 
@@ -32,7 +33,7 @@ Heartbeat::Heartbeat(WallClockWakeUp& wakeUp, QObject* parent) : QObject(parent)
     });
     connect(&wakeUp_, &WallClockWakeUp::clockSet, this, [this] {
         if (sleepingForMinute_) {
-            sleepUntilNextMinute();  // the minute's boundary moved with the clock
+            sleepUntilNextCheck();  // the minute's boundary moved with the clock
         }
     });
 }
@@ -65,16 +66,28 @@ void Heartbeat::setTickEverySecond(bool everySecond) {
         alignTicker();
     } else {
         timer_.stop();
-        sleepUntilNextMinute();
+        sleepUntilNextCheck();
+    }
+}
+
+void Heartbeat::setNextTimer(std::optional<qint64> msecsSinceEpoch) {
+    if (std::exchange(nextTimerMs_, msecsSinceEpoch) != msecsSinceEpoch && sleepingForMinute_ &&
+        tickerEnabled_) {
+        sleepUntilNextCheck();
     }
 }
 
 // Aimed just past the boundary, like the second ticks, so the tick reads
-// second 0 of the new minute.
-void Heartbeat::sleepUntilNextMinute() {
+// second 0 of the new minute, or the timer's own second. One wake-up a
+// minute while no timer runs.
+void Heartbeat::sleepUntilNextCheck() {
     sleepingForMinute_ = true;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    wakeUp_.wakeAt(now - now % kMinuteMs + kMinuteMs + kPastBoundaryMs);
+    qint64 wake = now - now % kMinuteMs + kMinuteMs;
+    if (nextTimerMs_ && *nextTimerMs_ < wake) {
+        wake = *nextTimerMs_;  // a moment already past wakes at once
+    }
+    wakeUp_.wakeAt(wake + kPastBoundaryMs);
 }
 
 // A free-running timer started at an arbitrary moment could tick almost a

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 #include "platform/wallclockwakeup.h"
 
@@ -10,7 +11,8 @@ namespace dorvane {
 
 // The program's heartbeat: a tick on each second's boundary of the wall
 // clock while something is pending, else one tick at the start of the next
-// minute (the due check), so an idle program sleeps.
+// minute (the due check) or at the next timer's second, whichever comes
+// first, so an idle program sleeps.
 class Heartbeat final : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +31,10 @@ public:
     // sleep until the next minute's due check. Ticks every second until told.
     void setTickEverySecond(bool everySecond);
     bool ticksEverySecond() const { return !sleepingForMinute_; }
+    // The moment the next timer rings (milliseconds since the epoch), or
+    // nothing; a sleeping heartbeat wakes for it if it comes before the
+    // next minute.
+    void setNextTimer(std::optional<qint64> msecsSinceEpoch);
 
 signals:
     // Once per second, on the wall clock's second boundary, or once at the
@@ -37,13 +43,14 @@ signals:
 
 private:
     void alignTicker();
-    void sleepUntilNextMinute();
+    void sleepUntilNextCheck();
     void tick();
 
     QTimer timer_;
     WallClockWakeUp& wakeUp_;
     bool tickerEnabled_ = false;
     bool sleepingForMinute_ = false;
+    std::optional<qint64> nextTimerMs_;
 };
 
 }  // namespace dorvane

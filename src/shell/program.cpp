@@ -2,6 +2,7 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "alarm/reminder.h"
 #include "alarmwindows/alarmeditordialog.h"
 #include "alarmwindows/alarmlistwindow.h"
+#include "alarmwindows/timerdialog.h"
 #include "remote/dbusservice.h"
 #include "remote/remotecontrol.h"
 #include "shell/aboutdialog.h"
@@ -130,6 +132,7 @@ void Program::createMainWindow() {
     connect(&clock_, &AlarmClock::reminderDue, heartbeat_.get(), &Heartbeat::keepTickingUnderneath);
     connect(&clock_, &AlarmClock::minuteStarted, this, &Program::everyMinute);
     connect(&clock_, &AlarmClock::alarmsChanged, this, &Program::prepareAlarmSound);
+    connect(&clock_, &AlarmClock::alarmsChanged, this, &Program::armForNextTimer);
     connect(&s_.tray, &SystemTray::activated, trayWindow_.get(), &TrayWindow::trayActivated);
     createUtilities();
     connectTrayMenu();
@@ -143,6 +146,8 @@ void Program::connectTrayMenu() {
     TrayWindow* w = trayWindow_.get();
     connect(w, &TrayWindow::alarmListRequested, this, &Program::displayAlarmList);
     connect(w, &TrayWindow::newAlarmRequested, this, &Program::editNewAlarm);
+    connect(w, &TrayWindow::timerRequested, this, [this](int seconds) { startTimer(seconds, {}); });
+    connect(w, &TrayWindow::otherTimerRequested, this, &Program::askForTimer);
     connect(w, &TrayWindow::helpRequested, this, &Program::showHelp);
     connect(w, &TrayWindow::aboutRequested, this, &Program::showAbout);
     connect(w, &TrayWindow::exitRequested, this, &Program::confirmExit);
@@ -405,7 +410,47 @@ void Program::tick() {
         });
     }
     everyTick();
+    armForNextTimer();
     heartbeat_->setTickEverySecond(tickHasWork());
+}
+
+// The tray menu's timers; the notice of the new time, or a box saying why not.
+void Program::startTimer(int seconds, const QString& message) {
+    AlarmRequests requests(clock_);
+    const RequestReply reply = requests.addTimer({.seconds = seconds, .message = message});
+    if (!reply.done) {
+        clock_.messageBox({.text = reply.text, .icon = MessageIcon::Exclamation});
+    }
+}
+
+void Program::askForTimer() {
+    TimerDialog dialog(trayWindow_.get());
+    int seconds = 0;
+    QString message;
+    {
+        // A box of ours: reminders and requests from outside wait for it.
+        const AlarmClock::Hold hold = clock_.holdForBox();
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+        seconds = dialog.seconds();
+        message = dialog.message();
+    }
+    startTimer(seconds, message);
+}
+
+// A sleeping heartbeat wakes for the next timer's second as well as for
+// each minute's due check.
+void Program::armForNextTimer() {
+    std::optional<qint64> moment;
+    if (const std::optional<AlarmTime> next = clock_.nextTimer()) {
+        const QDateTime at(QDate(next->year, next->month, next->day),
+                           QTime(next->hour, next->minute, next->second));
+        if (at.isValid()) {
+            moment = at.toMSecsSinceEpoch();
+        }
+    }
+    heartbeat_->setNextTimer(moment);
 }
 
 // Whether anything may happen on the next second's tick; when nothing can,

@@ -64,6 +64,8 @@ private:
     void displayAlarmList();
     void displayWithoutList();
     void editNewAlarm();
+    void startTimer(int seconds, const QString& message);
+    void askForTimer();
     // The alarm editor, created on first use and kept.
     AlarmEditorDialog& alarmEditor();
     // Windows whose close box only hides them really close once this is set.
@@ -72,6 +74,7 @@ private:
     void startRemoteControl();
     void tick();
     bool tickHasWork() const;
+    void armForNextTimer();
     void everyMinute();
     void prepareAlarmSound();
     void everyTick();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,6 +16,20 @@ namespace {
 // minutes-and-hours amounts end at the sixth, the days at the fourteenth.
 constexpr std::size_t kEndOfHours = 6;
 constexpr std::size_t kEndOfDays = 14;
+
+struct TimerAmount {
+    const char* name;
+    const char* caption;
+    int minutes;
+};
+
+constexpr std::array<TimerAmount, 5> kTimerAmounts{{
+    {"menu_systray_timer_5", QT_TRANSLATE_NOOP("TimerMenu", "&5 minutes"), 5},
+    {"menu_systray_timer_10", QT_TRANSLATE_NOOP("TimerMenu", "1&0 minutes"), 10},
+    {"menu_systray_timer_15", QT_TRANSLATE_NOOP("TimerMenu", "15 m&inutes"), 15},
+    {"menu_systray_timer_30", QT_TRANSLATE_NOOP("TimerMenu", "&30 minutes"), 30},
+    {"menu_systray_timer_60", QT_TRANSLATE_NOOP("TimerMenu", "&60 minutes"), 60},
+}};
 
 }  // namespace
 
@@ -53,6 +68,8 @@ void TrayWindow::buildTrayMenu() {
     connect(addItem(menu, "menu_systray_add",
                     QCoreApplication::translate("TrayMenu", "A&dd an alarm...")),
             &QAction::triggered, this, &TrayWindow::newAlarmRequested);
+    buildTimerMenu();
+    menu.addMenu(timerMenu_);
     addSeparator(menu, "menu_systray_sep1");
     buildUtilitiesMenu();
     menu.addMenu(utilitiesMenu_);
@@ -71,6 +88,22 @@ void TrayWindow::buildTrayMenu() {
     connect(addItem(menu, "menu_systray_exit",
                     QCoreApplication::translate("TrayMenu", "E&xit Dorvane")),
             &QAction::triggered, this, &TrayWindow::exitRequested);
+}
+
+void TrayWindow::buildTimerMenu() {
+    timerMenu_ =
+        addMenu("menu_systray_timer", QCoreApplication::translate("TrayMenu", "&Remind me in"));
+    timerMenu_->menuAction()->setObjectName(u"menu_systray_timer"_s);
+    for (const TimerAmount& amount : kTimerAmounts) {
+        connect(addItem(*timerMenu_, amount.name,
+                        QCoreApplication::translate("TimerMenu", amount.caption)),
+                &QAction::triggered, this,
+                [this, amount] { emit timerRequested(amount.minutes * 60); });
+    }
+    addSeparator(*timerMenu_, "menu_systray_timer_sep");
+    connect(addItem(*timerMenu_, "menu_systray_timer_other",
+                    QCoreApplication::translate("TimerMenu", "&Other...")),
+            &QAction::triggered, this, &TrayWindow::otherTimerRequested);
 }
 
 // Its items come from the utilities, once start-up has built them.

@@ -51,6 +51,9 @@ signals:
     void alarmListRequested();
     // "A&dd an alarm..." or the alarm menu's "&Add a new alarm...".
     void newAlarmRequested();
+    // "&Remind me in": one of its amounts, or "&Other...".
+    void timerRequested(int seconds);
+    void otherTimerRequested();
     void helpRequested();
     void aboutRequested();
     void exitRequested();
@@ -66,6 +69,7 @@ signals:
 private:
     void buildTrayMenu();
     void buildUtilitiesMenu();
+    void buildTimerMenu();
     void buildAlarmMenu();
     void buildDeferMenu();
     QMenu* addMenu(const char* name, const QString& title);
@@ -77,6 +81,7 @@ private:
 
     QMenu* trayMenu_;
     QMenu* utilitiesMenu_;
+    QMenu* timerMenu_;
     QMenu* alarmMenu_;
     QMenu* deferMenu_;
     QAction* alarmInfoItem_;

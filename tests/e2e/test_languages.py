@@ -13,13 +13,13 @@ import sys
 from harness import TRAY_PATHS, Desktop, run_test, wait_exit, wait_for, window_tree
 
 MENUS = {
-    "de_DE.UTF-8": ["Alarme...", "Alarm hinzufügen...", "Werkzeuge", "Für wichtige Alarme wecken",
-                    "Hilfe", "Über Dorvane", "Dorvane beenden"],
-    "C": ["Alarms...", "Add an alarm...", "Utilities", "Wake for important alarms", "Help",
-          "About Dorvane", "Exit Dorvane"],
+    "de_DE.UTF-8": ["Alarme...", "Alarm hinzufügen...", "Erinnerung in", "Werkzeuge",
+                    "Für wichtige Alarme wecken", "Hilfe", "Über Dorvane", "Dorvane beenden"],
+    "C": ["Alarms...", "Add an alarm...", "Remind me in", "Utilities", "Wake for important alarms",
+          "Help", "About Dorvane", "Exit Dorvane"],
 }
 MENUS["xx_XX.UTF-8"] = MENUS["C"]  # no catalogue: English
-MENUS["fr_FR.UTF-8"] = ["Alarmes...", "Ajouter une alarme...", "Utilitaires",
+MENUS["fr_FR.UTF-8"] = ["Alarmes...", "Ajouter une alarme...", "Me rappeler dans", "Utilitaires",
                         "Réveiller pour les alarmes importantes", "Aide", "À propos de Dorvane",
                         "Quitter Dorvane"]
 NO_DATE = {

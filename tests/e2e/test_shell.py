@@ -17,8 +17,8 @@ from harness import (TRAY_PATHS, Desktop, HarnessError, _extents, _is_showing, a
                      run_test, wait_exit, wait_for, window_tree)
 
 SPLASH_SIZE = (225, 178)
-TRAY_MENU = ["Alarms...", "Add an alarm...", "Utilities", "Wake for important alarms", "Help",
-             "About Dorvane", "Exit Dorvane"]
+TRAY_MENU = ["Alarms...", "Add an alarm...", "Remind me in", "Utilities",
+             "Wake for important alarms", "Help", "About Dorvane", "Exit Dorvane"]
 NO_ALARMS = "There are no alarms currently set..."
 QUIT = "Are you sure you wish to quit Dorvane?"
 COUNT_TOOLTIP = "0 alarms. LEFT button for alarm list, or RIGHT for menu..."

@@ -3,7 +3,7 @@
 // entry a name (one of ours or any text), a type and a value, read from the
 // bytes. Only known names of the right type are taken; what is taken either
 // stores exactly one alarm with that sound or is refused with the settings
-// left as they were.
+// left as they were. The same dictionary goes to AddTimerWithOptions.
 
 #include <QString>
 #include <QVariantMap>
@@ -57,6 +57,27 @@ private:
 const char* const kNames[] = {"important", "tweak",  "ring", "repeat",
                               "sound",     "volume", "fade", "days"};
 
+// AddTimerWithOptions: the same dictionary with any number of seconds.
+void checkTimer(qint32 seconds, const QVariantMap& options) {
+    const auto request = newTimerRequest(seconds, QString(), options);
+    if (const auto* refusal = std::get_if<QString>(&request)) {
+        require(!refusal->isEmpty());
+        return;
+    }
+    testsupport::FakePlatform platform;
+    const auto before = platform.settings.values;
+    AlarmRequests requests(platform.alarms);
+    const TimerRequest& taken = std::get<TimerRequest>(request);
+    const RequestReply reply = requests.addTimer(taken);
+    require(!reply.text.isEmpty());
+    if (reply.done) {
+        require(seconds > 0 && platform.alarms.count() == 1);
+        require(platform.alarms.alarm(1).sound == taken.sound);
+    } else {
+        require(platform.alarms.count() == 0 && platform.settings.values == before);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -83,6 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
         }
     }
+    // The timer's seconds: the input's last four bytes, which the
+    // dictionary shares.
+    Bytes tail(data + (size >= 4 ? size - 4 : 0), std::min<size_t>(size, 4));
+    checkTimer(tail.number(), options);
     const auto request =
         newAlarmRequest(QStringLiteral("2030-01-02 03:04"), QStringLiteral("x"), options);
     if (const auto* refusal = std::get_if<QString>(&request)) {

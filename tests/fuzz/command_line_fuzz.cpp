@@ -2,8 +2,8 @@
 // Arguments of arbitrary bytes, split at NUL bytes, read as a command line
 // (a sound file's path made whole from a fixed folder);
 // and the whole input read as a typed time. What is accepted must be within
-// its limits; an alarm request built from it either stores exactly one alarm
-// or refuses and leaves the settings as they were.
+// its limits; an alarm or timer request built from it either stores exactly
+// one alarm or refuses and leaves the settings as they were.
 
 #include <QString>
 #include <QStringList>
@@ -69,6 +69,28 @@ void checkAdd(const CommandLine& line) {
     }
 }
 
+// A timer is stored whole, at a second from now up to 2100, or refused
+// with the settings untouched.
+void checkTimer(const CommandLine& line) {
+    testsupport::FakePlatform platform;
+    const auto before = platform.settings.values;
+    AlarmRequests requests(platform.alarms);
+    const RequestReply reply = requests.addTimer({.seconds = line.seconds,
+                                                  .message = line.message,
+                                                  .important = line.important,
+                                                  .sound = line.sound});
+    require(!reply.text.isEmpty());
+    if (reply.done) {
+        require(platform.alarms.count() == 1);
+        const AlarmRecord& timer = platform.alarms.alarm(1);
+        require(!timer.trimmedMessage().isEmpty() && timer.repeat == Repeat::None);
+        require(timer.trigger.year <= 2100 && timer.trigger.second >= 0 &&
+                timer.trigger.second <= 59 && timer.sound == line.sound);
+    } else {
+        require(platform.alarms.count() == 0 && platform.settings.values == before);
+    }
+}
+
 void checkLine(const CommandLine& line) {
     switch (line.command) {
         case Command::Show:
@@ -91,6 +113,12 @@ void checkLine(const CommandLine& line) {
             require(!line.sound.sound.contains(QLatin1Char('/')) ||
                     line.sound.sound.startsWith(QLatin1Char('/')));
             checkAdd(line);
+            break;
+        case Command::Timer:
+            require(line.seconds >= 1 && line.repeat.isEmpty() && !line.tweak);
+            require(AlarmSoundSettings::volumeAllowed(line.sound.volumePercent) &&
+                    AlarmSoundSettings::fadeAllowed(line.sound.fadeSeconds));
+            checkTimer(line);
             break;
         default:
             require(!line.important && !line.tweak && line.alarm == 0 && line.sound.isPlainBeep() &&

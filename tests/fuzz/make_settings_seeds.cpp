@@ -89,6 +89,12 @@ int main(int argc, char* argv[]) {
          replaced(replaced(few, "Alarm%20001%20Message=",
                            "Alarm%20001%20Days=sat\nAlarm%20001%20Message="),
                   "Alarm%20002%20Message=", "Alarm%20002%20Days=fri-\nAlarm%20002%20Message=")},
+        {"timer_second.ini", replaced(few, "Alarm%20002%20Message=",
+                                      "Alarm%20002%20Second=27\nAlarm%20002%20Message=")},
+        {"timer_second_bad.ini",
+         replaced(replaced(few, "Alarm%20001%20Message=",
+                           "Alarm%20001%20Second=60\nAlarm%20001%20Message="),
+                  "Alarm%20003%20Message=", "Alarm%20003%20Second=x7\nAlarm%20003%20Message=")},
         {"sections_repeated.ini",
          few + "\n[Alarms]\nAlarm%20002%20Message=again\n[general]\nk=v\n"},
     };

@@ -97,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(alarm.days.bits() <= Weekdays::everyDay().bits() &&
                   (alarm.days.isEmpty() || alarm.days.limits()),
               "days kept that are no limit");
+        check(alarm.trigger.second >= 0 && alarm.trigger.second <= 59 &&
+                  alarm.display.second == alarm.trigger.second,
+              "a timer's second out of bounds");
     }
     // Written as every change writes the table.
     check(AlarmFile(first.store).save(first.alarms.alarms()).isEmpty(), "the save failed");

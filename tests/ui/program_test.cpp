@@ -326,6 +326,29 @@ TEST_F(ProgramTest, TheHeartbeatTicksEverySecondOnlyWhileSomethingNeedsIt) {
     EXPECT_NE(wakeUp_.armedAt, -1);
 }
 
+// "Remind me in" > "5 minutes" sets a timer five minutes on, to the second,
+// and the sleeping heartbeat now wakes for it rather than for the minute.
+TEST_F(ProgramTest, ATimerFromTheTrayMenuWakesTheSleepingHeartbeatAtItsSecond) {
+    ASSERT_TRUE(program().main());
+    Heartbeat& beat = *heartbeat();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !beat.ticksEverySecond(); }, 5000));
+    const qint64 minuteWakeUp = wakeUp_.armedAt;
+    clock_.set(2024, 3, 5, 8, 0, 17);
+    QAction* timers = trayItem(u"menu_systray_timer"_s);
+    ASSERT_TRUE(timers != nullptr && timers->menu() != nullptr);
+    QAction* fiveMinutes = timers->menu()->actions().value(0);
+    ASSERT_NE(fiveMinutes, nullptr);
+    fiveMinutes->trigger();
+
+    EXPECT_EQ(settings_.get(kAlarmsSection, u"Alarm 001 Time"_s), u"2024/03/05-08:05"_s);
+    EXPECT_EQ(settings_.get(kAlarmsSection, u"Alarm 001 Second"_s), u"17"_s);
+    EXPECT_EQ(settings_.get(kAlarmsSection, u"Alarm 001 Message"_s), u"Timer: 5 minutes"_s);
+    EXPECT_EQ(wakeUp_.armedAt,
+              QDateTime(QDate(2024, 3, 5), QTime(8, 5, 17)).toMSecsSinceEpoch() + 5);
+    EXPECT_FALSE(beat.ticksEverySecond());
+    EXPECT_EQ(minuteWakeUp % 60'000, 5) << "before it, asleep for the next minute";
+}
+
 // A second copy says so and ends: no icon, no alarms, no utility started.
 TEST_F(ProgramTest, ASecondCopyIsRefusedBeforeAnythingStarts) {
     refusal_ = u"Dorvane is already running..."_s;

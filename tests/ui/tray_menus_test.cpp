@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "alarmwindows/timerdialog.h"
 #include "shell/traywindow.h"
 #include "shell/utilitylist.h"
 #include "support/fakedisplayramp.h"
@@ -86,6 +88,7 @@ TEST_F(MenusFixture, TrayMenuHasEveryItemInOrder) {
     EXPECT_EQ(layout(menuSystray), QStringList({
                                        u"menu_systray_alarms=&Alarms..."_s,
                                        u"menu_systray_add=A&dd an alarm..."_s,
+                                       u"menu_systray_timer=&Remind me in"_s,
                                        u"menu_systray_sep1=-"_s,
                                        u"menu_systray_utils=&Utilities"_s,
                                        u"menu_systray_wake=&Wake for important alarms"_s,
@@ -95,7 +98,8 @@ TEST_F(MenusFixture, TrayMenuHasEveryItemInOrder) {
                                        u"menu_systray_sep3=-"_s,
                                        u"menu_systray_exit=E&xit Dorvane"_s,
                                    }));
-    EXPECT_EQ(menuSystray.actions()[3]->menu(), &menuSystrayUtils);
+    EXPECT_EQ(menuSystray.actions()[2]->menu(), &menuOf(window, "menu_systray_timer"));
+    EXPECT_EQ(menuSystray.actions()[4]->menu(), &menuSystrayUtils);
     EXPECT_TRUE(itemOf(window, "menu_systray_wake").isCheckable());
 }
 
@@ -116,6 +120,52 @@ TEST_F(MenusFixture, TrayMenuAccessKeysAreUnique) {
                                             u"menu_systray_utils_batt=&Battery monitor..."_s,
                                             u"menu_systray_utils_gamma=&Gamma correction..."_s,
                                         }));
+}
+
+// "Remind me in": five fixed amounts, then "Other..." for the dialog.
+TEST_F(MenusFixture, RemindMeInOffersFiveAmountsAndOther) {
+    QMenu& timers = menuOf(window, "menu_systray_timer");
+    EXPECT_EQ(layout(timers), QStringList({
+                                  u"menu_systray_timer_5=&5 minutes"_s,
+                                  u"menu_systray_timer_10=1&0 minutes"_s,
+                                  u"menu_systray_timer_15=15 m&inutes"_s,
+                                  u"menu_systray_timer_30=&30 minutes"_s,
+                                  u"menu_systray_timer_60=&60 minutes"_s,
+                                  u"menu_systray_timer_sep=-"_s,
+                                  u"menu_systray_timer_other=&Other..."_s,
+                              }));
+    QList<int> asked;
+    int others = 0;
+    QObject::connect(&window, &TrayWindow::timerRequested, [&](int seconds) { asked << seconds; });
+    QObject::connect(&window, &TrayWindow::otherTimerRequested, [&] { ++others; });
+    for (QAction* item : timers.actions()) {
+        item->trigger();
+    }
+    EXPECT_EQ(asked, QList<int>({300, 600, 900, 1800, 3600}));
+    EXPECT_EQ(others, 1);
+}
+
+// "Other...": minutes and seconds, OK only for some time, and the message
+// a timer without one gets shown where it would go.
+TEST(TimerDialog, TakesMinutesSecondsAndAMessage) {
+    TimerDialog dialog;
+    auto* minutes = dialog.findChild<QSpinBox*>(u"timerminutes"_s);
+    auto* seconds = dialog.findChild<QSpinBox*>(u"timerseconds"_s);
+    auto* message = dialog.findChild<QLineEdit*>(u"timermessage"_s);
+    auto* ok = dialog.findChild<QPushButton*>(u"timerok"_s);
+    ASSERT_TRUE(minutes != nullptr && seconds != nullptr && message != nullptr && ok != nullptr);
+    EXPECT_EQ(dialog.seconds(), 25 * 60);
+    EXPECT_EQ(message->placeholderText(), u"Timer: 25 minutes"_s);
+    minutes->setValue(0);
+    EXPECT_FALSE(ok->isEnabled());
+    seconds->setValue(59);
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(message->placeholderText(), u"Timer: 59 seconds"_s);
+    EXPECT_EQ(seconds->maximum(), 59);
+    minutes->setValue(2);
+    QTest::keyClicks(message, u"Tea"_s);
+    EXPECT_EQ(dialog.seconds(), 179);
+    EXPECT_EQ(dialog.message(), u"Tea"_s);
 }
 
 TEST_F(MenusFixture, AlarmMenuHasEveryItemInOrder) {

@@ -39,12 +39,12 @@ TEST(TimeReached, IsTrueForThePresentMinuteAtAnySecond) {
     FakePlatform p;
     p.clock.set(2024, 3, 5, 9, 0, 59);
     const LocalTime now = p.alarms.now();
-    EXPECT_TRUE(minuteReached(now, {2024, 3, 5, 9, 0}));
-    EXPECT_TRUE(minuteReached(now, {2024, 3, 5, 8, 59}));
-    EXPECT_TRUE(minuteReached(now, {2023, 12, 31, 23, 59}));
-    EXPECT_FALSE(minuteReached(now, {2024, 3, 5, 9, 1}));
+    EXPECT_TRUE(timeReached(now, {2024, 3, 5, 9, 0}));
+    EXPECT_TRUE(timeReached(now, {2024, 3, 5, 8, 59}));
+    EXPECT_TRUE(timeReached(now, {2023, 12, 31, 23, 59}));
+    EXPECT_FALSE(timeReached(now, {2024, 3, 5, 9, 1}));
     // Year first: a later year with earlier fields is still in the future.
-    EXPECT_FALSE(minuteReached(now, {2025, 1, 1, 0, 0}));
+    EXPECT_FALSE(timeReached(now, {2025, 1, 1, 0, 0}));
 }
 
 TEST(MarkOverdue, MarksPastAlarmsButNotExpiredOrFutureOnes) {

@@ -110,5 +110,24 @@ TEST(AddAlarmWithOptions, ReadsEachOptionByNameAndType) {
     }
 }
 
+// A timer takes the alarm's options but the two it has not.
+TEST(AddTimerWithOptions, TakesTheSharedOptionsAndRefusesRepeatAndTweak) {
+    const auto taken = newTimerRequest(
+        90, u"Tea"_s, {{u"important"_s, true}, {u"sound"_s, u"bell"_s}, {u"volume"_s, 40}});
+    ASSERT_TRUE(std::holds_alternative<TimerRequest>(taken));
+    const TimerRequest& timer = std::get<TimerRequest>(taken);
+    EXPECT_EQ(timer.seconds, 90);
+    EXPECT_EQ(timer.message, u"Tea"_s);
+    EXPECT_TRUE(timer.important);
+    EXPECT_EQ(timer.sound.sound, u"bell"_s);
+    EXPECT_EQ(timer.sound.volumePercent, 40);
+    for (const QString& name : {u"repeat"_s, u"tweak"_s}) {
+        const auto refused = newTimerRequest(
+            90, {}, {{name, name == u"tweak"_s ? QVariant(false) : QVariant(u"none"_s)}});
+        ASSERT_TRUE(std::holds_alternative<QString>(refused)) << name.toStdString();
+    }
+    EXPECT_TRUE(std::holds_alternative<QString>(newTimerRequest(90, {}, {{u"ring"_s, 1}})));
+}
+
 }  // namespace
 }  // namespace dorvane
