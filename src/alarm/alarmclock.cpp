@@ -226,8 +226,17 @@ ChangeOutcome AlarmClock::edit(int index, const AlarmRecord& alarm) {
     stored.expired = false;
     if (!contains(index)) {
         index = table_.append(AlarmRecord{});
-    } else if (!tweak_.enabled()) {
-        stored.tweak = table_.at(index).tweak;
+    } else {
+        const AlarmRecord& old = table_.at(index);
+        if (!tweak_.enabled()) {
+            stored.tweak = old.tweak;
+        }
+        // The editor shows no seconds: a timer edited within its minute
+        // keeps its own second rather than ringing at the minute's start.
+        if (stored.trigger == old.trigger.minuteStart()) {
+            stored.trigger.second = old.trigger.second;
+            stored.display.second = old.display.second;
+        }
     }
     stored.id = index;
     table_.at(index) = stored;

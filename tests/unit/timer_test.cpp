@@ -220,6 +220,25 @@ TEST_F(Timers, RefusalsStoreNothing) {
     EXPECT_TRUE(p_.settings.values.isEmpty());
 }
 
+// The editor has no seconds field: an edit that leaves the minute keeps the
+// timer's second; one that moves the minute rings at its start.
+TEST_F(Timers, AnEditKeepsTheSecondOnlyWithinTheTimersMinute) {
+    p_.clock.set(2024, 3, 5, 8, 0, 7);
+    ASSERT_TRUE(requests_.addTimer({.seconds = 20}).done);
+    AlarmRecord edited = p_.alarm(1);
+    edited.trigger.second = 0;
+    edited.display.second = 0;
+    edited.message = u"Tea"_s;
+    ASSERT_TRUE(p_.alarms.edit(1, edited).isDone());
+    EXPECT_EQ(p_.alarm(1).trigger, (AlarmTime{2024, 3, 5, 8, 0, 27}));
+    EXPECT_EQ(stored(u"Second"_s), u"27"_s);
+
+    edited.trigger.minute = edited.display.minute = 5;
+    ASSERT_TRUE(p_.alarms.edit(1, edited).isDone());
+    EXPECT_EQ(p_.alarm(1).trigger, (AlarmTime{2024, 3, 5, 8, 5, 0}));
+    EXPECT_EQ(stored(u"Second"_s), QString());
+}
+
 // The second comes through the file: a bad value reads as second 0 and the
 // rest of the alarm as it was; an alarm without a timer writes no key.
 TEST_F(Timers, TheSecondKeyIsReadTolerantlyAndWrittenOnlyForTimers) {
