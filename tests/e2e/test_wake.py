@@ -169,6 +169,8 @@ def copy_with_capable_helper(d):
     helper = os.path.join(root, "libexec", "dorvane", "dorvane-wake")
     shutil.copy2(os.path.join(stage, "libexec", "dorvane", "dorvane-wake"), helper)
     os.symlink(os.path.join(stage, "share"), os.path.join(root, "share"))
+    # The tray program itself is a module the executable opens from there.
+    os.symlink(os.path.join(stage, "lib"), os.path.join(root, "lib"))
     if subprocess.run(["setcap", "cap_wake_alarm+ep", helper]).returncode != 0:
         return None
     if "cap_wake_alarm" not in subprocess.run(["getcap", helper], capture_output=True,
