@@ -7,8 +7,8 @@
 #include <array>
 
 #include "alarm/deferral.h"
-#include "alarm/weekdays.h"
 #include "alarm/quicktimer.h"
+#include "alarm/weekdays.h"
 
 using namespace Qt::Literals::StringLiterals;
 
