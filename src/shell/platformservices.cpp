@@ -3,9 +3,9 @@
 
 #include <dlfcn.h>
 
-#include <QCoreApplication>
 #include <QDBusConnection>
-#include <QFile>
+#include <filesystem>
+#include <string>
 
 #include "platform/linux/alarmclockwakeup.h"
 #include "platform/linux/gstreameralarmsound.h"
@@ -96,10 +96,15 @@ std::unique_ptr<DisplayRamp> openWaylandRamp(DisplayRamp& toldOfModeChanges) {
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         return nullptr;
     }
-    const QString file = QCoreApplication::applicationDirPath() +
-                         QStringLiteral("/../lib/dorvane/plugins/") +
-                         QString::fromLatin1(waylandmodule::kModuleFile);
-    void* library = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+    // Found beside this module, wherever the program was installed or copied.
+    Dl_info self{};
+    if (dladdr(reinterpret_cast<void*>(&openWaylandRamp), &self) == 0 ||
+        self.dli_fname == nullptr) {
+        return nullptr;
+    }
+    const std::string file =
+        (std::filesystem::path(self.dli_fname).parent_path() / waylandmodule::kModuleFile).string();
+    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     auto create = library == nullptr ? nullptr
                                      : reinterpret_cast<waylandmodule::CreateDisplayRamp>(
                                            dlsym(library, waylandmodule::kCreateSymbol));
